@@ -1,0 +1,19 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+add_shared_header(TEST PLAIN <gtest/gtest.h> <gmock/gmock.h>)
+
+add_layer(test_support TEST FOLDERS tests/support USES engine)
+target_link_libraries(test_support PRIVATE PkgConfig::HTTPLIB)
+
+function(add_tests name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;LAYERS" ${ARGN})
+    add_program(${name} TEST FOLDERS ${ARG_FOLDERS} LAYERS test_support ${ARG_LAYERS})
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+endfunction()
+
+add_tests(engine_tests FOLDERS tests/engine tests/content/kit LAYERS engine kit)
+add_tests(sdk_tests FOLDERS tests/sdk LAYERS engine sdk)
+add_tests(game_tests FOLDERS tests/game tests/app tests/journeys LAYERS ${ALL_LAYERS})
