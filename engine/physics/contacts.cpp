@@ -56,8 +56,8 @@ void ForReceivers(const Ref<Collider>& self, F call) {
     const Ref<Object> own = &self->object();
     const Ref<Rigidbody> body = self->AttachedRigidbody();
     const Ref<Object> carrier = body ? &body->object() : nullptr;
-    for (const Ref<Object>& target : {own, carrier}) {
-        if (!target || !target->IsActive() || (target == carrier && carrier == own)) continue;
+    for (const Ref<Object>& target : {own, carrier == own ? Ref<Object>() : carrier}) {
+        if (!target || !target->IsActive()) continue;
         target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) { call(receiver); });
     }
 }
@@ -65,6 +65,7 @@ void ForReceivers(const Ref<Collider>& self, F call) {
 void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     const Ref<Collider>& self = first_side ? pair.first : pair.second;
     const Ref<Collider>& other = first_side ? pair.second : pair.first;
+    if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
     if (pair.trigger) {
         ForReceivers(self, [&](ContactReceiver& receiver) {
             if (!Present(self) || !Present(other)) return;
@@ -155,7 +156,6 @@ void DeliverContacts() {
     const std::vector<Event> events = std::move(C().events);
     C().events.clear();
     for (const Event& event : events) {
-        if (!Present(event.pair.first) || !Present(event.pair.second)) continue;
         DeliverSide(event.stage, event.pair, true);
         DeliverSide(event.stage, event.pair, false);
     }
