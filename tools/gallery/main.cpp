@@ -59,7 +59,7 @@ void FrameModel(const kit::ShowcaseModel& model, const Object& subject) {
     camera_object.LookAt(center);
 }
 
-void Scenes(Run& run) {
+void PictureScenes(Run& run) {
     for (const SceneDefinition& scene : Scenes::All()) {
         const std::string file = fmt::format("scene-{}.png", scene.name);
         if (!run.Wants(file)) continue;
@@ -70,7 +70,7 @@ void Scenes(Run& run) {
     }
 }
 
-void Models(Run& run) {
+void PictureModels(Run& run) {
     for (const kit::ShowcaseModel* model : kit::Showcase::Models()) {
         const std::string file = fmt::format("model-{}.png", model->name);
         if (!run.Wants(file)) continue;
@@ -83,7 +83,7 @@ void Models(Run& run) {
     }
 }
 
-void ScreensOfKit(Run& run) {
+void PictureScreens(Run& run) {
     for (const kit::ShowcaseScreen* screen : kit::Showcase::Screens()) {
         const std::string file = fmt::format("screen-{}.png", screen->name);
         if (!run.Wants(file)) continue;
@@ -95,7 +95,7 @@ void ScreensOfKit(Run& run) {
     }
 }
 
-void Sounds(Run& run) {
+void RecordSounds(Run& run) {
     for (const std::string& name : kit::synth::SoundLibrary::Names()) {
         const std::string file = fmt::format("sound-{}.wav", name);
         if (!run.Wants(file)) continue;
@@ -138,11 +138,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!tools::OpenOffscreen(size)) return 1;
-    Scenes(run);
-    Models(run);
-    ScreensOfKit(run);
+    PictureScenes(run);
+    PictureModels(run);
+    PictureScreens(run);
     tools::CloseOffscreen();
-    Sounds(run);
+    RecordSounds(run);
     fmt::print("{} written, {} failed\n", run.written, run.failed);
     return run.failed == 0 && run.written > 0 ? 0 : 1;
 }
