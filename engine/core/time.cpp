@@ -5,6 +5,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/core/static_reset.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,13 @@ std::atomic<double> g_real_now{0};
 
 std::mutex g_wall_mutex;
 std::optional<WallTime> g_wall_start;
+
+const StaticReset kReset{[] {
+    g_clocks = {};
+    g_real_now = 0;
+    const std::lock_guard lock(g_wall_mutex);
+    g_wall_start.reset();
+}};
 
 }  // namespace
 
