@@ -93,8 +93,7 @@ struct BodyRecord {
     bool in_world = false;
     bool dirty = true;  // the shape or mass must be rebuilt
     bool wheels_dirty = false;
-    bool vehicle_in_world = false;  // a kinematic body's wheels rest
-    Vec3 center_of_mass;            // in the object's unscaled frame
+    Vec3 center_of_mass;  // in the object's unscaled frame
     // The settings that the body was built with.
     float mass = 0;
     bool kinematic = false;

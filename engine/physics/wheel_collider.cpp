@@ -64,9 +64,7 @@ const btWheelInfo* InfoOf(const WheelCollider& wheel, const BodyRecord** body_ou
 
 void RebuildVehicle(BodyRecord& record) {
     record.wheels_dirty = false;
-    if (record.vehicle && record.vehicle_in_world) PhysicsWorld::World()->removeAction(record.vehicle.get());
     record.vehicle.reset();
-    record.vehicle_in_world = false;
     record.wheels.clear();
     auto& wheels = PhysicsWorld::Wheels();
     for (std::size_t slot = 0; slot < wheels.size(); ++slot) {
@@ -92,17 +90,8 @@ void RebuildVehicle(BodyRecord& record) {
 }
 
 void UpdateVehicle(BodyRecord& record, float step) {
-    if (!record.vehicle) return;
     // A kinematic body has no mass for the springs to carry.
-    if (record.kinematic == record.vehicle_in_world) {
-        if (record.kinematic) {
-            PhysicsWorld::World()->removeAction(record.vehicle.get());
-        } else {
-            PhysicsWorld::World()->addAction(record.vehicle.get());
-        }
-        record.vehicle_in_world = !record.kinematic;
-    }
-    if (record.kinematic) return;
+    if (!record.vehicle || record.kinematic) return;
     const float mass = std::max(record.mass, 1e-4f);
     const Object& car = record.rigidbody->object();
     bool driven = false;
@@ -133,6 +122,9 @@ void UpdateVehicle(BodyRecord& record, float step) {
         driven = driven || wheel.motor_torque != 0 || wheel.steer_angle != 0;
     }
     if (driven) record.body->activate();
+    // Before the step rather than after it, so that the springs' push and gravity cancel within the step and a
+    // resting car reads as still.
+    if (record.body->isActive()) record.vehicle->updateVehicle(step);
 }
 
 WheelCollider::~WheelCollider() { PhysicsWorld::RemoveWheel(*this); }
