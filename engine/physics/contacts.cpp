@@ -79,7 +79,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     }
     Collision collision{.collider = other, .rigidbody = other->AttachedRigidbody()};
     collision.relative_velocity = VelocityBefore(*other) - VelocityBefore(*self);
-    for (ContactPoint point : pair.points) {
+    for (ContactPoint point : stage == Stage::Exit ? std::vector<ContactPoint>() : pair.points) {
         if (!first_side) {
             point.normal = -point.normal;
             std::swap(point.this_collider, point.other_collider);

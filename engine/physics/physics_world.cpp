@@ -313,6 +313,7 @@ void PhysicsWorld::Unlink(ColliderRecord& record) {
     }
     record.in_world = false;
     T().pending = true;
+    ForgetContacts(record.slot);  // what it touches starts afresh, as a trigger or not
 }
 
 void PhysicsWorld::ResolveOwners() {
