@@ -24,8 +24,8 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
 }
 
 Bounds Collider::WorldBounds() const {
-    PhysicsWorld::Flush();
-    const ColliderRecord* record = PhysicsWorld::ColliderAt(slot_);
+    ColliderRecord* record = PhysicsWorld::ColliderAt(slot_);
+    if (record) PhysicsWorld::Refresh(*record);
     if (!record || !record->in_world || !record->shape) return {};
     btTransform transform;
     if (record->object) {

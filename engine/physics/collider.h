@@ -53,7 +53,7 @@ public:
 
     // The Rigidbody on this object or the nearest parent, if any.
     Ref<Rigidbody> AttachedRigidbody() const;
-    // The world box around the shape as the world last placed it; empty while the collider is not in the world.
+    // The world box around the shape where its transform puts it; empty while the collider is not in the world.
     Bounds WorldBounds() const;
     bool IsInWorld() const { return slot_ >= 0; }
 

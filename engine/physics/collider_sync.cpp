@@ -195,6 +195,16 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
     }
 }
 
+void PhysicsWorld::Refresh(ColliderRecord& record) {
+    Flush();
+    if (BodyRecord* body = BodyAt(record.body)) {
+        Ready(*body->rigidbody);
+        if (record.object && record.in_world) FollowBody(record);
+    } else if (record.in_world) {
+        UpdateCollider(record);
+    }
+}
+
 void PhysicsWorld::PlaceStandalone(ColliderRecord& record, const Mat4& pose) {
     Collider& collider = *record.collider;
     Object& object = collider.object();

@@ -21,10 +21,10 @@ struct ContactPoint {
 
 // A touch between two solid colliders, as seen by one of them. The refs go false if a handler destroys their target.
 struct Collision {
-    Ref<Collider> collider;    // the other one
-    Ref<Rigidbody> rigidbody;  // the other one's, if any
-    Vec3 relative_velocity;    // the other's velocity minus this one's, before the step
-    std::vector<ContactPoint> contacts;
+    Ref<Collider> collider;              // the other one
+    Ref<Rigidbody> rigidbody;            // the other one's, if any
+    Vec3 relative_velocity;              // the other's velocity minus this one's, before the step
+    std::vector<ContactPoint> contacts;  // none on exit
 };
 
 // Contacts and overlaps of the colliders of an object, delivered after each physics step to every component that

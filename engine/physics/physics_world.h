@@ -138,6 +138,8 @@ public:
 
     // Brings new colliders and changes of the hierarchy into the world, for a query.
     static void Flush();
+    // Brings one collider up to date with its transform and fields, as the next step would.
+    static void Refresh(ColliderRecord& record);
     // Teleports a body to its object's pose and forgets the poses to draw between.
     static void PlaceBody(BodyRecord& record, Vec3 position, Quat rotation);
     // The pose of the body's object as the simulation holds it.

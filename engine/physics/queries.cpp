@@ -33,6 +33,16 @@ bool MayHold(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     return tag && tag->solid && (filter.hit_triggers || !tag->trigger);
 }
 
+void Keep(const QueryFilter& filter, std::vector<Found>& found, const btCollisionObject* object,
+          const btCollisionWorld::LocalShapeInfo* part, btVector3 normal, bool normal_in_world, float fraction,
+          const btVector3& point) {
+    // A compound body names its child here; a triangle mesh names a triangle, which the lookup ignores.
+    const int slot = PhysicsWorld::ColliderSlotOf(object, part ? part->m_triangleIndex : -1);
+    if (!Accepts(filter, slot)) return;
+    if (!normal_in_world) normal = object->getWorldTransform().getBasis() * normal;
+    found.push_back({slot, fraction, FromBullet(point), FromBullet(normal.normalized())});
+}
+
 struct RayHits final : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
     std::vector<Found> found;
@@ -41,13 +51,8 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const int slot = PhysicsWorld::ColliderSlotOf(result.m_collisionObject, child);
-        if (!Accepts(filter, slot)) return m_closestHitFraction;
-        btVector3 normal = result.m_hitNormalLocal;
-        if (!normal_in_world) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
-        const btVector3 point = from.lerp(to, result.m_hitFraction);
-        found.push_back({slot, result.m_hitFraction, FromBullet(point), FromBullet(normal.normalized())});
+        Keep(filter, found, result.m_collisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normal_in_world,
+             result.m_hitFraction, from.lerp(to, result.m_hitFraction));
         m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;  // stays 1, so every hit along the ray comes
     }
@@ -60,13 +65,8 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const int slot = PhysicsWorld::ColliderSlotOf(result.m_hitCollisionObject, child);
-        if (!Accepts(filter, slot)) return m_closestHitFraction;
-        btVector3 normal = result.m_hitNormalLocal;
-        if (!normal_in_world) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
-        found.push_back(
-            {slot, result.m_hitFraction, FromBullet(result.m_hitPointLocal), FromBullet(normal.normalized())});
+        Keep(filter, found, result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitNormalLocal,
+             normal_in_world, result.m_hitFraction, result.m_hitPointLocal);
         return m_closestHitFraction;
     }
 };

@@ -10,6 +10,14 @@ namespace {
 
 btRigidBody& Simulated(const Rigidbody& rigidbody) { return *PhysicsWorld::Ready(rigidbody).body; }
 
+// The simulated pose, with the moves asked for in this step.
+void PoseOf(const Rigidbody& rigidbody, Vec3& position, Quat& rotation) {
+    const BodyRecord& record = PhysicsWorld::Ready(rigidbody);
+    PhysicsWorld::BodyPose(record, position, rotation);
+    position = record.move_position.value_or(position);
+    rotation = record.move_rotation.value_or(rotation);
+}
+
 }  // namespace
 
 Rigidbody::~Rigidbody() { PhysicsWorld::ForgetBody(*this); }
@@ -18,22 +26,16 @@ void Rigidbody::OnEnable() { PhysicsWorld::StartBody(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::StopBody(*this); }
 
 Vec3 Rigidbody::Position() const {
-    const BodyRecord& record = PhysicsWorld::Ready(*this);
-    if (record.move_position) return *record.move_position;
-    if (!record.in_world) return object().Position();
     Vec3 position;
     Quat rotation;
-    PhysicsWorld::BodyPose(record, position, rotation);
+    PoseOf(*this, position, rotation);
     return position;
 }
 
 Quat Rigidbody::Rotation() const {
-    const BodyRecord& record = PhysicsWorld::Ready(*this);
-    if (record.move_rotation) return *record.move_rotation;
-    if (!record.in_world) return object().Rotation();
     Vec3 position;
     Quat rotation;
-    PhysicsWorld::BodyPose(record, position, rotation);
+    PoseOf(*this, position, rotation);
     return rotation;
 }
 

@@ -98,6 +98,8 @@ TEST_F(ColliderTest, WorldBoundsFollowTheShape) {
     Bounds bounds = crate.Get<BoxCollider>()->WorldBounds();
     EXPECT_NEAR(Distance(bounds.min, {0, 1, 2}), 0, 0.05f);
     EXPECT_NEAR(Distance(bounds.max, {2, 3, 4}), 0, 0.05f);
+    crate.SetPosition({11, 2, 3});  // no step needed
+    EXPECT_NEAR(crate.Get<BoxCollider>()->WorldBounds().Center().x, 11, 1e-4f);
     Object& cart = NewObject("Cart", {10, 0, 0});
     Body(cart).use_gravity = false;
     Object& wheel = cart.AddChild("Wheel", {0, 0, 2});
