@@ -268,6 +268,8 @@ void PhysicsWorld::WriteBack(BodyRecord& record) {
         record.shows_simulated = true;
     }
     record.pose_version = object.PoseVersion();
+    // A kinematic body's velocity comes from its move, known only now.
+    if (record.kinematic) record.velocity_before_step = FromBullet(record.body->getLinearVelocity());
 }
 
 void PhysicsWorld::Interpolate() {
