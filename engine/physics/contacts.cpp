@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -101,6 +102,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();
     std::vector<Pair> touching;
+    std::unordered_map<std::uint64_t, std::size_t> index;  // key to place in `touching`
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto* tag0 = static_cast<const ObjectTag*>(manifold.getBody0()->getUserPointer());
@@ -114,13 +116,14 @@ void CollectContacts() {
             const int b = PhysicsWorld::ColliderSlotOf(manifold.getBody1(), point.m_index1);
             if (a < 0 || b < 0 || a == b) continue;
             const std::uint64_t key = KeyOf(a, b);
-            auto found = std::find_if(touching.begin(), touching.end(), [&](const Pair& p) { return p.key == key; });
-            if (found == touching.end()) {
+            const auto [at, added] = index.try_emplace(key, touching.size());
+            if (added) {
                 const Ref<Collider> first = PhysicsWorld::ColliderAt(std::min(a, b))->collider;
                 const Ref<Collider> second = PhysicsWorld::ColliderAt(std::max(a, b))->collider;
-                found = touching.insert(touching.end(), Pair{key, first, second, trigger, {}});
+                touching.push_back(Pair{key, first, second, trigger, {}});
             }
             if (trigger) continue;
+            Pair* found = &touching[at->second];
             // The normal on body 1 points towards body 0.
             const bool a_first = a < b;
             const Vec3 normal = FromBullet(point.m_normalWorldOnB);
