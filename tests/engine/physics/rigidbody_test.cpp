@@ -178,6 +178,11 @@ TEST_F(RigidbodyTest, CentreOfMassBelowKeepsABodyUpright) {
         EXPECT_NEAR(Distance(body.WorldCenterOfMass(), tumbler.ToWorld({0, low ? -0.9f : 0, 0})), 0, 1e-4f);
         RunSeconds(4);
         EXPECT_EQ(Dot(tumbler.Up(), kUp) > 0.99f, low);
+        if (!low) {
+            // A turn of +40 about z leans the top towards -x, and it falls that way, pose and place alike.
+            EXPECT_LT(tumbler.Up().x, -0.9f);
+            EXPECT_LT(tumbler.Position().x, -0.3f);
+        }
         DestroyNow(&tumbler);
     }
 }
