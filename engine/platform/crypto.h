@@ -47,7 +47,8 @@ std::optional<Bytes> Base64Decode(std::string_view text);
 
 // From the system's cryptographic source; nothing if it fails.
 std::optional<Bytes> RandomBytes(std::size_t count);
-// A random (version 4) GUID in its usual text: 8-4-4-4-12 lower-case hexadecimal digits.
+// A random (version 4) GUID in its usual text: 8-4-4-4-12 lower-case hexadecimal digits. Throws only if the
+// system's random source fails, which nothing can recover from.
 std::string NewGuid();
 
 }  // namespace engine
