@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <condition_variable>

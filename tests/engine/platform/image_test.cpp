@@ -42,7 +42,8 @@ TEST(ImageTest, JpegRoundTripsClosely) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->rgba.size(), image.rgba.size());
     int worst = 0;
-    for (std::size_t i = 0; i < image.rgba.size(); ++i) worst = std::max(worst, std::abs(back->rgba[i] - image.rgba[i]));
+    for (std::size_t i = 0; i < image.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(back->rgba[i] - image.rgba[i]));
     EXPECT_LT(worst, 16);
     EXPECT_LT(EncodeJpeg(image, 10)->size(), EncodeJpeg(image, 95)->size());
 }

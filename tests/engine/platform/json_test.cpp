@@ -44,9 +44,17 @@ TEST(JsonTest, WritesFloatsShortestAndKeepsTheirKind) {
         Json value;
         const char* text;
     } cases[] = {
-        {0.1f, "0.1"},       {1.f / 3, "0.33333334"}, {0.1, "0.1"},     {1.f / 3.0, "0.3333333333333333"},
-        {100.f, "100.0"},    {1e-7f, "1e-07"},        {3, "3"},         {-0.f, "-0.0"},
-        {1e30f, "1e+30"},    {std::nanf(""), "null"}, {16777217.0, "16777217.0"},
+        {0.1f, "0.1"},
+        {1.f / 3, "0.33333334"},
+        {0.1, "0.1"},
+        {1.f / 3.0, "0.3333333333333333"},
+        {100.f, "100.0"},
+        {1e-7f, "1e-07"},
+        {3, "3"},
+        {-0.f, "-0.0"},
+        {1e30f, "1e+30"},
+        {std::nanf(""), "null"},
+        {16777217.0, "16777217.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.Dump(), c.text);
     EXPECT_EQ(Json(0.1f).type(), Json::Type::Float);
@@ -62,7 +70,13 @@ TEST(JsonTest, ReportsMalformedTextWithoutThrowing) {
     }
 }
 
-TEST(JsonTest, WritesMalformedUtf8AsReplacement) { EXPECT_EQ(Json("a\xff" "b").Dump(), "\"a\xEF\xBF\xBD" "b\""); }
+TEST(JsonTest, WritesMalformedUtf8AsReplacement) {
+    EXPECT_EQ(Json("a\xff"
+                   "b")
+                  .Dump(),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
+}
 
 TEST(JsonTest, BuildsAndEdits) {
     Json json;
@@ -117,9 +131,9 @@ TEST(JsonRecordTest, ReadingKeepsDefaultsAndSkipsWrongTypes) {
         R"("chip":12})");
     ASSERT_TRUE(pet);
     EXPECT_EQ(pet->name, "unnamed");
-    EXPECT_EQ(pet->age, 1);         // a string is not an int
-    EXPECT_EQ(pet->weight, 4.0);    // an integer reads as a double
-    EXPECT_TRUE(pet->fluffy);       // a number is not a bool
+    EXPECT_EQ(pet->age, 1);       // a string is not an int
+    EXPECT_EQ(pet->weight, 4.0);  // an integer reads as a double
+    EXPECT_TRUE(pet->fluffy);     // a number is not a bool
     EXPECT_EQ(pet->mood, Mood::Sleepy);
     ASSERT_EQ(pet->toys.size(), 2u);  // the 7 is skipped
     EXPECT_EQ(pet->toys[0], (Toy{"rope", 0.5f}));

@@ -136,8 +136,8 @@ TEST(ZipTest, RefusesEntriesThatLeaveTheFolder) {
         const char* name;
         std::uint32_t mode;
     } cases[] = {
-        {"../evil.txt", 0100644},       {"ok/../../evil.txt", 0100644}, {"/tmp/evil.txt", 0100644},
-        {"..\\evil.txt", 0100644},      {"C:/evil.txt", 0100644},       {"link", 0120777},
+        {"../evil.txt", 0100644},  {"ok/../../evil.txt", 0100644}, {"/tmp/evil.txt", 0100644},
+        {"..\\evil.txt", 0100644}, {"C:/evil.txt", 0100644},       {"link", 0120777},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
