@@ -1,25 +1,24 @@
 #include "engine/platform/workers.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
 
-void RunGuarded(const std::function<void()>& task, std::string_view where) {
-    try {
-        task();
-    } catch (...) {
-        Log::CurrentException(where);
-    }
-}
-
-class Pool {
+// Threads that take tasks from one queue in order; with one thread, a serial queue. Started on the first task.
+// Destroying it still runs what was pushed: a queue of file writes must not drop one.
+class TaskThreads {
 public:
-    ~Pool() {
+    TaskThreads(std::string name, int count) : name_(std::move(name)), count_(count) {}
+
+    ~TaskThreads() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -28,10 +27,12 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    void Run(std::function<void()> task) {
+    void Push(std::function<void()> task) {
         {
             const std::lock_guard lock(mutex_);
-            if (threads_.empty()) Start();
+            if (threads_.empty()) {
+                for (int i = 0; i < count_; ++i) threads_.emplace_back([this] { Loop(); });
+            }
             tasks_.push_back(std::move(task));
             ++unfinished_;
         }
@@ -43,18 +44,17 @@ public:
         idle_.wait(lock, [&] { return unfinished_ == 0; });
     }
 
+    bool IsIdle() {
+        const std::lock_guard lock(mutex_);
+        return unfinished_ == 0;
+    }
+
     int ThreadCount() {
         const std::lock_guard lock(mutex_);
         return static_cast<int>(threads_.size());
     }
 
 private:
-    // Under the lock.
-    void Start() {
-        const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 4);
-        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Loop(); });
-    }
-
     void Loop() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -63,13 +63,19 @@ private:
             std::function<void()> task = std::move(tasks_.front());
             tasks_.pop_front();
             lock.unlock();
-            RunGuarded(task, "a worker task");
+            try {
+                task();
+            } catch (...) {
+                Log::CurrentException(name_);
+            }
             task = nullptr;  // its captures die off the lock too
             lock.lock();
             if (--unfinished_ == 0) idle_.notify_all();
         }
     }
 
+    const std::string name_;
+    const int count_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
@@ -79,8 +85,11 @@ private:
     std::vector<std::thread> threads_;
 };
 
-Pool& pool() {
-    static Pool instance;
+namespace {
+
+TaskThreads& pool() {
+    static TaskThreads instance("a worker task",
+                                std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 2, 4));
     return instance;
 }
 
@@ -89,55 +98,16 @@ const PhaseHook kWaitOnShutdown{Phase::Shutdown, [] { pool().WaitIdle(); }, -100
 
 }  // namespace
 
-void Workers::Run(std::function<void()> task) { pool().Run(std::move(task)); }
+void Workers::Run(std::function<void()> task) { pool().Push(std::move(task)); }
 void Workers::WaitIdle() { pool().WaitIdle(); }
 int Workers::ThreadCount() { return pool().ThreadCount(); }
 
-SerialQueue::SerialQueue(std::string name) : name_(std::move(name)), thread_([this] { Loop(); }) {}
+SerialQueue::SerialQueue(std::string name)
+    : name_(std::move(name)), threads_(std::make_unique<TaskThreads>(name_, 1)) {}
+SerialQueue::~SerialQueue() = default;
 
-SerialQueue::~SerialQueue() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-}
-
-void SerialQueue::Push(std::function<void()> task) {
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-    }
-    wake_.notify_one();
-}
-
-void SerialQueue::Drain() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return tasks_.empty() && !running_task_; });
-}
-
-bool SerialQueue::IsIdle() const {
-    const std::lock_guard lock(mutex_);
-    return tasks_.empty() && !running_task_;
-}
-
-void SerialQueue::Loop() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
-        // Stopping still runs what was pushed: a queue of file writes must not drop one.
-        if (tasks_.empty()) return;
-        std::function<void()> task = std::move(tasks_.front());
-        tasks_.pop_front();
-        running_task_ = true;
-        lock.unlock();
-        RunGuarded(task, name_);
-        task = nullptr;
-        lock.lock();
-        running_task_ = false;
-        if (tasks_.empty()) idle_.notify_all();
-    }
-}
+void SerialQueue::Push(std::function<void()> task) { threads_->Push(std::move(task)); }
+void SerialQueue::Drain() { threads_->WaitIdle(); }
+bool SerialQueue::IsIdle() const { return threads_->IsIdle(); }
 
 }  // namespace engine

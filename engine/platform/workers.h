@@ -4,13 +4,9 @@
 // a time in the order pushed, on a thread of its own. Tasks must not touch objects or components: hand
 // results back with MainThread::Post or RunThen. An exception thrown by a task is logged and the queue goes on.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "engine/core/callback.h"
@@ -37,6 +33,8 @@ public:
     static int ThreadCount();
 };
 
+class TaskThreads;
+
 // First in, first out, one at a time. The owner keeps it; destroying it waits for the tasks already pushed.
 class SerialQueue {
 public:
@@ -53,16 +51,8 @@ public:
     const std::string& name() const { return name_; }
 
 private:
-    void Loop();
-
     std::string name_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<std::function<void()>> tasks_;
-    bool running_task_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::unique_ptr<TaskThreads> threads_;
 };
 
 }  // namespace engine
