@@ -67,6 +67,7 @@ struct HttpResponse {
 
 using HttpRequestId = std::uint64_t;
 
+// Main thread only.
 class Http {
 public:
     using Done = Callback<const HttpResponse&>;
@@ -81,7 +82,7 @@ public:
     // Requests started and not yet delivered.
     static int InFlight();
 
-    // Main thread. Reset to online at shutdown.
+    // Reset to online at shutdown.
     static void SetOffline(bool offline);
     static bool IsOffline();
 };

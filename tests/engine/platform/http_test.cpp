@@ -166,6 +166,53 @@ TEST_F(HttpTest, ReportsConnectionFailuresAndTimeouts) {
     EXPECT_NE(slow.error.find("timed out"), std::string::npos) << slow.error;
 }
 
+// Made for this test with:
+//   openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout key.pem -out cert.pem
+//       -days 36500 -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1"
+constexpr const char* kSelfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUMAcSJrM1k97zJAI0H4PzN4lOz84wCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTA1MjEyMVoYDzIxMjYxMjA1
+MDUyMTIxWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQO9RwQew0Qfi6qQUX0TMqWyvSkAFoCZRh1UqsrY8N1jaZp9kVy8uDT
+LBOhfxvhGa16cm9fssvFwv/H14jOHCnuo2QwYjAdBgNVHQ4EFgQUv34JESyAScO+
+/3A5DGzLbMH7P2gwHwYDVR0jBBgwFoAUv34JESyAScO+/3A5DGzLbMH7P2gwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDB5F73FFYAZB+NSEqIZLBhtvpUTDEDUp59DJ7FRavjtAIhAIiHXWtqz0YpQRlq
+C2dZJOjDlUKpYozHr97lR2AFu8W8
+-----END CERTIFICATE-----
+)";
+constexpr const char* kSelfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg2tbZZFY2VssVG/Tz
+wK1dYrSi9yza4FlRYHkrL9/fHgOhRANCAAQO9RwQew0Qfi6qQUX0TMqWyvSkAFoC
+ZRh1UqsrY8N1jaZp9kVy8uDTLBOhfxvhGa16cm9fssvFwv/H14jOHCnu
+-----END PRIVATE KEY-----
+)";
+
+TEST_F(HttpTest, ChecksCertificates) {
+    const auto certificate = data_folder.path() / "cert.pem";
+    const auto key = data_folder.path() / "key.pem";
+    Files::WriteText(certificate, kSelfSignedCertificate);
+    Files::WriteText(key, kSelfSignedKey);
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(secure.is_valid());
+    secure.set_keep_alive_max_count(1);
+    std::atomic<int> answered = 0;
+    secure.Get("/hello", [&](const httplib::Request&, httplib::Response& res) {
+        ++answered;
+        res.set_content("hi", "text/plain");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::yield();
+
+    const HttpResponse response = Fetch({.url = fmt::format("https://127.0.0.1:{}/hello", port)});
+    secure.stop();
+    thread.join();
+    EXPECT_EQ(response.result, HttpResult::ConnectionError);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_EQ(answered, 0);
+}
+
 TEST_F(HttpTest, DownloadsToAFile) {
     const auto path = data_folder.path() / "page.txt";
     const HttpResponse response = Fetch({.url = Url("/hello"), .download_to = path});
