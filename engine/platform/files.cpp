@@ -227,10 +227,13 @@ std::optional<std::vector<Files::Entry>> Files::List(const Path& folder, bool re
     std::vector<Entry> entries;
     const auto add = [&](const fs::directory_entry& item) {
         std::error_code ignored;
+        // Links count as files; a link to a folder is never entered.
         const bool is_folder = item.is_directory(ignored) && !item.is_symlink(ignored);
-        const auto size = is_folder ? 0 : item.file_size(ignored);
+        std::error_code size_error;
+        const auto size = is_folder ? 0 : item.file_size(size_error);
+        // Lexically, so that a link's target never shows in the path.
         entries.push_back(
-            {fs::relative(item.path(), folder, ignored), is_folder, ignored ? 0 : static_cast<std::int64_t>(size)});
+            {item.path().lexically_relative(folder), is_folder, size_error ? 0 : static_cast<std::int64_t>(size)});
     };
     if (recursive) {
         for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) add(*it);

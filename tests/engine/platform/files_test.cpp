@@ -120,6 +120,11 @@ TEST(FilesTest, CopiesAndListsTrees) {
     EXPECT_EQ(entries[0].size, 3);
     EXPECT_FALSE(Files::List(temp.path() / "none"));
 
+    // A link to a folder elsewhere is listed by its own name and not entered.
+    Files::MakeFolders(temp.path() / "listed");
+    fs::create_directory_symlink(from / "sub", temp.path() / "listed" / "link");
+    EXPECT_EQ(Names(temp.path() / "listed"), (std::vector<std::string>{"link"}));
+
     const fs::path to = temp.path() / "to";
     Files::MakeFolders(to / "sub");
     Files::WriteText(to / "sub" / "b.txt", "old");
