@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -282,6 +283,16 @@ void Deliver(HttpRequestId id, HttpResponse response) {
     done(response);
 }
 
+// A line break in a header would let text from elsewhere add headers or a whole request of its own.
+bool HasSafeHeaders(const HttpRequest& request) {
+    const auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+    if (breaks(request.content_type)) return false;
+    return std::none_of(request.headers.begin(), request.headers.end(), [&](const auto& header) {
+        return header.first.empty() || header.first.find(':') != std::string::npos || breaks(header.first) ||
+               breaks(header.second);
+    });
+}
+
 void Fail(HttpRequestId id, HttpResult result, std::string error) {
     HttpResponse response;
     response.result = result;
@@ -314,6 +325,10 @@ HttpRequestId Http::Send(HttpRequest request, Done done) {
     const std::optional<Url> url = Url::Parse(request.url);
     if (!url || (url->scheme != "http" && url->scheme != "https") || url->host.empty()) {
         Fail(id, HttpResult::ConnectionError, fmt::format("only http and https URLs are fetched: {}", request.url));
+        return id;
+    }
+    if (!HasSafeHeaders(request)) {
+        Fail(id, HttpResult::ConnectionError, "a header name or value holds a line break or colon");
         return id;
     }
     auto transfer = std::make_unique<Transfer>();

@@ -156,6 +156,22 @@ TEST_F(HttpTest, RefusesOtherSchemesWithoutSending) {
     }
 }
 
+TEST_F(HttpTest, RefusesHeadersThatCouldSplitTheRequest) {
+    const HttpRequest cases[] = {
+        {.url = Url("/hello"), .headers = {{"X-Token", "abc\r\nX-Admin: yes"}}},
+        {.url = Url("/hello"), .headers = {{"X-Token\nX-Admin", "yes"}}},
+        {.url = Url("/hello"), .headers = {{"X-Admin: yes\r\nX-Token", "abc"}}},
+        {.url = Url("/hello"), .headers = {{"", "abc"}}},
+        {.method = HttpMethod::Post, .url = Url("/echo"), .body = "x", .content_type = "text/plain\r\nX-Admin: yes"},
+    };
+    for (const HttpRequest& request : cases) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_EQ(response.result, HttpResult::ConnectionError);
+        EXPECT_FALSE(response.error.empty());
+    }
+    EXPECT_EQ(requests_, 0);
+}
+
 TEST_F(HttpTest, ReportsConnectionFailuresAndTimeouts) {
     const HttpResponse refused = Fetch({.url = "http://127.0.0.1:1/"});
     EXPECT_EQ(refused.result, HttpResult::ConnectionError);
