@@ -31,11 +31,12 @@ struct HttpFilePart {
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    HttpHeaders headers;  // sent as given, after the defaults
+    HttpHeaders headers;  // sent as given; a line break in any of them fails the request
     // The raw body; ignored when form fields or a file are given.
     std::string body;
     std::string content_type;  // of the raw body; empty sends none
-    // Form data: url-encoded when there is no file, else a multipart form with the file as its last part.
+    // Form data: url-encoded when there is no file, else a multipart form with the file as its last part. Sent as a
+    // POST unless the method is Put.
     HttpHeaders form;
     std::optional<HttpFilePart> file;
     // When set, the body is written to this file (atomically, and only on success) instead of kept in memory.

@@ -30,6 +30,11 @@ protected:
                 req.get_header_value("Content-Type") + "|" + req.get_header_value("X-Token") + "|" + req.body,
                 "text/plain");
         });
+        const auto method = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.method + ":" + req.body, "text/plain");
+        };
+        server_.Put("/method", method);
+        server_.Delete("/method", method);
         server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             std::string text;
             for (const auto& [key, value] : req.params) text += key + "=" + value + ";";
@@ -125,6 +130,15 @@ TEST_F(HttpTest, PostsBodiesFormsAndFiles) {
                                                             .content_type = "application/zip",
                                                             .bytes = std::vector<std::uint8_t>(3000, 7)}});
     EXPECT_EQ(upload.text(), "snap.zip|application/zip|3000|hello");
+}
+
+TEST_F(HttpTest, SendsEachMethod) {
+    EXPECT_EQ(Fetch({.method = HttpMethod::Put, .url = Url("/method"), .body = "new"}).text(), "PUT:new");
+    EXPECT_EQ(Fetch({.method = HttpMethod::Delete, .url = Url("/method")}).text(), "DELETE:");
+    const HttpResponse head = Fetch({.method = HttpMethod::Head, .url = Url("/hello")});
+    EXPECT_TRUE(head.ok()) << head.error;
+    EXPECT_TRUE(head.body.empty());
+    EXPECT_EQ(head.Header("X-Pond"), "frog");
 }
 
 TEST_F(HttpTest, ErrorStatusIsAFailureThatKeepsItsBody) {
