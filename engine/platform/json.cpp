@@ -1,8 +1,10 @@
 #include "engine/platform/json.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -72,6 +74,31 @@ Ordered ToOrdered(const Json& value) {
     return nullptr;
 }
 
+// Converting is recursive, so outside text may not nest deeper than this.
+constexpr int kMaxDepth = 512;
+
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 const Json kNull;
 const std::string kEmpty;
 const Json::Array kNoItems;
@@ -80,6 +107,10 @@ const Json::Object kNoMembers;
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    if (NestsTooDeeply(text)) {
+        if (error) *error = fmt::format("the JSON nests deeper than {} levels", kMaxDepth);
+        return std::nullopt;
+    }
     Ordered parsed = Ordered::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         // Parse again for the reason only; the first pass must not throw.

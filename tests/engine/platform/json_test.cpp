@@ -70,6 +70,15 @@ TEST(JsonTest, ReportsMalformedTextWithoutThrowing) {
     }
 }
 
+TEST(JsonTest, RefusesDeepNestingFromOutside) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::Parse(nested(500)));
+    EXPECT_TRUE(Json::Parse(R"(["[[[[[[", "{{{{"])"));  // brackets inside strings do not count
+    std::string error;
+    EXPECT_FALSE(Json::Parse(nested(200000), &error));
+    EXPECT_NE(error.find("deeper"), std::string::npos);
+}
+
 TEST(JsonTest, WritesMalformedUtf8AsReplacement) {
     EXPECT_EQ(Json("a\xff"
                    "b")
