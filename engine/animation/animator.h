@@ -97,6 +97,10 @@ private:
     void OnDestroy() override;
 
     detail::AnimatorRuntime& Runtime() const;
+    void Tick();
+    void TakeSnapshots();
+    void Raise();
+    void WarnParameter(std::string_view kind, std::string_view name) const;
 
     mutable std::unique_ptr<detail::AnimatorRuntime> runtime_;
     bool enabled_before_ = false;

@@ -101,7 +101,7 @@ struct AnimatorLayer {
     float weight = 1;  // 0..1; the first layer always weighs 1
     LayerBlend blend = LayerBlend::Override;
     // Paths it may move, with everything below them, relative to the animated object; empty moves everything. An
-    // empty path in the list is the object itself.
+    // empty path in the list stands for the object itself alone.
     std::vector<std::string> mask;
     std::vector<AnimatorState> states;
     // Tried before the current state's own, and even during a cross-fade.

@@ -107,7 +107,8 @@ public:
 private:
     std::string name_;
     bool loop_ = false;
-    float length_ = 0;  // 0: from the keys and events
+    float length_ = 0;          // 0: from the keys and events
+    float content_length_ = 0;  // the last key or event
     std::vector<Track> tracks_;
     std::vector<ClipEvent> events_;
 };

@@ -14,7 +14,8 @@ public:
     BezierSpline() = default;
     // `points` laid out as above; a list that fits neither layout is cut to the last whole segment.
     BezierSpline(std::vector<Vec3> points, bool closed);
-    // Through the anchors, with handles placed for a smooth curve (a third of the way to the neighbours).
+    // Through the anchors with smooth handles: each lies along the line from the anchor's previous neighbour to its
+    // next, a sixth of that distance away. An open end takes the mirror of its one neighbour.
     static BezierSpline ThroughAnchors(const std::vector<Vec3>& anchors, bool closed);
 
     int PointCount() const { return static_cast<int>(points_.size()); }
