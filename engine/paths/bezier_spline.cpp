@@ -21,8 +21,10 @@ BezierSpline BezierSpline::ThroughAnchors(const std::vector<Vec3>& anchors, bool
     const int segments = closed ? count : count - 1;
     for (int i = 0; i < segments; ++i) {
         points.push_back(anchors[i]);
-        points.push_back(anchor(i) + (anchor(i + 1) - anchor(i - 1)) / 6.f);
-        points.push_back(anchor(i + 1) - (anchor(i + 2) - anchor(i)) / 6.f);
+        // A repeated anchor gets a segment of no length, rather than one that doubles back.
+        const bool empty = anchor(i) == anchor(i + 1);
+        points.push_back(empty ? anchor(i) : anchor(i) + (anchor(i + 1) - anchor(i - 1)) / 6.f);
+        points.push_back(empty ? anchor(i) : anchor(i + 1) - (anchor(i + 2) - anchor(i)) / 6.f);
     }
     if (!closed) points.push_back(anchors.back());
     return BezierSpline(std::move(points), closed);
