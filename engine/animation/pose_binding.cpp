@@ -103,22 +103,19 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
     binding.tracks.resize(clip.tracks().size());
     for (std::size_t i = 0; i < clip.tracks().size(); ++i) {
         const Track& track = clip.tracks()[i];
-        std::vector<std::string> lacking;
+        std::string lacking;
         const int target = TargetFor(root, track.path, lacking);
-        for (std::string& what : lacking) AddMissing(missing, fmt::format("'{}' of clip '{}'", what, clip.name()));
+        const int slot = target < 0 || IsRotation(track.channel) ? -1 : FloatSlotFor(target, track, lacking);
+        if (!lacking.empty()) AddMissing(missing, fmt::format("{} of clip '{}'", lacking, clip.name()));
         if (target < 0) continue;
         if (!IsRotation(track.channel)) {
-            const int slot = FloatSlotFor(target, track, lacking);
-            for (std::string& what : lacking) {
-                AddMissing(missing, fmt::format("{} of clip '{}'", what, clip.name()));
-            }
             binding.tracks[i] = {slot, track.Evaluate(0)};
             continue;
         }
-        const int slot = RotationSlotFor(target);
+        const int turn = RotationSlotFor(target);
         auto found = std::find_if(binding.rotations.begin(), binding.rotations.end(),
-                                  [&](const RotationBinding& rotation) { return rotation.slot == slot; });
-        if (found == binding.rotations.end()) found = binding.rotations.insert(found, RotationBinding{.slot = slot});
+                                  [&](const RotationBinding& rotation) { return rotation.slot == turn; });
+        if (found == binding.rotations.end()) found = binding.rotations.insert(found, RotationBinding{.slot = turn});
         found->tracks[AxisOf(track.channel, Channel::RotationX)] = static_cast<int>(i);
     }
     for (RotationBinding& rotation : binding.rotations) {
@@ -130,10 +127,10 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
     }
 }
 
-int PoseBinding::TargetFor(Object& root, const std::string& path, std::vector<std::string>& missing) {
+int PoseBinding::TargetFor(Object& root, const std::string& path, std::string& missing) {
     Ref<Object> object = path.empty() ? Ref<Object>(root) : root.Find(path);
     if (!object) {
-        missing.push_back(fmt::format("'{}'", path));
+        missing = fmt::format("'{}'", path);
         return -1;
     }
     for (std::size_t i = 0; i < targets_.size(); ++i) {
@@ -143,8 +140,7 @@ int PoseBinding::TargetFor(Object& root, const std::string& path, std::vector<st
     return static_cast<int>(targets_.size()) - 1;
 }
 
-int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::vector<std::string>& missing) {
-    missing.clear();
+int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::string& missing) {
     Target& target = targets_[target_index];
     Object& object = *target.object;
     const auto add = [&](float rest) {
@@ -185,8 +181,7 @@ int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::vector<
         }
     }
     if (!component) {
-        missing.push_back(
-            fmt::format("component {} with animated properties on '{}'", track.component.index, target.path));
+        missing = fmt::format("component {} with animated properties on '{}'", track.component.index, target.path);
         return -1;
     }
     for (std::size_t i = 0; i < floats_.size(); ++i) {
@@ -194,7 +189,7 @@ int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::vector<
     }
     const std::optional<float> rest = properties->GetAnimated(track.property);
     if (!rest) {
-        missing.push_back(fmt::format("property '{}' on '{}'", track.property, target.path));
+        missing = fmt::format("property '{}' on '{}'", track.property, target.path);
         return -1;
     }
     const int slot = add(*rest);

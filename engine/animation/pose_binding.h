@@ -70,8 +70,9 @@ private:
         void Resize(std::size_t floats, std::size_t turns);
     };
 
-    int TargetFor(Object& root, const std::string& path, std::vector<std::string>& missing);
-    int FloatSlotFor(int target, const Track& track, std::vector<std::string>& missing);
+    // -1, with what is lacking in `missing`, when the target is not there.
+    int TargetFor(Object& root, const std::string& path, std::string& missing);
+    int FloatSlotFor(int target, const Track& track, std::string& missing);
     int RotationSlotFor(int target);
     void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
     void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);
