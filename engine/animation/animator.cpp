@@ -44,7 +44,7 @@ detail::AnimatorRuntime& Animator::Runtime() const {
     if (runtime.graph != graph) {
         runtime.graph = graph;
         runtime.compiled = detail::CompiledGraph::For(graph);
-        runtime.pose = {};
+        runtime.pose.Unbind();
         runtime.events.clear();  // they point into the clips of the old graph
         if (runtime.compiled) {
             runtime.machine.emplace(runtime.compiled);

@@ -18,6 +18,8 @@ public:
     // rest values. Logs a warning for paths and properties that are not there.
     void Bind(Object& root, const CompiledGraph& graph);
     bool IsBound() const { return bound_; }
+    // For a new graph: the next Bind starts afresh but keeps the rest values of the targets it finds again.
+    void Unbind() { bound_ = false; }
 
     // Blends what each layer shows and writes the result. Stops early if writing an active flag destroys `owner`.
     void Apply(const StateMachine& machine, Handle owner);
