@@ -22,9 +22,14 @@ class AnimatorRuntime;
 // Object::Add; the state machine is ready at once, so the current state's name and time are right before the first
 // frame, and SetTrigger, Play and the rest may be called from any creation or start hook.
 //
-// Each frame, in Phase::Animate (after routines, before late updates), it advances the layers, fires transitions,
-// and writes the blended pose: local position, rotation and scale, the active flag, and AnimatedProperties floats.
-// Then it raises the clip events passed, on the ClipEventReceivers of its own object.
+// Each frame, in Phase::Animate (after routines, before late updates), it advances the layers, fires at most one
+// transition a layer (any-state ones first; during a cross-fade only those), and writes the blended pose: local
+// position, rotation and scale, the active flag, and AnimatedProperties floats. Then it raises the clip events
+// passed, on the ClipEventReceivers of its own object: each once per pass of its time, in time order, however many
+// loops a long frame spans. A state that a cross-fade is leaving raises no more events.
+//
+// Layers: the first gives the whole pose. An override layer moves what its playing clips key, by its weight; an
+// additive one adds how far its clips have moved from their own first pose (rotations turn on top).
 //
 // What it writes: every target that any clip of the graph keys, each frame. A base-layer state whose clip does not
 // key a target gives it its rest value, the value it had when the animator first bound (its first frame, or
