@@ -171,15 +171,13 @@ int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::string&
     Ref<Component> component;
     AnimatedProperties* properties = nullptr;
     int seen = 0;
-    for (const Ref<Component>& candidate : object.GetAll<Component>()) {
-        auto* animated = dynamic_cast<AnimatedProperties*>(candidate.get());
-        if (!animated || (track.component.type && !track.component.type(*candidate))) continue;
+    object.ForEach<AnimatedProperties>([&](Component& candidate, AnimatedProperties& animated) {
+        if (component || (track.component.type && !track.component.type(candidate))) return;
         if (seen++ == track.component.index) {
             component = candidate;
-            properties = animated;
-            break;
+            properties = &animated;
         }
-    }
+    });
     if (!component) {
         missing = fmt::format("component {} with animated properties on '{}'", track.component.index, target.path);
         return -1;

@@ -77,7 +77,10 @@ VertexPath::Place VertexPath::Locate(float distance, PathEnd end) const {
     const float length = Length();
     if (length <= 0 || !std::isfinite(distance)) return {0, 0};
     switch (end) {
-        case PathEnd::Loop: distance = Repeat(distance, length); break;
+        case PathEnd::Loop:
+            // Whole lengths past the start of an open path land on its end, so that fraction 1 is the end.
+            distance = distance > 0 && Repeat(distance, length) == 0 ? length : Repeat(distance, length);
+            break;
         case PathEnd::Clamp: distance = Clamp(distance, 0, length); break;
         case PathEnd::PingPong: distance = PingPong(distance, length); break;
     }

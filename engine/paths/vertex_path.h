@@ -10,7 +10,7 @@ namespace engine {
 
 // What a distance past either end of a path gives.
 enum class PathEnd : std::uint8_t {
-    Loop,      // wraps around to the start
+    Loop,      // wraps around to the start; a whole number of lengths gives the end
     Clamp,     // stays at the end
     PingPong,  // comes back the other way
 };

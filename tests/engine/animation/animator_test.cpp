@@ -69,12 +69,6 @@ ClipRef Rise(std::string name, float from, float to, float seconds, ClipWrap wra
     return clip;
 }
 
-ClipRef Hold(std::string name, std::string path, Channel channel, float value) {
-    auto clip = std::make_shared<Clip>(std::move(name), ClipWrap::Loop);
-    clip->Key(std::move(path), channel, Curve::Constant(value));
-    return clip;
-}
-
 TEST_F(AnimatorTest, StateIsKnownFromTheFirstCreationHook) {
     struct Reader : Component {
         std::string state;
@@ -219,7 +213,8 @@ TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     auto top = std::make_shared<Clip>("Top", ClipWrap::Loop);
     top->Key("Body/Head", Channel::PositionY, Curve::Constant(6)).Key("Body", Channel::PositionX, Curve::Constant(9));
     auto nod = std::make_shared<Clip>("Nod", ClipWrap::Loop);
-    nod->Key("Body/Head", Channel::RotationX, Curve::Linear({{0, 10}, {1, 30}}));
+    nod->Key("Body/Head", Channel::RotationX, Curve::Linear({{0, 10}, {1, 30}}))
+        .Key("Body", Channel::PositionZ, Curve::Linear({{0, 5}, {1, 7}}));
 
     Animator& animator =
         Build({.layers = {
@@ -234,6 +229,7 @@ TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     EXPECT_NEAR(Head().LocalPosition().y, 4, 1e-4f) << "half way to the override";
     EXPECT_EQ(hero_->Find("Body")->LocalPosition().x, 1) << "outside the mask";
     EXPECT_NEAR(Head().LocalEuler().x, 10, 0.05f) << "half way through the nod, less its first pose";
+    EXPECT_NEAR(hero_->Find("Body")->LocalPosition().z, 1, 1e-4f);
 
     animator.SetLayerWeight(animator.LayerIndex("Face"), 1);
     animator.Play("Off", 1);
