@@ -263,8 +263,10 @@ TEST(StateMachine, ConditionsOnNumbers) {
     EXPECT_EQ(machine->NextState(0), "Dance");
 }
 
-TEST(StateMachine, GraphMistakesAreReportedAndLeftOut) {
-    LogWatch log;
+// Inside a running engine, so that the lines logged go with it when it shuts down.
+class StateMachineLog : public EngineTest {};
+
+TEST_F(StateMachineLog, GraphMistakesAreReportedAndLeftOut) {
     log.ExpectError("goes to 'Nowhere'");
     log.ExpectError("no default state 'Missing'");
     Machine machine(
