@@ -142,6 +142,16 @@ void Animator::TakeSnapshots() {
     }
 }
 
+bool Animator::HasState(std::string_view state, int layer) const {
+    const auto& machine = Runtime().machine;
+    if (!machine) return false;
+    const auto& layers = machine->graph().layers();
+    for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
+        if ((layer < 0 || layer == i) && layers[i].StateIndex(state) >= 0) return true;
+    }
+    return false;
+}
+
 std::string_view Animator::CurrentState(int layer) const {
     const auto& machine = Runtime().machine;
     return machine ? machine->CurrentState(layer) : std::string_view();

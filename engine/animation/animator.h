@@ -70,6 +70,8 @@ public:
     // Fades from whatever the layer shows now into a state, over that many seconds.
     void CrossFade(std::string_view state, float seconds, int layer = -1, float normalised_offset = 0);
 
+    // Whether a layer has a state of that name; -1 asks every layer.
+    bool HasState(std::string_view state, int layer = -1) const;
     // State of a layer. During a cross-fade the current state is the one it leaves and the next the one it enters.
     std::string_view CurrentState(int layer = 0) const;
     bool IsName(std::string_view state, int layer = 0) const { return CurrentState(layer) == state; }

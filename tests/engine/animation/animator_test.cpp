@@ -88,6 +88,9 @@ TEST_F(AnimatorTest, StateIsKnownFromTheFirstCreationHook) {
     EXPECT_EQ(reader.time, 0);
     EXPECT_FALSE(reader.fading);
     EXPECT_TRUE(animator.IsName("Wave"));
+    EXPECT_TRUE(animator.HasState("Idle"));
+    EXPECT_FALSE(animator.HasState("Idle", 1));
+    EXPECT_FALSE(animator.HasState("Run"));
 }
 
 TEST_F(AnimatorTest, WritesTheBlendedPoseEachFrame) {
