@@ -75,7 +75,8 @@ public:
     // State of a layer. During a cross-fade the current state is the one it leaves and the next the one it enters.
     std::string_view CurrentState(int layer = 0) const;
     bool IsName(std::string_view state, int layer = 0) const { return CurrentState(layer) == state; }
-    // In lengths of the clip, counting loops: 2.5 is half way through the third time.
+    // In lengths of the clip, counting loops: 2.5 is half way through the third time. A looping state counts from 0
+    // again after 4096 loops, to keep its time precise.
     float NormalisedTime(int layer = 0) const;
     float CurrentLength(int layer = 0) const;  // seconds
     bool InTransition(int layer = 0) const;

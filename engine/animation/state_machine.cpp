@@ -7,11 +7,9 @@ namespace {
 
 // A jump over more loops than this raises the events of the last ones only.
 constexpr int kMaxLoopsPerAdvance = 1000;
-
-void Step(Playing& playing, float seconds) {
-    playing.previous = playing.time;
-    playing.time += seconds;
-}
+// A looping state this many loops in starts counting again from 0, before float time grows too coarse for a smooth
+// pose (after a day at one loop a second, a step would be half a frame).
+constexpr float kLoopsBeforeRebase = 4096;
 
 }  // namespace
 
@@ -57,6 +55,20 @@ float StateMachine::Speed(const CompiledGraph::State& state) const {
     return state.source->speed * multiplier;
 }
 
+void StateMachine::Step(int layer, Playing& playing, float seconds) const {
+    const CompiledGraph::State& state = *StateOf(layer, playing);
+    seconds *= Speed(state);
+    if (!std::isfinite(seconds)) return;
+    playing.previous = playing.time;
+    playing.time += seconds;
+    const float length = state.Length();
+    if (state.source->clip && state.source->clip->loops() && playing.time > kLoopsBeforeRebase * length) {
+        const float whole = std::floor(playing.previous / length) * length;
+        playing.previous -= whole;
+        playing.time -= whole;
+    }
+}
+
 float StateMachine::Length(int layer, const Playing& playing) const {
     const CompiledGraph::State* state = StateOf(layer, playing);
     return state ? state->Length() : 1.f;
@@ -66,9 +78,9 @@ void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events,
     for (int i = 0; i < LayerCount(); ++i) {
         LayerRun& run = layers_[i];
         if (run.current.state < 0) continue;
-        if (!run.from_snapshot) Step(run.current, seconds * Speed(*StateOf(i, run.current)));
+        if (!run.from_snapshot) Step(i, run.current, seconds);
         if (run.fading) {
-            Step(run.next, seconds * Speed(*StateOf(i, run.next)));
+            Step(i, run.next, seconds);
             run.fade_elapsed += std::abs(seconds);
             CollectEvents(i, run.next, events);
             if (run.fade_elapsed >= run.fade_duration) {
@@ -139,6 +151,7 @@ const CompiledGraph::Transition* StateMachine::Choose(int layer) const {
 bool StateMachine::Enter(int layer, int state, float duration, float normalised_offset) {
     LayerRun& run = layers_[layer];
     Playing entered{.state = state};
+    if (!std::isfinite(normalised_offset)) normalised_offset = 0;
     entered.time = entered.previous = normalised_offset * Length(layer, entered);
     if (duration <= 0) {
         run.current = entered;
@@ -199,7 +212,7 @@ bool StateMachine::Play(std::string_view state, int layer, std::optional<float> 
     LayerRun& run = layers_[layer];
     const int index = graph_->layers()[layer].StateIndex(state);
     Playing playing{.state = index};
-    if (normalised_time) {
+    if (normalised_time && std::isfinite(*normalised_time)) {
         playing.time = playing.previous = *normalised_time * Length(layer, playing);
     } else if (run.fading && run.next.state == index) {
         playing = run.next;

@@ -75,6 +75,8 @@ private:
 
     const CompiledGraph::State* StateOf(int layer, const Playing& playing) const;
     float Speed(const CompiledGraph::State& state) const;
+    // By `seconds` of the animator, times the state's speed; a time that is not finite is ignored.
+    void Step(int layer, Playing& playing, float seconds) const;
     float Length(int layer, const Playing& playing) const;
     LayerSource SourceOf(int layer, const Playing& playing, float weight) const;
     bool Passes(const CompiledGraph::Transition& transition, int layer, const Playing& from) const;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -204,6 +207,16 @@ TEST(StateMachine, EventsOnceEachAcrossLoopsAndJumps) {
     EXPECT_EQ(run(ClipWrap::Loop, {2.2f}), (Names{"S@0", "S@0.5", "S@0", "S@0.5", "S@0"}));
     EXPECT_EQ(run(ClipWrap::Loop, {0.1f, 0, 0, 0.1f}), (Names{"S@0"}));
     EXPECT_EQ(run(ClipWrap::Once, {0.6f, 0.6f, 3}), (Names{"S@0", "S@0.5"}));
+}
+
+TEST(StateMachine, HoursOfLoopingStayPrecise) {
+    Machine machine({.layers = {{.states = {{.name = "Idle", .clip = Timed("Idle", 1, ClipWrap::Loop, {0.25f})}}}}});
+    for (int i = 0; i < 10001; ++i) machine.Advance(0.5f);
+    EXPECT_EQ(machine.raised.size(), 5001u);
+    EXPECT_LT(machine->NormalisedTime(0), 4097);
+    EXPECT_NEAR(std::fmod(machine->NormalisedTime(0), 1.f), 0.5f, 1e-4f);
+    machine.Advance(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(std::fmod(machine->NormalisedTime(0), 1.f), 0.5f, 1e-4f);
 }
 
 TEST(StateMachine, AStateBeingLeftRaisesNoMoreEvents) {
