@@ -56,8 +56,10 @@ detail::AnimatorRuntime& Animator::Runtime() const {
 }
 
 void Animator::SetGraph(GraphRef new_graph) {
+    const bool same = new_graph == graph;
     graph = std::move(new_graph);
-    Runtime();
+    detail::AnimatorRuntime& runtime = Runtime();
+    if (same && runtime.machine) runtime.machine->Restart();
 }
 
 void Animator::WarnParameter(std::string_view kind, std::string_view name) const {

@@ -75,6 +75,7 @@ float StateMachine::Length(int layer, const Playing& playing) const {
 }
 
 void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events, std::vector<bool>& snapshots) {
+    if (!std::isfinite(seconds)) seconds = 0;
     for (int i = 0; i < LayerCount(); ++i) {
         LayerRun& run = layers_[i];
         if (run.current.state < 0) continue;

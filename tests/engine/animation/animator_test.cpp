@@ -118,6 +118,16 @@ TEST_F(AnimatorTest, AStateThatDoesNotKeyATargetGivesItsRestValue) {
     EXPECT_EQ(Head().LocalPosition().y, 1);
 }
 
+TEST_F(AnimatorTest, ANewGraphStartsAfreshAndKeepsTheRestPose) {
+    Animator& animator = Build({.layers = {{.states = {{.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}}}}});
+    RunFrames(2);
+    animator.SetGraph(std::make_shared<AnimatorGraph>(
+        AnimatorGraph{.layers = {{.states = {{.name = "Rest"}, {.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}}}}}));
+    EXPECT_TRUE(animator.IsName("Rest"));
+    RunFrames(1);
+    EXPECT_EQ(Head().LocalPosition().y, 1) << "the rest value from before any animation";
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTimeStands) {
     const AnimatorGraph graph{.layers = {{.states = {{.name = "Spin", .clip = Rise("Spin", 0, 1, 1)}}}}};
     Animator& scaled = Build(graph);
