@@ -108,6 +108,23 @@ TEST_F(AnimatorTest, WritesTheBlendedPoseEachFrame) {
     EXPECT_TRUE(animator.IsName("High"));
 }
 
+TEST_F(AnimatorTest, AnInterruptedCrossFadeGoesOnFromThePoseItShowed) {
+    Animator& animator = Build({.layers = {{.states = {{.name = "Low", .clip = Rise("Low", 0, 0, 1)},
+                                                       {.name = "Mid", .clip = Rise("Mid", 10, 10, 1)},
+                                                       {.name = "Top", .clip = Rise("Top", 20, 20, 1)}}}}});
+    RunFrames(1);
+    animator.CrossFade("Mid", 1);
+    RunFrames(30);
+    EXPECT_NEAR(Head().LocalPosition().y, 5, 0.01f);
+    animator.CrossFade("Top", 1);
+    EXPECT_EQ(animator.CurrentState(), "Mid");
+    EXPECT_EQ(animator.NextState(), "Top");
+    RunFrames(1);
+    EXPECT_NEAR(Head().LocalPosition().y, 5 + 15 / 60.f, 0.01f) << "no jump";
+    RunFrames(29);
+    EXPECT_NEAR(Head().LocalPosition().y, 12.5f, 0.01f);
+}
+
 TEST_F(AnimatorTest, AStateThatDoesNotKeyATargetGivesItsRestValue) {
     Animator& animator =
         Build({.layers = {{.states = {{.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}, {.name = "Empty"}}}}});
