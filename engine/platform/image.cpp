@@ -28,7 +28,7 @@ bool IsJpeg(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-void Image::FlipRows() {
+void Bitmap::FlipRows() {
     if (!IsValid()) return;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
@@ -36,7 +36,7 @@ void Image::FlipRows() {
     }
 }
 
-std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image) {
+std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& image) {
     if (!image.IsValid() || image.width > INT_MAX / 4) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     if (!stbi_write_png_to_func(Collect, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image) {
     return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {
+std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Bitmap& image, int quality) {
     if (!image.IsValid()) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     if (!stbi_write_jpg_to_func(Collect, &bytes, image.width, image.height, 4, image.rgba.data(),
@@ -55,7 +55,7 @@ std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int qual
     return bytes;
 }
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
     if ((!IsPng(bytes) && !IsJpeg(bytes)) || bytes.size() > INT_MAX) return std::nullopt;
     int width = 0;
     int height = 0;
@@ -63,13 +63,13 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
-    Image image{width, height,
+    Bitmap image{width, height,
                 std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
     stbi_image_free(pixels);
     return image;
 }
 
-std::optional<Image> LoadImageFile(const std::filesystem::path& path) {
+std::optional<Bitmap> LoadImageFile(const std::filesystem::path& path) {
     const auto bytes = Files::ReadBytes(path);
     if (!bytes) return std::nullopt;
     return DecodeImage(*bytes);

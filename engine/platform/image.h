@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // four bytes a pixel, straight alpha, width * height * 4
@@ -23,12 +23,12 @@ struct Image {
 };
 
 // Nothing for an invalid image.
-std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image);
+std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& image);
 // Quality 1 to 100 (usually 75). Alpha is dropped.
-std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality = 75);
+std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Bitmap& image, int quality = 75);
 
 // A PNG or JPEG, read to RGBA whatever its channels. Nothing when it is neither or broken.
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
-std::optional<Image> LoadImageFile(const std::filesystem::path& path);
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes);
+std::optional<Bitmap> LoadImageFile(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void RunFrames(int count) {
 
 bool WriteFramePng(const fs::path& file) {
     const engine::FrameImage frame = engine::Window::ReadFrame();
-    engine::Image image{frame.width, frame.height, frame.rgba};
+    engine::Bitmap image{frame.width, frame.height, frame.rgba};
     image.FlipRows();
     const auto png = engine::EncodePng(image);
     std::string error;

@@ -9,8 +9,8 @@ namespace {
 
 using namespace engine;
 
-Image Gradient(int width, int height) {
-    Image image{width, height, {}};
+Bitmap Gradient(int width, int height) {
+    Bitmap image{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x * 255 / (width - 1)),
@@ -22,7 +22,7 @@ Image Gradient(int width, int height) {
 }
 
 TEST(ImageTest, PngRoundTripsExactly) {
-    const Image image = Gradient(33, 17);
+    const Bitmap image = Gradient(33, 17);
     const auto png = EncodePng(image);
     ASSERT_TRUE(png);
     const auto back = DecodeImage(*png);
@@ -33,7 +33,7 @@ TEST(ImageTest, PngRoundTripsExactly) {
 }
 
 TEST(ImageTest, JpegRoundTripsClosely) {
-    Image image = Gradient(64, 48);
+    Bitmap image = Gradient(64, 48);
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     tests::TempFolder temp;
     const auto path = temp.path() / "Photo-0.jpg";
@@ -49,8 +49,8 @@ TEST(ImageTest, JpegRoundTripsClosely) {
 }
 
 TEST(ImageTest, RefusesBrokenInput) {
-    EXPECT_FALSE(EncodePng(Image{2, 2, std::vector<std::uint8_t>(15)}));
-    EXPECT_FALSE(EncodeJpeg(Image{}));
+    EXPECT_FALSE(EncodePng(Bitmap{2, 2, std::vector<std::uint8_t>(15)}));
+    EXPECT_FALSE(EncodeJpeg(Bitmap{}));
     const auto png = EncodePng(Gradient(8, 8)).value();
     EXPECT_FALSE(DecodeImage(std::span(png).first(png.size() / 2)));
     const std::uint8_t bmp[] = {'B', 'M', 0, 0, 0, 0};
@@ -60,7 +60,7 @@ TEST(ImageTest, RefusesBrokenInput) {
 }
 
 TEST(ImageTest, FlipsRows) {
-    Image image{1, 3, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
+    Bitmap image{1, 3, {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
     image.FlipRows();
     EXPECT_EQ(image.rgba, (std::vector<std::uint8_t>{3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}));
 }
