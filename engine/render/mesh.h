@@ -11,7 +11,8 @@ namespace engine {
 
 // Triangles that the CPU can read and rewrite. Shared through std::shared_ptr by the renderers that draw it and by
 // whoever built it. The arrays run in parallel: normals, colours and uvs are either empty or one per position.
-// After editing anything, call MarkChanged so that the next draw uploads it again.
+// Front faces wind clockwise as seen from the front. After editing anything, call MarkChanged so that the next
+// draw uploads it again.
 class Mesh {
 public:
     Mesh() = default;
