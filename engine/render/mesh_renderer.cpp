@@ -23,6 +23,12 @@ float& Channel(Color& color, int channel) {
     return color.a;
 }
 
+// The float parameters the shaders read, which are there even before anyone sets them.
+bool IsShaderFloat(std::string_view property) {
+    return property == "alpha_cutoff" || property == "emission" || property == "wave_height" ||
+           property == "wave_speed";
+}
+
 }  // namespace
 
 Material& MeshRenderer::InstanceMaterial(int sub_mesh) {
@@ -61,7 +67,7 @@ bool MeshRenderer::SetAnimated(std::string_view property, float value) {
         return true;
     }
     const Material* shared = MaterialFor(0);
-    if (!shared || !shared->HasFloat(property)) return false;
+    if (!shared || (!shared->HasFloat(property) && !IsShaderFloat(property))) return false;
     InstanceMaterial().SetFloat(property, value);
     return true;
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+
+namespace engine {
+
+// The material effects draw with when they are given none: unlit, blended, seen from both sides. One shared copy.
+std::shared_ptr<Material> DefaultEffectMaterial();
+
+}  // namespace engine
