@@ -141,7 +141,7 @@ void ParticleSystem::OnLateUpdate() {
         ribbon::AppendQuad(mesh, particle.position, {size, size}, color, right, up, particle.spin);
     }
     ribbon::Finish(mesh);
-    DrawMesh(mesh_, material ? material : DefaultEffectMaterial(), placement, {.layer = object().layer});
+    DrawMesh(mesh_, material ? material : DefaultParticleMaterial(), placement, {.layer = object().layer});
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ enum class EmitShape {
 };
 
 // Camera-facing quads that are born, move and fade. Simulated in its update (headless too), drawn in the
-// transparent queue with DefaultEffectMaterial unless given a material.
+// transparent queue with DefaultParticleMaterial unless given a material.
 class ParticleSystem : public Component {
 public:
     struct Burst {

@@ -9,9 +9,9 @@ namespace engine {
 struct Sun {
     Vec3 direction = Normalized(Vec3{-0.35f, -0.8f, 0.45f});  // the way the light travels
     Color color = Color::Hex(0xfff1d6);
-    float intensity = 1.0f;
+    float intensity = 0.85f;
     bool shadows = true;
-    Color shadow_color = Color::Hex(0x6a78b8);  // what shade multiplies the direct light towards
+    Color shadow_color = Color::Hex(0x5a68d0);  // what shade multiplies the direct light towards
     float shadow_strength = 0.65f;              // 0 no shadow, 1 full
     float shadow_distance = 45;                 // in world units in front of the camera that shadows cover
     float shadow_softness = 1.5f;               // filter radius in shadow-map texels

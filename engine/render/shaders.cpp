@@ -76,13 +76,11 @@ float SunVisibility() {
     if (u_receive_shadows < 0.5) return 1.0;
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            sum += texture(u_shadow_map, vec3(p.xy + vec2(x, y) * u_shadow_radius, p.z));
-        }
-    }
-    return sum / 9.0;
+    // Four filtered comparisons cover a 3x3 texel footprint at half the cost of nine.
+    float r = u_shadow_radius;
+    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r, -r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, -r), p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(-r, r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, r), p.z));
+    return sum * 0.25;
 }
 
 void main() {
