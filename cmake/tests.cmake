@@ -3,8 +3,10 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 include(GoogleTest)
 
 add_shared_header(TEST PLAIN <gtest/gtest.h> <gmock/gmock.h>)
+# The header is built with GoogleTest's own definitions, which every target that reuses it also gets.
+target_link_libraries(pch_TEST PRIVATE GTest::gmock)
 
-add_layer(test_support TEST FOLDERS tests/support USES engine)
+add_layer(test_support TEST FOLDERS tests/support USES engine GTest::gmock)
 target_link_libraries(test_support PRIVATE PkgConfig::HTTPLIB)
 
 function(add_tests name)

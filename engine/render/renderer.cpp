@@ -630,6 +630,8 @@ void Renderer::BuildStaticBatches() { batching::Build(SceneRenderers()); }
 
 int Renderer::StaticBatchCount() { return static_cast<int>(batching::All().size()); }
 
+bool Renderer::IsBatched(const MeshRenderer& renderer) { return batching::Contains(renderer); }
+
 FrameImage Renderer::ReadFrame() {
     FrameImage image;
     if (!device.attached || !device.drew) return image;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 // What the last drawn frame cost; zero on frames that drew nothing, and always when headless.
 struct RenderStats {
     int draws = 0;
@@ -42,6 +44,7 @@ public:
     // after a scene starts.
     static void BuildStaticBatches();
     static int StaticBatchCount();
+    static bool IsBatched(const MeshRenderer& renderer);
 
     // The last drawn frame; empty when nothing has been drawn.
     static FrameImage ReadFrame();
