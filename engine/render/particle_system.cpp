@@ -122,13 +122,7 @@ void ParticleSystem::OnLateUpdate() {
     if (!Renderer::HasContext() || particles_.empty()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    if (!mesh_) mesh_ = std::make_shared<Mesh>("Particles");
-    Mesh& mesh = *mesh_;
-    mesh.positions.clear();
-    mesh.normals.clear();
-    mesh.colors.clear();
-    mesh.uvs.clear();
-    mesh.sub_meshes.assign(1, {});
+    Mesh& mesh = ribbon::Begin(mesh_, "Particles");
     const Mat4 placement = world_space ? Mat4{1} : object().WorldMatrix();
     // The camera's axes in the particles' frame.
     const Quat to_frame = world_space ? Quat{1, 0, 0, 0} : Inverse(object().Rotation());

@@ -9,12 +9,12 @@ namespace engine {
 struct Sun {
     Vec3 direction = Normalized(Vec3{-0.35f, -0.8f, 0.45f});  // the way the light travels
     Color color = Color::Hex(0xfff1d6);
-    float intensity = 0.85f;
+    float intensity = 0.75f;
     bool shadows = true;
     Color shadow_color = Color::Hex(0x5a68d0);  // what shade multiplies the direct light towards
     float shadow_strength = 0.65f;              // 0 no shadow, 1 full
     float shadow_distance = 45;                 // in world units in front of the camera that shadows cover
-    float shadow_softness = 1.5f;               // filter radius in shadow-map texels
+    float shadow_softness = 1.0f;               // filter radius in shadow-map texels
 };
 
 struct Fog {
@@ -28,7 +28,7 @@ struct Fog {
 struct RenderSettings {
     Color ambient_sky = Color::Hex(0xb9d7f0);     // light from above
     Color ambient_ground = Color::Hex(0x9c8a6e);  // light from below
-    float ambient_intensity = 0.55f;
+    float ambient_intensity = 0.65f;
     Sun sun;
     Fog fog;
 

@@ -297,7 +297,7 @@ Shadow FitShadow(const Camera& camera, Mat4& light_view_proj) {
     shadow.on = true;
     shadow.matrix = bias * light_view_proj;
     shadow.radius = sun.shadow_softness / device.shadow_size;
-    shadow.offset = texel * 1.5f;
+    shadow.offset = texel * 2.5f;
     return shadow;
 }
 

@@ -13,6 +13,16 @@ std::vector<std::uint32_t>& Triangles(Mesh& mesh) {
 
 }  // namespace
 
+Mesh& Begin(std::shared_ptr<Mesh>& mesh, const char* name) {
+    if (!mesh) mesh = std::make_shared<Mesh>(name);
+    mesh->positions.clear();
+    mesh->normals.clear();
+    mesh->colors.clear();
+    mesh->uvs.clear();
+    mesh->sub_meshes.assign(1, {});
+    return *mesh;
+}
+
 void AppendStrip(Mesh& mesh, std::span<const Point> points, Vec3 eye) {
     if (points.size() < 2) return;
     auto& indices = Triangles(mesh);

@@ -3,6 +3,7 @@
 // Camera-facing strips and quads that lines, trails, particles and sprites are built from. Only for the renderer's
 // own source files.
 
+#include <memory>
 #include <span>
 
 #include "engine/core/color.h"
@@ -18,6 +19,8 @@ struct Point {
     float along = 0;  // the texture's u
 };
 
+// Empties the mesh, made on first use, for this frame's triangles.
+Mesh& Begin(std::shared_ptr<Mesh>& mesh, const char* name);
 // Appends a strip through the points, turned to face `eye`. Nothing for fewer than two points.
 void AppendStrip(Mesh& mesh, std::span<const Point> points, Vec3 eye);
 // Appends a square of `size` centred on `center`, spanned by the camera's right and up, turned by `spin` degrees.
