@@ -110,8 +110,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 pixel_and_distance) const {
     return ray.PointAt((pixel_and_distance.z - start) / along);
 }
 
-bool Camera::Sees(const Bounds& world_bounds) const {
-    const Mat4 m = ViewProjection();
+bool Camera::Sees(const Bounds& world_bounds) const { return InsideClipSpace(ViewProjection(), world_bounds); }
+
+bool InsideClipSpace(const Mat4& m, const Bounds& box) {
     // Gribb-Hartmann planes from the rows of the matrix.
     const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
     const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
@@ -121,9 +122,8 @@ bool Camera::Sees(const Bounds& world_bounds) const {
     for (const Vec4& plane : planes) {
         const Vec3 normal{plane};
         // The box corner furthest along the plane's normal.
-        const Vec3 corner{normal.x >= 0 ? world_bounds.max.x : world_bounds.min.x,
-                          normal.y >= 0 ? world_bounds.max.y : world_bounds.min.y,
-                          normal.z >= 0 ? world_bounds.max.z : world_bounds.min.z};
+        const Vec3 corner{normal.x >= 0 ? box.max.x : box.min.x, normal.y >= 0 ? box.max.y : box.min.y,
+                          normal.z >= 0 ? box.max.z : box.min.z};
         if (Dot(normal, corner) + plane.w < 0) return false;
     }
     return true;

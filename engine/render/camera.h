@@ -63,4 +63,7 @@ public:
     bool Sees(const Bounds& world_bounds) const;
 };
 
+// Whether any of the box may lie inside the clip volume of a view-projection matrix.
+bool InsideClipSpace(const Mat4& view_projection, const Bounds& world_bounds);
+
 }  // namespace engine

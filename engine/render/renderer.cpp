@@ -75,6 +75,7 @@ struct Item {
     const Material* material = nullptr;
     const UiMesh* ui = nullptr;
     Mat4 model;
+    Bounds bounds;  // in the world
     bool cast_shadows = true;
     bool receive_shadows = true;
     float distance = 0;
@@ -189,8 +190,8 @@ void AddMesh(Lists& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& 
     if (sub_mesh >= static_cast<int>(buffers.ranges.size())) return;
     const auto [first, count] = buffers.ranges[sub_mesh];
     if (count == 0) return;
-    Item item{&buffers, first, count, material, nullptr, model, cast, receive, 0};
-    item.distance = Distance(eye, TransformPoint(model, mesh->bounds.Center()));
+    Item item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
+    item.distance = Distance(eye, item.bounds.Center());
     if (cast && material->queue != RenderQueue::Overlay && material->shading != Shading::Transparent) {
         lists.casters.push_back(item);
     }
@@ -316,6 +317,7 @@ void DrawShadowMap(const std::vector<Item>& casters, const Mat4& light_view_proj
     glUniformMatrix4fv(device.shadow.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
     const int model = device.shadow.Location("u_model");
     for (const Item& item : casters) {
+        if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(item.buffers->vao);
         glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
