@@ -156,7 +156,11 @@ const PhaseHook kSwap{Phase::Draw, &Swap, 100};
 bool Window::Open(const WindowOptions& options) {
     if (state.window) return true;
     // Over whatever SDL_VIDEODRIVER says, since the caller asked for no display.
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("No window: there is no display ({}). Run offscreen to draw without one.", SDL_GetError());
         return false;

@@ -140,9 +140,9 @@ TEST_F(RendererTest, CullingMasksAndTheFrustumLeaveThingsOut) {
 
 TEST_F(RendererTest, StaticSceneryIsDrawnInOneBatch) {
     for (int i = 0; i < 10; ++i) {
-        AddBox("Rock", {i - 4.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, kRed).is_static = true;
+        AddBox("Rock", {i + 0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, kRed).is_static = true;
     }
-    AddCamera({0, 0, -8}, {0, 0, 0});
+    AddCamera({5, 0, -8}, {5, 0, 0});
     RenderSettings::Current().sun.shadows = false;
     const FrameImage image = Draw();
     EXPECT_EQ(Renderer::LastFrame().draws, 1);

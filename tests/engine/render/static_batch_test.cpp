@@ -70,10 +70,13 @@ TEST_F(StaticBatchTest, HeadlessFramesCountNothingAndStillClearTheLists) {
 
 TEST_F(StaticBatchTest, SceneSettingsGoBackToDefaultsOnLoad) {
     Scenes::Register({.index = 90, .name = "Meadow", .build = [] { NewObject("Grass"); }});
+    Scenes::Register({.index = 91, .name = "Pier", .build = [] { NewObject("Plank"); }});
+    Scenes::Load(90);
+    RunFrames(2);
     RenderSettings::Current().fog.start = 3;
     RenderSettings::Current().sun.intensity = 0.1f;
     VertexBend::Current().amount = {0.01f, -0.002f, 0};
-    Scenes::Load(90);
+    Scenes::Load(91);
     RunFrames(2);
     EXPECT_EQ(RenderSettings::Current().fog.start, RenderSettings{}.fog.start);
     EXPECT_EQ(RenderSettings::Current().sun.intensity, RenderSettings{}.sun.intensity);
