@@ -147,7 +147,7 @@ void FitShadowMap() {
     device.shadow_size = size;
     glGenTextures(1, &device.shadow_map);
     glBindTexture(GL_TEXTURE_2D, device.shadow_map);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering of a comparison gives 2x2 PCF for free under the 3x3 taps of the shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -310,14 +310,21 @@ void DrawShadowMap(const std::vector<Item>& casters, const Mat4& light_view_proj
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    glCullFace(GL_FRONT);
     glUseProgram(device.shadow.Id());
     glUniformMatrix4fv(device.shadow.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
     const int model = device.shadow.Location("u_model");
     for (const Item& item : casters) {
         if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
+        // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
+        if (item.material->double_sided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glBindVertexArray(item.buffers->vao);
         glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
@@ -326,6 +333,7 @@ void DrawShadowMap(const std::vector<Item>& casters, const Mat4& light_view_proj
         state.stats.shadow_triangles += item.count / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
 }
 
 gpu::Program& ProgramFor(const Material& material) {
