@@ -576,6 +576,15 @@ void ClearFrameLists() {
     state.immediate.clear();
 }
 
+// A GL error is a fault of the renderer's own; it is logged once per frame rather than per call.
+void ReportGlErrors() {
+    GLenum first = glGetError();
+    if (first == GL_NO_ERROR) return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Log::Error("The renderer caused GL error {:#x}", first);
+}
+
 // A new scene merges its static scenery once it has started.
 void MaybeBuildBatches() {
     const float since = Time::SinceSceneLoad();
@@ -616,6 +625,7 @@ void DrawFrame() {
     glBindVertexArray(0);
     device.drew = true;
     ClearFrameLists();
+    ReportGlErrors();
 }
 
 const PhaseHook kDraw{Phase::Draw, &DrawFrame};

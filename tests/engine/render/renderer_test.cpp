@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen_quads.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/vertex_bend.h"
 #include "tests/engine/render/render_fixture.h"
@@ -345,6 +346,102 @@ TEST_F(RendererTest, EffectsDrawWhereTheyAre) {
     ASSERT_GT(blue.count, 50);
     EXPECT_NEAR(red.centre.y, camera.WorldToScreenPoint({0, -1, 0}).y, 2);
     EXPECT_NEAR(blue.centre.y, camera.WorldToScreenPoint({0, 1.5f, 0}).y, 3);
+}
+
+TEST_F(RendererTest, EditedMeshesAndTexturesAreUploadedAgain) {
+    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    // A 2x1 point-filtered texture: red on the left, blue on the right.
+    auto texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
+    texture->SetPixel(0, 0, Color::Hex(0xff0000));
+    texture->SetPixel(1, 0, Color::Hex(0x0000ff));
+    auto material = std::make_shared<Material>("Poster", Shading::Unlit);
+    material->SetTexture("texture", texture);
+    auto quad = std::make_shared<Mesh>("Quad");
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+    quad->RecalculateBounds();
+    AddModel(NewObject("Poster"), quad, material);
+    const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0});
+    const Vec3 right = camera.WorldToScreenPoint({0.5f, 0, 0});
+    const auto at = [](const FrameImage& image, Vec3 pixel) {
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    FrameImage image = Draw();
+    EXPECT_TRUE(IsRed(at(image, left)));
+    EXPECT_TRUE(IsBlue(at(image, right)));
+
+    texture->SetPixel(1, 0, Color::Hex(0xff0000));
+    texture->MarkChanged();
+    EXPECT_TRUE(IsRed(at(Draw(), right)));
+
+    // New UVs and colours: the whole quad takes the left texel, tinted green.
+    quad->uvs.assign(4, Vec2{0.25f, 0.5f});
+    quad->colors.assign(4, Color::Hex(0x00ff00));
+    quad->MarkChanged();
+    image = Draw();
+    EXPECT_EQ(at(image, right), Color::Hex(0x000000));  // red times green
+    texture->SetPixel(0, 0, Color::Hex(0xffffff));
+    texture->MarkChanged();
+    EXPECT_EQ(at(Draw(), right), Color::Hex(0x00ff00));
+}
+
+TEST_F(RendererTest, AlphaTestDiscardsAndDoubleSidedShowsBothFaces) {
+    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    auto quad = std::make_shared<Mesh>("Quad");
+    // Wound to face +z, away from the camera.
+    quad->positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    quad->colors.assign(4, kRed);
+    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+    quad->RecalculateBounds();
+    auto material = std::make_shared<Material>("Leaf", Shading::Unlit);
+    MeshRenderer& renderer = AddModel(NewObject("Leaf"), quad, material);
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    material->double_sided = true;
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 1000);
+
+    renderer.InstanceMaterial().queue = RenderQueue::AlphaTest;
+    renderer.InstanceMaterial().SetMainColor(Color{1, 1, 1, 0.4f});
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    renderer.InstanceMaterial().SetFloat("alpha_cutoff", 0.3f);
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 1000);
+}
+
+TEST_F(RendererTest, SpritesFaceTheCameraAndLocalParticlesMoveWithTheirObject) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    Object& marker = NewObject("Marker", {0, 1, 0});
+    marker.SetLocalEuler({0, 90, 0});  // edge-on to the camera, were it not turned to face it
+    SpriteRenderer& sprite = marker.Add<SpriteRenderer>();
+    sprite.color = kRed;
+    const Found red = FindPixels(Draw(), IsRed);
+    EXPECT_GT(red.count, 500);  // a unit square six units away
+    EXPECT_NEAR(red.centre.y, camera.WorldToScreenPoint({0, 1, 0}).y, 2);
+    sprite.face_camera = false;
+    EXPECT_LT(FindPixels(Draw(), IsRed).count, 10);
+
+    Object& emitter = NewObject("Emitter", {1.5f, 0, 0});
+    ParticleSystem& puff = emitter.Add<ParticleSystem>();
+    puff.world_space = false;
+    puff.start_speed = {0, 0};
+    puff.start_size = {0.6f, 0.6f};
+    puff.start_color_a = puff.start_color_b = kBlue;
+    puff.emission_rate = 0;
+    puff.bursts = {{.time = 0, .count = 1}};
+    puff.lifetime = {10, 10};
+    puff.material = std::make_shared<Material>("Flat", Shading::Unlit);
+    const auto blue_at = [&](float x) {
+        const Found found = FindPixels(Draw(), IsBlue);
+        return found.count > 50 && std::abs(found.centre.x - camera.WorldToScreenPoint({x, 0, 0}).x) < 3;
+    };
+    EXPECT_TRUE(blue_at(1.5f));
+    emitter.SetPosition({0.5f, 0, 0});
+    EXPECT_TRUE(blue_at(0.5f));
 }
 
 TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {
