@@ -150,6 +150,21 @@ void SweepMap(Map& map) {
     }
 }
 
+// The entry of this owner, made anew (and empty) when there was none or only a stale one.
+template <class Map, class T>
+auto& EntryFor(Map& map, const std::shared_ptr<const T>& owner, bool& made) {
+    auto found = map.find(owner.get());
+    made = !IsCurrent(map, found, owner);
+    if (made) {
+        if (found != map.end()) {
+            Free(found->second.gl);
+            map.erase(found);
+        }
+        found = map.emplace(owner.get(), typename Map::mapped_type{owner, 0, {}}).first;
+    }
+    return found->second;
+}
+
 GLuint Compile(GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -166,24 +181,21 @@ GLuint Compile(GLenum kind, const std::string& source) {
     return shader;
 }
 
-}  // namespace
-
-const MeshBuffers& MeshFor(const std::shared_ptr<const Mesh>& mesh) {
-    auto found = meshes.find(mesh.get());
-    if (!IsCurrent(meshes, found, mesh)) {
-        if (found != meshes.end()) {
-            Free(found->second.gl);
-            meshes.erase(found);
-        }
-        found = meshes.emplace(mesh.get(), Entry<Mesh, MeshBuffers>{mesh, 0, {}}).first;
-    }
-    auto& entry = found->second;
-    if (entry.version != mesh->Version()) {
-        Upload(*mesh, entry.gl);
-        entry.version = mesh->Version();
+// The GL side of a mesh or texture, uploaded again after each MarkChanged.
+template <class Map, class T>
+auto& Uploaded(Map& map, const std::shared_ptr<const T>& owner) {
+    bool made = false;
+    auto& entry = EntryFor(map, owner, made);
+    if (entry.version != owner->Version()) {
+        Upload(*owner, entry.gl);
+        entry.version = owner->Version();
     }
     return entry.gl;
 }
+
+}  // namespace
+
+const MeshBuffers& MeshFor(const std::shared_ptr<const Mesh>& mesh) { return Uploaded(meshes, mesh); }
 
 unsigned WhiteTexture() {
     if (!white) {
@@ -202,33 +214,14 @@ unsigned TextureFor(const std::shared_ptr<const Texture>& texture) {
     if (texture->IsRenderTarget()) {
         return TargetFor(std::static_pointer_cast<const RenderTexture>(texture)).color;
     }
-    auto found = textures.find(texture.get());
-    if (!IsCurrent(textures, found, texture)) {
-        if (found != textures.end()) {
-            Free(found->second.gl);
-            textures.erase(found);
-        }
-        found = textures.emplace(texture.get(), Entry<Texture, unsigned>{texture, 0, 0}).first;
-    }
-    auto& entry = found->second;
-    if (entry.version != texture->Version()) {
-        Upload(*texture, entry.gl);
-        entry.version = texture->Version();
-    }
-    return entry.gl;
+    return Uploaded(textures, texture);
 }
 
 const Target& TargetFor(const std::shared_ptr<const RenderTexture>& texture) {
-    auto found = targets.find(texture.get());
-    if (!IsCurrent(targets, found, texture)) {
-        if (found != targets.end()) {
-            Free(found->second.gl);
-            targets.erase(found);
-        }
-        found = targets.emplace(texture.get(), Entry<RenderTexture, Target>{texture, 1, {}}).first;
-        Make(*texture, found->second.gl);
-    }
-    return found->second.gl;
+    bool made = false;
+    auto& entry = EntryFor(targets, texture, made);
+    if (made) Make(*texture, entry.gl);
+    return entry.gl;
 }
 
 void Sweep() {

@@ -23,6 +23,12 @@ void Put(Map& map, std::string_view key, Value value) {
     }
 }
 
+template <class Map, class Value>
+Value Find(const Map& map, std::string_view key, Value fallback) {
+    const auto found = map.find(key);
+    return found == map.end() ? fallback : found->second;
+}
+
 }  // namespace
 
 Material::Material(std::string material_name, Shading material_shading)
@@ -34,8 +40,7 @@ void Material::SetFloat(std::string_view parameter, float value) {
 }
 
 float Material::GetFloat(std::string_view parameter, float fallback) const {
-    const auto found = floats_.find(parameter);
-    return found == floats_.end() ? fallback : found->second;
+    return Find(floats_, parameter, fallback);
 }
 
 bool Material::HasFloat(std::string_view parameter) const { return floats_.contains(parameter); }
@@ -46,8 +51,7 @@ void Material::SetColor(std::string_view parameter, Color value) {
 }
 
 Color Material::GetColor(std::string_view parameter, Color fallback) const {
-    const auto found = colors_.find(parameter);
-    return found == colors_.end() ? fallback : found->second;
+    return Find(colors_, parameter, fallback);
 }
 
 bool Material::HasColor(std::string_view parameter) const { return colors_.contains(parameter); }
@@ -58,8 +62,7 @@ void Material::SetTexture(std::string_view parameter, std::shared_ptr<const Text
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(std::string_view parameter) const {
-    const auto found = textures_.find(parameter);
-    return found == textures_.end() ? nullptr : found->second;
+    return Find(textures_, parameter, std::shared_ptr<const Texture>());
 }
 
 }  // namespace engine
