@@ -18,7 +18,9 @@ enum class Shading {
     Lit,          // vertex colour times "color", under the sun, the ambient, shadows and fog; the main one
     Unlit,        // vertex colour times "color" and "texture", with fog
     Transparent,  // lit, blended by alpha, no depth write
-    Water,        // a moving surface, lit, with a pale edge where it meets the ground
+    // A moving surface, lit and blended by the alpha of "color". Its vertex colours' alpha is not opacity but
+    // closeness to open water: 0 at the shore, where the pale edge_color foams, 1 a little way out.
+    Water,
 };
 
 // How something is drawn: a shading kind and its named parameters. Shared through std::shared_ptr; a renderer's

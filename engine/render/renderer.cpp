@@ -16,12 +16,14 @@
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/draw_mesh.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen_quads.h"
 #include "engine/render/shaders.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/static_batches.h"
 #include "engine/render/ui_batch_queue.h"
 #include "engine/render/vertex_bend.h"
@@ -30,17 +32,10 @@ namespace engine {
 
 namespace {
 
-struct Immediate {
-    std::shared_ptr<Mesh> mesh;
-    std::shared_ptr<Material> material;
-    Mat4 placement;
-    DrawMeshOptions options;
-};
-
 struct State {
     RenderStats stats;
     RenderQuality quality;
-    std::vector<Immediate> immediate;
+    std::vector<ImmediateDraw> immediate;
     std::uint64_t renderers_version = ~std::uint64_t{0};
     std::vector<Ref<MeshRenderer>> renderers;
     float last_scene_time = -1;
@@ -57,29 +52,15 @@ const StaticReset kReset{[] {
 // Everything that lives in the GL context.
 struct Device {
     bool attached = false;
-    gpu::Program lit, unlit, water, shadow, sky, ui;
+    gpu::Program lit, unlit, water, sky, ui;
+    ShadowMap shadows;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
     GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
-    int shadow_size = 0;
-    GLuint shadow_framebuffer = 0, shadow_map = 0;
     GLuint ui_vao = 0, ui_vbo = 0, ui_ibo = 0, empty_vao = 0;
     bool drew = false;
 };
 Device device;
-
-struct Item {
-    const gpu::MeshBuffers* buffers = nullptr;
-    int first = 0;
-    int count = 0;
-    const Material* material = nullptr;
-    const UiMesh* ui = nullptr;
-    Mat4 model;
-    Bounds bounds;  // in the world
-    bool cast_shadows = true;
-    bool receive_shadows = true;
-    float distance = 0;
-};
 
 void FreeFrameBuffers() {
     glDeleteFramebuffers(1, &device.msaa_framebuffer);
@@ -139,29 +120,6 @@ void FitFrameBuffers() {
 
 GLuint DrawingFramebuffer() { return device.msaa_framebuffer ? device.msaa_framebuffer : device.frame_framebuffer; }
 
-void FitShadowMap() {
-    const int size = std::clamp(state.quality.shadow_map_size, 256, 8192);
-    if (device.shadow_map && size == device.shadow_size) return;
-    glDeleteFramebuffers(1, &device.shadow_framebuffer);
-    glDeleteTextures(1, &device.shadow_map);
-    device.shadow_size = size;
-    glGenTextures(1, &device.shadow_map);
-    glBindTexture(GL_TEXTURE_2D, device.shadow_map);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    // Linear filtering of a comparison gives 2x2 PCF for free under the 3x3 taps of the shader.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &device.shadow_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, device.shadow_framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, device.shadow_map, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-}
-
 const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
     const std::uint64_t version = HierarchyVersion();
     if (state.renderers_version != version) {
@@ -169,171 +127,6 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
         state.renderers_version = version;
     }
     return state.renderers;
-}
-
-bool Drawable(const MeshRenderer& renderer) {
-    return renderer.IsEnabled() && renderer.object().IsActive() && renderer.mesh && !renderer.materials.empty();
-}
-
-// Draw lists of one camera, or of the sun when `camera` is null.
-struct Lists {
-    std::vector<Item> opaque;  // and alpha-tested
-    std::vector<Item> transparent;
-    std::vector<Item> overlay;
-    std::vector<Item> casters;
-};
-
-void AddMesh(Lists& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& model, int sub_mesh,
-             const Material* material, bool cast, bool receive, Vec3 eye) {
-    if (!material) return;
-    const gpu::MeshBuffers& buffers = gpu::MeshFor(mesh);
-    if (sub_mesh >= static_cast<int>(buffers.ranges.size())) return;
-    const auto [first, count] = buffers.ranges[sub_mesh];
-    if (count == 0) return;
-    Item item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
-    item.distance = Distance(eye, item.bounds.Center());
-    if (cast && material->queue != RenderQueue::Overlay && material->shading != Shading::Transparent) {
-        lists.casters.push_back(item);
-    }
-    switch (material->queue) {
-        case RenderQueue::Opaque:
-        case RenderQueue::AlphaTest: lists.opaque.push_back(item); break;
-        case RenderQueue::Transparent: lists.transparent.push_back(item); break;
-        case RenderQueue::Overlay: lists.overlay.push_back(item); break;
-    }
-}
-
-Lists Collect(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
-    Lists lists;
-    const Vec3 eye = camera.object().Position();
-    const LayerMask mask = camera.culling_mask;
-    for (const Ref<MeshRenderer>& ref : renderers) {
-        const MeshRenderer* renderer = ref.get();
-        if (!renderer || !Drawable(*renderer) || batching::Contains(*renderer)) continue;
-        if (!mask.Contains(renderer->object().layer)) continue;
-        // Casters outside the view may still throw a shadow into it, so the sun keeps them.
-        const bool seen = camera.Sees(renderer->WorldBounds());
-        if (!seen) {
-            ++state.stats.culled;
-            if (!renderer->cast_shadows) continue;
-        }
-        Lists scratch;
-        Lists& into = seen ? lists : scratch;
-        for (int sub = 0; sub < renderer->mesh->SubMeshCount(); ++sub) {
-            AddMesh(into, renderer->mesh, renderer->object().WorldMatrix(), sub, renderer->MaterialFor(sub),
-                    renderer->cast_shadows, renderer->receive_shadows, eye);
-        }
-        if (!seen) lists.casters.insert(lists.casters.end(), scratch.casters.begin(), scratch.casters.end());
-    }
-    for (const batching::Batch& batch : batching::All()) {
-        if (!mask.Contains(batch.layer)) continue;
-        const bool seen = camera.Sees(batch.mesh->bounds);
-        Lists scratch;
-        AddMesh(seen ? lists : scratch, batch.mesh, Mat4{1}, 0, batch.material.get(), batch.cast_shadows,
-                batch.receive_shadows, eye);
-        if (!seen) lists.casters.insert(lists.casters.end(), scratch.casters.begin(), scratch.casters.end());
-    }
-    for (const Immediate& draw : state.immediate) {
-        if (!mask.Contains(draw.options.layer)) continue;
-        if (!camera.Sees(draw.mesh->bounds.Transformed(draw.placement))) continue;
-        for (int sub = 0; sub < draw.mesh->SubMeshCount(); ++sub) {
-            AddMesh(lists, draw.mesh, draw.placement, sub, draw.material.get(), draw.options.cast_shadows,
-                    draw.options.receive_shadows, eye);
-        }
-    }
-    for (const UiBatchQueue::World& world : UiBatchQueue::Current().world) {
-        if (!mask.Contains(world.layer)) continue;
-        Item item;
-        item.ui = &world.mesh;
-        item.model = world.placement;
-        item.distance = Distance(eye, TransformPoint(world.placement, {}));
-        lists.transparent.push_back(item);
-    }
-    return lists;
-}
-
-struct Shadow {
-    bool on = false;
-    Mat4 matrix{1};    // world to shadow-map coordinates 0..1
-    float radius = 0;  // of a texel's blur, in map units
-    float offset = 0;  // normal offset, in world units
-};
-
-// An orthographic box from the sun around a sphere that holds the near part of the view, so that its size does not
-// change as the camera turns, snapped to whole texels so that edges do not crawl as it moves.
-Shadow FitShadow(const Camera& camera, Mat4& light_view_proj) {
-    const Sun& sun = RenderSettings::Current().sun;
-    Shadow shadow;
-    const float reach = std::min(camera.far_plane, camera.near_plane + std::max(sun.shadow_distance, 1.f));
-    Mat4 projection;
-    if (camera.orthographic) {
-        const float half_width = camera.orthographic_size * camera.Aspect();
-        projection = glm::orthoLH_NO(-half_width, half_width, -camera.orthographic_size, camera.orthographic_size,
-                                     camera.near_plane, reach);
-    } else {
-        projection = glm::perspectiveLH_NO(camera.field_of_view * kDegToRad, camera.Aspect(),
-                                           std::max(camera.near_plane, 1e-3f), reach);
-    }
-    const Mat4 inverse = glm::inverse(projection * camera.View());
-    std::array<Vec3, 8> corners;
-    Vec3 center{};
-    for (int i = 0; i < 8; ++i) {
-        const Vec4 p = inverse * Vec4{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f, 1};
-        corners[i] = Vec3(p) / p.w;
-        center += corners[i] / 8.f;
-    }
-    float radius = 0;
-    for (const Vec3& corner : corners) radius = std::max(radius, Distance(corner, center));
-    radius = std::ceil(radius * 4) / 4;
-    const Quat rotation = LookRotation(Normalized(sun.direction));
-    const float texel = 2 * radius / device.shadow_size;
-    Vec3 local = Inverse(rotation) * center;
-    local.x = std::floor(local.x / texel) * texel;
-    local.y = std::floor(local.y / texel) * texel;
-    const Mat4 view = glm::inverse(Placement(rotation * local, rotation));
-    // Casters up to a good way towards the sun still throw their shadow into the box.
-    const Mat4 box = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - 80, radius);
-    light_view_proj = box * view;
-    const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
-    shadow.on = true;
-    shadow.matrix = bias * light_view_proj;
-    shadow.radius = sun.shadow_softness / device.shadow_size;
-    shadow.offset = texel * 2.5f;
-    return shadow;
-}
-
-void DrawShadowMap(const std::vector<Item>& casters, const Mat4& light_view_proj) {
-    glBindFramebuffer(GL_FRAMEBUFFER, device.shadow_framebuffer);
-    glViewport(0, 0, device.shadow_size, device.shadow_size);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    glCullFace(GL_FRONT);
-    glUseProgram(device.shadow.Id());
-    glUniformMatrix4fv(device.shadow.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
-    const int model = device.shadow.Location("u_model");
-    for (const Item& item : casters) {
-        if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
-        // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
-        if (item.material->double_sided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-        }
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glBindVertexArray(item.buffers->vao);
-        glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
-        ++state.stats.shadow_draws;
-        state.stats.shadow_triangles += item.count / 3;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
 }
 
 gpu::Program& ProgramFor(const Material& material) {
@@ -351,7 +144,7 @@ void SetColor3(gpu::Program& program, const char* name, Color color, float scale
 }
 
 // What every world program reads that does not change within a camera.
-void SetSceneUniforms(gpu::Program& program, const Camera& camera, const Shadow& shadow) {
+void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowLookup& shadow) {
     const RenderSettings& settings = RenderSettings::Current();
     const VertexBend& bend = VertexBend::Current();
     glUseProgram(program.Id());
@@ -421,9 +214,9 @@ void DrawUiMesh(const UiMesh& mesh, const Mat4& matrix) {
     state.stats.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
-void DrawItems(std::vector<Item>& items, const Camera& camera, const Shadow& shadow) {
+void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowLookup& shadow) {
     gpu::Program* current = nullptr;
-    for (const Item& item : items) {
+    for (const DrawItem& item : items) {
         if (item.ui) {
             current = nullptr;
             glDisable(GL_CULL_FACE);
@@ -475,17 +268,14 @@ void ClearCamera(const Camera& camera) {
 
 void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
     ++state.stats.cameras;
-    Lists lists = Collect(camera, renderers);
+    DrawList lists = CollectDrawList(camera, renderers, state.immediate, state.stats);
     const Sun& sun = RenderSettings::Current().sun;
-    Shadow shadow;
+    ShadowLookup shadow;
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
-        FitShadowMap();
-        Mat4 light_view_proj;
-        shadow = FitShadow(camera, light_view_proj);
-        DrawShadowMap(lists.casters, light_view_proj);
+        shadow = device.shadows.Draw(camera, lists.casters, state.quality.shadow_map_size, state.stats);
     }
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadow_map : 0);
+    glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);
 
     GLuint framebuffer = DrawingFramebuffer();
     if (camera.target) framebuffer = gpu::TargetFor(camera.target).framebuffer;
@@ -500,7 +290,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    std::stable_sort(lists.opaque.begin(), lists.opaque.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(lists.opaque.begin(), lists.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
         if (a.material->shading != b.material->shading) return a.material->shading < b.material->shading;
         return a.distance < b.distance;
@@ -510,7 +300,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const auto far_first = [](const Item& a, const Item& b) { return a.distance > b.distance; };
+    const auto far_first = [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; };
     std::stable_sort(lists.transparent.begin(), lists.transparent.end(), far_first);
     DrawItems(lists.transparent, camera, shadow);
     std::stable_sort(lists.overlay.begin(), lists.overlay.end(), far_first);
@@ -671,9 +461,10 @@ bool Renderer::AttachContext() {
         device.lit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "");
         device.unlit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define UNLIT\n");
         device.water = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define WATER\n");
-        device.shadow = gpu::Program(shaders::kShadowVertex, shaders::kShadowFragment, "");
         device.sky = gpu::Program(shaders::kSkyVertex, shaders::kSkyFragment, "");
         device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
+        std::string error;
+        if (!device.shadows.Create(error)) throw std::runtime_error(error);
     } catch (const std::exception& error) {
         Log::Error("The renderer cannot start: {}", error.what());
         device = {};
@@ -703,8 +494,7 @@ void Renderer::DetachContext() {
     if (!device.attached) return;
     gpu::ReleaseAll();
     FreeFrameBuffers();
-    glDeleteFramebuffers(1, &device.shadow_framebuffer);
-    glDeleteTextures(1, &device.shadow_map);
+    device.shadows.Release();
     glDeleteVertexArrays(1, &device.empty_vao);
     glDeleteVertexArrays(1, &device.ui_vao);
     glDeleteBuffers(1, &device.ui_vbo);
