@@ -47,7 +47,8 @@ public:
     // Made, or failed to be made.
     bool IsReady() const { return state_.load(std::memory_order_acquire) >= kReady; }
     bool Failed() const { return state_.load(std::memory_order_acquire) == kFailed; }
-    // Prepares and blocks until ready: for tools, tests and loading screens, never inside a frame.
+    // Blocks until ready, making the clip on this thread if the worker has not begun it: for tools, tests and
+    // loading screens, never inside a frame.
     void Wait();
 
     // Empty until ready, and for ever when failed.
@@ -62,9 +63,10 @@ public:
 
 private:
     friend class ClipWorker;
-    enum State : int { kIdle, kQueued, kReady, kFailed };
+    enum State : int { kIdle, kQueued, kMaking, kReady, kFailed };
 
-    void Make();  // on the worker
+    // Runs the generator unless someone else already does: the worker, or Wait on the thread that waits.
+    void MakeIfQueued();
 
     std::string name_;
     std::uint64_t id_;

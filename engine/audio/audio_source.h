@@ -42,10 +42,10 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    // The clip or any one-shot is playing or paused mid-way, or waiting for a clip to be made.
+    // The clip or any one-shot plays, or waits for its clip to be made; false while paused.
     bool IsPlaying() const;
     bool IsPaused() const { return paused_; }
-    // Seconds into the clip; 0 when it is not playing.
+    // Seconds into the clip, or where the next Play starts when the clip is not playing.
     float PlaybackTime() const;
     void SetPlaybackTime(float seconds);
 

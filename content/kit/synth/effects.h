@@ -49,8 +49,8 @@ float SoftLimit(float sample, float knee = 0.8f);
 void SoftLimit(Signal& signal, float knee = 0.8f);
 // Short ramps at both ends so that the first and last samples are silent.
 void FadeEdges(Signal& signal, float fade_in = 0.003f, float fade_out = 0.006f);
-// Cuts the end where it stays below `floor_db` under the peak.
-void TrimTail(Signal& signal, float floor_db = -70);
+// Cuts the end where it stays below `floor_db` under the peak, which nobody hears on a small speaker.
+void TrimTail(Signal& signal, float floor_db = -60);
 // Scales so that the peak is `peak_db` (about -3 dBFS by default); silence stays silent.
 void Normalize(Signal& signal, float peak_db = -3);
 void Normalize(Signal& left, Signal& right, float peak_db = -3);

@@ -51,8 +51,9 @@ private:
     std::vector<float> line_;
     std::size_t at_ = 0;
     float feedback_;
-    float fraction_;  // of a sample, for tuning between whole delay lengths
+    float tuning_;  // an all-pass's coefficient, for the fraction of a sample that whole delays miss
     float last_ = 0;
+    float tuning_in_ = 0, tuning_out_ = 0;
 };
 
 }  // namespace kit::synth
