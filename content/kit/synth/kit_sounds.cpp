@@ -1,4 +1,5 @@
-// The sounds that every screen uses, and the first music track.
+#include "content/kit/synth/kit_sounds.h"
+
 #include <string>
 
 #include "content/kit/synth/instruments.h"
@@ -6,8 +7,7 @@
 #include "content/kit/synth/sound_library.h"
 #include "content/kit/synth/sound_recipe.h"
 
-namespace kit::synth {
-namespace {
+namespace kit::synth::sounds {
 
 // A soft wooden blip that drops a little in pitch: small, round, over in a blink.
 SoundRecipe UiTap() {
@@ -134,11 +134,15 @@ SoundRecipe Whoosh() {
             }};
 }
 
+namespace {
+
 std::string Repeat(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text + ' ';
     return out;
 }
+
+}  // namespace
 
 // A sunny walk in C: sixteen bars of I V vi IV with a turn-around, melody on a plucked string, bells in the second
 // half, a soft bass and pad, and a light kit.
@@ -161,7 +165,7 @@ Song Meadow() {
     const std::string pad =
         "1+3+5 - - - | 5,+7,+2 - - - | 6,+1+3 - - - | 4,+6,+1 - - - | 1+3+5 - - - | 5,+7,+2 - - - | 4,+6,+1 - - - |"
         "5,+7,+2 - - - | 4,+6,+1 - - - | 1+3+5 - - - | 5,+7,+2 - - - | 6,+1+3 - - - | 4,+6,+1 - - - | 1+3+5 - - - |"
-        "5,+7,+2 - - - | 1+3+5 - - -";
+        "5,+7,+2 - - - | 1+3+5 - - .";
     return {
         .bpm = 112,
         .bars = 16,
@@ -205,6 +209,8 @@ Song Meadow() {
         }};
 }
 
+namespace {
+
 engine::Pcm Effect(const SoundRecipe& recipe) { return ToPcm(Render(recipe)); }
 
 const SoundEntry kSounds[] = {
@@ -219,4 +225,4 @@ const SoundEntry kSounds[] = {
 };
 
 }  // namespace
-}  // namespace kit::synth
+}  // namespace kit::synth::sounds

@@ -91,7 +91,10 @@ PluckedString::PluckedString(float hz, float brightness, float decay, std::uint3
     const float fraction = period - 0.5f - whole;
     tuning_ = (1 - fraction) / (1 + fraction);
     line_.resize(whole);
-    feedback_ = std::pow(0.001f, 1.f / (std::max(decay, 0.01f) * hz));
+    // The averaging also loses a little of the fundamental on each pass, which the feedback makes up for, so that
+    // high notes ring as long as low ones.
+    const float loss = std::cos(std::numbers::pi_v<float> * hz / kSampleRate);
+    feedback_ = std::min(std::pow(0.001f, 1.f / (std::max(decay, 0.01f) * hz)) / loss, 0.9999f);
 
     // A duller burst sounds like a softer finger.
     Noise noise(NoiseColor::White, seed);
