@@ -46,8 +46,8 @@ SoundRecipe PopIn() {
                      .envelope = {.attack = 0.004f, .decay = 0.12f, .curve = 4},
                      .length = 0.13f},
                     {.source = NoiseBurst{.seed = 5},
-                     .envelope = {.attack = 0.001f, .decay = 0.014f},
-                     .filter = {.type = FilterType::BandPass, .hz = 2200, .q = 1.2f},
+                     .envelope = {.attack = 0.003f, .decay = 0.02f},
+                     .filter = {.type = FilterType::BandPass, .hz = 1800, .q = 2.5f},
                      .start = 0.07f,
                      .length = 0.01f,
                      .gain = 0.5f},
@@ -81,9 +81,9 @@ SoundRecipe Coin() {
 // Bells climbing a bright chord with a shimmer of air over them, and an echo: the big "well done".
 SoundRecipe RewardSparkle() {
     SoundRecipe recipe{.echo_delay = 0.12f, .echo_feedback = 0.35f, .echo_mix = 0.35f, .reverb = 0.3f};
-    const char* notes[] = {"C6", "E6", "G6", "C7", "E7"};
+    const char* notes[] = {"G5", "C6", "E6", "G6", "C7"};
     for (int i = 0; i < 5; ++i) {
-        recipe.layers.push_back({.source = Fm{.ratio = 3.5f, .index = 1.4f, .index_decay = 0.12f},
+        recipe.layers.push_back({.source = Fm{.ratio = 3.5f, .index = 1.2f, .index_decay = 0.12f},
                                  .pitch = {.hz = NoteHz(notes[i])},
                                  .envelope = {.attack = 0.002f, .decay = 0.5f, .curve = 5},
                                  .start = 0.065f * i,
