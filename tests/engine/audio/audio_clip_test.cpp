@@ -12,7 +12,10 @@
 namespace engine {
 namespace {
 
-TEST(AudioClipTest, ReadyClipsKnowTheirShapeWhateverTheFormat) {
+// Launched, so that what the tests log is delivered and checked within them.
+class AudioClipTest : public tests::EngineTest {};
+
+TEST_F(AudioClipTest, ReadyClipsKnowTheirShapeWhateverTheFormat) {
     struct Case {
         Pcm pcm;
         std::size_t frames;
@@ -38,8 +41,7 @@ TEST(AudioClipTest, ReadyClipsKnowTheirShapeWhateverTheFormat) {
     }
 }
 
-TEST(AudioClipTest, SamplesThatCannotPlayFailTheClip) {
-    tests::LogWatch log;
+TEST_F(AudioClipTest, SamplesThatCannotPlayFailTheClip) {
     log.ExpectError("cannot be played");
     const Pcm bad[] = {{.channels = 3, .samples = std::vector<float>(6)},
                        {.channels = 1, .sample_rate = 0, .samples = std::vector<float>(6)},
@@ -55,7 +57,7 @@ TEST(AudioClipTest, SamplesThatCannotPlayFailTheClip) {
     EXPECT_TRUE(generated->Failed());
 }
 
-TEST(AudioClipTest, GeneratedClipIsMadeOnceOnlyWhenAskedFor) {
+TEST_F(AudioClipTest, GeneratedClipIsMadeOnceOnlyWhenAskedFor) {
     std::atomic<int> made = 0;
     const auto clip = AudioClip::Generated("lazy", [&made] {
         ++made;
@@ -77,8 +79,7 @@ TEST(AudioClipTest, GeneratedClipIsMadeOnceOnlyWhenAskedFor) {
     EXPECT_EQ(clip->name(), "lazy");
 }
 
-TEST(AudioClipTest, GeneratorRunsOnTheWorkerAndItsFailureIsLogged) {
-    tests::LogWatch log;
+TEST_F(AudioClipTest, GeneratorRunsOnTheWorkerAndItsFailureIsLogged) {
     log.ExpectError("could not be made: no notes");
     std::promise<std::thread::id> ran_on;
     const auto clip = AudioClip::Generated("worker", [&ran_on]() -> Pcm {

@@ -51,13 +51,17 @@ protected:
     }
 
     static std::vector<float> Mix(float seconds) { return Audio::RenderMix(static_cast<int>(seconds * kRate)); }
-    static float Loudness(float seconds = 0.1f) { return RmsOf(Mix(seconds)); }
+    // The device glides to a new volume over a few milliseconds, so that changes never click: measure after that.
+    static float Loudness(float seconds = 0.1f) {
+        Mix(0.02f);
+        return RmsOf(Mix(seconds));
+    }
 };
 
 TEST_F(AudioSourceTest, PlayedClipReachesTheMixInEveryFormatAndStopSilencesIt) {
     std::vector<std::int16_t> ints;
-    for (float sample : std::get<std::vector<float>>(Sine(440, 1).samples))
-        ints.push_back(std::int16_t(sample * 32767));
+    const Pcm floats = Sine(440, 1);
+    for (float sample : std::get<std::vector<float>>(floats.samples)) ints.push_back(std::int16_t(sample * 32767));
     const std::shared_ptr<AudioClip> clips[] = {Tone(), AudioClip::FromPcm("stereo", Sine(440, 1, 2)),
                                                 AudioClip::FromPcm("ints", {.samples = std::move(ints)})};
     for (const auto& clip : clips) {
@@ -168,7 +172,9 @@ TEST_F(AudioSourceTest, LoopingClipLoopsAndOtherClipsEnd) {
         }
         RunSeconds(0.25);
         EXPECT_EQ(source.IsPlaying(), loop);
-        if (loop) EXPECT_LT(source.PlaybackTime(), 0.1f);
+        if (loop) {
+            EXPECT_LT(source.PlaybackTime(), 0.1f);
+        }
         source.Stop();
     }
 }
@@ -347,6 +353,7 @@ TEST_F(AudioSourceTest, ClipNotYetMadeStartsWhenReadyOrGoesStale) {
         RunFrames();
         EXPECT_GT(Loudness(), 0.1f);
         EXPECT_TRUE(source.IsPlaying());
+        source.Stop();
     }
     {
         // A one-shot too late to belong to what caused it.

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// Launched, so that what the tests log is delivered and checked within them.
+class WavWriterTest : public tests::EngineTest {};
+
 std::uint32_t Read(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = 0; i < size; ++i) value |= std::uint32_t(bytes.at(at + i)) << (8 * i);
@@ -20,7 +23,7 @@ std::string Tag(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return std::string(bytes.begin() + at, bytes.begin() + at + 4);
 }
 
-TEST(WavWriterTest, WritesSixteenBitPcmWithAFullHeader) {
+TEST_F(WavWriterTest, WritesSixteenBitPcmWithAFullHeader) {
     const Pcm pcm{.channels = 2, .sample_rate = 22050, .samples = std::vector<float>{0, 1, -1, 0.5f, 1.7f, -3}};
     const std::vector<std::uint8_t> bytes = EncodeWav(pcm);
     ASSERT_EQ(bytes.size(), 44u + 12);
@@ -47,8 +50,7 @@ TEST(WavWriterTest, WritesSixteenBitPcmWithAFullHeader) {
     EXPECT_EQ(std::int16_t(Read(copied, 46, 2)), 7);
 }
 
-TEST(WavWriterTest, WritesTheFileOrSaysItCannot) {
-    tests::LogWatch log;
+TEST_F(WavWriterTest, WritesTheFileOrSaysItCannot) {
     tests::TempFolder folder;
     const Pcm pcm{.samples = std::vector<float>(100, 0.25f)};
     ASSERT_TRUE(WriteWav(folder.path() / "sound-test.wav", pcm));

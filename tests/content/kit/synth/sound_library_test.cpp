@@ -9,10 +9,12 @@
 namespace kit::synth {
 namespace {
 
+// Launched, so that what the tests log is delivered and checked within them.
+class SoundLibraryTest : public tests::EngineTest {};
+
 engine::Pcm Beep() { return {.samples = std::vector<float>(441, 0.f)}; }
 
-TEST(SoundLibraryTest, GivesOneClipANameMadeWhenFirstAskedFor) {
-    tests::LogWatch log;
+TEST_F(SoundLibraryTest, GivesOneClipANameMadeWhenFirstAskedFor) {
     int made = 0;
     SoundLibrary::Add("test_library_beep", [&made] {
         ++made;
