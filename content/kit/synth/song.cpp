@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 #include "content/kit/synth/effects.h"
 
@@ -80,11 +82,14 @@ StereoSignal RenderSong(const Song& song) {
         const float step_seconds = 60 / song.bpm / per_beat;
         const int count = song.bars * song.beats_per_bar * per_beat;
         Signal line;
+        // Instruments are pure, and songs repeat themselves: each different note is rendered once.
+        std::map<std::tuple<float, int, float>, Signal> notes;
         for (int i = 0; i < count; ++i) {
             const Step& step = steps[i % steps.size()];
             for (float hz : step.hz) {
-                MixInto(line, part.instrument(hz, step.steps * step_seconds, step.velocity),
-                        SampleCount(i * step_seconds));
+                auto [note, fresh] = notes.try_emplace({hz, step.steps, step.velocity});
+                if (fresh) note->second = part.instrument(hz, step.steps * step_seconds, step.velocity);
+                MixInto(line, note->second, SampleCount(i * step_seconds));
             }
         }
         // Equal power across the field.
