@@ -72,7 +72,7 @@ std::vector<Step> ParsePattern(std::string_view pattern, const Scale& scale) {
 }
 
 StereoSignal RenderSong(const Song& song) {
-    const int loop = SampleCount(song.Seconds());
+    const int loop = static_cast<int>(std::lround(60.0 * kSampleRate * song.bars * song.beats_per_bar / song.bpm));
     StereoSignal mix;
     Signal send;  // what goes to the room
     for (const Part& part : song.parts) {
@@ -80,6 +80,8 @@ StereoSignal RenderSong(const Song& song) {
         if (steps.empty()) continue;
         const int per_beat = std::max(part.steps_per_beat, 1);
         const float step_seconds = 60 / song.bpm / per_beat;
+        // In double precision, so that every repeat of a bar lands on the same samples.
+        const double step_samples = 60.0 * kSampleRate / (double(song.bpm) * per_beat);
         const int count = song.bars * song.beats_per_bar * per_beat;
         Signal line;
         // Instruments are pure, and songs repeat themselves: each different note is rendered once.
@@ -89,7 +91,7 @@ StereoSignal RenderSong(const Song& song) {
             for (float hz : step.hz) {
                 auto [note, fresh] = notes.try_emplace({hz, step.steps, step.velocity});
                 if (fresh) note->second = part.instrument(hz, step.steps * step_seconds, step.velocity);
-                MixInto(line, note->second, SampleCount(i * step_seconds));
+                MixInto(line, note->second, static_cast<int>(std::lround(i * step_samples)));
             }
         }
         // Equal power across the field.

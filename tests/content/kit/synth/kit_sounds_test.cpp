@@ -61,6 +61,18 @@ TEST(KitSoundsTest, MusicLastsSixteenBarsAndLoopsWithoutASeam) {
         // The first play starts from silence, too, so what rings over the start must be quiet.
         EXPECT_LT(std::abs(one.front()), 0.02f) << channel;
     }
+
+    // Played twice over without a break, the second time round is what the loop holds.
+    Song twice = song;
+    twice.bars *= 2;
+    const StereoSignal played = RenderSong(twice);
+    const std::size_t loop = samples.size() / 2;
+    float worst = 0;
+    for (std::size_t i = 0; i < loop; ++i) {
+        worst = std::max(worst, std::abs(samples[2 * i] - played.left[loop + i]));
+        worst = std::max(worst, std::abs(samples[2 * i + 1] - played.right[loop + i]));
+    }
+    EXPECT_LT(worst, 1e-4f);
 }
 
 TEST(KitSoundsTest, TheSameRecipeGivesTheSameSamples) {
