@@ -20,7 +20,7 @@ enum class Rolloff { Logarithmic, Linear };
 // ready after kMaxWait is dropped, so that a late tap sound never plays long after the tap; a looping clip waits.
 class AudioSource : public Component {
 public:
-    static constexpr float kMaxWait = 0.25f;  // seconds of real time
+    static constexpr float kMaxWait = 0.25f;  // unscaled seconds
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
@@ -36,7 +36,8 @@ public:
 
     ~AudioSource() override;
 
-    // From the start, or from where SetPlaybackTime put it. Replaces the clip's earlier play, not the one-shots.
+    // From the start, or from where SetPlaybackTime put it. Replaces the clip's earlier play, not the one-shots, and
+    // ends a pause.
     void Play();
     // Stops the clip and every one-shot.
     void Stop();
