@@ -126,10 +126,13 @@ StereoSignal RenderSong(const Song& song) {
 }
 
 engine::Pcm ToPcm(const StereoSignal& stereo) {
-    std::vector<float> interleaved(stereo.left.size() * 2);
+    const auto quantise = [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767));
+    };
+    std::vector<std::int16_t> interleaved(stereo.left.size() * 2);
     for (std::size_t i = 0; i < stereo.left.size(); ++i) {
-        interleaved[2 * i] = stereo.left[i];
-        interleaved[2 * i + 1] = i < stereo.right.size() ? stereo.right[i] : 0.f;
+        interleaved[2 * i] = quantise(stereo.left[i]);
+        interleaved[2 * i + 1] = quantise(i < stereo.right.size() ? stereo.right[i] : 0.f);
     }
     return {.channels = 2, .sample_rate = kSampleRate, .samples = std::move(interleaved)};
 }

@@ -62,6 +62,7 @@ struct StereoSignal {
 // Exactly the song's length, as a loop: whatever rings past the end is folded back into the start, so the loop point
 // has no seam.
 StereoSignal RenderSong(const Song& song);
+// In 16 bits: half the memory of floats for a long track, and half the copying when it first plays.
 engine::Pcm ToPcm(const StereoSignal& stereo);
 
 }  // namespace kit::synth

@@ -12,7 +12,7 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kVibratoFadeIn = 0.1f;  // seconds
 
 float Slide(float from, float to, float x) {
-    return to > 0 ? from * std::pow(to / from, std::clamp(x, 0.f, 1.f)) : from;
+    return to > 0 && from > 0 ? from * std::pow(to / from, std::clamp(x, 0.f, 1.f)) : from;
 }
 
 // Makes the raw source, one sample at a time, at the frequency it is given.

@@ -20,7 +20,10 @@ std::vector<float> Samples(const char* name) {
     if (!clip) return {};
     clip->Wait();
     EXPECT_FALSE(clip->Failed()) << name;
-    return std::get<std::vector<float>>(clip->pcm().samples);
+    const engine::Pcm& pcm = clip->pcm();
+    std::vector<float> samples(pcm.FrameCount() * pcm.channels);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = pcm.At(i);
+    return samples;
 }
 
 float Db(float gain) { return 20 * std::log10(gain); }
@@ -87,7 +90,8 @@ TEST(KitSoundsTest, TheSameRecipeGivesTheSameSamples) {
     same(sounds::RewardSparkle(), "reward_sparkle");
     same(sounds::FootstepGrass(), "footstep_grass");
     same(sounds::Whoosh(), "whoosh");
-    EXPECT_EQ(std::get<std::vector<float>>(ToPcm(RenderSong(sounds::Meadow())).samples), Samples(kMusic));
+    Samples(kMusic);
+    EXPECT_EQ(ToPcm(RenderSong(sounds::Meadow())).samples, SoundLibrary::Clip(kMusic)->pcm().samples);
 }
 
 // How a sound spends its energy: across octave bands, and over its first half second.

@@ -106,7 +106,8 @@ TEST(SongTest, LastNoteRingsOnOverTheStartSoTheLoopHasNoSeam) {
     const engine::Pcm pcm = ToPcm(loop);
     EXPECT_EQ(pcm.channels, 2);
     EXPECT_EQ(pcm.FrameCount(), loop.left.size());
-    EXPECT_EQ(pcm.At(1), loop.right[0]);
+    EXPECT_NEAR(pcm.At(1), loop.right[0], 1.f / 32767);
+    EXPECT_FALSE(pcm.IsFloat());
 }
 
 TEST(SongTest, NotesLandOnTheirStepsAndHoldsLengthenThem) {
