@@ -150,7 +150,8 @@ void Remove(std::uint64_t id) {
     mix.voices.erase(found);
 }
 
-const PhaseHook kUpdate{Phase::Present, &Mixer::Update};
+// After the cameras have moved for the frame, so that the listener is where the picture is.
+const PhaseHook kUpdate{Phase::Present, &Mixer::Update, 100};
 
 }  // namespace
 
