@@ -13,14 +13,14 @@ enum class Rolloff { Logarithmic, Linear };
 // Plays clips from its object's position, which it follows. Owned by its object; content sets the fields, and
 // changes to them are heard from the next frame on (a new clip from the next Play).
 //
-// With no sound device every call still works: IsPlaying and PlaybackTime advance with unscaled frame time as if the
+// With no sound device every call still works: IsPlaying and PlaybackTime advance with real frame time as if the
 // sound were heard. The mix pauses with the app. Disabling or destroying the source stops it.
 //
 // A clip that is not ready yet starts as soon as it is. A one-shot, or a clip that does not loop, that is still not
 // ready after kMaxWait is dropped, so that a late tap sound never plays long after the tap; a looping clip waits.
 class AudioSource : public Component {
 public:
-    static constexpr float kMaxWait = 0.25f;  // unscaled seconds
+    static constexpr float kMaxWait = 0.25f;  // seconds of real time
 
     std::shared_ptr<AudioClip> clip;
     bool loop = false;

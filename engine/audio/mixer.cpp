@@ -247,7 +247,8 @@ void Mixer::SetAppPaused(bool paused) {
 
 void Mixer::Update() {
     SetAppPaused(Application::IsPaused());
-    const double elapsed = engine::Time::UnscaledDelta();
+    // The device plays in real time, however long a frame took.
+    const double elapsed = engine::Time::RealDelta();
     // Advancing may end voices; their sources are freed as they go.
     std::vector<std::uint64_t> ended;
     for (Voice& voice : mix.voices) {

@@ -12,7 +12,7 @@ class AudioSource;
 class AudioListener;
 
 // Every sound that plays: one voice for each clip of a source and each of its one-shots. It keeps each voice's time
-// itself from unscaled frame time, whether or not a device hears it, and brings the device's sources in line once a
+// itself from real frame time, whether or not a device hears it, and brings the device's sources in line once a
 // frame. Main thread; voices are named by ids that are never reused.
 class Mixer {
 public:
