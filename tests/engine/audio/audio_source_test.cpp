@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sound_measures.h"
 
@@ -233,6 +234,12 @@ TEST_F(AudioSourceTest, PauseAndTheAppsPauseHoldTheTime) {
     RunFrames();
     EXPECT_GT(Loudness(), 0.1f);
     EXPECT_GT(source.PlaybackTime(), paused_at);
+
+    // Stopping game time, as a pop-up or an ad does, leaves sound playing.
+    Time::SetScale(0);
+    const float before = source.PlaybackTime();
+    RunSeconds(0.5);
+    EXPECT_NEAR(source.PlaybackTime() - before, 0.5f, 0.02f);
 }
 
 TEST_F(AudioSourceTest, PlaybackTimeStartsAndSeeksTheClip) {
