@@ -34,7 +34,7 @@ SoundRecipe UiBack() {
                      .start = start,
                      .length = 0.1f};
     };
-    return {.layers = {note(0, "G5"), note(0.07f, "C5")}, .reverb = 0.08f};
+    return {.layers = {note(0, "G5"), note(0.07f, "C5")}, .reverb = 0.08f, .room = {.size = 0.15f}};
 }
 
 // A bubble that rises as it swells: for panels and items that pop into view.
@@ -52,7 +52,8 @@ SoundRecipe PopIn() {
                      .length = 0.01f,
                      .gain = 0.5f},
                 },
-            .reverb = 0.1f};
+            .reverb = 0.1f,
+            .room = {.size = 0.15f}};
 }
 
 // Two bright notes, the second ringing: a little chime for each coin.
