@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+class Font;
+
+// Text in its rectangle, in the default font unless given another. Lays itself out again only when the text, the
+// style or the rectangle changed.
+class Text final : public Graphic {
+public:
+    const std::string& GetText() const { return text_; }
+    Text& SetText(std::string text);
+    const TextStyle& Style() const { return style_; }
+    Text& SetStyle(const TextStyle& style);
+    Text& SetSize(float size);
+    Text& SetAlignment(Alignment alignment);
+    Text& SetFont(std::shared_ptr<Font> font);
+    Font& GetFont() const;
+
+    // Unwrapped width, and the height when wrapped at the rectangle's width (or at `width`).
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    float PreferredHeight(float width) const;
+    // The layout for the current rectangle.
+    const LaidOutText& Layout() const;
+
+    void Populate(UiGeometry& out, float pixels_per_unit) const override;
+
+private:
+    const LaidOutText& LayoutAt(float pixels_per_unit) const;
+
+    std::string text_;
+    TextStyle style_;
+    std::shared_ptr<Font> font_;
+
+    mutable LaidOutText layout_;
+    mutable std::uint64_t layout_version_ = 0;
+    mutable float layout_pixels_ = 0;
+};
+
+}  // namespace engine
