@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -55,6 +56,7 @@ private:
     ScreenCanvas screen_;
     WorldCanvas world_;
     std::uint64_t enabled_order_ = 0;
+    std::shared_ptr<struct CanvasState> state_;
 };
 
 // Fades and locks a subtree: alpha multiplies, and interactable and blocks_raycasts are anded with those of the

@@ -54,11 +54,14 @@ public:
     bool IsRaycastTarget() const { return raycast_target_; }
     void SetRaycastTarget(bool target) { raycast_target_ = target; }
 
+    // Its object's RectTransform, added when it has none.
     RectTransform& Transform() const;
+    // The rectangle it draws in, in its own units: its RectTransform's, or its parent's when it has none.
+    Rect LocalRect() const;
     // Calls for the geometry to be built again before the next drawing.
     void MarkChanged();
 
-    // Writes the geometry for the rectangle, before the colour and the groups' alpha are applied. `pixels_per_unit` is
+    // Writes the geometry for the rectangle, tinted by its colour; the groups' alpha comes later. `pixels_per_unit` is
     // how many output pixels a canvas unit covers, for crisp text.
     virtual void Populate(UiGeometry& out, float pixels_per_unit) const = 0;
     // Whether a point of its own units hits it; the rectangle by default.

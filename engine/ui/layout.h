@@ -65,9 +65,10 @@ struct GridLayoutOptions {
 // LayoutElement, else its graphic or its own group. Runs whenever its canvas lays out.
 class LayoutGroup : public BuiltInComponent {
 public:
-    // Its own sizes along an axis, from its children's.
+    // Its own sizes along an axis (0 = x, 1 = y), from its children's.
     virtual LayoutSizes Measure(int axis) const = 0;
-    virtual void Arrange() = 0;
+    // Sizes and places the children along an axis; x comes first, so that heights can follow from widths.
+    virtual void Arrange(int axis) = 0;
 
 protected:
     void OnEnable() override;
@@ -84,7 +85,7 @@ public:
     bool IsHorizontal() const { return horizontal_; }
 
     LayoutSizes Measure(int axis) const override;
-    void Arrange() override;
+    void Arrange(int axis) override;
 
 private:
     bool horizontal_;
@@ -97,7 +98,7 @@ public:
     GridLayout& SetOptions(const GridLayoutOptions& options);
 
     LayoutSizes Measure(int axis) const override;
-    void Arrange() override;
+    void Arrange(int axis) override;
 
 private:
     Vec2 CellCount(int children, float width) const;

@@ -34,14 +34,22 @@ public:
 
 private:
     const LaidOutText& LayoutAt(float pixels_per_unit) const;
+    float PixelsPerUnit() const;
+    Text& Changed();
 
     std::string text_;
     TextStyle style_;
     std::shared_ptr<Font> font_;
+    std::uint64_t revision_ = 1;
 
+    struct Key {
+        std::uint64_t revision = 0;
+        Vec2 box;
+        float pixels_per_unit = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
     mutable LaidOutText layout_;
-    mutable std::uint64_t layout_version_ = 0;
-    mutable float layout_pixels_ = 0;
+    mutable Key layout_key_;
 };
 
 }  // namespace engine

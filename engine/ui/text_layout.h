@@ -12,6 +12,7 @@ namespace engine {
 
 class Font;
 struct Glyph;
+class Texture;
 
 enum class Alignment {
     UpperLeft,
@@ -29,7 +30,7 @@ enum class HorizontalOverflow { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
 
 struct TextStyle {
-    float size = 32;  // canvas units from line to line at line_spacing 1
+    float size = 32;  // the em, in canvas units
     Alignment alignment = Alignment::UpperLeft;
     HorizontalOverflow horizontal = HorizontalOverflow::Wrap;
     VerticalOverflow vertical = VerticalOverflow::Truncate;
@@ -48,6 +49,8 @@ struct PlacedGlyph {
     Color color;  // from colour tags; white otherwise
     bool colour_glyph = false;
     int byte_offset = 0;  // where its character starts in the visible text
+    int line = 0;
+    float pen_x = 0;  // where the pen stood before it
 };
 
 struct TextLine {
