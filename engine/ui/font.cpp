@@ -92,9 +92,12 @@ struct Font::Impl {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const Color color = pixel(x, y);
-                std::uint8_t* out = bytes + ((static_cast<int>(at->y) + height - 1 - y) * kPageSize +
-                                             static_cast<int>(at->x) + x) * channels;
-                const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
+                std::uint8_t* out =
+                    bytes +
+                    ((static_cast<int>(at->y) + height - 1 - y) * kPageSize + static_cast<int>(at->x) + x) * channels;
+                const auto byte = [](float value) {
+                    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+                };
                 if (channels == 1) {
                     out[0] = byte(color.a);
                 } else {

@@ -49,6 +49,12 @@ void Graphic::SetColor(Color color) {
     MarkUiChanged();
 }
 
+void Graphic::SetTint(Color tint) {
+    if (tint == tint_) return;
+    tint_ = tint;
+    MarkUiChanged();
+}
+
 RectTransform& Graphic::Transform() const { return RectOf(object()); }
 
 void Graphic::MarkChanged() { MarkUiChanged(); }
@@ -67,11 +73,16 @@ void Graphic::OnDisable() { MarkUiChanged(); }
 
 bool Graphic::SetAnimated(std::string_view property, float value) {
     Color color = color_;
-    if (property == "color.r") color.r = value;
-    else if (property == "color.g") color.g = value;
-    else if (property == "color.b") color.b = value;
-    else if (property == "color.a") color.a = value;
-    else return Transform().SetAnimated(property, value);
+    if (property == "color.r")
+        color.r = value;
+    else if (property == "color.g")
+        color.g = value;
+    else if (property == "color.b")
+        color.b = value;
+    else if (property == "color.a")
+        color.a = value;
+    else
+        return Transform().SetAnimated(property, value);
     SetColor(color);
     return true;
 }
@@ -100,7 +111,8 @@ void AddCopiesBelow(UiGeometry& geometry, std::span<const Vec2> offsets, Color c
                 if (use_graphic_alpha) tint.a *= vertex.color.a;
                 vertices.push_back({vertex.position + Vec3(offsets[copy], 0), vertex.uv, tint});
             }
-            for (std::uint32_t index : part.indices) indices.push_back(static_cast<std::uint32_t>(copy * count) + index);
+            for (std::uint32_t index : part.indices)
+                indices.push_back(static_cast<std::uint32_t>(copy * count) + index);
         }
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
@@ -132,7 +144,7 @@ void CustomGraphic::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     if (!fill) return;
     fill(out, LocalRect());
     for (UiGeometry::Part& part : out.Parts()) {
-        for (UiVertex& vertex : part.vertices) vertex.color = vertex.color * GetColor();
+        for (UiVertex& vertex : part.vertices) vertex.color = vertex.color * DrawColor();
     }
 }
 

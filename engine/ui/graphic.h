@@ -51,6 +51,11 @@ class Graphic : public BuiltInComponent, public AnimatedProperties {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color color);
+    // A second colour over the first, which widgets' transitions own, so that content keeps its own colour.
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint);
+    // What it draws with: the colour times the tint.
+    Color DrawColor() const { return color_ * tint_; }
     bool IsRaycastTarget() const { return raycast_target_; }
     void SetRaycastTarget(bool target) { raycast_target_ = target; }
 
@@ -61,7 +66,7 @@ public:
     // Calls for the geometry to be built again before the next drawing.
     void MarkChanged();
 
-    // Writes the geometry for the rectangle, tinted by its colour; the groups' alpha comes later. `pixels_per_unit` is
+    // Writes the geometry for the rectangle, in its DrawColor; the groups' alpha comes later. `pixels_per_unit` is
     // how many output pixels a canvas unit covers, for crisp text.
     virtual void Populate(UiGeometry& out, float pixels_per_unit) const = 0;
     // Whether a point of its own units hits it; the rectangle by default.
@@ -76,6 +81,7 @@ protected:
 
 private:
     Color color_;
+    Color tint_;
     bool raycast_target_ = true;
 };
 

@@ -31,7 +31,9 @@ Image& Image::SetSprite(Sprite sprite) {
     return *this;
 }
 
-Image& Image::SetTexture(std::shared_ptr<const Texture> texture) { return SetSprite(Sprite::Whole(std::move(texture))); }
+Image& Image::SetTexture(std::shared_ptr<const Texture> texture) {
+    return SetSprite(Sprite::Whole(std::move(texture)));
+}
 
 Image& Image::SetType(ImageType type) {
     if (type_ != type) MarkChanged();
@@ -96,7 +98,7 @@ void Image::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     out.UseTexture(sprite_.texture);
     if (type_ == ImageType::Sliced && sprite_.border != Vec4()) return PopulateSliced(out);
     if (type_ == ImageType::Filled) return PopulateFilled(out);
-    out.AddQuad(DrawnRect(), sprite_.UvRegion(), GetColor());
+    out.AddQuad(DrawnRect(), sprite_.UvRegion(), DrawColor());
 }
 
 void Image::PopulateSliced(UiGeometry& out) const {
@@ -114,8 +116,8 @@ void Image::PopulateSliced(UiGeometry& out) const {
 
     const float xs[] = {rect.x, rect.x + edge.x, rect.Max().x - edge.z, rect.Max().x};
     const float ys[] = {rect.y, rect.y + edge.y, rect.Max().y - edge.w, rect.Max().y};
-    const float us[] = {uv.x, uv.x + uv.width * border.x / pixels.width, uv.Max().x - uv.width * border.z / pixels.width,
-                        uv.Max().x};
+    const float us[] = {uv.x, uv.x + uv.width * border.x / pixels.width,
+                        uv.Max().x - uv.width * border.z / pixels.width, uv.Max().x};
     const float vs[] = {uv.y, uv.y + uv.height * border.y / pixels.height,
                         uv.Max().y - uv.height * border.w / pixels.height, uv.Max().y};
     for (int row = 0; row < 3; ++row) {
@@ -123,7 +125,7 @@ void Image::PopulateSliced(UiGeometry& out) const {
             if (row == 1 && column == 1 && !fill_center_) continue;
             const Rect cell = Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]});
             if (cell.width <= 0 || cell.height <= 0) continue;
-            out.AddQuad(cell, Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), GetColor());
+            out.AddQuad(cell, Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), DrawColor());
         }
     }
 }
@@ -148,7 +150,7 @@ void Image::PopulateFilled(UiGeometry& out) const {
         } else {
             high[axis] = low[axis] + length;
         }
-        out.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(uv_at(low), uv_at(high)), GetColor());
+        out.AddQuad(Rect::FromCorners(low, high), Rect::FromCorners(uv_at(low), uv_at(high)), DrawColor());
         return;
     }
 
@@ -172,7 +174,7 @@ void Image::PopulateFilled(UiGeometry& out) const {
     if (!fill_.clockwise) std::sort(angles.begin() + 1, angles.end(), std::greater<>());
     angles.push_back(sweep);
 
-    const Color color = GetColor();
+    const Color color = DrawColor();
     const std::uint32_t middle = out.AddVertex(center, uv_at(center), color);
     std::uint32_t previous = out.AddVertex(boundary(angles[0]), uv_at(boundary(angles[0])), color);
     for (std::size_t i = 1; i < angles.size(); ++i) {
@@ -212,7 +214,7 @@ RawImage& RawImage::SetUvRect(const Rect& uv) {
 
 void RawImage::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     out.UseTexture(texture_);
-    out.AddQuad(LocalRect(), uv_, GetColor());
+    out.AddQuad(LocalRect(), uv_, DrawColor());
 }
 
 }  // namespace engine

@@ -81,7 +81,8 @@ LayoutSizes MeasureElement(const Object& object, int axis) {
     for (const Ref<Image>& image : object.GetAll<Image>()) {
         if (!image->IsRunning()) continue;
         const Vec4 border = image->GetSprite().border / std::max(image->GetSprite().pixels_per_unit, 1e-6f);
-        const float min = image->Type() == ImageType::Sliced ? (axis == 0 ? border.x + border.z : border.y + border.w) : 0;
+        const float min =
+            image->Type() == ImageType::Sliced ? (axis == 0 ? border.x + border.z : border.y + border.w) : 0;
         take({min, image->NativeSize()[axis], -1});
     }
     for (const Ref<LayoutGroup>& group : object.GetAll<LayoutGroup>()) {
@@ -172,8 +173,9 @@ void LineLayout::Arrange(int axis) {
     if (!along) {
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Resolved& size = sizes[i];
-            const float length = control ? std::max(size.min, size.flexible > 0 ? inner : std::min(inner, size.preferred))
-                                         : size.preferred;
+            const float length = control
+                                     ? std::max(size.min, size.flexible > 0 ? inner : std::min(inner, size.preferred))
+                                     : size.preferred;
             SetAlongAxis(*children[i], axis, start + (inner - length) * fraction, length, control);
         }
         return;
@@ -223,7 +225,8 @@ Vec2 GridLayout::CellCount(int children, float width) const {
         columns = (children + count - 1) / count;
     } else {
         const float inner = width - PaddingAlong(options_.padding, 0) + options_.spacing.x;
-        columns = static_cast<int>(std::floor(inner / std::max(options_.cell_size.x + options_.spacing.x, 1e-3f) + 1e-3f));
+        columns =
+            static_cast<int>(std::floor(inner / std::max(options_.cell_size.x + options_.spacing.x, 1e-3f) + 1e-3f));
     }
     columns = std::max(1, columns);
     const int rows = options_.constraint == GridConstraint::FixedRows ? count : (children + columns - 1) / columns;
@@ -257,10 +260,10 @@ void GridLayout::Arrange(int axis) {
     const float inner = size[axis] - PaddingAlong(options_.padding, axis);
     const float start = PaddingStart(options_.padding, axis) +
                         std::max(inner - used, 0.f) * AlignmentFraction(options_.child_alignment, axis);
-    const bool from_right = options_.start_corner == GridCorner::UpperRight ||
-                            options_.start_corner == GridCorner::LowerRight;
-    const bool from_bottom = options_.start_corner == GridCorner::LowerLeft ||
-                             options_.start_corner == GridCorner::LowerRight;
+    const bool from_right =
+        options_.start_corner == GridCorner::UpperRight || options_.start_corner == GridCorner::LowerRight;
+    const bool from_bottom =
+        options_.start_corner == GridCorner::LowerLeft || options_.start_corner == GridCorner::LowerRight;
     for (int i = 0; i < count; ++i) {
         int column = options_.fill_rows_first ? i % columns : i / rows;
         int row = options_.fill_rows_first ? i / columns : i % rows;

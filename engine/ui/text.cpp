@@ -67,7 +67,7 @@ const LaidOutText& Text::LayoutAt(float pixels_per_unit) const {
 void Text::Populate(UiGeometry& out, float pixels_per_unit) const {
     const LaidOutText& layout = LayoutAt(pixels_per_unit);
     const Vec2 origin = LocalRect().Min();
-    const Color tint = GetColor();
+    const Color tint = DrawColor();
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.page) continue;
         out.UseTexture(glyph.page);

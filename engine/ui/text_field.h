@@ -40,7 +40,6 @@ public:
     int CaretCharacter() const { return caret_; }  // characters before the caret
 
     void OnPointerClick(const PointerEvent& event) override;
-    void OnSelect() override;
     void OnDeselect() override;
 
 private:

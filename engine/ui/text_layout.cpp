@@ -42,7 +42,9 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     return code;
 }
 
-bool StartsWith(std::string_view text, std::size_t at, std::string_view part) { return text.substr(at, part.size()) == part; }
+bool StartsWith(std::string_view text, std::size_t at, std::string_view part) {
+    return text.substr(at, part.size()) == part;
+}
 
 // Takes out the colour and bold tags; anything else that looks like a tag stays as text.
 Parsed Parse(std::string_view text, bool rich) {
@@ -180,8 +182,7 @@ LaidOutText LayOutAt(const Parsed& parsed, const TextStyle& style, float size, V
     out.visible = parsed.visible;
     out.used_size = size;
     const Metrics metrics = MetricsFor(font, style, size, pixels_per_unit);
-    const Breaks breaks =
-        BreakLines(metrics, parsed.characters, box.x, style.horizontal == HorizontalOverflow::Wrap);
+    const Breaks breaks = BreakLines(metrics, parsed.characters, box.x, style.horizontal == HorizontalOverflow::Wrap);
     const int total = static_cast<int>(breaks.lines.size());
     for (float width : breaks.widths) out.extent.x = std::max(out.extent.x, width);
     out.extent.y = Height(metrics, total);
@@ -200,8 +201,8 @@ LaidOutText LayOutAt(const Parsed& parsed, const TextStyle& style, float size, V
     for (int line = 0; line < shown; ++line) {
         const auto [first, end] = breaks.lines[line];
         TextLine& placed = out.lines.emplace_back();
-        placed.first_byte = first < static_cast<int>(parsed.characters.size()) ? parsed.characters[first].byte
-                                                                                  : visible_end;
+        placed.first_byte =
+            first < static_cast<int>(parsed.characters.size()) ? parsed.characters[first].byte : visible_end;
         placed.end_byte = end < static_cast<int>(parsed.characters.size()) ? parsed.characters[end].byte : visible_end;
         placed.width = breaks.widths[line];
         placed.left = column == 0 ? 0 : column == 1 ? (box.x - placed.width) / 2 : box.x - placed.width;

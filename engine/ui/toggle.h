@@ -43,7 +43,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void ShowCheckmark();
 
