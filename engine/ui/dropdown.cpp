@@ -151,8 +151,8 @@ void Dropdown::Pick(int index) {
     SetValue(index);
 }
 
-void Dropdown::OnEnable() {
-    Selectable::OnEnable();
+void Dropdown::OnStart() {
+    Selectable::OnStart();
     ShowCaption();
 }
 

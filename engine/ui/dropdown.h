@@ -54,7 +54,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
     void ShowCaption();

@@ -209,7 +209,7 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     MoveContent(position);
 }
 
-void ScrollView::OnEnable() {
+void ScrollView::OnStart() {
     if (!scrollbar_listening_) {
         scrollbar_listening_ = true;
         if (horizontal_scrollbar) {

@@ -69,7 +69,7 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
     RectTransform& Viewport() const;

@@ -60,6 +60,8 @@ void Selectable::OnPointerExit(const PointerEvent& /*event*/) {
 void Selectable::OnSelect() { StartFade(false); }
 void Selectable::OnDeselect() { StartFade(false); }
 
+void Selectable::OnStart() { StartFade(true); }
+
 void Selectable::OnEnable() {
     was_interactable_ = IsInteractable();
     StartFade(true);

@@ -47,6 +47,8 @@ public:
     void OnDeselect() override;
 
 protected:
+    // Fields that content sets after Add are read here, before the first update.
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

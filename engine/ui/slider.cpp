@@ -83,8 +83,8 @@ void Slider::PlaceVisuals() {
     }
 }
 
-void Slider::OnEnable() {
-    Selectable::OnEnable();
+void Slider::OnStart() {
+    Selectable::OnStart();
     SetValue(value_, false);
     PlaceVisuals();
 }

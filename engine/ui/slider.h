@@ -35,7 +35,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void FollowPointer(Vec2 pixel);
     void PlaceVisuals();
 

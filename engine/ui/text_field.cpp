@@ -76,6 +76,12 @@ void TextField::OnDeselect() {
 
 void TextField::ShowText() {
     if (text_component) {
+        // What the player types shows as typed, never as markup.
+        if (text_component->Style().rich_text) {
+            TextStyle style = text_component->Style();
+            style.rich_text = false;
+            text_component->SetStyle(style);
+        }
         std::string shown = text_;
         if (options_.password) shown = EncodeUtf8(std::u32string(CharacterCount(text_), options_.mask_character));
         text_component->SetText(std::move(shown));
@@ -125,14 +131,8 @@ void TextField::Type(std::string_view typed) {
     SetText(std::move(text));
 }
 
-void TextField::OnEnable() {
-    Selectable::OnEnable();
-    // What the player types shows as typed, never as markup.
-    if (text_component && text_component->Style().rich_text) {
-        TextStyle style = text_component->Style();
-        style.rich_text = false;
-        text_component->SetStyle(style);
-    }
+void TextField::OnStart() {
+    Selectable::OnStart();
     ShowText();
 }
 

@@ -43,7 +43,7 @@ public:
     void OnDeselect() override;
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnUpdate() override;
     void ShowText();

@@ -21,25 +21,20 @@ struct Parsed {
     std::vector<Character> characters;
 };
 
-// One character from the front of the text; malformed bytes come out as U+FFFD, one at a time.
+// One character from the front of the text. A malformed sequence comes out as one U+FFFD: the lead byte and the
+// continuation bytes that followed it.
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char first = byte(at);
-    int length = first < 0x80 ? 1 : (first >> 5) == 6 ? 2 : (first >> 4) == 14 ? 3 : (first >> 3) == 30 ? 4 : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return 0xfffd;
-    }
+    const int length = first < 0x80 ? 1 : (first >> 5) == 6 ? 2 : (first >> 4) == 14 ? 3 : (first >> 3) == 30 ? 4 : 0;
     char32_t code = length == 1 ? first : first & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xc0) != 0x80) {
-            ++at;
-            return 0xfffd;
-        }
-        code = code << 6 | (byte(at + i) & 0x3f);
+    int taken = 1;
+    while (taken < length && at + taken < text.size() && (byte(at + taken) & 0xc0) == 0x80) {
+        code = code << 6 | (byte(at + taken) & 0x3f);
+        ++taken;
     }
-    at += length;
-    return code;
+    at += taken;
+    return taken == length && length > 0 ? code : 0xfffd;
 }
 
 bool StartsWith(std::string_view text, std::size_t at, std::string_view part) {

@@ -71,6 +71,11 @@ void Toggle::ShowCheckmark() {
     if (checkmark) checkmark->SetEnabled(on_);
 }
 
+void Toggle::OnStart() {
+    Selectable::OnStart();
+    ShowCheckmark();
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     if (group_) group_->Register(*this);

@@ -42,6 +42,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnDestroy() override;
     void ShowCheckmark();
