@@ -170,7 +170,8 @@ void ScrollView::OnPointerDown(const PointerEvent& /*event*/) { velocity_ = {}; 
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!content) return;
-    const std::optional<Vec2> pointer = PointerInViewport(event.position);
+    // From where the finger went down, so that the content keeps under it past the drag threshold.
+    const std::optional<Vec2> pointer = PointerInViewport(event.press_position);
     if (!pointer) return;
     dragging_ = true;
     velocity_ = {};
@@ -240,14 +241,13 @@ void ScrollView::OnLateUpdate() {
     const Vec2 offset = Overshoot(position);
     if (offset == Vec2() && velocity_ == Vec2()) return;
     for (int axis = 0; axis < 2; ++axis) {
-        if (options_.movement == ScrollMovement::Elastic && std::abs(offset[axis]) < 0.01f) {
+        if (options_.movement == ScrollMovement::Elastic && std::abs(offset[axis]) < 0.1f) {
             position[axis] += offset[axis];
             velocity_[axis] = 0;
         } else if (options_.movement == ScrollMovement::Elastic && offset[axis] != 0) {
             float speed = velocity_[axis];
             position[axis] =
                 SmoothDamp(position[axis], position[axis] + offset[axis], speed, options_.elasticity, delta);
-            if (std::abs(speed) < 1) speed = 0;
             velocity_[axis] = speed;
         } else if (options_.inertia) {
             velocity_[axis] *= std::pow(options_.deceleration_rate, delta);

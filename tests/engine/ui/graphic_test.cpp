@@ -11,11 +11,17 @@
 namespace tests {
 namespace {
 
-// What reached the renderer in the last frame.
+// What the UI handed the renderer in the last frame.
 std::vector<UiMesh> drawn;
+std::size_t drawn_before = 0;
 
-void Capture() { drawn = UiBatchQueue::Current().screen; }
+void Start() { drawn_before = UiBatchQueue::Current().screen.size(); }
+void Capture() {
+    const std::vector<UiMesh>& screen = UiBatchQueue::Current().screen;
+    drawn.assign(screen.begin() + std::min(drawn_before, screen.size()), screen.end());
+}
 
+const PhaseHook kStart{Phase::Present, &Start, -1000};
 const PhaseHook kCapture{Phase::Present, &Capture, 1000};
 
 class GraphicTest : public UiTest {
