@@ -105,6 +105,13 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {
     return CanvasLayout::ScreenToLocal(*canvas, ToCanvas(), pixel);
 }
 
+std::optional<Vec2> RectTransform::ScreenToFraction(Vec2 pixel) const {
+    const std::optional<Vec2> local = ScreenToLocal(pixel);
+    const Rect rect = LocalRect();
+    if (!local || rect.width <= 0 || rect.height <= 0) return std::nullopt;
+    return (*local - rect.Min()) / rect.Size();
+}
+
 Ref<Canvas> RectTransform::GetCanvas() const {
     Canvas::UpdateAll();
     return canvas_;

@@ -51,6 +51,8 @@ public:
     Rect ScreenRect() const;
     // A screen point in its own units, where the pointer's ray meets its plane; nothing when it misses.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
+    // The same as a fraction of its rectangle, 0..1 from its bottom-left corner inside it.
+    std::optional<Vec2> ScreenToFraction(Vec2 pixel) const;
     // The canvas that lays this out; none when it is outside every active canvas.
     Ref<Canvas> GetCanvas() const;
 

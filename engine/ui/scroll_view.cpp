@@ -46,14 +46,9 @@ void Scrollbar::OnDrag(const PointerEvent& event) {
 }
 
 void Scrollbar::FollowPointer(Vec2 pixel) {
-    RectTransform& rect = RectOf(object());
-    const std::optional<Vec2> local = rect.ScreenToLocal(pixel);
-    if (!local) return;
-    const int axis = ScrollbarAxis(*this);
-    const Rect box = rect.LocalRect();
-    if (box.Size()[axis] <= 0 || size_ >= 1) return;
-    const float t = ((*local)[axis] - box.Min()[axis]) / box.Size()[axis];
-    SetValue((t - size_ / 2) / (1 - size_));
+    const std::optional<Vec2> fraction = RectOf(object()).ScreenToFraction(pixel);
+    if (!fraction || size_ >= 1) return;
+    SetValue(((*fraction)[ScrollbarAxis(*this)] - size_ / 2) / (1 - size_));
 }
 
 void Scrollbar::PlaceHandle() {
@@ -210,25 +205,29 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     MoveContent(position);
 }
 
-void ScrollView::OnStart() {
-    if (!scrollbar_listening_) {
-        scrollbar_listening_ = true;
-        if (horizontal_scrollbar) {
-            horizontal_scrollbar->on_value_changed.Add(*this, [this](float value) {
-                SetNormalizedPosition({value, NormalizedPosition().y});
-            });
-        }
-        if (vertical_scrollbar) {
-            vertical_scrollbar->on_value_changed.Add(*this, [this](float value) {
-                SetNormalizedPosition({NormalizedPosition().x, value});
-            });
-        }
+void ScrollView::ConnectScrollbars() {
+    const Ref<Scrollbar> bars[] = {horizontal_scrollbar, vertical_scrollbar};
+    bool changed = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (bars[axis] == listened_[axis]) continue;
+        if (listened_[axis]) listened_[axis]->on_value_changed.Remove(*this);
+        listened_[axis] = bars[axis];
+        changed = true;
+        if (!bars[axis]) continue;
+        bars[axis]->on_value_changed.Add(*this, [this, axis](float value) {
+            Vec2 position = NormalizedPosition();
+            position[axis] = value;
+            SetNormalizedPosition(position);
+        });
     }
-    UpdateScrollbars();
+    if (changed) UpdateScrollbars();
 }
+
+void ScrollView::OnStart() { ConnectScrollbars(); }
 
 // On unscaled time, so that lists scroll in a paused game.
 void ScrollView::OnLateUpdate() {
+    ConnectScrollbars();
     if (!content) return;
     const float delta = Time::UnscaledDelta();
     if (delta <= 0) return;

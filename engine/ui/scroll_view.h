@@ -77,6 +77,8 @@ private:
     Vec2 Overshoot(Vec2 content_position) const;
     void MoveContent(Vec2 position);
     void UpdateScrollbars();
+    // Follows the bars named in the fields, which may change at any time.
+    void ConnectScrollbars();
     std::optional<Vec2> PointerInViewport(Vec2 pixel) const;
 
     ScrollOptions options_;
@@ -85,7 +87,7 @@ private:
     Vec2 drag_start_pointer_;
     Vec2 drag_start_content_;
     Vec2 previous_position_;
-    bool scrollbar_listening_ = false;
+    Ref<Scrollbar> listened_[2];
 };
 
 }  // namespace engine

@@ -51,13 +51,9 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 void Slider::FollowPointer(Vec2 pixel) {
-    RectTransform& rect = RectOf(object());
-    const std::optional<Vec2> local = rect.ScreenToLocal(pixel);
-    if (!local) return;
-    const int axis = IsVertical(range_.direction) ? 1 : 0;
-    const Rect box = rect.LocalRect();
-    if (box.Size()[axis] <= 0) return;
-    float t = (local->operator[](axis) - box.Min()[axis]) / box.Size()[axis];
+    const std::optional<Vec2> fraction = RectOf(object()).ScreenToFraction(pixel);
+    if (!fraction) return;
+    float t = (*fraction)[IsVertical(range_.direction) ? 1 : 0];
     if (IsReversed(range_.direction)) t = 1 - t;
     SetNormalizedValue(t);
 }

@@ -96,5 +96,27 @@ TEST_F(ScrollViewTest, WhatIsScrolledOutOfTheWindowCannotBeTapped) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, AScrollbarShowsAndSetsThePosition) {
+    Object& canvas = *scroll->object().Parent();
+    Object& bar_object = Box(canvas, "Bar", {520, 100, 30, 300});
+    bar_object.Add<Image>();
+    Scrollbar& bar = bar_object.Add<Scrollbar>();
+    bar.handle_rect = RectOf(bar_object.AddChild("Handle"));
+    scroll->vertical_scrollbar = bar;
+    scroll->SetOptions({.horizontal = false, .movement = ScrollMovement::Clamped, .inertia = false});
+    RunFrames();  // starts listening
+    EXPECT_NEAR(bar.HandleSize(), 0.3f, 1e-4f);
+    EXPECT_NEAR(bar.Value(), 1, 1e-4f);
+    EXPECT_NEAR(bar.handle_rect->AnchorMin().y, 0.7f, 1e-4f);
+
+    Drag({300, 150}, {300, 290}, 4);
+    EXPECT_NEAR(bar.Value(), 1 - 140 / 700.f, 1e-4f);
+
+    // The bar's middle: a handle of 0.3 centred there is at 0.5.
+    Tap({535, 250});
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Offset(), 350, 0.01f);
+}
+
 }  // namespace
 }  // namespace tests
