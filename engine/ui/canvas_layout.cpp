@@ -103,7 +103,7 @@ void CanvasLayout::PlaceRoot(Canvas& canvas, CanvasElement& root) {
     }
 }
 
-void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state, const CanvasGroupState& above) {
+void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) {
     const int index = static_cast<int>(state.elements.size());
     CanvasElement& element = state.elements.emplace_back();
     element.object = object;
@@ -114,22 +114,15 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state, 
     }
     element.rect = object.Get<RectTransform>();
     if (element.rect && !element.rect->IsEnabled()) element.rect = nullptr;
-    element.groups = above;
     for (const Ref<CanvasGroup>& group : object.GetAll<CanvasGroup>()) {
-        if (!group->IsRunning()) continue;
-        const CanvasGroupState& own = group->State();
-        CanvasGroupState& total = element.groups;
-        if (own.ignore_parent_groups) total = {};
-        total.alpha *= own.alpha;
-        total.interactable = total.interactable && own.interactable;
-        total.blocks_raycasts = total.blocks_raycasts && own.blocks_raycasts;
+        if (group->IsRunning()) element.own_groups.push_back(group);
     }
     for (const Ref<Graphic>& graphic : object.GetAll<Graphic>()) {
         if (graphic->IsRunning()) element.graphics.push_back(graphic);
     }
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) {
         element.is_mask = true;
-        element.show_graphic = mask->show_graphic;
+        element.mask = mask;
     }
     for (const Ref<LayoutGroup>& group : object.GetAll<LayoutGroup>()) {
         if (group->IsRunning() && !element.group) element.group = group;
@@ -139,18 +132,35 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state, 
     }
     if (element.group || element.fitter) state.has_layout = true;
 
-    const CanvasGroupState groups = element.groups;
     for (const Ref<Object>& child : object.Children()) {
-        if (child && child->IsActive()) CollectBelow(*child, index, state, groups);
+        if (child && child->IsActive()) CollectBelow(*child, index, state);
     }
 }
 
 void CanvasLayout::Collect(Canvas& canvas, CanvasState& state) {
     state.elements.clear();
     state.has_layout = false;
-    CollectBelow(canvas.object(), -1, state, InheritedGroupState(canvas.object()));
+    CollectBelow(canvas.object(), -1, state);
     for (CanvasElement& element : state.elements) {
         if (element.rect) element.rect->canvas_ = canvas;
+    }
+}
+
+// Groups change their state without changing the hierarchy, so this runs on every refresh.
+void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
+    state.elements[0].groups = InheritedGroupState(canvas.object());
+    for (std::size_t i = 1; i < state.elements.size(); ++i) {
+        CanvasElement& element = state.elements[i];
+        CanvasGroupState total = state.elements[element.parent].groups;
+        for (const Ref<CanvasGroup>& group : element.own_groups) {
+            if (!group) continue;
+            const CanvasGroupState& own = group->State();
+            if (own.ignore_parent_groups) total = {};
+            total.alpha *= own.alpha;
+            total.interactable = total.interactable && own.interactable;
+            total.blocks_raycasts = total.blocks_raycasts && own.blocks_raycasts;
+        }
+        element.groups = total;
     }
 }
 
@@ -197,7 +207,7 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
                 clips[i] = Intersect(clips[i], Bounds(output * parent.to_canvas, parent.local_rect));
             }
         }
-        if (element.graphics.empty() || (element.is_mask && !element.show_graphic)) continue;
+        if (element.graphics.empty() || (element.mask && !element.mask->show_graphic)) continue;
         const float alpha = element.groups.alpha;
         if (alpha <= 0) continue;
         if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
@@ -240,13 +250,15 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
-    const bool changed = state.hierarchy_version != HierarchyVersion() || state.ui_version != UiVersion() ||
-                         state.screen_size != Screen::Size() || PosesMoved(state);
+    const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
+    const bool changed =
+        restructured || state.ui_version != UiVersion() || state.screen_size != Screen::Size() || PosesMoved(state);
     if (!changed) return false;
 
     updating = true;
     try {
-        Collect(canvas, state);
+        if (restructured) Collect(canvas, state);
+        CombineGroups(canvas, state);
         LayOut(canvas, state);
         Build(canvas, state);
     } catch (...) {

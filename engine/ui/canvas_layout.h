@@ -14,6 +14,7 @@
 namespace engine {
 
 class LayoutGroup;
+class Mask;
 class ContentSizeFitter;
 
 struct CanvasElement {
@@ -22,8 +23,9 @@ struct CanvasElement {
     int parent = -1;          // index into the elements, -1 at the root
     int mask_above = -1;      // the nearest masking ancestor, not itself
     bool is_mask = false;
-    bool show_graphic = true;
+    Ref<Mask> mask;
     std::vector<Ref<Graphic>> graphics;
+    std::vector<Ref<CanvasGroup>> own_groups;
     Ref<LayoutGroup> group;
     Ref<ContentSizeFitter> fitter;
     CanvasGroupState groups;  // inherited
@@ -67,7 +69,8 @@ private:
     static void Compute(RectTransform& rect, const Rect& parent, const Mat4& parent_to_canvas);
     static std::pair<Rect, Mat4> ParentFrame(const Object& object);
     static void Collect(Canvas& canvas, CanvasState& state);
-    static void CollectBelow(Object& object, int parent, CanvasState& state, const CanvasGroupState& groups);
+    static void CollectBelow(Object& object, int parent, CanvasState& state);
+    static void CombineGroups(Canvas& canvas, CanvasState& state);
     static void LayOut(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);

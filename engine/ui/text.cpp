@@ -41,11 +41,21 @@ Text& Text::SetFont(std::shared_ptr<Font> font) {
 
 Font& Text::GetFont() const { return font_ ? *font_ : *Font::Default(); }
 
-float Text::PreferredWidth() const { return PreferredTextWidth(text_, style_, &GetFont()); }
+float Text::PreferredWidth() const {
+    if (preferred_width_.first != revision_)
+        preferred_width_ = {revision_, PreferredTextWidth(text_, style_, &GetFont())};
+    return preferred_width_.second;
+}
 
 float Text::PreferredHeight() const { return PreferredHeight(LocalRect().width); }
 
-float Text::PreferredHeight(float width) const { return PreferredTextHeight(text_, style_, width, &GetFont()); }
+float Text::PreferredHeight(float width) const {
+    auto& [revision, at_width, height] = preferred_height_;
+    if (revision != revision_ || at_width != width) {
+        preferred_height_ = {revision_, width, PreferredTextHeight(text_, style_, width, &GetFont())};
+    }
+    return height;
+}
 
 float Text::PixelsPerUnit() const {
     const Ref<RectTransform> rect = object().Get<RectTransform>();

@@ -50,6 +50,9 @@ private:
     };
     mutable LaidOutText layout_;
     mutable Key layout_key_;
+    // Layout groups ask for these many times a pass.
+    mutable std::pair<std::uint64_t, float> preferred_width_{0, 0};
+    mutable std::tuple<std::uint64_t, float, float> preferred_height_{0, 0, 0};
 };
 
 }  // namespace engine
