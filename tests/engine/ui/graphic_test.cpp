@@ -162,6 +162,37 @@ TEST_F(GraphicTest, TextDrawsFromItsAtlasAndCustomGraphicsDrawWhatTheyAreGiven) 
     EXPECT_LE(BoundsOf(drawn[0]).Max().y, 200.01f);
 }
 
+TEST_F(GraphicTest, NativeSizeAndPreservedAspectFollowTheSprite) {
+    Object& box = Box(canvas, "Box", {100, 100, 10, 10});
+    Image& image = box.Add<Image>();
+    image.SetSprite({.texture = MakeTexture(64, 32), .region = {0, 0, 32, 32}, .pixels_per_unit = 2});
+    image.SetNativeSize();
+    ExpectRectNear(RectOf(box).ScreenRect(), {100, 100, 16, 16});
+
+    image.SetTexture(MakeTexture(64, 32)).SetPreserveAspect(true);
+    RectOf(box).SetSizeDelta({200, 200});
+    RunFrames();
+    ASSERT_EQ(drawn.size(), 1u);
+    ExpectRectNear(BoundsOf(drawn[0]), {100, 150, 200, 100});
+    EXPECT_EQ(drawn[0].vertices[2].uv, Vec2(1, 1));
+}
+
+TEST_F(GraphicTest, AWorldCanvasIsPlacedByItsObjectInCanvasUnits) {
+    Object& world = NewObject("Sign", {1, 2, 3});
+    world.Add<Canvas>().SetWorld({.scale = 0.01f});
+    RectOf(world).SetSizeDelta({200, 100});
+    world.layer = Layer("Signs");
+    Box(world, "Board", {0, 0, 50, 20}).Add<Image>();
+    RunFrames();
+    const auto& queue = UiBatchQueue::Current().world;
+    ASSERT_FALSE(queue.empty());
+    const UiBatchQueue::World& last = queue.back();
+    EXPECT_EQ(last.layer, Layer("Signs"));
+    // The pivot in the middle: the board's corner sits at (-100, -50) in canvas units.
+    EXPECT_EQ(last.mesh.vertices[0].position, Vec3(-100, -50, 0));
+    EXPECT_EQ(TransformPoint(last.placement, {100, 0, 0}), Vec3(2, 2, 3));
+}
+
 class Overlays : public Component {
     void OnLateUpdate() override {
         Overlay::Box({10, 10, 100, 20}, Color::Hex(0x202020));

@@ -156,5 +156,38 @@ TEST_F(UiEventsTest, APressDipsTheButtonAndAClickNeedsTheReleaseOnIt) {
     EXPECT_FALSE(UiEvents::Selected());
 }
 
+// Writes down what reaches it, in order.
+class Recorder : public Component, public DragHandler, public PointerEnterHandler, public PointerExitHandler {
+public:
+    std::vector<std::string> events;
+
+    void OnBeginDrag(const PointerEvent& event) override {
+        events.push_back(fmt::format("begin {} {}", event.press_position.x, event.position.x));
+    }
+    void OnDrag(const PointerEvent& event) override { events.push_back(fmt::format("drag {}", event.delta.x)); }
+    void OnEndDrag(const PointerEvent& event) override { events.push_back(fmt::format("end {}", event.position.x)); }
+    void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
+};
+
+TEST_F(UiEventsTest, DragsBeginPastTheThresholdAndEndOnRelease) {
+    UiEvents::SetOptions({.drag_threshold = 10});
+    Object& canvas = MakeCanvas();
+    Object& handle = Box(canvas, "Handle", {100, 100, 100, 100});
+    handle.Add<Image>();
+    Recorder& recorder = handle.Add<Recorder>();
+    Object& label = Box(handle, "Label", {0, 0, 50, 50});  // events climb from a child
+    label.Add<Image>();
+    RunFrames();
+
+    Press({110, 110});
+    MoveTo({116, 110});  // under the threshold
+    MoveTo({130, 110});
+    MoveTo({300, 110});  // off it: the drag goes on
+    Release({300, 110});
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"enter", "begin 110 130", "drag 14", "exit", "drag 170", "end 300"}));
+}
+
 }  // namespace
 }  // namespace tests
