@@ -44,7 +44,8 @@ void StartAt(const fs::path& data_folder, int first_scene, std::uint64_t seed) {
     using namespace std::chrono;
     app::Options options;
     options.data_dir = data_folder.string();
-    app::StartGame(options, {.seed = seed, .wall_start = sys_days{2026y / June / 20} + 10h, .first_scene = first_scene});
+    app::StartGame(options,
+                   {.seed = seed, .wall_start = sys_days{2026y / June / 20} + 10h, .first_scene = first_scene});
 }
 
 void Stop() { engine::Application::Shutdown(); }
