@@ -132,6 +132,7 @@ TEST(JsonRecordTest, WritesFieldsInDeclarationOrder) {
               R"("chip":null,"grid":[[1,2],[]]})");
     pet.chip = 77;
     EXPECT_EQ(FromJsonText<Pet>(ToJsonText(pet)), pet);
+    EXPECT_EQ(ToJson(std::string_view("text")), Json("text"));
 }
 
 TEST(JsonRecordTest, ReadingKeepsDefaultsAndSkipsWrongTypes) {
