@@ -232,8 +232,8 @@ std::optional<std::vector<Files::Entry>> Files::List(const Path& folder, bool re
         std::error_code size_error;
         const auto size = is_folder ? 0 : item.file_size(size_error);
         // Lexically, so that a link's target never shows in the path.
-        entries.push_back(
-            {item.path().lexically_relative(folder), is_folder, size_error ? 0 : static_cast<std::int64_t>(size)});
+        entries.push_back({item.path().lexically_relative(folder), is_folder,
+                           size_error ? 0 : static_cast<std::int64_t>(size), item.is_symlink(ignored)});
     };
     if (recursive) {
         for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) add(*it);
