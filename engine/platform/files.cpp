@@ -48,7 +48,7 @@ bool WriteAll(int descriptor, const char* data, std::size_t size) {
 
 bool ReplaceAtomically(const fs::path& path, const char* data, std::size_t size, std::string* error) {
     std::string temporary = path.string() + ".tmp-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return FailErrno(error, "Cannot write", path);
     // mkstemp makes the file private; give it the usual permissions, as a plain create would.
     const mode_t mask = ::umask(0);
