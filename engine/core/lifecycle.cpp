@@ -1,7 +1,11 @@
 #include "engine/core/lifecycle.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -40,6 +44,15 @@ State& S() {
     return *state;
 }
 
+std::string TypeName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return name;
+}
+
 // The safety net around one hook. The component may be gone when the hook returns or throws.
 template <class F>
 void Hook(const char* hook, Component& component, F&& call) {
@@ -48,7 +61,7 @@ void Hook(const char* hook, Component& component, F&& call) {
         call();
     } catch (...) {
         std::string where = hook;
-        if (handle.IsAlive()) where += " of " + component.object().Path();
+        if (handle.IsAlive()) where += " of " + TypeName(component) + " on " + component.object().Path();
         Log::CurrentException(where);
     }
 }
