@@ -127,7 +127,15 @@ TEST_F(ScenesTest, ABackgroundLoadRisesOverFramesAndWaitsToBeAllowed) {
     load->allow_activation = true;
     RunFrames(1);
     EXPECT_TRUE(load->done);
+    EXPECT_FLOAT_EQ(load->progress, 1);
     EXPECT_EQ(Scenes::ActiveIndex(), kTarget);
+
+    // The last request wins.
+    const std::shared_ptr<SceneLoad> dropped = Scenes::LoadInBackground(kSearch);
+    Scenes::Load(kFirst);
+    RunFrames(8);
+    EXPECT_EQ(Scenes::ActiveIndex(), kFirst);
+    EXPECT_FALSE(dropped->done);
 }
 
 TEST_F(ScenesTest, SearchesGoDepthFirstThroughTheRoots) {
