@@ -465,6 +465,18 @@ void Lifecycle::RunStarts() {
     s.start_queue.clear();
 }
 
+void Lifecycle::ForgetSceneStarts() {
+    std::erase_if(S().start_queue, [](const Ref<Component>& ref) {
+        Component* component = ref.get();
+        if (!component) return true;
+        const Object* root = component->object_;
+        while (root->parent_) root = root->parent_;
+        if (root->survives_loads_) return false;
+        component->start_queued_ = false;
+        return true;
+    });
+}
+
 template <bool Component::*wants, void (Component::*hook)()>
 void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
     // Components added meanwhile wait for the next frame.

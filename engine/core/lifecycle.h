@@ -43,6 +43,8 @@ public:
 
     // The frame's parts.
     static void RunStarts();
+    // Takes the start hooks of the scene's objects back, for a scene that is left before it starts.
+    static void ForgetSceneStarts();
     static void RunSteps();
     static void RunUpdates();
     static void RunLateUpdates();
@@ -79,5 +81,7 @@ void ResumeRoutines(RoutinePass pass);
 void ClearRoutines();
 
 void ClaimMainThread();
+// While held, a scene that asks for another as it is made keeps the request for the end of the next frame.
+void HoldSceneRedirects(bool hold);
 
 }  // namespace engine

@@ -27,6 +27,7 @@ std::map<int, SceneDefinition>& Registry() {
 int g_active = -1;
 std::optional<int> g_pending;
 std::shared_ptr<SceneLoad> g_background;
+bool g_hold_redirects = false;
 
 const StaticReset kReset{[] {
     g_active = -1;
@@ -153,6 +154,8 @@ std::vector<Ref<Component>> Scenes::Matches(Object::Filter filter, Search search
     return found;
 }
 
+void HoldSceneRedirects(bool hold) { g_hold_redirects = hold; }
+
 void Scenes::RunPendingLoad() {
     std::optional<int> next = g_pending;
     std::shared_ptr<SceneLoad> background;
@@ -191,8 +194,13 @@ void Scenes::RunPendingLoad() {
             Lifecycle::EndBuild();
         }
         Guarded("Scenes::loaded", [&] { loaded.Invoke(index); });
-        // A scene that asked for another while it was made goes at once, before any start or update.
+        // A scene that asked for another while it was made never starts; the next one comes at this frame's end,
+        // which is now unless no frame has run yet.
         next = g_pending;
+        if (next && g_hold_redirects) {
+            Lifecycle::ForgetSceneStarts();
+            break;
+        }
     }
     if (background) {
         background->progress = 1;

@@ -63,9 +63,12 @@ using Notes = std::vector<std::string>;
 
 TEST_F(ScenesTest, ASceneThatRedirectsWhileItIsCreatedGetsNoStartOrUpdate) {
     Relaunch(kRedirecting);
-    RunFrames(2);
+    EXPECT_EQ(Scenes::ActiveIndex(), kRedirecting);
+    RunFrames(1);  // the next scene comes at the end of the first frame
     EXPECT_EQ(Scenes::ActiveIndex(), kTarget);
-    EXPECT_EQ(Take(), (Notes{"redirecting.create", "target.create", "target.start", "target.update", "target.update"}));
+    EXPECT_EQ(Take(), (Notes{"redirecting.create", "target.create"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Notes{"target.start", "target.update"}));
 
     // The same from a load in the middle of a run.
     Scenes::Load(kRedirecting);
