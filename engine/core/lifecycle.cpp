@@ -373,14 +373,8 @@ void Lifecycle::MoveSibling(Object& object, int index) {
     Touch();
 }
 
-void Lifecycle::DestroyNow(Object& object) {
-    State& s = S();
-    if (object.dying_) return;
-    if (s.destroying > 0) {
-        s.queued_destroys.push_back({object, {}, 0});
-        return;
-    }
-    ++s.destroying;
+// Marks a tree as dying and runs its last hooks; its memory goes afterwards.
+void Lifecycle::RunDestroyHooks(Object& object) {
     std::vector<Ref<Component>> components;
     WalkTree(object, [&](Object& node) {
         node.dying_ = true;
@@ -401,8 +395,49 @@ void Lifecycle::DestroyNow(Object& object) {
     for (const Ref<Component>& ref : components) {
         if (ref) StopRoutinesOf(ref.handle(), false);
     }
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    State& s = S();
+    if (object.dying_) return;
+    if (s.destroying > 0) {
+        s.queued_destroys.push_back({object, {}, 0});
+        return;
+    }
+    ++s.destroying;
     const Ref<Object> target = object;
+    RunDestroyHooks(object);
     if (target) Release(object).reset();
+    --s.destroying;
+    DrainQueuedDestroys();
+}
+
+// Like DestroyNow on each, in order, but with one pass over the roots rather than one each: a scene may have
+// thousands.
+void Lifecycle::DestroyRoots(const std::vector<Ref<Object>>& roots) {
+    State& s = S();
+    ++s.destroying;
+    for (const Ref<Object>& ref : roots) {
+        Object* object = ref.get();
+        if (!object || object->dying_) continue;
+        RunDestroyHooks(*object);
+        if (object->parent_) {
+            Release(*object).reset();  // its hooks put it under another object
+            continue;
+        }
+        // Refs to it turn false at once, as they would with DestroyNow.
+        WalkTree(*object, [](Object& node) {
+            node.Retire();
+            for (const auto& component : node.components_) component->Retire();
+        });
+    }
+    std::vector<std::unique_ptr<Object>> gone;
+    std::erase_if(s.roots, [&](std::unique_ptr<Object>& root) {
+        if (!root->dying_) return false;
+        gone.push_back(std::move(root));
+        return true;
+    });
+    gone.clear();
     --s.destroying;
     DrainQueuedDestroys();
 }
@@ -534,9 +569,7 @@ void Lifecycle::Clear() {
     for (int round = 0; round < 8 && !s.roots.empty(); ++round) {
         std::vector<Ref<Object>> roots;
         for (const auto& root : s.roots) roots.emplace_back(*root);
-        for (const Ref<Object>& root : roots) {
-            if (Object* object = root.get()) DestroyNow(*object);
-        }
+        DestroyRoots(roots);
     }
     s.roots.clear();
     s.prototypes.clear();

@@ -38,6 +38,7 @@ public:
     static std::vector<std::unique_ptr<Object>>& Siblings(const Object& object);
 
     static void DestroyNow(Object& object);
+    static void DestroyRoots(const std::vector<Ref<Object>>& roots);
     static void DestroyNow(Component& component);
     static void DestroyLater(Ref<Object> object, Ref<Component> component, float delay);
 
@@ -65,6 +66,7 @@ public:
     };
 
 private:
+    static void RunDestroyHooks(Object& object);
     static void Awaken(std::vector<Ref<Component>>& components);
     static void CreateAndEnable(Component& component);
     static void Enable(Component& component);

@@ -180,9 +180,7 @@ void Scenes::RunPendingLoad() {
         for (const auto& root : Lifecycle::Roots()) {
             if (!root->survives_loads_) leaving.emplace_back(*root);
         }
-        for (const Ref<Object>& root : leaving) {
-            if (Object* object = root.get()) Lifecycle::DestroyNow(*object);
-        }
+        Lifecycle::DestroyRoots(leaving);
         if (g_active >= 0) Guarded("Scenes::unloaded", [] { unloaded.Invoke(); });
         g_active = index;
         Time::MarkSceneLoad();
