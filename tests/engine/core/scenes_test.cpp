@@ -102,6 +102,26 @@ TEST_F(ScenesTest, ALoadHappensAtTheFrameEndAndKeepsWhatWasKept) {
     EXPECT_GT(Time::SinceSceneLoad(), 0);
 }
 
+bool g_earlier_was_gone = false;
+
+// Looks, as it goes, whether a root before it has gone already.
+class Witness : public Component {
+public:
+    Ref<Object> earlier;
+
+private:
+    void OnDestroy() override { g_earlier_was_gone = !earlier; }
+};
+
+TEST_F(ScenesTest, AnUnloadTakesTheRootsInOrderAndTheirRefsTurnFalseAsItGoes) {
+    Relaunch(kFirst);
+    NewObject("Late").Add<Witness>().earlier = Scenes::FindByName("First");
+    g_earlier_was_gone = false;
+    Scenes::Load(kTarget);
+    RunFrames(1);
+    EXPECT_TRUE(g_earlier_was_gone);
+}
+
 TEST_F(ScenesTest, AnUnknownSceneIsAnErrorAndChangesNothing) {
     log.ExpectError("no scene 424242");
     Relaunch(kFirst);
