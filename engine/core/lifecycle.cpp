@@ -416,13 +416,14 @@ void Lifecycle::DestroyNow(Object& object) {
 // thousands.
 void Lifecycle::DestroyRoots(const std::vector<Ref<Object>>& roots) {
     State& s = S();
+    if (roots.empty()) return;
     ++s.destroying;
     for (const Ref<Object>& ref : roots) {
         Object* object = ref.get();
         if (!object || object->dying_) continue;
         RunDestroyHooks(*object);
-        if (object->parent_) {
-            Release(*object).reset();  // its hooks put it under another object
+        if (object->parent_ || object->dormant_) {
+            Release(*object).reset();  // a prototype, or put under another object by its hooks
             continue;
         }
         // Refs to it turn false at once, as they would with DestroyNow.
@@ -479,10 +480,19 @@ void Lifecycle::RunDeferredDestruction() {
             return true;
         });
         if (due.empty()) return;
+        // Roots go in batches, which keeps a frame that clears many of them linear.
+        std::vector<Ref<Object>> roots;
         for (const LaterDestroy& entry : due) {
-            if (Object* object = entry.object.get()) DestroyNow(*object);
+            Object* object = entry.object.get();
+            if (object && !object->parent_) {
+                roots.push_back(entry.object);
+                continue;
+            }
+            DestroyRoots(std::exchange(roots, {}));
+            if (object) DestroyNow(*object);
             if (Component* component = entry.component.get()) DestroyNow(*component);
         }
+        DestroyRoots(roots);
     }
 }
 
