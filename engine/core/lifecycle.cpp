@@ -488,8 +488,8 @@ void Lifecycle::RunDeferredDestruction() {
                 roots.push_back(entry.object);
                 continue;
             }
-            DestroyRoots(std::exchange(roots, {}));
-            if (object) DestroyNow(*object);
+            DestroyRoots(std::exchange(roots, {}));  // which may take this one's ancestors: look again
+            if (Object* still = entry.object.get()) DestroyNow(*still);
             if (Component* component = entry.component.get()) DestroyNow(*component);
         }
         DestroyRoots(roots);
