@@ -432,13 +432,11 @@ void Lifecycle::DestroyRoots(const std::vector<Ref<Object>>& roots) {
             for (const auto& component : node.components_) component->Retire();
         });
     }
-    std::vector<std::unique_ptr<Object>> gone;
-    std::erase_if(s.roots, [&](std::unique_ptr<Object>& root) {
-        if (!root->dying_) return false;
-        gone.push_back(std::move(root));
-        return true;
-    });
-    gone.clear();
+    const auto kept =
+        std::stable_partition(s.roots.begin(), s.roots.end(), [](const auto& root) { return !root->dying_; });
+    std::vector<std::unique_ptr<Object>> gone(std::make_move_iterator(kept), std::make_move_iterator(s.roots.end()));
+    s.roots.erase(kept, s.roots.end());
+    gone.clear();  // now that the roots are in order again: destructors may look
     --s.destroying;
     DrainQueuedDestroys();
 }
