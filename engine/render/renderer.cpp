@@ -174,11 +174,11 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
 void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     const Color color = material.GetMainColor();
     glUniform4f(program.Location("u_color"), color.r, color.g, color.b, color.a);
-    const float cutoff = material.queue == RenderQueue::AlphaTest ? material.GetFloat("alpha_cutoff", 0.5f) : -1.f;
+    const float cutoff = material.queue == RenderQueue::AlphaTest ? *material.FindFloat("alpha_cutoff") : -1.f;
     glUniform1f(program.Location("u_alpha_cutoff"), cutoff);
-    glUniform1f(program.Location("u_emission"), material.GetFloat("emission", 0));
-    glUniform1f(program.Location("u_wave_height"), material.GetFloat("wave_height", 0.05f));
-    glUniform1f(program.Location("u_wave_speed"), material.GetFloat("wave_speed", 0.6f));
+    glUniform1f(program.Location("u_emission"), *material.FindFloat("emission"));
+    glUniform1f(program.Location("u_wave_height"), *material.FindFloat("wave_height"));
+    glUniform1f(program.Location("u_wave_speed"), *material.FindFloat("wave_speed"));
     const Color edge = material.GetColor("edge_color", Color::Hex(0xeaf8f4));
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
