@@ -466,6 +466,19 @@ TEST_F(RendererTest, SpritesFaceTheCameraAndLocalParticlesMoveWithTheirObject) {
     EXPECT_TRUE(blue_at(0.5f));
 }
 
+TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 50);
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const FrameImage image = Draw();
+    EXPECT_GT(FindPixels(image, IsRed).count, 50);
+    EXPECT_EQ(Renderer::LastFrame().draws, 2);
+}
+
 TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {
     AddCamera({0, 0, -5}, {0, 0, 0});
     Screen::Resize(200, 120);
