@@ -109,7 +109,8 @@ void FitFrameBuffers() {
     device.height = height;
     device.samples = samples;
     device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
-    device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
+    // With samples, only the resolved colour lands here.
+    if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
     device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
     if (samples > 1) {
         device.msaa_color = MakeRenderbuffer(GL_RGBA8, samples, width, height);
