@@ -310,10 +310,10 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     glDisable(GL_SCISSOR_TEST);
 
     if (camera.target && camera.target->ReadBackRequested()) {
-        auto pixels = std::const_pointer_cast<RenderTexture>(camera.target);
+        RenderTexture& pixels = *camera.target;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels->Pixels().data());
-        pixels->FinishReadBack();
+        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        pixels.FinishReadBack();
     }
 }
 
