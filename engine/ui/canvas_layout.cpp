@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/ui/font.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 
@@ -166,7 +167,8 @@ void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
 
 void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
     PlaceRoot(canvas, state.elements[0]);
-    if (state.has_layout) {
+    if (!state.has_layout) return;
+    {
         for (int axis = 0; axis < 2; ++axis) {
             for (std::size_t i = 1; i < state.elements.size(); ++i) {
                 CanvasElement& element = state.elements[i];
@@ -186,6 +188,10 @@ void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
             }
         }
     }
+}
+
+void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
+    PlaceRoot(canvas, state.elements[0]);
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
@@ -198,6 +204,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
     UiGeometry geometry;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
         const CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
@@ -224,9 +232,13 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             });
             for (UiGeometry::Part& part : geometry.Parts()) {
                 if (part.indices.empty()) continue;
+                // Plain shapes draw with the text's solid texel, so that they join its batches.
+                const bool plain = !part.texture;
+                if (plain) part.texture = font.SolidPage();
                 for (UiVertex& vertex : part.vertices) {
                     vertex.position = TransformPoint(to_output, vertex.position);
                     vertex.color.a *= alpha;
+                    if (plain) vertex.uv = solid_uv;
                 }
                 const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
                                    SameClip(state.meshes.back().clip, clips[i]);
@@ -250,16 +262,19 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
+    // Each level of change redoes its own work and everything after it.
+    const auto seen = [&](UiChange change) { return state.versions[static_cast<int>(change)] == UiVersion(change); };
     const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
-    const bool changed =
-        restructured || state.ui_version != UiVersion() || state.screen_size != Screen::Size() || PosesMoved(state);
-    if (!changed) return false;
+    const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
+    const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
+    if (!moved && seen(UiChange::Paint)) return false;
 
     updating = true;
     try {
         if (restructured) Collect(canvas, state);
         CombineGroups(canvas, state);
-        LayOut(canvas, state);
+        if (resized) LayOut(canvas, state);
+        if (moved) PlaceAll(canvas, state);
         Build(canvas, state);
     } catch (...) {
         updating = false;
@@ -270,7 +285,9 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         if (element.rect) element.pose_version = element.object->PoseVersion();
     }
     state.hierarchy_version = HierarchyVersion();
-    state.ui_version = UiVersion();
+    for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
+        state.versions[static_cast<int>(change)] = UiVersion(change);
+    }
     state.screen_size = Screen::Size();
     return true;
 }

@@ -38,7 +38,7 @@ struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
     std::uint64_t hierarchy_version = ~0ull;
-    std::uint64_t ui_version = ~0ull;
+    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // by UiChange
     Vec2 screen_size;
     std::uint32_t root_pose = ~0u;
     bool has_layout = false;
@@ -72,6 +72,7 @@ private:
     static void CollectBelow(Object& object, int parent, CanvasState& state);
     static void CombineGroups(Canvas& canvas, CanvasState& state);
     static void LayOut(Canvas& canvas, CanvasState& state);
+    static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
     static void Build(Canvas& canvas, CanvasState& state);

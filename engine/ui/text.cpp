@@ -9,7 +9,7 @@ namespace engine {
 
 Text& Text::Changed() {
     ++revision_;
-    MarkChanged();
+    MarkUiChanged(UiChange::Layout);
     return *this;
 }
 
