@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
@@ -21,6 +22,9 @@ int FirstScene() {
 void StartGame(const Options& options, const StartMode& mode) {
     engine::Files::SetDataFolder(options.data_dir);
     engine::Http::SetOffline(options.server.empty());
+
+    // Without a sound card the device fails to open with a warning, and the game plays silently.
+    engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
 
     std::uint64_t seed = mode.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -14,12 +14,14 @@ namespace {
 
 // What the UI handed the renderer in the last frame.
 std::vector<UiMesh> drawn;
+std::vector<UiBatchQueue::World> drawn_in_world;
 std::size_t drawn_before = 0;
 
 void Start() { drawn_before = UiBatchQueue::Current().screen.size(); }
 void Capture() {
     const std::vector<UiMesh>& screen = UiBatchQueue::Current().screen;
     drawn.assign(screen.begin() + std::min(drawn_before, screen.size()), screen.end());
+    drawn_in_world = UiBatchQueue::Current().world;
 }
 
 const PhaseHook kStart{Phase::Present, &Start, -1000};
@@ -193,7 +195,7 @@ TEST_F(GraphicTest, AWorldCanvasIsPlacedByItsObjectInCanvasUnits) {
     world.layer = Layer("Signs");
     Box(world, "Board", {0, 0, 50, 20}).Add<Image>();
     RunFrames();
-    const auto& queue = UiBatchQueue::Current().world;
+    const auto& queue = drawn_in_world;
     ASSERT_FALSE(queue.empty());
     const UiBatchQueue::World& last = queue.back();
     EXPECT_EQ(last.layer, Layer("Signs"));
