@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/font.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
@@ -293,13 +294,37 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
 }
 
 std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
-    if (canvas.Mode() != CanvasMode::Screen) return std::nullopt;
+    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
+    Ray ray{Vec3(pixel, 0), kForward};
+    const bool world = canvas.Mode() == CanvasMode::World;
+    if (world) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        ray = camera->ScreenPointToRay(pixel);
+    }
     const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
-    const Vec4 origin = inverse * Vec4(pixel, 0, 1);
-    const Vec4 direction = inverse * Vec4(0, 0, 1, 0);
+    const Vec4 origin = inverse * Vec4(ray.origin, 1);
+    const Vec4 direction = inverse * Vec4(ray.direction, 0);
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;
     const float along = -origin.z / direction.z;
+    if (world && along < 0) return std::nullopt;  // behind the camera
     return Vec2(origin) + Vec2(direction) * along;
+}
+
+Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
+    if (canvas.Mode() == CanvasMode::Screen) return Bounds(canvas.CanvasToOutput() * to_canvas, local);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Mat4 to_world = canvas.CanvasToOutput() * to_canvas;
+    const Vec2 corners[] = {local.Min(), {local.Max().x, local.y}, local.Max(), {local.x, local.Max().y}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Vec2 corner : corners) {
+        const Vec2 pixel(camera->WorldToScreenPoint(TransformPoint(to_world, Vec3(corner, 0))));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {

@@ -58,6 +58,8 @@ public:
 
     // Where a screen pixel lands in an element's own units; nothing when its plane is edge on.
     static std::optional<Vec2> ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel);
+    // Where an element's rectangle lies on screen; for a world canvas through the main camera, empty without one.
+    static Rect ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local);
     // The topmost raycast target of the canvas at a screen pixel.
     static Ref<Object> HitTest(Canvas& canvas, Vec2 pixel);
 

@@ -99,7 +99,7 @@ Rect RectTransform::CanvasRect() const { return CanvasLayout::Bounds(ToCanvas(),
 Rect RectTransform::ScreenRect() const {
     const Ref<Canvas> canvas = GetCanvas();
     if (!canvas) return {};
-    return CanvasLayout::Bounds(canvas->CanvasToOutput() * ToCanvas(), LocalRect());
+    return CanvasLayout::ScreenBounds(*canvas, ToCanvas(), LocalRect());
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {
