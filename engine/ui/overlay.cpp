@@ -51,7 +51,7 @@ void Overlay::Label(const Rect& box, std::string_view text, Color color, const T
     const LaidOutText layout = LayOutText(text, style, box.Size());
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.page) continue;
-        const Color tint = glyph.colour_glyph ? Color{1, 1, 1, color.a} : glyph.color * color;
+        const Color tint = GlyphColor(glyph, color);
         AddQuad(glyph.page, {glyph.quad.x + box.x, glyph.quad.y + box.y, glyph.quad.width, glyph.quad.height}, glyph.uv,
                 tint);
     }
