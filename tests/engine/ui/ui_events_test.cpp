@@ -77,6 +77,8 @@ TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
     EXPECT_EQ(faded, 0);
     EXPECT_FALSE(inside.IsInteractable());
     EXPECT_EQ(behind, 2);  // still blocked
+    RunSeconds(0.5);
+    EXPECT_NEAR(inside.target_graphic->Tint().a, inside.colors.disabled.a, 1e-4f);  // and shows it
 
     group.SetInteractable(true);
     inside.SetInteractable(false);
