@@ -166,27 +166,24 @@ void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
     }
 }
 
+// Along x for the whole tree, then along y, so that heights can follow from widths. Parents come before their
+// children, so a group arranges its children before their own groups arrange theirs.
 void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
     PlaceRoot(canvas, state.elements[0]);
     if (!state.has_layout) return;
-    {
-        for (int axis = 0; axis < 2; ++axis) {
-            for (std::size_t i = 1; i < state.elements.size(); ++i) {
-                CanvasElement& element = state.elements[i];
-                PlaceElement(state, element);
-                if (element.fitter && element.rect) {
-                    const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
-                    if (fit != FitMode::Unconstrained) {
-                        const LayoutSizes sizes = MeasureElement(*element.object, axis);
-                        element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
-                        PlaceElement(state, element);
-                    }
+    for (int axis = 0; axis < 2; ++axis) {
+        for (std::size_t i = 0; i < state.elements.size(); ++i) {
+            CanvasElement& element = state.elements[i];
+            if (i > 0) PlaceElement(state, element);
+            if (i > 0 && element.fitter && element.rect) {
+                const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
+                if (fit != FitMode::Unconstrained) {
+                    const LayoutSizes sizes = MeasureElement(*element.object, axis);
+                    element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
+                    PlaceElement(state, element);
                 }
-                if (element.group) element.group->Arrange(axis);
             }
-            if (state.elements[0].group) {
-                state.elements[0].group->Arrange(axis);
-            }
+            if (element.group) element.group->Arrange(axis);
         }
     }
 }
