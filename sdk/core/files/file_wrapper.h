@@ -4,10 +4,8 @@
 // strictly one after another in the order asked; different paths run side by side. One wrapper lives in the loader
 // scene and survives scene loads; a second destroys itself. All entry points and callbacks are main thread.
 
-#include <deque>
-#include <map>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,10 +60,7 @@ private:
     void OnCreate() override;
 
     static void Start(Kind kind, std::shared_ptr<FileData> data);
-    static void Register(Kind kind, std::shared_ptr<FileData> data, std::shared_ptr<std::atomic<bool>> ended);
-    static void Run(Kind kind, const std::shared_ptr<FileData>& data);
     static engine::Routine Report(std::shared_ptr<FileData> data, std::shared_ptr<std::atomic<bool>> ended);
-    static void WriteText(std::string_view path, std::string text, OnFileSavedCallback callback);
 };
 
 template <class T>
@@ -78,7 +73,7 @@ void FileWrapper::Serialize(std::string_view _path, T _obj, OnFileSavedCallback 
                 _callback(FileTaskCode::Error);
                 return;
             }
-            WriteText(path, std::move(text), _callback);
+            WriteFileAsync(path, std::move(text), _callback);
         }));
 }
 

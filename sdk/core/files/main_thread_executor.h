@@ -3,10 +3,8 @@
 // A queue of actions that any thread may fill and the main thread drains every frame, in order. The native tools
 // plugin's callbacks come to the game through it. One executor lives on a hidden object from the first scene on.
 
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "engine/core/component.h"
 
@@ -28,17 +26,17 @@ public:
     // frame's drain; the rest run next frame.
     void Drain();
 
+    MainThreadExecutor();
+    ~MainThreadExecutor() override;
+
 private:
-    struct Queue {
-        std::mutex lock;
-        std::deque<Action> actions;
-    };
+    struct Queue;
 
     void OnCreate() override;
     void OnUpdate() override { Drain(); }
     void OnDestroy() override;
 
-    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+    std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace Kestrune
