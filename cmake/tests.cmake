@@ -3,9 +3,11 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 include(GoogleTest)
 
 add_shared_header(TEST PLAIN <gtest/gtest.h> <gmock/gmock.h>)
+# The header must see the definitions that GoogleTest's targets give the tests that reuse it.
+target_link_libraries(pch_TEST PRIVATE GTest::gmock GTest::gtest)
 
 add_layer(test_support TEST FOLDERS tests/support USES engine)
-target_link_libraries(test_support PRIVATE PkgConfig::HTTPLIB)
+target_link_libraries(test_support PUBLIC GTest::gmock GTest::gtest PRIVATE PkgConfig::HTTPLIB)
 
 function(add_tests name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LAYERS" ${ARGN})

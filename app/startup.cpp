@@ -1,0 +1,34 @@
+#include "app/startup.h"
+
+#include <chrono>
+
+#include "engine/core/application.h"
+#include "engine/core/scenes.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http.h"
+
+namespace app {
+
+int FirstScene() {
+    int first = -1;
+    for (const auto& scene : engine::Scenes::All()) {
+        if (first < 0 || scene.index < first) first = scene.index;
+    }
+    return first;
+}
+
+void StartGame(const Options& options, const StartMode& mode) {
+    engine::Files::SetDataFolder(options.data_dir);
+    engine::Http::SetOffline(options.server.empty());
+
+    std::uint64_t seed = mode.seed;
+    if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Application::Launch({
+        .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
+        .seed = seed,
+        .wall_start = mode.wall_start,
+    });
+}
+
+}  // namespace app

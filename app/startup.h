@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/options.h"
+#include "engine/core/time.h"
+
+namespace app {
+
+// How the frames are driven. The window passes real time; tests, the gallery and the bench inject their own.
+struct StartMode {
+    bool headless = false;   // no window and no GL: frames are run by the caller
+    std::uint64_t seed = 0;  // 0 draws one from the clock
+    std::optional<engine::WallTime> wall_start;
+    int first_scene = -2;  // -2: the first registered scene
+};
+
+// Everything the game needs before its first frame: the data folder, the network switch, the desktop stand-ins, the
+// start-up hooks, then the first scene. Shutdown with engine::Application::Shutdown.
+void StartGame(const Options& options, const StartMode& mode);
+
+// The lowest registered scene index, or -1 when none is.
+int FirstScene();
+
+}  // namespace app

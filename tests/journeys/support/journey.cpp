@@ -1,0 +1,167 @@
+#include "tests/journeys/support/journey.h"
+
+#include <chrono>
+
+#include "app/startup.h"
+#include "engine/core/application.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_events.h"
+
+namespace tests {
+
+namespace {
+
+using namespace std::chrono;
+
+bool IsWithin(const Ref<Object>& hit, const Object& target) { return hit && hit->IsWithin(target); }
+
+}  // namespace
+
+Journey::Journey() = default;
+
+Journey::~Journey() {
+    if (running_) Quit();
+}
+
+void Journey::Launch(app::Options options) {
+    options_ = std::move(options);
+    options_.data_dir = data_folder.path().string();
+    Screen::Resize(1280, 720);
+    app::StartGame(options_, {.headless = true, .seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h});
+    running_ = true;
+    WaitFrames();
+}
+
+void Journey::Quit() {
+    Application::Shutdown();
+    running_ = false;
+}
+
+void Journey::Relaunch() {
+    Quit();
+    Launch(options_);
+}
+
+void Journey::WaitFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Application::Frame(kFrame);
+}
+
+void Journey::Wait(double seconds) { WaitFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool Journey::WaitUntil(const std::function<bool()>& condition, double max_seconds) {
+    for (double waited = 0; !condition(); waited += kFrame) {
+        if (waited >= max_seconds) return false;
+        WaitFrames();
+    }
+    return true;
+}
+
+Vec2 Journey::ScreenCenter() const { return Screen::Size() * 0.5f; }
+
+std::optional<Vec2> Journey::ScreenPositionOf(std::string_view name) {
+    const Ref<Object> found = Scenes::FindByName(name);
+    if (!found) {
+        ADD_FAILURE() << "Nothing called \"" << name << "\" is active";
+        return std::nullopt;
+    }
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    if (const Ref<RectTransform> rect = found->Get<RectTransform>(); rect && rect->GetCanvas()) {
+        const Vec2 center = rect->ScreenRect().Center();
+        if (!screen.Contains(center)) {
+            ADD_FAILURE() << "\"" << name << "\" is off screen";
+            return std::nullopt;
+        }
+        if (!IsWithin(UiEvents::HitTest(center), *found)) {
+            const Ref<Object> hit = UiEvents::HitTest(center);
+            ADD_FAILURE() << "\"" << name << "\" is covered by \"" << (hit ? hit->Path() : "nothing tappable") << "\"";
+            return std::nullopt;
+        }
+        return center;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        ADD_FAILURE() << "No camera sees \"" << name << "\"";
+        return std::nullopt;
+    }
+    const Vec3 point = camera->WorldToScreenPoint(found->Position());
+    const Vec2 pixel{point.x, point.y};
+    if (point.z <= 0 || !screen.Contains(pixel)) {
+        ADD_FAILURE() << "\"" << name << "\" is not in view";
+        return std::nullopt;
+    }
+    if (const Ref<Object> hit = UiEvents::HitTest(pixel)) {
+        ADD_FAILURE() << "\"" << name << "\" is behind the widget \"" << hit->Path() << "\"";
+        return std::nullopt;
+    }
+    return pixel;
+}
+
+bool Journey::IsOnScreen(std::string_view name) {
+    const Ref<Object> found = Scenes::FindByName(name);
+    if (!found) return false;
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    if (const Ref<RectTransform> rect = found->Get<RectTransform>(); rect && rect->GetCanvas()) {
+        return screen.Overlaps(rect->ScreenRect());
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreenPoint(found->Position());
+    return point.z > 0 && screen.Contains({point.x, point.y});
+}
+
+bool Journey::Tap(std::string_view name) {
+    const auto pixel = ScreenPositionOf(name);
+    if (!pixel) return false;
+    TapAt(*pixel);
+    return true;
+}
+
+void Journey::TapAt(Vec2 pixel) {
+    InputFeed::TouchDown(0, pixel);
+    WaitFrames();
+    InputFeed::TouchUp(0, pixel);
+    WaitFrames();
+}
+
+void Journey::Hold(Vec2 pixel, double seconds) {
+    InputFeed::TouchDown(0, pixel);
+    Wait(seconds);
+    InputFeed::TouchUp(0, pixel);
+    WaitFrames();
+}
+
+void Journey::Drag(Vec2 from, Vec2 to, double seconds) {
+    InputFeed::TouchDown(0, from);
+    WaitFrames();
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= steps; ++i) {
+        InputFeed::TouchMove(0, engine::Lerp(from, to, static_cast<float>(i) / steps));
+        WaitFrames();
+    }
+    InputFeed::TouchUp(0, to);
+    WaitFrames();
+}
+
+bool Journey::DragFrom(std::string_view name, Vec2 to, double seconds) {
+    const auto pixel = ScreenPositionOf(name);
+    if (!pixel) return false;
+    Drag(*pixel, to, seconds);
+    return true;
+}
+
+void Journey::PressKey(Key key) {
+    InputFeed::KeyDown(key);
+    WaitFrames();
+    InputFeed::KeyUp(key);
+    WaitFrames();
+}
+
+void Journey::Type(std::string text) {
+    InputFeed::Type(std::move(text));
+    WaitFrames();
+}
+
+}  // namespace tests

@@ -1,0 +1,64 @@
+#pragma once
+
+// The real app with its real content, headless on an injected clock and seed, in a temporary data folder. A journey
+// acts only as a player would: it finds what to touch by its place on the screen, taps, drags and presses keys, waits
+// in game time, and asserts what the player sees and what gets saved. Any error in the log that the journey did not
+// expect fails it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/core/maths.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tests {
+
+class Journey : public testing::Test {
+protected:
+    Journey();
+    ~Journey() override;
+
+    // Starts the app; the options' data folder is always this journey's own.
+    void Launch(app::Options options = {});
+    // Quits as the player would (the quit hooks save) and starts again with the same data folder and options.
+    void Relaunch();
+    void Quit();
+
+    // Game time.
+    void Wait(double seconds);
+    void WaitFrames(int frames = 1);
+    // False when the time ran out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double max_seconds = 10);
+
+    // Something on screen by its object's name: a widget within its canvas, or a world object seen by the main
+    // camera. Fails the test, and gives nothing, when it is not there, is off screen or is covered by something else.
+    std::optional<Vec2> ScreenPositionOf(std::string_view name);
+    bool IsOnScreen(std::string_view name);
+
+    // A press and release on the thing, a frame apart. False when it could not be tapped.
+    bool Tap(std::string_view name);
+    void TapAt(Vec2 pixel);
+    // Holds the pointer down at a place for a while.
+    void Hold(Vec2 pixel, double seconds);
+    // Moves a pressed pointer from one place to another in straight steps, one a frame.
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    bool DragFrom(std::string_view name, Vec2 to, double seconds);
+    void PressKey(Key key);
+    void Type(std::string text);
+
+    Vec2 ScreenCenter() const;
+    const app::Options& options() const { return options_; }
+
+    LogWatch log;
+    TempFolder data_folder;
+
+private:
+    app::Options options_;
+    bool running_ = false;
+};
+
+}  // namespace tests

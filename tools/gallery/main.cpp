@@ -1,0 +1,148 @@
+// gallery OUT_DIR [PATTERN] [--size WxH]
+//
+// Pictures of everything registered, with no display: scene-<NAME>.png as the player sees each scene after two
+// seconds, model-<name>.png of each showcase model, screen-<name>.png of each showcase screen, and sound-<name>.wav of
+// each named sound. PATTERN picks by file name ("scene-*", "house").
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/kit/showcase.h"
+#include "content/kit/synth/sound_library.h"
+#include "engine/audio/wav_writer.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "tools/common/offscreen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+struct Run {
+    fs::path out;
+    std::string pattern;
+    tools::ScratchData data;
+    int written = 0;
+    int failed = 0;
+
+    bool Wants(const std::string& file) const { return tools::MatchesPattern(file, pattern); }
+    void Wrote(bool ok, const std::string& file) {
+        ok ? ++written : ++failed;
+        if (ok) fmt::print("{}\n", file);
+    }
+};
+
+Bounds BoundsOf(const Object& root) {
+    Bounds bounds{root.Position(), root.Position()};
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+// A three-quarter view from the front, where models face.
+void FrameModel(const kit::ShowcaseModel& model, const Object& subject) {
+    const Bounds bounds = BoundsOf(subject);
+    const float radius = std::max(0.5f, Length(bounds.Size()) * 0.5f);
+    const float distance = model.view_distance > 0 ? model.view_distance : radius * 2.6f;
+    Object& camera_object = NewObject("Camera");
+    camera_object.tag = "MainCamera";
+    auto& camera = camera_object.Add<Camera>();
+    camera.field_of_view = 40;
+    const Vec3 center = bounds.Center();
+    camera_object.SetPosition(center + Normalized(Vec3{0.55f, 0.45f, -1}) * distance);
+    camera_object.LookAt(center);
+}
+
+void PictureScenes(Run& run) {
+    for (const SceneDefinition& scene : Scenes::All()) {
+        const std::string file = fmt::format("scene-{}.png", scene.name);
+        if (!run.Wants(file)) continue;
+        tools::StartAt(run.data.path() / scene.name, scene.index);
+        tools::RunFrames(120);
+        run.Wrote(tools::WriteFramePng(run.out / file), file);
+        tools::Stop();
+    }
+}
+
+void PictureModels(Run& run) {
+    for (const kit::ShowcaseModel* model : kit::Showcase::Models()) {
+        const std::string file = fmt::format("model-{}.png", model->name);
+        if (!run.Wants(file)) continue;
+        tools::StartAt(run.data.path() / "models", -1);
+        Object& subject = BuildObject(model->name, model->build);
+        FrameModel(*model, subject);
+        tools::RunFrames(30);
+        run.Wrote(tools::WriteFramePng(run.out / file), file);
+        tools::Stop();
+    }
+}
+
+void PictureScreens(Run& run) {
+    for (const kit::ShowcaseScreen* screen : kit::Showcase::Screens()) {
+        const std::string file = fmt::format("screen-{}.png", screen->name);
+        if (!run.Wants(file)) continue;
+        tools::StartAt(run.data.path() / "screens", -1);
+        screen->build();
+        tools::RunFrames(60);
+        run.Wrote(tools::WriteFramePng(run.out / file), file);
+        tools::Stop();
+    }
+}
+
+void RecordSounds(Run& run) {
+    for (const std::string& name : kit::synth::SoundLibrary::Names()) {
+        const std::string file = fmt::format("sound-{}.wav", name);
+        if (!run.Wants(file)) continue;
+        const auto clip = kit::synth::SoundLibrary::Clip(name);
+        if (clip) clip->Wait();
+        run.Wrote(clip && !clip->Failed() && WriteWav(run.out / file, clip->pcm()), file);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    tools::ToolSize size;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--size" && i + 1 < arguments.size()) {
+            if (!tools::ParseSize(arguments[++i], size)) {
+                fmt::print(stderr, "gallery: --size takes WIDTHxHEIGHT\n");
+                return 2;
+            }
+        } else if (arguments[i].starts_with("-")) {
+            fmt::print(stderr, "Usage: gallery OUT_DIR [PATTERN] [--size WxH]\n");
+            return 2;
+        } else {
+            positional.push_back(arguments[i]);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) {
+        fmt::print(stderr, "Usage: gallery OUT_DIR [PATTERN] [--size WxH]\n");
+        return 2;
+    }
+    Run run;
+    run.out = positional[0];
+    if (positional.size() == 2) run.pattern = positional[1];
+    std::error_code error;
+    fs::create_directories(run.out, error);
+    if (error) {
+        fmt::print(stderr, "gallery: cannot make {}: {}\n", run.out.string(), error.message());
+        return 1;
+    }
+    if (!tools::OpenOffscreen(size)) return 1;
+    PictureScenes(run);
+    PictureModels(run);
+    PictureScreens(run);
+    tools::CloseOffscreen();
+    RecordSounds(run);
+    fmt::print("{} written, {} failed\n", run.written, run.failed);
+    return run.failed == 0 && run.written > 0 ? 0 : 1;
+}
