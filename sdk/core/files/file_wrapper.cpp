@@ -56,7 +56,7 @@ engine::Ref<FileWrapper> FileWrapper::instance() { return live; }
 
 void FileWrapper::OnCreate() {
     if (live && live.get() != this) {
-        engine::DestroyNow(engine::Ref<engine::Object>(object()));
+        engine::Destroy(engine::Ref<engine::Object>(object()));
         return;
     }
     live = this;

@@ -75,7 +75,7 @@ std::string OrvaTools::GetDeviceLanguage() { return OrvaToolsAndroid().GetDevice
 
 void OrvaTools::OnCreate() {
     if (live) {
-        if (&live->object() != &object()) engine::DestroyNow(engine::Ref<engine::Object>(object()));
+        if (&live->object() != &object()) engine::Destroy(engine::Ref<engine::Object>(object()));
         return;
     }
     bridge = std::make_shared<OrvaToolsAndroid>();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "tests/support/engine_fixture.h"
 
 namespace tests {

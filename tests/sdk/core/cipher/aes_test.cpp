@@ -39,7 +39,7 @@ TEST_F(AesTest, SpacesReadAsPlusAndTrailingNulsGo) {
 TEST_F(AesTest, WhatIsNotOurCipherTextFails) {
     AES aes;
     EXPECT_THROW(aes.Decrypt("not base64!"), std::runtime_error);
-    EXPECT_THROW(aes.Decrypt("QUJD"), std::runtime_error);  // "ABC": not whole blocks
+    EXPECT_THROW(aes.Decrypt("QUJD"), std::runtime_error);                      // "ABC": not whole blocks
     EXPECT_THROW(aes.Decrypt("AAAAAAAAAAAAAAAAAAAAAA=="), std::runtime_error);  // bad padding
 }
 

@@ -139,7 +139,8 @@ TEST_F(SavedDataTest, JsonValuesReadTheSameBeforeAndAfterAReload) {
 TEST_F(SavedDataTest, ValuesThatRoundTripKeepTheirFormerBytes) {
     EXPECT_EQ(SavedDataFile::BuildText({}), "{\n\t\"pairs\":[\n\t]\n}");
     EXPECT_EQ(SavedDataFile::BuildText({{"a", "b"}, {"c", "d"}}),
-              "{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"a\",\n\t\t\t\"v\":\"b\"\n\t\t},\n\t\t{\n\t\t\t\"k\":\"c\",\n\t\t\t\"v\":"
+              "{\n\t\"pairs\":[\n\t\t{\n\t\t\t\"k\":\"a\",\n\t\t\t\"v\":\"b\"\n\t\t},\n\t\t{\n\t\t\t\"k\":\"c\","
+              "\n\t\t\t\"v\":"
               "\"d\"\n\t\t}\n\t]\n}");
     // A JSON value: bare quotes get a backslash, escaped ones stay.
     EXPECT_THAT(SavedDataFile::BuildText({{"j", R"({"a":"x","b":\"y\"})"}}),

@@ -13,8 +13,8 @@ class MathUtilsTest : public SdkTest {};
 
 TEST_F(MathUtilsTest, EitherDecimalSeparator) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"1.5", 1.5},     {"1,5", 1.5},      {"1,000", 1.0},   {" -2.25 ", -2.25}, {"3e2", 300},
-        {"(4.5)", -4.5},  {"7-", -7},        {"\u00a412", 12}, {"1,000.5", 1000.5}, {"1.000,5", 1000.5},
+        {"1.5", 1.5},          {"1,5", 1.5}, {"1,000", 1.0},   {" -2.25 ", -2.25},  {"3e2", 300},
+        {"(4.5)", -4.5},       {"7-", -7},   {"\u00a412", 12}, {"1,000.5", 1000.5}, {"1.000,5", 1000.5},
         {"12,345.6", 12345.6},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(MathUtils::ParseDouble(text, -1), value) << text;

@@ -13,7 +13,7 @@ class OrvaLoggerTest : public SdkTest {};
 
 TEST_F(OrvaLoggerTest, LinesAreTagColonMessage) {
     std::vector<LogLine> lines;
-    const ListenerId id = Log::captured.Add([&](const LogLine& line) { lines.push_back(line); });
+    const ListenerId id = Log::captured.Add(kNoOwner, [&](const LogLine& line) { lines.push_back(line); });
     engine::Object& holder = engine::NewObject("Holder");
     OrvaLogger::Log("hello", "Tools");
     OrvaLogger::LogWarning("careful");

@@ -13,8 +13,8 @@ class SystemUtilsTest : public SdkTest {};
 
 TEST_F(SystemUtilsTest, VersionTextToCode) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"1.2.3", 1002003}, {"2.10.45", 2010045}, {"1.2", 0},           {"1.2.3.4", 0},
-        {"3000000", 3000000}, {"3000000.1.2", 3000000}, {"1.2345.6", 12345006}, {"0.0.45", 45},
+        {"1.2.3", 1002003},       {"2.10.45", 2010045},   {"1.2", 0},     {"1.2.3.4", 0}, {"3000000", 3000000},
+        {"3000000.1.2", 3000000}, {"1.2345.6", 12345006}, {"0.0.45", 45},
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(SystemUtils::ConvertVersionStringToCode(text), code) << text;
     EXPECT_THROW(SystemUtils::ConvertVersionStringToCode("v1.2.3"), std::invalid_argument);
