@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -29,6 +30,16 @@ void SdkTest::Prepare() {
 void SdkTest::RelaunchApp() {
     Relaunch();
     Prepare();
+}
+
+bool SdkTest::RunUntilDone(const std::function<bool()>& condition, double max_real_seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(max_real_seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 std::string SdkTest::ReadFile(const std::filesystem::path& path) {

@@ -17,6 +17,9 @@ protected:
 
     // Shuts down and launches again on the same data folder, as a player reopening the app.
     void RelaunchApp();
+    // Runs frames until the condition holds, giving workers, plugin threads and servers real time between frames.
+    // False when the real time ran out first.
+    [[nodiscard]] bool RunUntilDone(const std::function<bool()>& condition, double max_real_seconds = 10);
     std::filesystem::path DataFile(const std::string& name) const { return data_folder.path() / name; }
     static std::string ReadFile(const std::filesystem::path& path);
     static void WriteFile(const std::filesystem::path& path, const std::string& text);

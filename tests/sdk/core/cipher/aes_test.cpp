@@ -8,9 +8,9 @@ namespace {
 using Kestrune::Cryptography::AES;
 
 // Vectors made with the openssl command and the test build's values (tests/sdk/support/sdk_fixture.cpp):
-//   KEY=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:"test password of fifty printable ascii \
-//         characters." -kdfopt salt:'test-salt/of/fifty/printable/ascii/characters!!!!!' -kdfopt iter:1000 \
-//         PBKDF2 | tr -d ':')
+//   KEY=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt iter:1000
+//         -kdfopt pass:'test password of fifty printable ascii characters.'
+//         -kdfopt salt:'test-salt/of/fifty/printable/ascii/characters!!!!!' PBKDF2 | tr -d ':')
 //   printf 'Pebblebrook' | openssl enc -aes-256-cbc -K $KEY -iv $(printf TestVector012345 | xxd -p) | base64 -w0
 class AesTest : public SdkTest {};
 

@@ -30,7 +30,7 @@ TEST_F(FileWrapperTest, WritesToOnePathRunInOrder) {
                                         done.push_back(std::string(text) + (code == FileTaskCode::Success ? "" : "!"));
                                     }));
     }
-    ASSERT_TRUE(RunUntil([&] { return done.size() == 2; }));
+    ASSERT_TRUE(RunUntilDone([&] { return done.size() == 2; }));
     EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(ReadFile(DataFile("a.txt")), "second");
     EXPECT_EQ(FileWrapper::PendingPaths(), 0);
@@ -44,7 +44,7 @@ TEST_F(FileWrapperTest, ReadsAppendsAndFailures) {
     FileWrapper::AppendFileAsync(Path("log.txt"), "one ");
     FileWrapper::AppendFileAsync(Path("log.txt"), "two");
     FileWrapper::ReadFileAsync(Path("log.txt"), record);
-    ASSERT_TRUE(RunUntil([&] { return reads.size() == 2; }));
+    ASSERT_TRUE(RunUntilDone([&] { return reads.size() == 2; }));
     EXPECT_EQ(reads[0], std::pair(FileTaskCode::FileNotFound, std::string()));
     EXPECT_EQ(reads[1], std::pair(FileTaskCode::Success, std::string("one two")));
 
@@ -57,7 +57,7 @@ TEST_F(FileWrapperTest, ReadsAppendsAndFailures) {
     const std::string nowhere = Path("no/such/folder.txt");
     FileWrapper::WriteFileAsync(nowhere, "x", saved);
     FileWrapper::ReadFileAsync(nowhere, record);
-    ASSERT_TRUE(RunUntil([&] { return reads.size() == 3; }));
+    ASSERT_TRUE(RunUntilDone([&] { return reads.size() == 3; }));
     EXPECT_EQ(codes, (std::vector{FileTaskCode::FileNotFound, FileTaskCode::Error}));
     EXPECT_EQ(reads[2].first, FileTaskCode::FileNotFound);
 }
@@ -66,13 +66,13 @@ TEST_F(FileWrapperTest, RecordsRoundTrip) {
     std::optional<FileTaskCode> written;
     FileWrapper::Serialize(Path("pet.json"), Pet{"Rex \"the dog\"", 3},
                            Kestrune::OnFileSavedCallback(kNoOwner, [&](FileTaskCode code) { written = code; }));
-    ASSERT_TRUE(RunUntil([&] { return written.has_value(); }));
+    ASSERT_TRUE(RunUntilDone([&] { return written.has_value(); }));
     EXPECT_EQ(*written, FileTaskCode::Success);
 
     std::optional<std::optional<Pet>> read;
     FileWrapper::Deserialize<Pet>(
         Path("pet.json"), engine::Callback<std::optional<Pet>>(kNoOwner, [&](std::optional<Pet> pet) { read = pet; }));
-    ASSERT_TRUE(RunUntil([&] { return read.has_value(); }));
+    ASSERT_TRUE(RunUntilDone([&] { return read.has_value(); }));
     ASSERT_TRUE(*read);
     EXPECT_EQ((*read)->name, "Rex \"the dog\"");
     EXPECT_EQ((*read)->age, 3);
@@ -81,7 +81,7 @@ TEST_F(FileWrapperTest, RecordsRoundTrip) {
     WriteFile(DataFile("bad.json"), "[1, 2");
     FileWrapper::Deserialize<Pet>(
         Path("bad.json"), engine::Callback<std::optional<Pet>>(kNoOwner, [&](std::optional<Pet> pet) { read = pet; }));
-    ASSERT_TRUE(RunUntil([&] { return read.has_value(); }));
+    ASSERT_TRUE(RunUntilDone([&] { return read.has_value(); }));
     EXPECT_FALSE(*read);
 }
 

@@ -242,6 +242,7 @@ TEST_F(SavedDataTest, AFullDiskKeepsTheLastGoodSave) {
     const std::string good = ReadFile(DataFile("saved_data.json"));
 
     log.ExpectError("Failed writing");
+    log.ExpectError("The stored settings were not saved");
     {
         const FileSizeLimit full(150000);
         SavedData::SetInt("level", 4);
@@ -301,17 +302,25 @@ TEST_F(SavedDataTest, QuittingWritesTheLastSave) {
 }
 
 TEST_F(SavedDataTest, AutosaveFollowsTheFirstChange) {
+    // The SDK's entry component advances the store every frame.
+    const auto play = [](double seconds) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            Application::Frame(kFrame);
+            SavedData::Update();
+        }
+    };
     SavedData::Init();
     SavedData::WaitForWrites();
     SavedData::SetInt("a", 1);
-    RunSeconds(0.5);
+    play(0.5);
     SavedData::SetInt("b", 2);  // does not restart the timer
-    RunSeconds(0.4);
+    play(0.4);
     SavedData::WaitForWrites();
     EXPECT_THAT(ReadFile(DataFile("saved_data.json")), testing::Not(testing::HasSubstr("\"k\":\"a\"")));
-    RunSeconds(0.2);
+    play(0.2);
     SavedData::WaitForWrites();
     EXPECT_THAT(ReadFile(DataFile("saved_data.json")), testing::HasSubstr("\"k\":\"b\""));
+    EXPECT_NEAR(SavedData::total_play_time(), 1.1, 1e-6);
 }
 
 TEST_F(SavedDataTest, TypedValues) {
@@ -345,6 +354,9 @@ TEST_F(SavedDataTest, AMovedDataFolderIsReadWhereItWas) {
     EXPECT_THAT(events, testing::Contains("saved_data_recovered:data_path_changed"));
     EXPECT_EQ(SavedData::GetString("house"), "blue");
     EXPECT_EQ(engine::StoredSettings::GetString("android_persistentDataPath"), moved.path().string());
+    SavedData::WaitForWrites();
+    engine::StoredSettings::Save();
+    engine::Files::SetDataFolder(data_folder.path());
 }
 
 TEST_F(SavedDataTest, UnreadableFilesAreReportedToTheApiHost) {
@@ -368,7 +380,7 @@ TEST_F(SavedDataTest, UnreadableFilesAreReportedToTheApiHost) {
     }
     log.ExpectError("Failed To read");
     SavedData::Init();
-    const bool arrived = RunUntil([&] {
+    const bool arrived = RunUntilDone([&] {
         const std::lock_guard guard(lock);
         return reports.size() == 3;
     });
@@ -376,9 +388,13 @@ TEST_F(SavedDataTest, UnreadableFilesAreReportedToTheApiHost) {
     serving.join();
 
     ASSERT_TRUE(arrived);
-    EXPECT_THAT(reports[0], testing::StartsWith("test|com.pebblebrook.test|saved_data_error_v2|error_message|"
-                                                "SavedData::GetSavedData: Failed To read "));
-    EXPECT_THAT(reports[0], testing::HasSubstr("saved_data.json"));
+    // The requests may arrive in any order.
+    for (const char* name : {"saved_data.json ", "saved_data_temp.json ", "saved_data_backup.json "}) {
+        EXPECT_THAT(reports, testing::Contains(testing::AllOf(
+                                 testing::StartsWith("test|com.pebblebrook.test|saved_data_error_v2|error_message|"
+                                                     "SavedData::GetSavedData: Failed To read "),
+                                 testing::HasSubstr(name))));
+    }
     EXPECT_EQ(SavedData::error_counter(), 3);
     EXPECT_TRUE(SavedData::first_run());  // nothing parsed and no mirror: a new user
 }

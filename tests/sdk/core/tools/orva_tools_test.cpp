@@ -113,9 +113,10 @@ TEST_F(OrvaToolsTest, TheStoreKeepsEncipheredPairsAndRemovesThem) {
 TEST_F(OrvaToolsTest, AsynchronousOperationsOnOneKeyWaitForEachOther) {
     OrvaTools& tools = Wake();
     std::vector<std::string> order;
+    const std::string get_pet = "getValueAsync(\"" + Cipher("pet");
     tools.SetValueAsync("pet", "Rex", engine::Callback<bool>(kNoOwner, [&](bool ok) {
                             order.push_back(ok ? "set done" : "set failed");
-                            order.push_back(fmt::format("plugin saw {} get", plugin.CallsTo("getValueAsync").size()));
+                            order.push_back(fmt::format("plugin saw {} get", plugin.CallsTo(get_pet).size()));
                         }));
     tools.GetValueAsync("pet",
                         engine::Callback<const std::string&>(
@@ -126,7 +127,7 @@ TEST_F(OrvaToolsTest, AsynchronousOperationsOnOneKeyWaitForEachOther) {
         "house", engine::Callback<const std::string&>(kNoOwner, [&](const std::string& value) { other = value; }),
         "none");
     EXPECT_EQ(tools.PendingKeys(), 2);
-    ASSERT_TRUE(RunUntil([&] { return order.size() == 3 && !other.empty(); }));
+    ASSERT_TRUE(RunUntilDone([&] { return order.size() == 3 && !other.empty(); }));
     EXPECT_EQ(order, (std::vector<std::string>{"set done", "plugin saw 0 get", "got Rex"}));
     EXPECT_EQ(other, "none");  // the plugin echoes the plain default, which does not decipher
     EXPECT_EQ(tools.PendingKeys(), 0);
@@ -137,11 +138,11 @@ TEST_F(OrvaToolsTest, AnswersForOtherKeysOrOperationsWait) {
     const std::string stray =
         engine::Json(engine::Json::Object{{"operation", "remove"}, {"key", Cipher("pet")}}).Dump();
     plugin.SendEvent("receivedAsyncValue", stray);
-    ASSERT_TRUE(RunUntil([&] { return tools.receivedAsyncValues().size() == 1; }));
+    ASSERT_TRUE(RunUntilDone([&] { return tools.receivedAsyncValues().size() == 1; }));
     bool done = false;
     tools.GetValueAsync("pet", engine::Callback<const std::string&>(kNoOwner, [&](const std::string&) { done = true; }),
                         "x");
-    ASSERT_TRUE(RunUntil([&] { return done; }));
+    ASSERT_TRUE(RunUntilDone([&] { return done; }));
     EXPECT_EQ(tools.receivedAsyncValues().size(), 1u);
 }
 
@@ -161,7 +162,7 @@ TEST_F(OrvaToolsTest, EventsReachTheirHandlers) {
     plugin.SendEvent("receivedDeviceAppSetId", "app-set-1");
     engine::PostMessage("OrvaTools", "OnReceiveNativeEvent", R"({"key":"receivedANR","value":"stuck"})");
     tools.RequestInstallReferer();
-    ASSERT_TRUE(RunUntil([&] { return seen.size() == 3; }));
+    ASSERT_TRUE(RunUntilDone([&] { return seen.size() == 3; }));
     tools.OnReceiveNativeEvent(R"({"key":"receivedDeviceAppSetId","value":"app-set-2"})");  // nobody listens now
     EXPECT_THAT(seen, testing::UnorderedElementsAre("id app-set-1", "anr stuck", "referrer store"));
 
