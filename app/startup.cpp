@@ -2,11 +2,15 @@
 
 #include <chrono>
 
+#include "app/build_settings.h"
+#include "app/stand_ins/android_player.h"
+#include "app/stand_ins/tools_plugin.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/core/files/main_thread_executor.h"
 
 namespace app {
 
@@ -21,6 +25,9 @@ int FirstScene() {
 void StartGame(const Options& options, const StartMode& mode) {
     engine::Files::SetDataFolder(options.data_dir);
     engine::Http::SetOffline(options.server.empty());
+    ApplyBuildSettings(options);
+    RegisterAndroidPlayer();
+    RegisterToolsPlugin();
 
     std::uint64_t seed = mode.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -28,6 +35,7 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
+        .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
     });
 }
 
