@@ -20,9 +20,11 @@ std::vector<std::uint8_t> BytesOf(std::string_view text) {
 }  // namespace
 
 AES::AES()
-    : salt_bytes_(BytesOf(SdkSettings::Current().aes_salt)),
-      init_vector_bytes_(BytesOf(SdkSettings::Current().aes_init_vector)),
-      password_(SdkSettings::Current().aes_password) {}
+    : SALT(SdkSettings::Current().aes_salt),
+      INITVECTOR(SdkSettings::Current().aes_init_vector),
+      PASSWORD(SdkSettings::Current().aes_password),
+      salt_bytes_(BytesOf(SALT)),
+      init_vector_bytes_(BytesOf(INITVECTOR)) {}
 
 std::string AES::Encrypt(std::string_view text) {
     const std::lock_guard lock(LOCK);
@@ -38,7 +40,7 @@ std::string AES::Decrypt(std::string_view text) {
 
 AES::Parameters AES::Derive(std::string_view password, std::string_view salt, std::string_view vector) const {
     const std::vector<std::uint8_t> salt_used = salt.empty() ? salt_bytes_ : BytesOf(salt);
-    const std::string_view password_used = password.empty() ? std::string_view(password_) : password;
+    const std::string_view password_used = password.empty() ? std::string_view(PASSWORD) : password;
     std::optional<engine::Bytes> key =
         engine::Pbkdf2(engine::DigestKind::Sha1, engine::AsBytes(password_used), salt_used, kIterations, kKeyLength);
     if (!key) throw std::runtime_error("AES: the key cannot be derived");

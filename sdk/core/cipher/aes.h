@@ -42,10 +42,14 @@ private:
     std::string Decrypt(const std::vector<std::uint8_t>& cipher, std::string_view password, std::string_view salt,
                         std::string_view vector) const;
 
+    // From the build settings.
+    const std::string SALT;
+    const std::string INITVECTOR;
+    const std::string PASSWORD;
+
     std::mutex LOCK;
     std::vector<std::uint8_t> salt_bytes_;
     std::vector<std::uint8_t> init_vector_bytes_;
-    std::string password_;
 };
 
 }  // namespace Kestrune::Cryptography

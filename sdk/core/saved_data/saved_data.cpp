@@ -118,7 +118,7 @@ void SendRecovered(std::string_view cause) {
 }
 
 // Fire and forget; at most ERROR_LIMIT between two loads. Any thread.
-void SendError(const std::string& message) {
+void SendError(const std::string& _message) {
     int sent = errors_sent.load();
     do {
         if (sent >= SavedData::ERROR_LIMIT) return;
@@ -128,7 +128,7 @@ void SendError(const std::string& message) {
     const std::string url = fmt::format(
         "{}/v3/insert/temp_event?title={}&bundle_id={}&param1={}&param2={}&event_data={}", host,
         engine::UriEscape("test"), engine::UriEscape(Utils::SystemUtils::GetBundleID()),
-        engine::UriEscape("saved_data_error_v2"), engine::UriEscape("error_message"), engine::UriEscape(message));
+        engine::UriEscape("saved_data_error_v2"), engine::UriEscape("error_message"), engine::UriEscape(_message));
     engine::MainThread::Post([url] { engine::Http::Get(url, engine::Http::Done(engine::kNoOwner, [] {})); });
 }
 

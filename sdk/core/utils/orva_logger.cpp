@@ -10,9 +10,9 @@
 namespace Kestrune {
 namespace {
 
-std::optional<LogConfig> log_config;
-std::mutex log_config_lock;
-const engine::StaticReset kReset{[] { log_config.reset(); }};
+std::optional<LogConfig> logConfig;
+std::mutex config_lock;
+const engine::StaticReset kReset{[] { logConfig.reset(); }};
 
 LogConfig LoadLogConfig() {
     LogConfig config;
@@ -24,14 +24,18 @@ LogConfig LoadLogConfig() {
     return config;
 }
 
+// Workers log too: only a set handle is looked at, and only objects on the main thread are.
+std::string ContextTrace(const engine::Ref<engine::Object>& context) {
+    if (!context.handle().IsSet()) return {};
+    const engine::Object* object = context.get();
+    return object ? "context: " + object->Path() : std::string();
+}
+
 }  // namespace
 
 void OrvaLogger::Write(engine::LogLevel level, std::string_view message, std::string_view tag,
                        engine::Ref<engine::Object> context) {
-    // The context is named only on the main thread, where objects may be read.
-    std::string trace;
-    if (const engine::Object* object = context.get()) trace = "context: " + object->Path();
-    engine::Log::Write(level, fmt::format("{}: {}", tag, message), std::move(trace));
+    engine::Log::Write(level, fmt::format("{}: {}", tag, message), ContextTrace(context));
 }
 
 void OrvaLogger::Log(std::string_view message, std::string_view tag, engine::Ref<engine::Object> context) {
@@ -47,15 +51,13 @@ void OrvaLogger::LogError(std::string_view message, std::string_view tag, engine
 }
 
 void OrvaLogger::LogException(const std::exception& error, engine::Ref<engine::Object> context) {
-    std::string trace;
-    if (const engine::Object* object = context.get()) trace = "context: " + object->Path();
-    engine::Log::Write(engine::LogLevel::Exception, error.what(), std::move(trace));
+    engine::Log::Write(engine::LogLevel::Exception, error.what(), ContextTrace(context));
 }
 
 const LogConfig& OrvaLogger::GetLogConfig() {
-    const std::lock_guard lock(log_config_lock);
-    if (!log_config) log_config = LoadLogConfig();
-    return *log_config;
+    const std::lock_guard lock(config_lock);
+    if (!logConfig) logConfig = LoadLogConfig();
+    return *logConfig;
 }
 
 }  // namespace Kestrune

@@ -22,6 +22,8 @@ float TimeUtils::capped_unscaled_delta_time() { return Clamp(engine::Time::kMaxD
 
 float TimeUtils::unscaled_delta_time() { return Clamp(configured_cap.value_or(DEFAULT_UNSCALED_DELTA_TIME_CAP)); }
 
-void TimeUtils::SetConfiguredCap(std::optional<float> seconds) { configured_cap = seconds; }
+void TimeUtils::SetConfiguredCap(std::optional<float> unscaled_delta_time_cap) {
+    configured_cap = unscaled_delta_time_cap;
+}
 
 }  // namespace Kestrune::Utils

@@ -16,9 +16,9 @@ public:
     static float unscaled_delta_time();
     static float GetUnscaledDeltaTime() { return unscaled_delta_time(); }
 
-    // The app configuration hands over its `unscaled_delta_time_cap` whenever its settings record changes; nothing
-    // goes back to the default cap.
-    static void SetConfiguredCap(std::optional<float> seconds);
+    // The app configuration hands over AppConfigSettings::unscaled_delta_time_cap (seconds) whenever its settings
+    // record changes; nothing goes back to the default cap.
+    static void SetConfiguredCap(std::optional<float> unscaled_delta_time_cap);
 };
 
 }  // namespace Kestrune::Utils
