@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "app/ad_configuration.h"
 #include "app/build_settings.h"
+#include "app/stand_ins/ads_plugin.h"
 #include "app/stand_ins/android_player.h"
 #include "app/stand_ins/tools_plugin.h"
 #include "engine/audio/audio.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/ads/orva_ads/orva_ads_wrapper.h"
 #include "sdk/core/files/main_thread_executor.h"
 
 namespace app {
@@ -29,6 +32,9 @@ void StartGame(const Options& options, const StartMode& mode) {
     ApplyBuildSettings(options);
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
+    RegisterAdsPlugin();
+    // Until the app configuration carries them, the ads read the packaged settings.
+    UsePackagedAdConfiguration();
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
     engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
@@ -39,6 +45,7 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
+        .before_first_scene = [] { Kestrune::Ads::OrvaAdsWrapper::RegisterAdService(); },
         .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
     });
 }
