@@ -91,6 +91,17 @@ bool IsInterstitialType(const std::string& type) {
 
 std::string TitleOf(const AdService& service) { return service.title.value_or(""); }
 
+// Nested exceptions stand for the inner ones: a line each, innermost last.
+void AppendInnerErrors(const std::exception& error, std::string& text) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        text += fmt::format("\nInner Exception: {}", inner.what());
+        AppendInnerErrors(inner, text);
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 // State.
@@ -285,13 +296,7 @@ void AdServices::BindNetworks(const AdConfiguration& config) {
         } catch (const std::exception& error) {
             std::string text = fmt::format("Failed to add ad service ID: {} with error: {}", TitleOf(*service),
                                            error.what());
-            // Nested exceptions stand for the inner ones.
-            try {
-                std::rethrow_if_nested(error);
-            } catch (const std::exception& nested) {
-                text += fmt::format("\nInner Exception: {}", nested.what());
-            } catch (...) {
-            }
+            AppendInnerErrors(error, text);
             OrvaLogger::LogError(text);
         }
     }

@@ -1,0 +1,86 @@
+#include "tests/sdk/ads/support/ads_fixture.h"
+
+#include "engine/core/object.h"
+#include "sdk/ads/services/ad_reporting_slots.h"
+
+namespace tests {
+namespace {
+
+// Stands in for the SDK's entry component, which calls the scheduler every frame.
+class SchedulerDriver : public engine::Component {
+    void OnUpdate() override { AdServices::Update(); }
+};
+
+}  // namespace
+
+AdConfiguration::Ad ConfiguredAd(int network, const std::string& key, const std::string& type, int priority,
+                                 bool enabled) {
+    return {.campaign_id = 1,
+            .ad_id = 1,
+            .ad_network_id = network,
+            .fill_rate = 100,
+            .priority = priority,
+            .enabled = enabled,
+            .key = key,
+            .key_no_comp = "",
+            .type = type};
+}
+
+AdConfiguration::Network ConfiguredNetwork(int network, const std::string& title, bool allow_no_comp) {
+    AdConfiguration::NetworkSettings settings;
+    settings.enabled = true;
+    settings.allow_no_comp = allow_no_comp;
+    return {.ad_network_id = network, .keyword = "net", .title = title, .settings = settings};
+}
+
+AdsTest::AdsTest() {
+    AdConfiguration::current = [this] { return std::shared_ptr<const AdConfiguration>(config); };
+    AdConfiguration::load_state = [this] { return load_state; };
+    AdConfiguration::privacy = [this] { return privacy; };
+}
+
+AdsTest::~AdsTest() {
+    AdConfiguration::current = nullptr;
+    AdConfiguration::load_state = nullptr;
+    AdConfiguration::privacy = nullptr;
+    Kestrune::AdAnalyticsSlots::increase_ad_impression_counter = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_impressions = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_revenue = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_click = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_finished = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_loaded = nullptr;
+    Kestrune::AdAnalyticsSlots::track_ad_misconfiguration = nullptr;
+    Kestrune::AdConsoleSlots::console_exists = nullptr;
+    Kestrune::AdConsoleSlots::console_open = nullptr;
+    Kestrune::AdConsoleSlots::update_last_ad_info = nullptr;
+    Kestrune::AdConsoleSlots::show_error_text = nullptr;
+    Kestrune::AdConsoleSlots::replace_tab = nullptr;
+}
+
+void AdsTest::Configure(std::shared_ptr<AdConfiguration> configuration) { config = std::move(configuration); }
+
+std::shared_ptr<AdConfiguration> AdsTest::RewardedConfig() {
+    auto configuration = std::make_shared<AdConfiguration>();
+    configuration->settings.ads_enabled = true;
+    configuration->settings.rewarded_ads_enabled = true;
+    configuration->ad_networks.push_back(ConfiguredNetwork(AdService::SERVICE_ORVAADS));
+    configuration->ads.emplace();
+    configuration->ads->push_back({.keyword = "watch_ad_button",
+                                   .location_id = 1,
+                                   .ad = {ConfiguredAd(AdService::SERVICE_ORVAADS, "video_key", "video")}});
+    return configuration;
+}
+
+std::shared_ptr<FakeAdService> AdsTest::Register(int network) {
+    auto service = std::make_shared<FakeAdService>(network);
+    AdServices::RegisterAdService(service);
+    return service;
+}
+
+void AdsTest::Start() {
+    AdServices::Init();
+    engine::NewObject("Kestrune").Add<SchedulerDriver>();
+    RunFrames(1);
+}
+
+}  // namespace tests
