@@ -1,6 +1,9 @@
 #include "tests/sdk/ads/support/ads_fixture.h"
 
 #include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
 
 namespace tests {
@@ -75,6 +78,18 @@ std::shared_ptr<FakeAdService> AdsTest::Register(int network) {
     auto service = std::make_shared<FakeAdService>(network);
     AdServices::RegisterAdService(service);
     return service;
+}
+
+bool AdsTest::Tap(std::string_view name) {
+    const engine::Ref<engine::Object> found = engine::Scenes::FindByName(name);
+    const engine::Ref<engine::RectTransform> rect = found ? found->Get<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Vec2 center = rect->ScreenRect().Center();
+    engine::InputFeed::TouchDown(0, center);
+    RunFrames(1);
+    engine::InputFeed::TouchUp(0, center);
+    RunFrames(1);
+    return true;
 }
 
 void AdsTest::Start() {

@@ -80,6 +80,8 @@ protected:
     std::shared_ptr<FakeAdService> Register(int network = AdService::SERVICE_ORVAADS);
     // Init, then frames until the configuration has been read.
     void Start();
+    // A press and release on the middle of a widget, a frame apart; false when nothing of that name is up.
+    bool Tap(std::string_view name);
 
     std::shared_ptr<AdConfiguration> config;
     AdConfiguration::Privacy privacy;
