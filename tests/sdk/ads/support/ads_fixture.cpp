@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace tests {
 namespace {
@@ -93,6 +94,7 @@ bool AdsTest::Tap(std::string_view name) {
 }
 
 void AdsTest::Start() {
+    Kestrune::SavedData::Init();
     AdServices::Init();
     engine::NewObject("Kestrune").Add<SchedulerDriver>();
     RunFrames(1);

@@ -43,13 +43,14 @@ public:
         AdService::ShowAd(ad);
         shows.push_back(ad);
         if (ad->type == AdData::TYPE_PANEL) return false;
-        state = STATE_SHOWING_AD;
+        if (ad->type != AdData::TYPE_IN_GAME) state = STATE_SHOWING_AD;
         ad->SetEmpty();
         return true;
     }
     void Update() override {
         if (failsafe) AdService::Update();
     }
+    void HidePanelAd(bool) override { ++panel_hides; }
 
     struct Load {
         std::string type;
@@ -58,6 +59,7 @@ public:
     Answer answer = Answer::Loaded;
     bool failsafe = true;
     std::exception_ptr init_error;
+    int panel_hides = 0;
     std::vector<Load> loads;
     std::vector<std::shared_ptr<AdData>> shows;
 };
