@@ -38,8 +38,8 @@ int IndexOf(Group group, Kind kind) {
         const auto* found = std::find(std::begin(kOrder), std::end(kOrder), kind);
         return found == std::end(kOrder) ? -1 : static_cast<int>(found - std::begin(kOrder));
     }
-    constexpr Kind kOrder[] = {Kind::Loaded, Kind::Opened, Kind::Closed, Kind::Completed,
-                               Kind::Clicked, Kind::NoFill, Kind::Error, Kind::Cached};
+    constexpr Kind kOrder[] = {Kind::Loaded,  Kind::Opened, Kind::Closed, Kind::Completed,
+                               Kind::Clicked, Kind::NoFill, Kind::Error,  Kind::Cached};
     return static_cast<int>(std::find(std::begin(kOrder), std::end(kOrder), kind) - std::begin(kOrder));
 }
 
@@ -124,19 +124,50 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
         };
     }
     // Settings and registrations the desktop does not act on.
-    for (const char* name :
-         {"setProductionAppIdRequest", "setConversionModelUpdate", "setLoggedMessageEvent", "setDebugMode",
-          "setCacheIdleTimeout", "setCacheFailedTimeout", "setCacheHandleTimeout", "setConnectionTimeout",
-          "setVastUrl", "setCacheStaticLimit", "setCacheVideoLimit", "setCachePanelLimit", "setCachedAdsQueueLimit",
-          "setAutoCacheStaticState", "setAutoCacheVideoState", "setAutoCachePanelState", "setCachedAdsQueueState",
-          "interstitialVideoDuration", "setCloseableVideo", "setCampaignCappingState", "setCreativeCappingState",
-          "setGameCappingState", "setCampaignInRowCappingState", "setCreativeInRowCappingState",
-          "setGameInRowCappingState", "setCampaignMaxLoadsCappingState", "setCreativeMaxLoadsCappingState",
-          "setGameMaxLoadsCappingState", "setCampaignsCappedByAdType", "setCreativeCappedByAdType",
-          "setGamesCappedByAdType", "setCampaignsInRowLimit", "setCreativeInRowLimit", "setGameInRowLimit",
-          "setCappingPerCampaign", "setCappingPerCreative", "setCappingPerGame", "setInstallAppTracking",
-          "setInstallTrackingUrl", "setSingularEnabled", "setIsCappingEnabled", "setProductionAppId",
-          "setPlatformName", "hidePanel"}) {
+    for (const char* name : {"setProductionAppIdRequest",
+                             "setConversionModelUpdate",
+                             "setLoggedMessageEvent",
+                             "setDebugMode",
+                             "setCacheIdleTimeout",
+                             "setCacheFailedTimeout",
+                             "setCacheHandleTimeout",
+                             "setConnectionTimeout",
+                             "setVastUrl",
+                             "setCacheStaticLimit",
+                             "setCacheVideoLimit",
+                             "setCachePanelLimit",
+                             "setCachedAdsQueueLimit",
+                             "setAutoCacheStaticState",
+                             "setAutoCacheVideoState",
+                             "setAutoCachePanelState",
+                             "setCachedAdsQueueState",
+                             "interstitialVideoDuration",
+                             "setCloseableVideo",
+                             "setCampaignCappingState",
+                             "setCreativeCappingState",
+                             "setGameCappingState",
+                             "setCampaignInRowCappingState",
+                             "setCreativeInRowCappingState",
+                             "setGameInRowCappingState",
+                             "setCampaignMaxLoadsCappingState",
+                             "setCreativeMaxLoadsCappingState",
+                             "setGameMaxLoadsCappingState",
+                             "setCampaignsCappedByAdType",
+                             "setCreativeCappedByAdType",
+                             "setGamesCappedByAdType",
+                             "setCampaignsInRowLimit",
+                             "setCreativeInRowLimit",
+                             "setGameInRowLimit",
+                             "setCappingPerCampaign",
+                             "setCappingPerCreative",
+                             "setCappingPerGame",
+                             "setInstallAppTracking",
+                             "setInstallTrackingUrl",
+                             "setSingularEnabled",
+                             "setIsCappingEnabled",
+                             "setProductionAppId",
+                             "setPlatformName",
+                             "hidePanel"}) {
         methods[name] = [](const JavaArgs&) -> JavaValue { return {}; };
     }
     const std::pair<const char*, Group> groups[] = {{"Interstitial", Group::Interstitial},
@@ -164,7 +195,8 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
         return {};
     };
     methods["print"] = [](const JavaArgs& args) -> JavaValue {
-        engine::Log::Write(engine::LogLevel::Info, JavaArg<std::string>(args, 0) + ": " + JavaArg<std::string>(args, 1));
+        engine::Log::Write(engine::LogLevel::Info,
+                           JavaArg<std::string>(args, 0) + ": " + JavaArg<std::string>(args, 1));
         return {};
     };
     methods["addFilter"] = [plugin](const JavaArgs& args) -> JavaValue {
@@ -184,7 +216,7 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
     methods["getConversionModelJson"] = [](const JavaArgs&) -> JavaValue { return std::string(kConversionModel); };
     methods["getIsCappingEnabled"] = [](const JavaArgs&) -> JavaValue { return true; };
     engine::Java::Register(std::move(definition));
-    engine::Java::Register({.name = std::string(Kestrune::Ads::AdOffsetExtensions::JAVA_CLASS_AD_OFFSET),
+    engine::Java::Register({.name = std::string(Kestrune::Ads::Extensions::AdOffsetExtensions::JAVA_CLASS_AD_OFFSET),
                             .fields = {{"x", std::int32_t{0}}, {"y", std::int32_t{0}}}});
 }
 

@@ -12,8 +12,8 @@
 namespace app {
 
 struct AdsPluginOptions {
-    bool fill = true;          // false: every load is answered with no fill
-    float ad_seconds = 3;      // how long a card stays before it completes, unscaled
+    bool fill = true;      // false: every load is answered with no fill
+    float ad_seconds = 3;  // how long a card stays before it completes, unscaled
 };
 
 // Replaces the plugin of an earlier launch with a fresh one.

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+#include "engine/platform/java.h"
+#include "sdk/ads/slots/ad_parameters.h"
+
 namespace Kestrune::Ads {
 
 struct Utils {
@@ -26,7 +29,8 @@ struct Utils {
         "OnInterstitialVideoCompletedCallback";
     static constexpr std::string_view METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CLICKED =
         "OnInterstitialVideoClickedCallback";
-    static constexpr std::string_view METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_NO_FILL = "OnInterstitialVideoNoFillCallback";
+    static constexpr std::string_view METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_NO_FILL =
+        "OnInterstitialVideoNoFillCallback";
     static constexpr std::string_view METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_ERROR = "OnInterstitialVideoErrorCallback";
     static constexpr std::string_view METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CACHED = "OnInterstitialVideoCachedCallback";
     static constexpr std::string_view METHOD_NAME_EVENT_REWARDED_VIDEO_LOADED = "OnRewardedVideoLoadedCallback";
@@ -55,9 +59,15 @@ struct Utils {
     static constexpr std::string_view METHOD_NAME_LOGGED_MESSAGE_EVENT = "OnLoggedNativeMessageCallback";
 };
 
-// The Java form of a panel offset.
+}  // namespace Kestrune::Ads
+
+namespace Kestrune::Ads::Extensions {
+
+// The Java form of a panel offset: the plugin's offset class, made without arguments, with int fields "x" and "y".
 struct AdOffsetExtensions {
     static constexpr std::string_view JAVA_CLASS_AD_OFFSET = "com.kestrune.ads.AdsBridgeOffset";
+
+    static engine::JavaRef ToJavaObject(AdOffset offset);
 };
 
-}  // namespace Kestrune::Ads
+}  // namespace Kestrune::Ads::Extensions

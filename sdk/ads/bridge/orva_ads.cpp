@@ -66,7 +66,8 @@ const std::array<OrvaAds::Callback, 39>& OrvaAds::Callbacks() {
          &OnInterstitialVideoCompleted},
         {Id::INTERSTITIAL_VIDEO_CLICKED, Utils::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CLICKED,
          &OnInterstitialVideoClicked},
-        {Id::INTERSTITIAL_VIDEO_NOFILL, Utils::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_NO_FILL, &OnInterstitialVideoNoFill},
+        {Id::INTERSTITIAL_VIDEO_NOFILL, Utils::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_NO_FILL,
+         &OnInterstitialVideoNoFill},
         {Id::INTERSTITIAL_VIDEO_ERROR, Utils::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_ERROR, &OnInterstitialVideoError},
         {Id::INTERSTITIAL_VIDEO_CACHED, Utils::METHOD_NAME_EVENT_INTERSTITIAL_VIDEO_CACHED, &OnInterstitialVideoCached},
         {Id::REWARDED_VIDEO_LOADED, Utils::METHOD_NAME_EVENT_REWARDED_VIDEO_LOADED, &OnRewardedVideoLoaded},
@@ -145,20 +146,19 @@ void OrvaAds::SetEventCallbacks() {
         return list;
     };
     INativeBridge& bridge = orvaAds();
-    bridge.SetInterstitialEventCallbacks(delegates({Id::INTERSTITIAL_LOADED, Id::INTERSTITIAL_OPENED,
-                                                    Id::INTERSTITIAL_CLICKED, Id::INTERSTITIAL_CLOSED,
-                                                    Id::INTERSTITIAL_NOFILL, Id::INTERSTITIAL_ERROR,
-                                                    Id::INTERSTITIAL_CACHED}));
-    bridge.SetInterstitialVideoEventCallbacks(delegates(
-        {Id::INTERSTITIAL_VIDEO_LOADED, Id::INTERSTITIAL_VIDEO_OPENED, Id::INTERSTITIAL_VIDEO_CLOSED,
-         Id::INTERSTITIAL_VIDEO_COMPLETED, Id::INTERSTITIAL_VIDEO_CLICKED, Id::INTERSTITIAL_VIDEO_NOFILL,
-         Id::INTERSTITIAL_VIDEO_ERROR, Id::INTERSTITIAL_VIDEO_CACHED}));
+    bridge.SetInterstitialEventCallbacks(
+        delegates({Id::INTERSTITIAL_LOADED, Id::INTERSTITIAL_OPENED, Id::INTERSTITIAL_CLICKED, Id::INTERSTITIAL_CLOSED,
+                   Id::INTERSTITIAL_NOFILL, Id::INTERSTITIAL_ERROR, Id::INTERSTITIAL_CACHED}));
+    bridge.SetInterstitialVideoEventCallbacks(
+        delegates({Id::INTERSTITIAL_VIDEO_LOADED, Id::INTERSTITIAL_VIDEO_OPENED, Id::INTERSTITIAL_VIDEO_CLOSED,
+                   Id::INTERSTITIAL_VIDEO_COMPLETED, Id::INTERSTITIAL_VIDEO_CLICKED, Id::INTERSTITIAL_VIDEO_NOFILL,
+                   Id::INTERSTITIAL_VIDEO_ERROR, Id::INTERSTITIAL_VIDEO_CACHED}));
     bridge.SetRewardedVideoEventCallbacks(delegates(
         {Id::REWARDED_VIDEO_LOADED, Id::REWARDED_VIDEO_OPENED, Id::REWARDED_VIDEO_CLOSED, Id::REWARDED_VIDEO_COMPLETED,
          Id::REWARDED_VIDEO_CLICKED, Id::REWARDED_VIDEO_NOFILL, Id::REWARDED_VIDEO_ERROR, Id::REWARDED_VIDEO_CACHED}));
-    bridge.SetPlayableEventCallbacks(delegates({Id::PLAYABLE_LOADED, Id::PLAYABLE_OPENED, Id::PLAYABLE_CLOSED,
-                                                Id::PLAYABLE_COMPLETED, Id::PLAYABLE_CLICKED, Id::PLAYABLE_NOFILL,
-                                                Id::PLAYABLE_ERROR, Id::PLAYABLE_CACHED}));
+    bridge.SetPlayableEventCallbacks(
+        delegates({Id::PLAYABLE_LOADED, Id::PLAYABLE_OPENED, Id::PLAYABLE_CLOSED, Id::PLAYABLE_COMPLETED,
+                   Id::PLAYABLE_CLICKED, Id::PLAYABLE_NOFILL, Id::PLAYABLE_ERROR, Id::PLAYABLE_CACHED}));
     bridge.SetPanelEventCallbacks(
         delegates({Id::PANEL_LOADED, Id::PANEL_SHOW, Id::PANEL_CLICK, Id::PANEL_NOFILL, Id::PANEL_ERROR}));
     bridge.SetConversionModelUpdated(delegates({Id::CONVERSION_MODEL_UPDATE}).front());
@@ -204,7 +204,7 @@ bool OrvaAds::OnMessage(const std::string& method, const std::string& text) {
 void OrvaAds::OnCallback(OrvaAdsEvent::EventId id, const std::string& _message) {
     OrvaAdsEventHandler* event = EventFor(id);
     if (!event || !event->HasHandlers()) return;
-    event->Invoke(OrvaAdsEvent(id, _message));
+    event->Invoke(ParseEvent(id, _message));
 }
 
 namespace {

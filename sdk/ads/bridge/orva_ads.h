@@ -33,8 +33,8 @@ public:
     // Completed with true by Init.
     static const CompletionSignal& initialization_completion();
 
-    static OrvaAdsEventHandler OnInterstitialLoaded, OnInterstitialOpened, OnInterstitialClicked,
-        OnInterstitialClosed, OnInterstitialNoFill, OnInterstitialError, OnInterstitialCached;
+    static OrvaAdsEventHandler OnInterstitialLoaded, OnInterstitialOpened, OnInterstitialClicked, OnInterstitialClosed,
+        OnInterstitialNoFill, OnInterstitialError, OnInterstitialCached;
     static OrvaAdsEventHandler OnInterstitialVideoLoaded, OnInterstitialVideoOpened, OnInterstitialVideoClosed,
         OnInterstitialVideoCompleted, OnInterstitialVideoClicked, OnInterstitialVideoNoFill, OnInterstitialVideoError,
         OnInterstitialVideoCached;
@@ -100,6 +100,9 @@ public:
     static void UseBridge(std::shared_ptr<INativeBridge> bridge);
 
 private:
+    static OrvaAdsEvent ParseEvent(OrvaAdsEvent::EventId _event, const std::string& _message) {
+        return OrvaAdsEvent(_event, _message);
+    }
     void OnCreate() override;
     void ForwardAdCall(void (INativeBridge::*call)());
 };

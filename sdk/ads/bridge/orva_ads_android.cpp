@@ -8,11 +8,13 @@ namespace Kestrune::Ads {
 namespace {
 
 // Method names in the order the plugin takes them for each group.
-const std::vector<std::string> kStaticEvents = {
-    std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_LOADED), std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_OPENED),
-    std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CLICKED), std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CLOSED),
-    std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_NO_FILL), std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_ERROR),
-    std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CACHED)};
+const std::vector<std::string> kStaticEvents = {std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_LOADED),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_OPENED),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CLICKED),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CLOSED),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_NO_FILL),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_ERROR),
+                                                std::string(Utils::METHOD_NAME_EVENT_INTERSTITIAL_CACHED)};
 
 }  // namespace
 
@@ -39,26 +41,27 @@ void OrvaAdsAndroid::Register(std::string_view method, const std::string& object
 void OrvaAdsAndroid::InitNativeBridge(const std::string& _obj_name) {
     if (engine::Device::IsEditor()) return;
     // The handles read before a failure stay set; the failure goes to the caller.
-    activity = engine::JavaAs<engine::JavaRef>(engine::Java::GetStatic(Utils::ENGINE_ACTIVITY_CLASS, "currentActivity"));
+    activity =
+        engine::JavaAs<engine::JavaRef>(engine::Java::GetStatic(Utils::ENGINE_ACTIVITY_CLASS, "currentActivity"));
     if (!activity) throw engine::JavaError("the current activity is null");
     context = activity->CallAs<engine::JavaRef>("getApplicationContext");
     nativeBridge = engine::JavaAs<engine::JavaRef>(Call("getInstance", {activity}));
     SetStaticEvents(_obj_name, kStaticEvents);
     const auto video_like = [](std::string_view group) {
         const std::string prefix = "On" + std::string(group);
-        return std::vector<std::string>{prefix + "LoadedCallback",    prefix + "OpenedCallback",
-                                        prefix + "ClosedCallback",    prefix + "CompletedCallback",
-                                        prefix + "ClickedCallback",   prefix + "NoFillCallback",
-                                        prefix + "ErrorCallback",     prefix + "CachedCallback"};
+        return std::vector<std::string>{prefix + "LoadedCallback",  prefix + "OpenedCallback",
+                                        prefix + "ClosedCallback",  prefix + "CompletedCallback",
+                                        prefix + "ClickedCallback", prefix + "NoFillCallback",
+                                        prefix + "ErrorCallback",   prefix + "CachedCallback"};
     };
     SetVideoInterstitialEvents(_obj_name, video_like("InterstitialVideo"));
     SetVideoEvents(_obj_name, video_like("RewardedVideo"));
     SetPlayableEvents(_obj_name, video_like("Playable"));
-    SetPanelEvents(_obj_name, {std::string(Utils::METHOD_NAME_EVENT_PANEL_LOADED),
-                               std::string(Utils::METHOD_NAME_EVENT_PANEL_SHOW),
-                               std::string(Utils::METHOD_NAME_EVENT_PANEL_CLICK),
-                               std::string(Utils::METHOD_NAME_EVENT_PANEL_NO_FILL),
-                               std::string(Utils::METHOD_NAME_EVENT_PANEL_ERROR)});
+    SetPanelEvents(
+        _obj_name,
+        {std::string(Utils::METHOD_NAME_EVENT_PANEL_LOADED), std::string(Utils::METHOD_NAME_EVENT_PANEL_SHOW),
+         std::string(Utils::METHOD_NAME_EVENT_PANEL_CLICK), std::string(Utils::METHOD_NAME_EVENT_PANEL_NO_FILL),
+         std::string(Utils::METHOD_NAME_EVENT_PANEL_ERROR)});
     SetProductionAppIdRequest(_obj_name, std::string(Utils::METHOD_NAME_PRODUCTION_APP_ID_REQUEST));
     SetConversionModelUpdated(_obj_name, std::string(Utils::METHOD_NAME_CONVERSION_MODEL_UPDATE));
     SetLoggedMessageEvent(_obj_name, std::string(Utils::METHOD_NAME_LOGGED_MESSAGE_EVENT));
@@ -66,7 +69,8 @@ void OrvaAdsAndroid::InitNativeBridge(const std::string& _obj_name) {
 
 std::vector<std::string> OrvaAdsAndroid::GetFilters() {
     if (!nativeBridge) return {};
-    return engine::JavaAs<std::optional<std::vector<std::string>>>(Call("getFilters", {})).value_or(std::vector<std::string>{});
+    return engine::JavaAs<std::optional<std::vector<std::string>>>(Call("getFilters", {}))
+        .value_or(std::vector<std::string>{});
 }
 
 std::string OrvaAdsAndroid::GetTargetAdCampaign() {
@@ -85,7 +89,8 @@ void OrvaAdsAndroid::LoadPanel() {
 }
 
 void OrvaAdsAndroid::ShowPanel(bool _animated, AdOffset _offset) {
-    if (nativeBridge && activity && context) Call("showPanel", {activity, context, _animated, ToJavaObject(_offset)});
+    if (nativeBridge && activity && context)
+        Call("showPanel", {activity, context, _animated, Extensions::AdOffsetExtensions::ToJavaObject(_offset)});
 }
 
 void OrvaAdsAndroid::HidePanel(bool _animated) {
@@ -132,11 +137,15 @@ bool OrvaAdsAndroid::GetIsCappingEnabled() {
     return !nativeBridge || engine::JavaAs<bool>(Call("getIsCappingEnabled", {}));
 }
 
-engine::JavaRef ToJavaObject(AdOffset offset) {
-    engine::JavaRef object = engine::Java::New(AdOffsetExtensions::JAVA_CLASS_AD_OFFSET);
+}  // namespace Kestrune::Ads
+
+namespace Kestrune::Ads::Extensions {
+
+engine::JavaRef AdOffsetExtensions::ToJavaObject(AdOffset offset) {
+    engine::JavaRef object = engine::Java::New(JAVA_CLASS_AD_OFFSET);
     object->SetField("x", static_cast<std::int32_t>(offset.x));
     object->SetField("y", static_cast<std::int32_t>(offset.y));
     return object;
 }
 
-}  // namespace Kestrune::Ads
+}  // namespace Kestrune::Ads::Extensions

@@ -120,7 +120,4 @@ private:
     engine::JavaRef context;
 };
 
-// The Java offset object for a panel show.
-engine::JavaRef ToJavaObject(AdOffset offset);
-
 }  // namespace Kestrune::Ads

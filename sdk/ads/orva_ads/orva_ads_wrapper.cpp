@@ -32,18 +32,53 @@ struct FullScreenGroup {
 
 const std::array<FullScreenGroup, 4>& Groups() {
     static const std::array<FullScreenGroup, 4> groups = {{
-        {AdData::TYPE_INTERSTITIAL, "interstitial", {AdData::TYPE_INTERSTITIAL}, true, Id::INTERSTITIAL_LOADED,
-         Id::INTERSTITIAL_OPENED, Id::INTERSTITIAL_CLOSED, Id::INTERSTITIAL_CLICKED, Id::INTERSTITIAL_NOFILL,
-         Id::INTERSTITIAL_ERROR, Id::INTERSTITIAL_CACHED, std::nullopt},
-        {AdData::TYPE_INTERSTITIAL_VIDEO, "interstitial video", {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO},
-         false, Id::INTERSTITIAL_VIDEO_LOADED, Id::INTERSTITIAL_VIDEO_OPENED, Id::INTERSTITIAL_VIDEO_CLOSED,
-         Id::INTERSTITIAL_VIDEO_CLICKED, Id::INTERSTITIAL_VIDEO_NOFILL, Id::INTERSTITIAL_VIDEO_ERROR,
-         Id::INTERSTITIAL_VIDEO_CACHED, Id::INTERSTITIAL_VIDEO_COMPLETED},
-        {AdData::TYPE_VIDEO, "video", {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO}, false,
-         Id::REWARDED_VIDEO_LOADED, Id::REWARDED_VIDEO_OPENED, Id::REWARDED_VIDEO_CLOSED, Id::REWARDED_VIDEO_CLICKED,
-         Id::REWARDED_VIDEO_NOFILL, Id::REWARDED_VIDEO_ERROR, Id::REWARDED_VIDEO_CACHED, Id::REWARDED_VIDEO_COMPLETED},
-        {AdData::TYPE_PLAYABLE, "playable", {AdData::TYPE_PLAYABLE}, false, Id::PLAYABLE_LOADED, Id::PLAYABLE_OPENED,
-         Id::PLAYABLE_CLOSED, Id::PLAYABLE_CLICKED, Id::PLAYABLE_NOFILL, Id::PLAYABLE_ERROR, Id::PLAYABLE_CACHED,
+        {AdData::TYPE_INTERSTITIAL,
+         "interstitial",
+         {AdData::TYPE_INTERSTITIAL},
+         true,
+         Id::INTERSTITIAL_LOADED,
+         Id::INTERSTITIAL_OPENED,
+         Id::INTERSTITIAL_CLOSED,
+         Id::INTERSTITIAL_CLICKED,
+         Id::INTERSTITIAL_NOFILL,
+         Id::INTERSTITIAL_ERROR,
+         Id::INTERSTITIAL_CACHED,
+         std::nullopt},
+        {AdData::TYPE_INTERSTITIAL_VIDEO,
+         "interstitial video",
+         {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO},
+         false,
+         Id::INTERSTITIAL_VIDEO_LOADED,
+         Id::INTERSTITIAL_VIDEO_OPENED,
+         Id::INTERSTITIAL_VIDEO_CLOSED,
+         Id::INTERSTITIAL_VIDEO_CLICKED,
+         Id::INTERSTITIAL_VIDEO_NOFILL,
+         Id::INTERSTITIAL_VIDEO_ERROR,
+         Id::INTERSTITIAL_VIDEO_CACHED,
+         Id::INTERSTITIAL_VIDEO_COMPLETED},
+        {AdData::TYPE_VIDEO,
+         "video",
+         {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO},
+         false,
+         Id::REWARDED_VIDEO_LOADED,
+         Id::REWARDED_VIDEO_OPENED,
+         Id::REWARDED_VIDEO_CLOSED,
+         Id::REWARDED_VIDEO_CLICKED,
+         Id::REWARDED_VIDEO_NOFILL,
+         Id::REWARDED_VIDEO_ERROR,
+         Id::REWARDED_VIDEO_CACHED,
+         Id::REWARDED_VIDEO_COMPLETED},
+        {AdData::TYPE_PLAYABLE,
+         "playable",
+         {AdData::TYPE_PLAYABLE},
+         false,
+         Id::PLAYABLE_LOADED,
+         Id::PLAYABLE_OPENED,
+         Id::PLAYABLE_CLOSED,
+         Id::PLAYABLE_CLICKED,
+         Id::PLAYABLE_NOFILL,
+         Id::PLAYABLE_ERROR,
+         Id::PLAYABLE_CACHED,
          Id::PLAYABLE_COMPLETED},
     }};
     return groups;
@@ -64,16 +99,34 @@ struct TypeCalls {
 
 const std::array<TypeCalls, 4>& FullScreenCalls() {
     static const std::array<TypeCalls, 4> calls = {{
-        {AdData::TYPE_INTERSTITIAL, "OrvaAds: Load interstitial ad", &OrvaAds::LoadInterstitial,
-         "OrvaAds: Show interstitial ad", &OrvaAds::ShowInterstitial, &OrvaAds::ShowCachedInterstitial, {}},
-        {AdData::TYPE_INTERSTITIAL_VIDEO, "OrvaAds: Load interstitial video ad", &OrvaAds::LoadInterstitialVideo,
-         "OrvaAds: Show interstitial video ad", &OrvaAds::ShowInterstitialVideo, &OrvaAds::ShowCachedInterstitialVideo,
+        {AdData::TYPE_INTERSTITIAL,
+         "OrvaAds: Load interstitial ad",
+         &OrvaAds::LoadInterstitial,
+         "OrvaAds: Show interstitial ad",
+         &OrvaAds::ShowInterstitial,
+         &OrvaAds::ShowCachedInterstitial,
+         {}},
+        {AdData::TYPE_INTERSTITIAL_VIDEO,
+         "OrvaAds: Load interstitial video ad",
+         &OrvaAds::LoadInterstitialVideo,
+         "OrvaAds: Show interstitial video ad",
+         &OrvaAds::ShowInterstitialVideo,
+         &OrvaAds::ShowCachedInterstitialVideo,
          {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO}},
-        {AdData::TYPE_VIDEO, "OrvaAds: Load video ad", &OrvaAds::LoadRewardedVideo, "OrvaAds: Show video ad",
-         &OrvaAds::ShowRewardedVideo, &OrvaAds::ShowCachedRewardedVideo,
+        {AdData::TYPE_VIDEO,
+         "OrvaAds: Load video ad",
+         &OrvaAds::LoadRewardedVideo,
+         "OrvaAds: Show video ad",
+         &OrvaAds::ShowRewardedVideo,
+         &OrvaAds::ShowCachedRewardedVideo,
          {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL_VIDEO}},
-        {AdData::TYPE_PLAYABLE, "OrvaAds: Load playable ad", &OrvaAds::LoadPlayable, "OrvaAds: Show playable ad",
-         &OrvaAds::ShowPlayable, &OrvaAds::ShowCachedPlayable, {AdData::TYPE_PLAYABLE}},
+        {AdData::TYPE_PLAYABLE,
+         "OrvaAds: Load playable ad",
+         &OrvaAds::LoadPlayable,
+         "OrvaAds: Show playable ad",
+         &OrvaAds::ShowPlayable,
+         &OrvaAds::ShowCachedPlayable,
+         {AdData::TYPE_PLAYABLE}},
     }};
     return calls;
 }
@@ -89,9 +142,9 @@ void OrvaAdsWrapper::RegisterAdService() { AdServices::RegisterAdService(std::ma
 
 OrvaAdsWrapper::OrvaAdsWrapper() {
     service_id = SERVICE_ORVAADS;
-    subscriptions.emplace_back(&OrvaAds::OnLoggedNativeMessage, OrvaAds::OnLoggedNativeMessage.Add([](const OrvaAdsEvent& event) {
-        SdkLog("OrvaAds (native): " + event.data());
-    }));
+    subscriptions.emplace_back(&OrvaAds::OnLoggedNativeMessage,
+                               OrvaAds::OnLoggedNativeMessage.Add(
+                                   [](const OrvaAdsEvent& event) { SdkLog("OrvaAds (native): " + event.data()); }));
 }
 
 OrvaAdsWrapper::~OrvaAdsWrapper() {

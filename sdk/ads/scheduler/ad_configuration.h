@@ -71,8 +71,8 @@ struct AdConfiguration {
         bool ads_enabled = false;
         bool interstitial_ads_enabled = false;
         bool rewarded_ads_enabled = false;
-        int first_ad_delay = 0;  // seconds
-        int next_ad_delay = 0;   // seconds
+        int first_ad_delay = 0;     // seconds
+        int next_ad_delay = 0;      // seconds
         float ad_reward_time = 10;  // seconds a show must last to count as watched
         bool ad_requests_tracker_enabled = false;
         std::optional<std::vector<Priorities>> ad_priorities;

@@ -7,9 +7,9 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/static_reset.h"
+#include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
-#include "engine/core/strings.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/ads/services/ad_service.h"
 #include "sdk/ads/slots/ad_data.h"
@@ -256,7 +256,8 @@ void AdServices::ReadAppConfig() {
         (*service)->ads.push_back(*slot);
         ++slot;
     }
-    std::erase_if(ad_locations, [](const auto& location) { return !location->ad || location->ad->ad_service.expired(); });
+    std::erase_if(ad_locations,
+                  [](const auto& location) { return !location->ad || location->ad->ad_service.expired(); });
 
     forced_ads_timeout = config->settings.first_ad_delay;
     next_ad_delay = config->settings.next_ad_delay;
@@ -294,8 +295,8 @@ void AdServices::BindNetworks(const AdConfiguration& config) {
             service->Init();
             ad_services.push_back(service);
         } catch (const std::exception& error) {
-            std::string text = fmt::format("Failed to add ad service ID: {} with error: {}", TitleOf(*service),
-                                           error.what());
+            std::string text =
+                fmt::format("Failed to add ad service ID: {} with error: {}", TitleOf(*service), error.what());
             AppendInnerErrors(error, text);
             OrvaLogger::LogError(text);
         }

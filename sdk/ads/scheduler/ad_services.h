@@ -86,7 +86,7 @@ public:
     static void SetupTestAds();
     // The rate record for a network in a country: the country's own, else one for "all", else none.
     static std::optional<AdConfiguration::ImpressionRate> GetAdImpressionRate(const std::string& country,
-                                                                           int ad_service_id);
+                                                                              int ad_service_id);
     // A start-up hook of an adapter: bound when the configuration is read.
     static void RegisterAdService(std::shared_ptr<AdService> service);
     // Back to disabled, without telling anyone; for the reset between launches.

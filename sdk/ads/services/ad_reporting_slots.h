@@ -25,7 +25,8 @@ struct AdAnalyticsSlots {
     static inline AdEvent track_ad_impressions;
     static inline AdEvent track_ad_revenue;
     // QuorletListener.TrackAdClick and TrackAdFinished: network, source, format, location keyword.
-    using AdAction = std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
+    using AdAction =
+        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
     static inline AdAction track_ad_click;
     static inline AdAction track_ad_finished;
     // QuorletListener.TrackAdLoaded: load time (ms), success, failure reason, attempt, network, format.

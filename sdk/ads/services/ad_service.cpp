@@ -129,11 +129,16 @@ void AdService::TrackEvent(const std::string& event_type, const std::shared_ptr<
 
 void AdService::UpdateSessionAdStats(const std::string& event_type, const std::string& ad_type) {
     if (event_type != EVENT_SHOW) return;
-    if (ad_type == AdData::TYPE_INTERSTITIAL) ++AdServices::interstitials_shown;
-    else if (ad_type == AdData::TYPE_INTERSTITIAL_VIDEO) ++AdServices::interstitial_videos_shown;
-    else if (ad_type == AdData::TYPE_VIDEO) ++AdServices::rewarded_videos_shown;
-    else if (ad_type == AdData::TYPE_PLAYABLE) ++AdServices::playables_shown;
-    else if (ad_type == AdData::TYPE_IN_GAME) ++AdServices::in_game_ads_shown;
+    if (ad_type == AdData::TYPE_INTERSTITIAL)
+        ++AdServices::interstitials_shown;
+    else if (ad_type == AdData::TYPE_INTERSTITIAL_VIDEO)
+        ++AdServices::interstitial_videos_shown;
+    else if (ad_type == AdData::TYPE_VIDEO)
+        ++AdServices::rewarded_videos_shown;
+    else if (ad_type == AdData::TYPE_PLAYABLE)
+        ++AdServices::playables_shown;
+    else if (ad_type == AdData::TYPE_IN_GAME)
+        ++AdServices::in_game_ads_shown;
     if (ad_type == AdData::TYPE_VIDEO || ad_type == AdData::TYPE_INTERSTITIAL_VIDEO ||
         ad_type == AdData::TYPE_INTERSTITIAL) {
         ++AdServices::total_shown;
@@ -144,11 +149,14 @@ bool AdService::TryGetImpressionRate(const std::string& ad_type, double& rate) c
     rate = 0;
     if (!ad_impression_rate) return false;
     const AdConfiguration::ImpressionRate& rates = *ad_impression_rate;
-    const std::pair<const char*, double> by_type[] = {
-        {AdData::TYPE_INTERSTITIAL, rates.interstitial}, {AdData::TYPE_INTERSTITIAL_VIDEO, rates.interstitial_video},
-        {AdData::TYPE_STATIC, rates.static_},           {AdData::TYPE_VIDEO, rates.video},
-        {AdData::TYPE_BANNER, rates.banner},            {AdData::TYPE_MORE_APPS, rates.more_apps},
-        {AdData::TYPE_PANEL, rates.panel},              {AdData::TYPE_PLAYABLE, rates.playable}};
+    const std::pair<const char*, double> by_type[] = {{AdData::TYPE_INTERSTITIAL, rates.interstitial},
+                                                      {AdData::TYPE_INTERSTITIAL_VIDEO, rates.interstitial_video},
+                                                      {AdData::TYPE_STATIC, rates.static_},
+                                                      {AdData::TYPE_VIDEO, rates.video},
+                                                      {AdData::TYPE_BANNER, rates.banner},
+                                                      {AdData::TYPE_MORE_APPS, rates.more_apps},
+                                                      {AdData::TYPE_PANEL, rates.panel},
+                                                      {AdData::TYPE_PLAYABLE, rates.playable}};
     for (const auto& [type, value] : by_type) {
         if (ad_type == type) {
             rate = value;

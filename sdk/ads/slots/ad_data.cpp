@@ -24,12 +24,18 @@ void AdData::SetAdService(const std::shared_ptr<AdService>& service) {
 void AdData::SetMaxAttempts() {
     const std::shared_ptr<AdService> service = ad_service.lock();
     if (!service) return;
-    if (type == TYPE_INTERSTITIAL) max_attempts = service->max_interstitial_attempts;
-    else if (type == TYPE_INTERSTITIAL_VIDEO) max_attempts = service->max_interstitial_video_attempts;
-    else if (type == TYPE_VIDEO) max_attempts = service->max_rewarded_video_attempts;
-    else if (type == TYPE_PANEL) max_attempts = service->max_panel_attempts;
-    else if (type == TYPE_BANNER) max_attempts = service->max_banner_attempts;
-    else if (type == TYPE_IN_GAME) max_attempts = service->max_in_game_attempts;
+    if (type == TYPE_INTERSTITIAL)
+        max_attempts = service->max_interstitial_attempts;
+    else if (type == TYPE_INTERSTITIAL_VIDEO)
+        max_attempts = service->max_interstitial_video_attempts;
+    else if (type == TYPE_VIDEO)
+        max_attempts = service->max_rewarded_video_attempts;
+    else if (type == TYPE_PANEL)
+        max_attempts = service->max_panel_attempts;
+    else if (type == TYPE_BANNER)
+        max_attempts = service->max_banner_attempts;
+    else if (type == TYPE_IN_GAME)
+        max_attempts = service->max_in_game_attempts;
 }
 
 void AdData::SetStartedLoading() {

@@ -52,7 +52,7 @@ public:
     std::weak_ptr<AdService> ad_service;
     int ad_network_id = 0;
     int state = STATE_EMPTY;
-    bool is_ad_cached = false;  // once set, it stays
+    bool is_ad_cached = false;   // once set, it stays
     double preload_timeout = 0;  // seconds until the scheduler acts on the slot again
     int load_time = 0;           // milliseconds from the last load's start to its end
     std::string key;

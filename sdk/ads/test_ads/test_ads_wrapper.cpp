@@ -16,8 +16,8 @@ namespace Kestrune {
 namespace {
 
 bool IsSimulatedType(const std::string& type) {
-    return type == AdData::TYPE_INTERSTITIAL || type == AdData::TYPE_INTERSTITIAL_VIDEO ||
-           type == AdData::TYPE_VIDEO || type == AdData::TYPE_PANEL;
+    return type == AdData::TYPE_INTERSTITIAL || type == AdData::TYPE_INTERSTITIAL_VIDEO || type == AdData::TYPE_VIDEO ||
+           type == AdData::TYPE_PANEL;
 }
 
 bool IsFullScreenType(const std::string& type) {
@@ -38,7 +38,8 @@ void TestAdsWrapper::Init() {
     if (!controller) throw std::runtime_error("the test network needs a TestAdsController in the scene");
     const std::weak_ptr<AdService> self = weak_from_this();
     controller->SetCloseCallback([self](bool completed) {
-        if (const auto service = std::static_pointer_cast<TestAdsWrapper>(self.lock())) service->EventAdClosed(completed);
+        if (const auto service = std::static_pointer_cast<TestAdsWrapper>(self.lock()))
+            service->EventAdClosed(completed);
     });
     state = STATE_ENABLED;
     max_interstitial_attempts = max_interstitial_video_attempts = max_rewarded_video_attempts = -1;
@@ -100,7 +101,8 @@ void TestAdsWrapper::TryShowAd() {
     if (location_showing) {
         try_show_ad = false;
         const std::string type = location_showing->ad ? location_showing->ad->type : std::string("undefined");
-        if (controller) controller->ShowAd(type, location_showing->keyword ? location_showing->keyword->getKeyword() : "");
+        if (controller)
+            controller->ShowAd(type, location_showing->keyword ? location_showing->keyword->getKeyword() : "");
         return;
     }
     if (tries_counter++ < TRIES_LIMIT) return;

@@ -14,7 +14,7 @@ namespace Kestrune {
 
 class TestAdsWrapper : public AdService {
 public:
-    static constexpr int TRIES_LIMIT = 5;         // frames to wait for the shown slot's location
+    static constexpr int TRIES_LIMIT = 5;          // frames to wait for the shown slot's location
     static constexpr float RandomLoadTime = 0.5f;  // seconds
 
     TestAdsWrapper();

@@ -66,7 +66,9 @@ protected:
         Kestrune::AdConfiguration::load_state = nullptr;
     }
 
-    bool Ready() { return RunUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON); }, 2); }
+    bool Ready() {
+        return RunUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON); }, 2);
+    }
 
     std::optional<engine::Vec2> Where(std::string_view name) {
         const auto found = engine::Scenes::FindByName(name);

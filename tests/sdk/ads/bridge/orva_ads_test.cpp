@@ -68,8 +68,8 @@ TEST_F(OrvaAdsTest, LoadsAndShowsWaitForInitWhileSettingsGoThroughAtOnce) {
     host.ShowPanel(true);
     host.HidePanel(false);
     EXPECT_EQ(plugin.Calls(), (std::vector<std::string>{"init(Context)", "loadRewardedVideo(Context)",
-                                                         "showPanel(Activity,Context,true,Offset(12,-3))",
-                                                         "hidePanel(Activity,Context,false)"}));
+                                                        "showPanel(Activity,Context,true,Offset(12,-3))",
+                                                        "hidePanel(Activity,Context,false)"}));
 }
 
 TEST_F(OrvaAdsTest, WithoutABoundPluginNothingIsCalledYetInitStillReleasesTheWaiters) {
@@ -98,7 +98,7 @@ TEST_F(OrvaAdsTest, FiltersAndCampaignReachThePluginOnlyAfterInit) {
     EXPECT_TRUE(plugin.Calls().empty());
     host.Init();
     EXPECT_EQ(plugin.Calls(), (std::vector<std::string>{"init(Context)", "addFilter(calm)", "setTargetAdCampaign(42)",
-                                                         "getFilters()"}));
+                                                        "getFilters()"}));
     EXPECT_TRUE(filters.Get().empty());  // the plugin answered null
 
     plugin.Clear();
@@ -161,9 +161,7 @@ TEST_F(OrvaAdsTest, ALaterHostDestroysItselfAndTheFirstKeepsItsName) {
               std::vector<std::string>{"setLoggedMessageEvent(Renamed,OnLoggedNativeMessageCallback)"});
 }
 
-TEST_F(OrvaAdsTest, WithoutAHostTheSetUpFailsAtTheCall) {
-    EXPECT_ANY_THROW(OrvaAds::instance()->InitNativeBridge());
-}
+TEST_F(OrvaAdsTest, WithoutAHostTheSetUpFailsAtTheCall) { EXPECT_ANY_THROW(OrvaAds::instance()->InitNativeBridge()); }
 
 }  // namespace
 }  // namespace tests

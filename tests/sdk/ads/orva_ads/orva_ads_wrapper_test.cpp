@@ -48,7 +48,8 @@ protected:
             {.keyword = "tool_unlock", .location_id = 3, .ad = {ConfiguredAd(17, "i", "interstitial")}});
         configuration->ads->push_back(
             {.keyword = "start_panel", .location_id = 4, .ad = {ConfiguredAd(17, "p", "panel")}});
-        configuration->ads->push_back({.keyword = "in_game", .location_id = 5, .ad = {ConfiguredAd(17, "g", "in_game")}});
+        configuration->ads->push_back(
+            {.keyword = "in_game", .location_id = 5, .ad = {ConfiguredAd(17, "g", "in_game")}});
         configuration->settings.ad_rates_by_ad_network = std::vector<AdConfiguration::RatesByNetwork>{
             {.ad_service_id = 17, .rates_by_country = {{{.country = "all", .video = 0.02, .panel = 0.001}}}}};
         mutate(*configuration);
@@ -74,8 +75,8 @@ protected:
     // The scheduler asks for every slot, and the plugin answers with its loaded callbacks.
     void LoadAll() {
         RunFrames(1);
-        for (const char* method : {"OnRewardedVideoLoadedCallback", "OnInterstitialLoadedCallback",
-                                   "OnPanelLoadedCallback"}) {
+        for (const char* method :
+             {"OnRewardedVideoLoadedCallback", "OnInterstitialLoadedCallback", "OnPanelLoadedCallback"}) {
             Callback(method);
         }
     }
@@ -125,7 +126,10 @@ TEST_F(OrvaAdsWrapperTest, WhatCountsAsWatched) {
         double seconds;
         bool expected;
     } cases[] = {
-        {"rewarded, completed, 8 s", "video", {"OnRewardedVideoOpenedCallback", "OnRewardedVideoCompletedCallback"}, 8,
+        {"rewarded, completed, 8 s",
+         "video",
+         {"OnRewardedVideoOpenedCallback", "OnRewardedVideoCompletedCallback"},
+         8,
          true},
         {"rewarded, not completed, 8 s", "video", {"OnRewardedVideoOpenedCallback"}, 8, false},
         {"rewarded, not completed, 11 s", "video", {"OnRewardedVideoOpenedCallback"}, 11, true},

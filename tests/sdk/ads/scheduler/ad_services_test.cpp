@@ -174,9 +174,9 @@ TEST_F(AdServicesTest, AShowAskedForInsideTheCallbackIsRefusedAndAThrowingCallba
     RunFrames(1);
     bool inner = true;
     ASSERT_TRUE(AdServices::ShowAd(kRewarded, {engine::kNoOwner, [&inner](bool) {
-                                        inner = AdServices::ShowAd(kRewarded);
-                                        throw std::runtime_error("handler broke");
-                                    }}));
+                                                   inner = AdServices::ShowAd(kRewarded);
+                                                   throw std::runtime_error("handler broke");
+                                               }}));
     service->AdCompleted(false);
     log.ExpectError("handler broke");
     RunFrames(1);
@@ -309,7 +309,8 @@ TEST_F(AdServicesTest, AnAdapterThatFailsToStartIsLeftOutWithItsInnerErrors) {
     } catch (...) {
         service->init_error = std::current_exception();
     }
-    log.ExpectError("Failed to add ad service ID: Net with error: no plugin\nInner Exception: middle\nInner Exception: root");
+    log.ExpectError(
+        "Failed to add ad service ID: Net with error: no plugin\nInner Exception: middle\nInner Exception: root");
     Start();
     EXPECT_TRUE(AdServices::ad_services.empty());
     EXPECT_EQ(AdServices::state(), AdServices::STATE_DISABLED);
@@ -349,9 +350,8 @@ TEST_F(AdServicesTest, ImpressionRatesByCountryThenAll) {
     auto configuration = RewardedConfig();
     AdConfiguration::ImpressionRate all{.country = "ALL", .video = 0.01};
     AdConfiguration::ImpressionRate some{.country = "de;;Us", .video = 0.05};
-    configuration->settings.ad_rates_by_ad_network =
-        std::vector<AdConfiguration::RatesByNetwork>{{.ad_service_id = 5, .rates_by_country = {{some}}},
-                                                     {.ad_service_id = 17, .rates_by_country = {{all, some}}}};
+    configuration->settings.ad_rates_by_ad_network = std::vector<AdConfiguration::RatesByNetwork>{
+        {.ad_service_id = 5, .rates_by_country = {{some}}}, {.ad_service_id = 17, .rates_by_country = {{all, some}}}};
     Configure(configuration);
     const struct {
         const char* country;

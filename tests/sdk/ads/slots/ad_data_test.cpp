@@ -17,8 +17,16 @@ TEST(AdDataBackOff, DoublesFromThreeSecondsAndSaturatesInsteadOfOverflowing) {
     const struct {
         int iteration;
         double seconds;
-    } cases[] = {{-1, 0},  {0, 0},  {1, 3},  {2, 6},  {3, 12}, {4, 24},
-                 {30, 3.0 * (1 << 29)}, {31, kMaxInt}, {64, kMaxInt}, {kMaxInt, kMaxInt}};
+    } cases[] = {{-1, 0},
+                 {0, 0},
+                 {1, 3},
+                 {2, 6},
+                 {3, 12},
+                 {4, 24},
+                 {30, 3.0 * (1 << 29)},
+                 {31, kMaxInt},
+                 {64, kMaxInt},
+                 {kMaxInt, kMaxInt}};
     for (const auto& c : cases) EXPECT_EQ(AdData::GetTimeoutLenght(c.iteration), c.seconds) << c.iteration;
 }
 

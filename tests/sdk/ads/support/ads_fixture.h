@@ -66,8 +66,7 @@ public:
 
 AdConfiguration::Ad ConfiguredAd(int network, const std::string& key, const std::string& type, int priority = 0,
                                  bool enabled = true);
-AdConfiguration::Network ConfiguredNetwork(int network, const std::string& title = "Net",
-                                           bool allow_no_comp = true);
+AdConfiguration::Network ConfiguredNetwork(int network, const std::string& title = "Net", bool allow_no_comp = true);
 
 // The scheduler as the entry component drives it: Init once, Update every frame, on a configuration the test gives.
 class AdsTest : public SdkTest {

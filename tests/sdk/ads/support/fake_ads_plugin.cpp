@@ -8,17 +8,21 @@
 namespace tests {
 namespace {
 
-using Kestrune::Ads::AdOffsetExtensions;
 using Kestrune::Ads::Utils;
+using Kestrune::Ads::Extensions::AdOffsetExtensions;
 
 std::string Show(const engine::JavaValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return "null";
-            else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, std::vector<std::string>>) return fmt::format("[{}]", fmt::join(v, ","));
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return "null";
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+                return fmt::format("[{}]", fmt::join(v, ","));
             else if constexpr (std::is_same_v<T, engine::JavaRef>) {
                 if (!v) return "null";
                 if (v->ClassName() == AdOffsetExtensions::JAVA_CLASS_AD_OFFSET) {
@@ -27,28 +31,85 @@ std::string Show(const engine::JavaValue& value) {
                 }
                 const std::string& name = v->ClassName();
                 return name.substr(name.rfind('.') + 1);
-            } else return fmt::format("{}", v);
+            } else
+                return fmt::format("{}", v);
         },
         value);
 }
 
-const char* const kMethods[] = {
-    "getInstance", "init", "setDebugMode", "setCacheIdleTimeout", "setCacheFailedTimeout", "setCacheHandleTimeout",
-    "setConnectionTimeout", "setVastUrl", "addFilter", "removeFilter", "getFilters", "setTargetAdCampaign",
-    "getTargetAdCampaign", "getConversionModelJson", "setCacheStaticLimit", "setCacheVideoLimit", "setCachePanelLimit",
-    "setCachedAdsQueueLimit", "setAutoCacheStaticState", "setAutoCacheVideoState", "setAutoCachePanelState",
-    "setCachedAdsQueueState", "loadInterstitial", "showInterstitial", "showCachedInterstitial",
-    "loadInterstitialVideo", "showInterstitialVideo", "showCachedInterstitialVideo", "interstitialVideoDuration",
-    "loadRewardedVideo", "showRewardedVideo", "showCachedRewardedVideo", "setCloseableVideo", "loadPlayable",
-    "showPlayable", "showCachedPlayable", "loadPanel", "showPanel", "hidePanel", "setCampaignCappingState",
-    "setCreativeCappingState", "setGameCappingState", "setCampaignInRowCappingState", "setCreativeInRowCappingState",
-    "setGameInRowCappingState", "setCampaignMaxLoadsCappingState", "setCreativeMaxLoadsCappingState",
-    "setGameMaxLoadsCappingState", "setCampaignsCappedByAdType", "setCreativeCappedByAdType",
-    "setGamesCappedByAdType", "setCampaignsInRowLimit", "setCreativeInRowLimit", "setGameInRowLimit",
-    "setCappingPerCampaign", "setCappingPerCreative", "setCappingPerGame", "setInstallAppTracking", "print",
-    "setInstallTrackingUrl", "setSingularEnabled", "setStaticEvents", "setVideoInterstitialEvents", "setVideoEvents",
-    "setPlayableEvents", "setPanelEvents", "setProductionAppIdRequest", "setConversionModelUpdate",
-    "setLoggedMessageEvent", "setIsCappingEnabled", "getIsCappingEnabled", "setProductionAppId", "setPlatformName"};
+const char* const kMethods[] = {"getInstance",
+                                "init",
+                                "setDebugMode",
+                                "setCacheIdleTimeout",
+                                "setCacheFailedTimeout",
+                                "setCacheHandleTimeout",
+                                "setConnectionTimeout",
+                                "setVastUrl",
+                                "addFilter",
+                                "removeFilter",
+                                "getFilters",
+                                "setTargetAdCampaign",
+                                "getTargetAdCampaign",
+                                "getConversionModelJson",
+                                "setCacheStaticLimit",
+                                "setCacheVideoLimit",
+                                "setCachePanelLimit",
+                                "setCachedAdsQueueLimit",
+                                "setAutoCacheStaticState",
+                                "setAutoCacheVideoState",
+                                "setAutoCachePanelState",
+                                "setCachedAdsQueueState",
+                                "loadInterstitial",
+                                "showInterstitial",
+                                "showCachedInterstitial",
+                                "loadInterstitialVideo",
+                                "showInterstitialVideo",
+                                "showCachedInterstitialVideo",
+                                "interstitialVideoDuration",
+                                "loadRewardedVideo",
+                                "showRewardedVideo",
+                                "showCachedRewardedVideo",
+                                "setCloseableVideo",
+                                "loadPlayable",
+                                "showPlayable",
+                                "showCachedPlayable",
+                                "loadPanel",
+                                "showPanel",
+                                "hidePanel",
+                                "setCampaignCappingState",
+                                "setCreativeCappingState",
+                                "setGameCappingState",
+                                "setCampaignInRowCappingState",
+                                "setCreativeInRowCappingState",
+                                "setGameInRowCappingState",
+                                "setCampaignMaxLoadsCappingState",
+                                "setCreativeMaxLoadsCappingState",
+                                "setGameMaxLoadsCappingState",
+                                "setCampaignsCappedByAdType",
+                                "setCreativeCappedByAdType",
+                                "setGamesCappedByAdType",
+                                "setCampaignsInRowLimit",
+                                "setCreativeInRowLimit",
+                                "setGameInRowLimit",
+                                "setCappingPerCampaign",
+                                "setCappingPerCreative",
+                                "setCappingPerGame",
+                                "setInstallAppTracking",
+                                "print",
+                                "setInstallTrackingUrl",
+                                "setSingularEnabled",
+                                "setStaticEvents",
+                                "setVideoInterstitialEvents",
+                                "setVideoEvents",
+                                "setPlayableEvents",
+                                "setPanelEvents",
+                                "setProductionAppIdRequest",
+                                "setConversionModelUpdate",
+                                "setLoggedMessageEvent",
+                                "setIsCappingEnabled",
+                                "getIsCappingEnabled",
+                                "setProductionAppId",
+                                "setPlatformName"};
 
 }  // namespace
 
@@ -71,8 +132,8 @@ FakeAdsPlugin::FakeAdsPlugin() {
 }
 
 FakeAdsPlugin::~FakeAdsPlugin() {
-    for (std::string_view name : {Utils::ANDROID_NATIVE_BRIDGE_CLASS, Utils::ENGINE_ACTIVITY_CLASS,
-                                  AdOffsetExtensions::JAVA_CLASS_AD_OFFSET}) {
+    for (std::string_view name :
+         {Utils::ANDROID_NATIVE_BRIDGE_CLASS, Utils::ENGINE_ACTIVITY_CLASS, AdOffsetExtensions::JAVA_CLASS_AD_OFFSET}) {
         engine::Java::Unregister(name);
     }
     engine::Java::Unregister("android.app.Activity");
@@ -93,7 +154,8 @@ engine::JavaValue FakeAdsPlugin::Record(const std::string& method, const engine:
     calls_.push_back(fmt::format("{}({})", method, fmt::join(shown, ",")));
     if (method == "getInstance") return engine::Java::New(Utils::ANDROID_NATIVE_BRIDGE_CLASS);
     if (method == "getFilters") return filters ? engine::JavaValue(*filters) : engine::JavaValue();
-    if (method == "getTargetAdCampaign") return target_campaign ? engine::JavaValue(*target_campaign) : engine::JavaValue();
+    if (method == "getTargetAdCampaign")
+        return target_campaign ? engine::JavaValue(*target_campaign) : engine::JavaValue();
     if (method == "getConversionModelJson") {
         return conversion_model_json ? engine::JavaValue(*conversion_model_json) : engine::JavaValue();
     }

@@ -19,7 +19,8 @@ protected:
         auto configuration = RewardedConfig();
         configuration->ads->push_back(
             {.keyword = "reward_coins", .location_id = 2, .ad = {ConfiguredAd(17, "other_video_key", "video")}});
-        configuration->ads->push_back({.keyword = "timed_gift", .location_id = 3, .ad = {ConfiguredAd(17, "p", "playable")}});
+        configuration->ads->push_back(
+            {.keyword = "timed_gift", .location_id = 3, .ad = {ConfiguredAd(17, "p", "playable")}});
         Configure(configuration);
         engine::NewObject("Kestrune").Add<TestAdsController>();
         network = Register();
