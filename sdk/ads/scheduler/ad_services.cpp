@@ -7,7 +7,6 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/static_reset.h"
-#include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
