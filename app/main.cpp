@@ -23,7 +23,8 @@ void RunFrames() {
         last = now;
         const int rate = engine::Application::TargetFrameRate();
         if (rate > 0) {
-            const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            const auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             std::this_thread::sleep_until(next);
         }
     }
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     options.data_dir = folder.path;
 
     if (!engine::Window::Open({.width = options.width, .height = options.height})) return 1;
-    app::StartGame(options, {});
+    app::StartGame(options, {.sound_device = true});
     RunFrames();
     engine::Application::Shutdown();
     engine::Window::Close();

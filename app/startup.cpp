@@ -5,6 +5,7 @@
 #include "app/build_settings.h"
 #include "app/stand_ins/android_player.h"
 #include "app/stand_ins/tools_plugin.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
@@ -28,6 +29,9 @@ void StartGame(const Options& options, const StartMode& mode) {
     ApplyBuildSettings(options);
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
+
+    // Without a sound card the device fails to open with a warning, and the game plays silently.
+    engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
 
     std::uint64_t seed = mode.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

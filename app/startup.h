@@ -10,8 +10,8 @@ namespace app {
 
 // How the frames are driven. The window passes real time; tests, the gallery and the bench inject their own.
 struct StartMode {
-    bool headless = false;   // no window and no GL: frames are run by the caller
-    std::uint64_t seed = 0;  // 0 draws one from the clock
+    bool sound_device = false;  // plays through the system's sound device; otherwise silent
+    std::uint64_t seed = 0;     // 0 draws one from the clock
     std::optional<engine::WallTime> wall_start;
     int first_scene = -2;  // -2: the first registered scene
 };

@@ -12,7 +12,7 @@ target_link_libraries(test_support PUBLIC GTest::gmock GTest::gtest PRIVATE PkgC
 function(add_tests name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LAYERS" ${ARGN})
     add_program(${name} TEST FOLDERS ${ARG_FOLDERS} LAYERS test_support ${ARG_LAYERS})
-    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
 

@@ -16,7 +16,7 @@ namespace kit {
 
 struct ShowcaseModel {
     std::string name;
-    engine::Recipe build;  // builds the model at the origin, facing -z towards the viewer
+    engine::Recipe build;     // builds the model at the origin, facing -z towards the viewer
     float view_distance = 0;  // 0 frames the model's bounds
 
     ShowcaseModel(std::string model_name, engine::Recipe recipe, float distance = 0);

@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fstream>
 
 #include "tests/support/engine_fixture.h"
 
@@ -11,8 +13,8 @@ namespace {
 using app::ParseOptions;
 
 TEST(Options, ReadsEveryOption) {
-    const auto parsed = ParseOptions({"--data-dir", "/tmp/x", "--size=1024x768", "--server", "http://127.0.0.1:8080/",
-                                      "pebblebrook://open/map"});
+    const auto parsed = ParseOptions(
+        {"--data-dir", "/tmp/x", "--size=1024x768", "--server", "http://127.0.0.1:8080/", "pebblebrook://open/map"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.data_dir, "/tmp/x");
     EXPECT_EQ(parsed.options.width, 1024);

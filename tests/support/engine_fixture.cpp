@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/platform/files.h"
 
 namespace tests {
 
@@ -31,7 +32,8 @@ void LogWatch::ExpectError(std::string part) {
 
 int LogWatch::Count(std::string_view part) const {
     const std::lock_guard lock(mutex_);
-    return std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return Contains(line.message, part); });
+    return std::count_if(lines_.begin(), lines_.end(),
+                         [&](const LogLine& line) { return Contains(line.message, part); });
 }
 
 TempFolder::TempFolder() {
@@ -53,6 +55,7 @@ void EngineTest::Relaunch(int first_scene) {
     using namespace std::chrono;
     Application::Shutdown();
     Screen::Resize(1280, 720);
+    Files::SetDataFolder(data_folder.path());
     Application::Launch({.first_scene = first_scene, .wall_start = sys_days{2026y / March / 14} + 9h});
 }
 

@@ -34,8 +34,8 @@ constexpr int kMeasuredFrames = 600;
 Clock::time_point draw_began;
 double draw_seconds = 0;
 const PhaseHook kDrawBegins{Phase::Draw, [] { draw_began = Clock::now(); }, INT_MIN};
-const PhaseHook kDrawEnds{Phase::Draw, [] { draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count(); },
-                          INT_MAX};
+const PhaseHook kDrawEnds{
+    Phase::Draw, [] { draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count(); }, INT_MAX};
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -102,8 +102,8 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data) {
     fmt::print(
         "{{\"scene\":\"{}\",\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
         "\"draws\":{},\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
-        scene.name, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds,
-        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        scene.name, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, stats.draws,
+        stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
     std::fflush(stdout);
     tools::Stop();
 }

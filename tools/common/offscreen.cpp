@@ -44,7 +44,8 @@ void StartAt(const fs::path& data_folder, int first_scene, std::uint64_t seed) {
     using namespace std::chrono;
     app::Options options;
     options.data_dir = data_folder.string();
-    app::StartGame(options, {.seed = seed, .wall_start = sys_days{2026y / June / 20} + 10h, .first_scene = first_scene});
+    app::StartGame(options,
+                   {.seed = seed, .wall_start = sys_days{2026y / June / 20} + 10h, .first_scene = first_scene});
 }
 
 void Stop() { engine::Application::Shutdown(); }
@@ -55,7 +56,7 @@ void RunFrames(int count) {
 
 bool WriteFramePng(const fs::path& file) {
     const engine::FrameImage frame = engine::Window::ReadFrame();
-    engine::Image image{frame.width, frame.height, frame.rgba};
+    engine::Bitmap image{frame.width, frame.height, frame.rgba};
     image.FlipRows();
     const auto png = engine::EncodePng(image);
     std::string error;

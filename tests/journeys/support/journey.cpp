@@ -30,7 +30,7 @@ void Journey::Launch(app::Options options) {
     options_ = std::move(options);
     options_.data_dir = data_folder.path().string();
     Screen::Resize(1280, 720);
-    app::StartGame(options_, {.headless = true, .seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h});
+    app::StartGame(options_, {.seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h});
     running_ = true;
     WaitFrames();
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+
+namespace engine::detail {
+
+// An AnimatorGraph with its names resolved to indices, shared by every animator that runs the same graph. Mistakes
+// in the graph are logged once, here, and the parts they spoil are left out.
+class CompiledGraph {
+public:
+    struct Check {
+        int parameter;
+        const Condition* condition;
+    };
+    struct Transition {
+        int target;
+        const AnimatorTransition* source;
+        std::vector<Check> checks;
+        std::vector<int> triggers;  // parameters cleared when it fires
+    };
+    struct State {
+        const AnimatorState* source;
+        int speed_parameter = -1;
+        std::vector<Transition> transitions;
+        float Length() const { return source->clip ? source->clip->Length() : 1.f; }
+    };
+    struct Layer {
+        const AnimatorLayer* source;
+        std::vector<State> states;
+        std::vector<Transition> any_state;
+        int default_state = -1;  // -1 only when it has no states
+        int StateIndex(std::string_view name) const;
+    };
+    struct Parameter {
+        std::string_view name;
+        ParameterType type;
+        float initial;
+    };
+
+    // The same graph gives the same compiled one while any animator still holds it.
+    static std::shared_ptr<const CompiledGraph> For(const GraphRef& graph);
+    explicit CompiledGraph(GraphRef graph);
+
+    const std::vector<Layer>& layers() const { return layers_; }
+    const std::vector<Parameter>& parameters() const { return parameters_; }
+    int ParameterIndex(std::string_view name) const;
+    int LayerIndex(std::string_view name) const;
+    // Each clip once, in the order of first use.
+    const std::vector<const Clip*>& clips() const { return clips_; }
+
+private:
+    int Declare(std::string_view name, ParameterType type, float initial, bool from_condition);
+    std::vector<Transition> Resolve(const std::vector<AnimatorTransition>& transitions, const Layer& layer,
+                                    std::string_view from);
+
+    GraphRef graph_;
+    std::vector<Layer> layers_;
+    std::vector<Parameter> parameters_;
+    std::vector<const Clip*> clips_;
+};
+
+}  // namespace engine::detail

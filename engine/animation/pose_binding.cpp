@@ -1,0 +1,346 @@
+#include "engine/animation/pose_binding.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine::detail {
+namespace {
+
+int AxisOf(Channel channel, Channel first) { return static_cast<int>(channel) - static_cast<int>(first); }
+
+bool IsRotation(Channel channel) { return channel >= Channel::RotationX && channel <= Channel::RotationZ; }
+
+// Normalised lerp along the shorter way; cheap, and smooth enough for blend weights.
+Quat Nlerp(Quat from, Quat to, float t) {
+    if (t <= 0) return from;
+    if (t >= 1) return to;
+    if (glm::dot(from, to) < 0) to = -to;
+    return glm::normalize(from * (1 - t) + to * t);
+}
+
+bool MaskAllows(const std::vector<std::string>& mask, const std::string& path) {
+    if (mask.empty()) return true;
+    return std::any_of(mask.begin(), mask.end(), [&](const std::string& entry) {
+        if (entry.empty()) return path.empty();
+        return path == entry || (path.size() > entry.size() && path.starts_with(entry) && path[entry.size()] == '/');
+    });
+}
+
+void AddMissing(std::vector<std::string>& missing, std::string what) {
+    if (std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(std::move(what));
+}
+
+}  // namespace
+
+void PoseBinding::LayerPose::Resize(std::size_t floats, std::size_t turns) {
+    value.assign(floats, 0);
+    cover.assign(floats, 0);
+    turn.assign(turns, Quat(1, 0, 0, 0));
+    turn_cover.assign(turns, 0);
+}
+
+void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
+    const std::vector<Target> old_targets = std::move(targets_);
+    const std::vector<FloatSlot> old_floats = std::move(floats_);
+    const std::vector<RotationSlot> old_rotations = std::move(rotations_);
+    targets_.clear();
+    floats_.clear();
+    rotations_.clear();
+    clips_.clear();
+
+    std::vector<std::string> missing;
+    for (const Clip* clip : graph.clips()) BindClip(root, *clip, missing);
+    for (const std::string& what : missing) {
+        Log::Warning("Animator on '{}': {} is not there; add it or take it out of the clip", root.name, what);
+    }
+
+    // Rest values are the pose before any animation; a second bind must not take an animated pose for them.
+    const auto same_object = [&](int old_target, int target) {
+        return old_targets[old_target].object.handle() == targets_[target].object.handle();
+    };
+    for (FloatSlot& slot : floats_) {
+        for (const FloatSlot& old : old_floats) {
+            if (same_object(old.target, slot.target) && old.channel == slot.channel &&
+                old.component.handle() == slot.component.handle() && old.property == slot.property) {
+                slot.rest = old.rest;
+            }
+        }
+    }
+    for (RotationSlot& slot : rotations_) {
+        for (const RotationSlot& old : old_rotations) {
+            if (same_object(old.target, slot.target)) {
+                slot.rest = old.rest;
+                slot.rest_euler = old.rest_euler;
+            }
+        }
+    }
+
+    const std::size_t layers = graph.layers().size();
+    allowed_.assign(layers * targets_.size(), 0);
+    additive_.assign(layers, false);
+    for (std::size_t layer = 0; layer < layers; ++layer) {
+        const AnimatorLayer& source = *graph.layers()[layer].source;
+        additive_[layer] = layer > 0 && source.blend == LayerBlend::Additive;
+        for (std::size_t target = 0; target < targets_.size(); ++target) {
+            allowed_[layer * targets_.size() + target] = MaskAllows(source.mask, targets_[target].path);
+        }
+    }
+    sum_.Resize(floats_.size(), rotations_.size());
+    last_.assign(layers, {});
+    snapshots_.assign(layers, {});
+    for (std::size_t layer = 0; layer < layers; ++layer) {
+        last_[layer].Resize(floats_.size(), rotations_.size());
+        snapshots_[layer].Resize(floats_.size(), rotations_.size());
+    }
+    result_.assign(floats_.size(), 0);
+    result_turns_.assign(rotations_.size(), Quat(1, 0, 0, 0));
+    bound_ = true;
+}
+
+void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing) {
+    ClipBinding& binding = clips_.emplace_back(ClipBinding{.clip = &clip});
+    binding.tracks.resize(clip.tracks().size());
+    for (std::size_t i = 0; i < clip.tracks().size(); ++i) {
+        const Track& track = clip.tracks()[i];
+        std::string lacking;
+        const int target = TargetFor(root, track.path, lacking);
+        const int slot = target < 0 || IsRotation(track.channel) ? -1 : FloatSlotFor(target, track, lacking);
+        if (!lacking.empty()) AddMissing(missing, fmt::format("{} of clip '{}'", lacking, clip.name()));
+        if (target < 0) continue;
+        if (!IsRotation(track.channel)) {
+            binding.tracks[i] = {slot, track.Evaluate(0)};
+            continue;
+        }
+        const int turn = RotationSlotFor(target);
+        auto found = std::find_if(binding.rotations.begin(), binding.rotations.end(),
+                                  [&](const RotationBinding& rotation) { return rotation.slot == turn; });
+        if (found == binding.rotations.end()) found = binding.rotations.insert(found, RotationBinding{.slot = turn});
+        found->tracks[AxisOf(track.channel, Channel::RotationX)] = static_cast<int>(i);
+    }
+    for (RotationBinding& rotation : binding.rotations) {
+        Vec3 euler = rotations_[rotation.slot].rest_euler;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (rotation.tracks[axis] >= 0) euler[axis] = clip.tracks()[rotation.tracks[axis]].Evaluate(0);
+        }
+        rotation.reference_inverse = Inverse(Euler(euler));
+    }
+}
+
+int PoseBinding::TargetFor(Object& root, const std::string& path, std::string& missing) {
+    Ref<Object> object = path.empty() ? Ref<Object>(root) : root.Find(path);
+    if (!object) {
+        missing = fmt::format("'{}'", path);
+        return -1;
+    }
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].object == object) return static_cast<int>(i);
+    }
+    targets_.push_back({.object = object, .path = path});
+    return static_cast<int>(targets_.size()) - 1;
+}
+
+int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::string& missing) {
+    Target& target = targets_[target_index];
+    Object& object = *target.object;
+    const auto add = [&](float rest) {
+        floats_.push_back({.target = target_index, .channel = track.channel, .rest = rest});
+        return static_cast<int>(floats_.size()) - 1;
+    };
+    switch (track.channel) {
+        case Channel::PositionX:
+        case Channel::PositionY:
+        case Channel::PositionZ: {
+            const int axis = AxisOf(track.channel, Channel::PositionX);
+            if (target.position[axis] < 0) target.position[axis] = add(object.LocalPosition()[axis]);
+            return target.position[axis];
+        }
+        case Channel::ScaleX:
+        case Channel::ScaleY:
+        case Channel::ScaleZ: {
+            const int axis = AxisOf(track.channel, Channel::ScaleX);
+            if (target.scale[axis] < 0) target.scale[axis] = add(object.LocalScale()[axis]);
+            return target.scale[axis];
+        }
+        case Channel::Active:
+            if (target.active < 0) target.active = add(object.IsActiveSelf() ? 1.f : 0.f);
+            return target.active;
+        default: break;
+    }
+
+    Ref<Component> component;
+    AnimatedProperties* properties = nullptr;
+    int seen = 0;
+    object.ForEach<AnimatedProperties>([&](Component& candidate, AnimatedProperties& animated) {
+        if (component || (track.component.type && !track.component.type(candidate))) return;
+        if (seen++ == track.component.index) {
+            component = candidate;
+            properties = &animated;
+        }
+    });
+    if (!component) {
+        missing = fmt::format("component {} with animated properties on '{}'", track.component.index, target.path);
+        return -1;
+    }
+    for (std::size_t i = 0; i < floats_.size(); ++i) {
+        if (floats_[i].component == component && floats_[i].property == track.property) return static_cast<int>(i);
+    }
+    const std::optional<float> rest = properties->GetAnimated(track.property);
+    if (!rest) {
+        missing = fmt::format("property '{}' on '{}'", track.property, target.path);
+        return -1;
+    }
+    const int slot = add(*rest);
+    floats_[slot].property = track.property;
+    floats_[slot].component = component;
+    floats_[slot].properties = properties;
+    return slot;
+}
+
+int PoseBinding::RotationSlotFor(int target_index) {
+    Target& target = targets_[target_index];
+    if (target.rotation < 0) {
+        const Quat rest = target.object->LocalRotation();
+        rotations_.push_back({.target = target_index, .rest = rest, .rest_euler = EulerAngles(rest)});
+        target.rotation = static_cast<int>(rotations_.size()) - 1;
+    }
+    return target.rotation;
+}
+
+void PoseBinding::Snapshot(int layer) {
+    if (bound_) snapshots_[layer] = last_[layer];
+}
+
+void PoseBinding::Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer) {
+    const std::vector<Track>& tracks = binding.clip->tracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const TrackBinding& track = binding.tracks[i];
+        if (track.slot < 0 || !Allowed(layer, floats_[track.slot].target)) continue;
+        float value = tracks[i].Evaluate(time);
+        if (additive) value -= track.reference;
+        sum_.value[track.slot] += weight * value;
+        sum_.cover[track.slot] += weight;
+    }
+    for (const RotationBinding& rotation : binding.rotations) {
+        const RotationSlot& slot = rotations_[rotation.slot];
+        if (!Allowed(layer, slot.target)) continue;
+        Vec3 euler = slot.rest_euler;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (rotation.tracks[axis] >= 0) euler[axis] = tracks[rotation.tracks[axis]].Evaluate(time);
+        }
+        Quat turn = Euler(euler);
+        if (additive) turn = rotation.reference_inverse * turn;
+        Quat& sum = sum_.turn[rotation.slot];
+        if (glm::dot(sum, turn) < 0) turn = -turn;
+        sum += turn * weight;
+        sum_.turn_cover[rotation.slot] += weight;
+    }
+}
+
+void PoseBinding::AccumulateSnapshot(int layer, float weight) {
+    const LayerPose& frozen = snapshots_[layer];
+    for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
+        sum_.value[slot] += weight * frozen.cover[slot] * frozen.value[slot];
+        sum_.cover[slot] += weight * frozen.cover[slot];
+    }
+    for (std::size_t slot = 0; slot < rotations_.size(); ++slot) {
+        Quat turn = frozen.turn[slot];
+        Quat& sum = sum_.turn[slot];
+        if (glm::dot(sum, turn) < 0) turn = -turn;
+        sum += turn * (weight * frozen.turn_cover[slot]);
+        sum_.turn_cover[slot] += weight * frozen.turn_cover[slot];
+    }
+}
+
+void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
+    if (!bound_) return;
+    for (int layer = 0; layer < machine.LayerCount(); ++layer) {
+        LayerPose& own = last_[layer];
+        const float weight = machine.Weight(layer);
+        if (layer > 0 && weight <= 0) {
+            std::fill(own.cover.begin(), own.cover.end(), 0.f);
+            std::fill(own.turn_cover.begin(), own.turn_cover.end(), 0.f);
+            continue;
+        }
+        std::fill(sum_.value.begin(), sum_.value.end(), 0.f);
+        std::fill(sum_.cover.begin(), sum_.cover.end(), 0.f);
+        std::fill(sum_.turn.begin(), sum_.turn.end(), Quat(0, 0, 0, 0));
+        std::fill(sum_.turn_cover.begin(), sum_.turn_cover.end(), 0.f);
+        for (const LayerSource& source : machine.Sources(layer)) {
+            if (source.weight <= 0) continue;
+            if (source.snapshot) {
+                AccumulateSnapshot(layer, source.weight);
+                continue;
+            }
+            if (!source.clip) continue;
+            for (const ClipBinding& binding : clips_) {
+                if (binding.clip == source.clip) {
+                    Accumulate(binding, source.sample_time, source.weight, additive_[layer], layer);
+                }
+            }
+        }
+
+        for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
+            const float cover = std::min(sum_.cover[slot], 1.f);
+            own.cover[slot] = cover;
+            own.value[slot] = sum_.cover[slot] > 0 ? sum_.value[slot] / sum_.cover[slot] : 0;
+            if (layer == 0) {
+                result_[slot] = own.value[slot] * cover + floats_[slot].rest * (1 - cover);
+            } else if (additive_[layer]) {
+                result_[slot] += weight * cover * own.value[slot];
+            } else {
+                result_[slot] = Lerp(result_[slot], own.value[slot], weight * cover);
+            }
+        }
+        for (std::size_t slot = 0; slot < rotations_.size(); ++slot) {
+            const float cover = std::min(sum_.turn_cover[slot], 1.f);
+            own.turn_cover[slot] = cover;
+            own.turn[slot] = cover > 0 ? glm::normalize(sum_.turn[slot]) : Quat(1, 0, 0, 0);
+            if (layer == 0) {
+                result_turns_[slot] = Nlerp(rotations_[slot].rest, own.turn[slot], cover);
+            } else if (additive_[layer]) {
+                result_turns_[slot] = result_turns_[slot] * Nlerp(Quat(1, 0, 0, 0), own.turn[slot], weight * cover);
+            } else {
+                result_turns_[slot] = Nlerp(result_turns_[slot], own.turn[slot], weight * cover);
+            }
+        }
+    }
+    Write(owner);
+}
+
+void PoseBinding::Write(Handle owner) {
+    const auto axes = [&](const int(&slots)[3], Vec3 now) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (slots[axis] >= 0) now[axis] = result_[slots[axis]];
+        }
+        return now;
+    };
+    for (const Target& target : targets_) {
+        Object* object = target.object.get();
+        if (!object) continue;
+        const Vec3 position = axes(target.position, object->LocalPosition());
+        if (position != object->LocalPosition()) object->SetLocalPosition(position);
+        if (target.rotation >= 0 && result_turns_[target.rotation] != object->LocalRotation()) {
+            object->SetLocalRotation(result_turns_[target.rotation]);
+        }
+        const Vec3 scale = axes(target.scale, object->LocalScale());
+        if (scale != object->LocalScale()) object->SetLocalScale(scale);
+    }
+    for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
+        const FloatSlot& property = floats_[slot];
+        if (property.channel == Channel::Property && property.component) {
+            property.properties->SetAnimated(property.property, result_[slot]);
+        }
+    }
+    // Last, because a change of activity runs hooks that may change anything, this animator included.
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Object* object = targets_[i].object.get();
+        if (!object || targets_[i].active < 0) continue;
+        const bool active = result_[targets_[i].active] >= 0.5f;
+        if (object->IsActiveSelf() == active) continue;
+        object->SetActive(active);
+        if (!owner.IsAlive()) return;
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/animation/state_machine.h"
+#include "engine/core/animated.h"
+#include "engine/core/object.h"
+
+namespace engine::detail {
+
+// The objects and properties that an animator's clips key, their rest values, and the buffers that blend the
+// layers into one pose. Sized when it binds, so that a frame allocates nothing.
+class PoseBinding {
+public:
+    // Finds the target of every track of every clip of the graph below `root`. Targets it already had keep their
+    // rest values. Logs a warning for paths and properties that are not there.
+    void Bind(Object& root, const CompiledGraph& graph);
+    bool IsBound() const { return bound_; }
+    // For a new graph: the next Bind starts afresh but keeps the rest values of the targets it finds again.
+    void Unbind() { bound_ = false; }
+
+    // Blends what each layer shows and writes the result. Stops early if writing an active flag destroys `owner`.
+    void Apply(const StateMachine& machine, Handle owner);
+    // Freezes what the layer showed at the last Apply, for a cross-fade that leaves it.
+    void Snapshot(int layer);
+
+private:
+    struct Target {
+        Ref<Object> object;
+        std::string path;
+        int position[3] = {-1, -1, -1};
+        int scale[3] = {-1, -1, -1};
+        int rotation = -1;
+        int active = -1;
+    };
+    // Position and scale axes, activity and component properties.
+    struct FloatSlot {
+        int target;
+        Channel channel;
+        std::string property;
+        Ref<Component> component;
+        AnimatedProperties* properties = nullptr;  // the interface of `component`; used only while that lives
+        float rest = 0;
+    };
+    struct RotationSlot {
+        int target;
+        Quat rest;
+        Vec3 rest_euler;
+    };
+    struct TrackBinding {
+        int slot = -1;
+        float reference = 0;  // at time 0, for additive layers
+    };
+    struct RotationBinding {
+        int slot;
+        int tracks[3] = {-1, -1, -1};  // Euler axes x, y, z
+        Quat reference_inverse;        // of the pose at time 0
+    };
+    struct ClipBinding {
+        const Clip* clip;
+        std::vector<TrackBinding> tracks;  // one per track of the clip; rotation tracks stay unbound here
+        std::vector<RotationBinding> rotations;
+    };
+    // A layer's own result: a value and how much of it the layer's sources cover, per slot.
+    struct LayerPose {
+        std::vector<float> value;
+        std::vector<float> cover;
+        std::vector<Quat> turn;
+        std::vector<float> turn_cover;
+        void Resize(std::size_t floats, std::size_t turns);
+    };
+
+    // -1, with what is lacking in `missing`, when the target is not there.
+    int TargetFor(Object& root, const std::string& path, std::string& missing);
+    int FloatSlotFor(int target, const Track& track, std::string& missing);
+    int RotationSlotFor(int target);
+    void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
+    void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);
+    void AccumulateSnapshot(int layer, float weight);
+    bool Allowed(int layer, int target) const { return allowed_[layer * targets_.size() + target] != 0; }
+    void Write(Handle owner);
+
+    bool bound_ = false;
+    std::vector<Target> targets_;
+    std::vector<FloatSlot> floats_;
+    std::vector<RotationSlot> rotations_;
+    std::vector<ClipBinding> clips_;
+    std::vector<std::uint8_t> allowed_;  // layer by target
+    std::vector<bool> additive_;         // per layer
+    LayerPose sum_;
+    std::vector<LayerPose> last_;
+    std::vector<LayerPose> snapshots_;
+    std::vector<float> result_;
+    std::vector<Quat> result_turns_;
+};
+
+}  // namespace engine::detail

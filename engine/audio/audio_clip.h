@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// Sample frames, interleaved when stereo: floats in -1..1 or 16-bit integers.
+struct Pcm {
+    int channels = 1;         // 1 or 2; only mono clips are placed in the world
+    int sample_rate = 44100;  // Hz
+    std::variant<std::vector<float>, std::vector<std::int16_t>> samples;
+
+    std::size_t FrameCount() const;
+    float Seconds() const;
+    bool IsFloat() const { return samples.index() == 0; }
+    // Sample `index` of the interleaved data as a float, whatever the format.
+    float At(std::size_t index) const;
+};
+
+// A sound that sources play, shared through std::shared_ptr by everyone who plays it.
+//
+// A clip is made from samples at once, or later by a generator: the generator runs on the audio worker when the clip
+// is first prepared or played, never while a frame waits. A Play that comes before the clip is ready starts it as
+// soon as it is (see AudioSource for when such a play goes stale).
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
+public:
+    // Runs on the audio worker, so it must not touch the scene. An exception marks the clip failed, and is logged.
+    using Generator = std::function<Pcm()>;
+
+    static std::shared_ptr<AudioClip> FromPcm(std::string name, Pcm pcm);
+    static std::shared_ptr<AudioClip> Generated(std::string name, Generator generator);
+
+    const std::string& name() const { return name_; }
+    // Unique for the life of the process, unlike the address.
+    std::uint64_t Id() const { return id_; }
+
+    // Queues a generated clip on the audio worker; harmless when it is queued or made already. Any thread.
+    void Prepare();
+    // Made, or failed to be made.
+    bool IsReady() const { return state_.load(std::memory_order_acquire) >= kReady; }
+    bool Failed() const { return state_.load(std::memory_order_acquire) == kFailed; }
+    // Blocks until ready, making the clip on this thread if the worker has not begun it: for tools, tests and
+    // loading screens, never inside a frame.
+    void Wait();
+
+    // Empty until ready, and for ever when failed.
+    const Pcm& pcm() const;
+    float Length() const;  // seconds; 0 until ready
+    int Channels() const { return pcm().channels; }
+    int SampleRate() const { return pcm().sample_rate; }
+    std::size_t FrameCount() const { return pcm().FrameCount(); }
+
+    struct Key;  // lets only the factories construct
+    AudioClip(const Key&, std::string name, Generator generator);
+
+private:
+    friend class ClipWorker;
+    enum State : int { kIdle, kQueued, kMaking, kReady, kFailed };
+
+    // Runs the generator unless someone else already does: the worker, or Wait on the thread that waits.
+    void MakeIfQueued();
+
+    std::string name_;
+    std::uint64_t id_;
+    Generator generator_;
+    Pcm pcm_;
+    std::atomic<int> state_{kIdle};
+    std::mutex mutex_;
+    std::condition_variable made_;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/physics/contacts.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+namespace {
+
+// Solid points count from this close; resting contacts hover around zero.
+constexpr float kTouching = 0.01f;
+
+enum class Stage { Enter, Stay, Exit };
+
+struct Pair {
+    std::uint64_t key = 0;  // the two slots, lower first
+    Ref<Collider> first, second;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // as the first sees them
+};
+
+struct Event {
+    Stage stage;
+    Pair pair;
+};
+
+struct Contacts {
+    std::vector<Pair> touching;  // after the last step, by key
+    std::vector<Event> events;
+};
+
+Contacts& C() {
+    static auto* contacts = new Contacts;
+    return *contacts;
+}
+
+std::uint64_t KeyOf(int a, int b) {
+    return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint32_t>(std::max(a, b));
+}
+
+bool Present(const Ref<Collider>& collider) { return collider && collider->IsInWorld() && collider->IsEnabled(); }
+
+Vec3 VelocityBefore(const Collider& collider) {
+    const ColliderRecord* record = PhysicsWorld::ColliderAt(PhysicsWorld::SlotOf(collider));
+    const BodyRecord* body = record ? PhysicsWorld::BodyAt(record->body) : nullptr;
+    return body ? body->velocity_before_step : Vec3();
+}
+
+// Calls `call` on each receiver of one side: on the collider's object, and on its body's object.
+template <class F>
+void ForReceivers(const Ref<Collider>& self, F call) {
+    const Ref<Object> own = &self->object();
+    const Ref<Rigidbody> body = self->AttachedRigidbody();
+    const Ref<Object> carrier = body ? &body->object() : nullptr;
+    for (const Ref<Object>& target : {own, carrier == own ? Ref<Object>() : carrier}) {
+        if (!target || !target->IsActive()) continue;
+        target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) { call(receiver); });
+    }
+}
+
+void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
+    const Ref<Collider>& self = first_side ? pair.first : pair.second;
+    const Ref<Collider>& other = first_side ? pair.second : pair.first;
+    if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
+    if (pair.trigger) {
+        ForReceivers(self, [&](ContactReceiver& receiver) {
+            if (!Present(self) || !Present(other)) return;
+            Guarded("a trigger handler", [&] {
+                if (stage == Stage::Enter) receiver.OnTriggerEnter(*other);
+                if (stage == Stage::Stay) receiver.OnTriggerStay(*other);
+                if (stage == Stage::Exit) receiver.OnTriggerExit(*other);
+            });
+        });
+        return;
+    }
+    Collision collision{.collider = other, .rigidbody = other->AttachedRigidbody()};
+    collision.relative_velocity = VelocityBefore(*other) - VelocityBefore(*self);
+    for (ContactPoint point : stage == Stage::Exit ? std::vector<ContactPoint>() : pair.points) {
+        if (!first_side) {
+            point.normal = -point.normal;
+            std::swap(point.this_collider, point.other_collider);
+        }
+        collision.contacts.push_back(point);
+    }
+    ForReceivers(self, [&](ContactReceiver& receiver) {
+        if (!Present(self) || !Present(other)) return;
+        Guarded("a collision handler", [&] {
+            if (stage == Stage::Enter) receiver.OnCollisionEnter(collision);
+            if (stage == Stage::Stay) receiver.OnCollisionStay(collision);
+            if (stage == Stage::Exit) receiver.OnCollisionExit(collision);
+        });
+    });
+}
+
+}  // namespace
+
+void CollectContacts() {
+    btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();
+    std::vector<Pair> touching;
+    std::unordered_map<std::uint64_t, std::size_t> index;  // key to place in `touching`
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const auto* tag0 = static_cast<const ObjectTag*>(manifold.getBody0()->getUserPointer());
+        const auto* tag1 = static_cast<const ObjectTag*>(manifold.getBody1()->getUserPointer());
+        if (!tag0 || !tag1) continue;
+        const bool trigger = tag0->trigger || tag1->trigger;
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > (trigger ? 0 : kTouching)) continue;
+            const int a = PhysicsWorld::ColliderSlotOf(manifold.getBody0(), point.m_index0);
+            const int b = PhysicsWorld::ColliderSlotOf(manifold.getBody1(), point.m_index1);
+            if (a < 0 || b < 0 || a == b) continue;
+            const std::uint64_t key = KeyOf(a, b);
+            const auto [at, added] = index.try_emplace(key, touching.size());
+            if (added) {
+                const Ref<Collider> first = PhysicsWorld::ColliderAt(std::min(a, b))->collider;
+                const Ref<Collider> second = PhysicsWorld::ColliderAt(std::max(a, b))->collider;
+                touching.push_back(Pair{key, first, second, trigger, {}});
+            }
+            if (trigger) continue;
+            Pair* found = &touching[at->second];
+            // The normal on body 1 points towards body 0.
+            const bool a_first = a < b;
+            const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+            found->points.push_back({
+                .point = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
+                .normal = a_first ? normal : -normal,
+                .separation = point.getDistance(),
+                .this_collider = found->first,
+                .other_collider = found->second,
+            });
+        }
+    }
+    std::sort(touching.begin(), touching.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+
+    // Compare with the last step: both lists are sorted by key.
+    Contacts& contacts = C();
+    contacts.events.clear();
+    auto before = contacts.touching.begin();
+    for (Pair& pair : touching) {
+        while (before != contacts.touching.end() && before->key < pair.key) {
+            contacts.events.push_back({Stage::Exit, *before++});
+        }
+        const bool stays = before != contacts.touching.end() && before->key == pair.key;
+        contacts.events.push_back({stays ? Stage::Stay : Stage::Enter, pair});
+        if (stays) ++before;
+    }
+    for (; before != contacts.touching.end(); ++before) contacts.events.push_back({Stage::Exit, *before});
+    contacts.touching = std::move(touching);
+}
+
+void DeliverContacts() {
+    // Handlers may start another step's worth of changes; deliver from a list of our own.
+    const std::vector<Event> events = std::move(C().events);
+    C().events.clear();
+    for (const Event& event : events) {
+        DeliverSide(event.stage, event.pair, true);
+        DeliverSide(event.stage, event.pair, false);
+    }
+}
+
+void ForgetContacts(int collider_slot) {
+    const auto involves = [collider_slot](std::uint64_t key) {
+        return static_cast<int>(key >> 32) == collider_slot || static_cast<int>(key & 0xffffffff) == collider_slot;
+    };
+    std::erase_if(C().touching, [&](const Pair& pair) { return involves(pair.key); });
+}
+
+void ResetContacts() { C() = Contacts{}; }
+
+}  // namespace engine

@@ -1,0 +1,410 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/static_reset.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
+btTransform ToBullet(Vec3 position, Quat rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
+Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Quat FromBullet(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+ColliderRecord::ColliderRecord() = default;
+ColliderRecord::~ColliderRecord() = default;
+BodyRecord::BodyRecord() = default;
+BodyRecord::~BodyRecord() = default;
+
+namespace {
+
+struct Settings {
+    Vec3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> ignored{};  // bit b of row a: layers a and b pass through each other
+    Bounds bounds{Vec3(-1000), Vec3(1000)};
+    bool matrix_changed = false;
+};
+
+Settings& Config() {
+    static Settings* settings = new Settings;  // outlives every component, whatever the order of exit
+    return *settings;
+}
+
+bool CanTouch(const ObjectTag& a, const ObjectTag& b) {
+    if (a.body >= 0 && a.body == b.body) return false;
+    if (!a.solid || !b.solid) return false;
+    if (Physics::IsLayerCollisionIgnored(a.layer, b.layer)) return false;
+    if (a.trigger || b.trigger) return a.body >= 0 || b.body >= 0;
+    return a.dynamic || b.dynamic;
+}
+
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const auto* tag_a = static_cast<const ObjectTag*>(a->getUserPointer());
+        const auto* tag_b = static_cast<const ObjectTag*>(b->getUserPointer());
+        return tag_a && tag_b && CanTouch(*tag_a, *tag_b);
+    }
+};
+
+// Each collider brings its own grip and bounce, even inside a compound body.
+bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                  const btCollisionObjectWrapper* wrap1, int, int index1) {
+    const Collider* a = PhysicsWorld::ColliderOf(wrap0->getCollisionObject(), index0).get();
+    const Collider* b = PhysicsWorld::ColliderOf(wrap1->getCollisionObject(), index1).get();
+    if (a && b) {
+        point.m_combinedFriction = (a->material.friction + b->material.friction) / 2;
+        point.m_combinedRestitution = (a->material.bounciness + b->material.bounciness) / 2;
+    }
+    return true;
+}
+
+struct State {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+
+    State() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Static colliders are updated when they move, not every step.
+        world.setForceUpdateAllAabbs(false);
+        gContactAddedCallback = &MixMaterials;
+    }
+    ~State() { gContactAddedCallback = nullptr; }
+};
+
+std::unique_ptr<State>& Simulation() {
+    static auto* state = new std::unique_ptr<State>;
+    return *state;
+}
+
+struct Tables {
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<WheelRecord>> wheels;
+    std::unordered_map<const Object*, int> running_bodies;
+    std::uint64_t next_order = 0;
+    std::uint64_t hierarchy_version = ~std::uint64_t{0};
+    bool pending = false;  // colliders wait to be placed
+};
+
+Tables& T() {
+    static auto* tables = new Tables;
+    return *tables;
+}
+
+template <class Record>
+int Allocate(std::vector<std::unique_ptr<Record>>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i]) {
+            table[i] = std::make_unique<Record>();
+            return static_cast<int>(i);
+        }
+    }
+    table.push_back(std::make_unique<Record>());
+    return static_cast<int>(table.size() - 1);
+}
+
+template <class Record>
+Record* At(std::vector<std::unique_ptr<Record>>& table, int slot) {
+    return slot >= 0 && slot < static_cast<int>(table.size()) ? table[slot].get() : nullptr;
+}
+
+const PhaseHook kStep{Phase::Solve, &PhysicsWorld::Step};
+const PhaseHook kInterpolate{Phase::Interpolate, &PhysicsWorld::Interpolate};
+const PhaseHook kShutdown{Phase::Shutdown, &PhysicsWorld::Reset};
+const StaticReset kSettings{[] {
+    Config() = Settings{};
+    Physics::left_world = {};
+}};
+
+}  // namespace
+
+EventList<Rigidbody&> Physics::left_world;
+
+// Settings
+
+Vec3 Physics::Gravity() { return Config().gravity; }
+
+void Physics::SetGravity(Vec3 gravity) {
+    Config().gravity = gravity;
+    if (auto* world = PhysicsWorld::World()) world->setGravity(ToBullet(gravity));
+    for (auto& record : T().bodies) {
+        if (record && record->in_world) record->body->activate();
+    }
+}
+
+void Physics::IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
+    auto& rows = Config().ignored;
+    const auto set = [&](int row, int column) {
+        rows[row] = ignore ? rows[row] | 1u << column : rows[row] & ~(1u << column);
+    };
+    set(a.Index(), b.Index());
+    set(b.Index(), a.Index());
+    Config().matrix_changed = true;
+}
+
+bool Physics::IsLayerCollisionIgnored(Layer a, Layer b) { return Config().ignored[a.Index()] >> b.Index() & 1; }
+
+Bounds Physics::WorldBounds() { return Config().bounds; }
+void Physics::SetWorldBounds(Bounds bounds) { Config().bounds = bounds; }
+
+// Tables
+
+btDiscreteDynamicsWorld* PhysicsWorld::World() { return Simulation() ? &Simulation()->world : nullptr; }
+
+btDiscreteDynamicsWorld& PhysicsWorld::Ensure() {
+    if (!Simulation()) {
+        Simulation() = std::make_unique<State>();
+        Simulation()->world.setGravity(ToBullet(Config().gravity));
+    }
+    return Simulation()->world;
+}
+
+std::uint64_t PhysicsWorld::NextOrder() { return T().next_order++; }
+std::vector<std::unique_ptr<ColliderRecord>>& PhysicsWorld::Colliders() { return T().colliders; }
+std::vector<std::unique_ptr<BodyRecord>>& PhysicsWorld::Bodies() { return T().bodies; }
+std::vector<std::unique_ptr<WheelRecord>>& PhysicsWorld::Wheels() { return T().wheels; }
+ColliderRecord* PhysicsWorld::ColliderAt(int slot) { return At(T().colliders, slot); }
+BodyRecord* PhysicsWorld::BodyAt(int slot) { return At(T().bodies, slot); }
+WheelRecord* PhysicsWorld::WheelAt(int slot) { return At(T().wheels, slot); }
+
+int PhysicsWorld::ColliderSlotOf(const btCollisionObject* object, int child) {
+    const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+    if (!tag) return -1;
+    if (tag->collider >= 0) return tag->collider;
+    const BodyRecord* body = BodyAt(tag->body);
+    if (!body || body->children.empty()) return -1;
+    if (!body->shape) return body->children[0];
+    if (child < 0 || child >= static_cast<int>(body->children.size())) return -1;
+    return body->children[child];
+}
+
+Ref<Collider> PhysicsWorld::ColliderOf(const btCollisionObject* object, int child) {
+    const ColliderRecord* record = ColliderAt(ColliderSlotOf(object, child));
+    return record ? record->collider : Ref<Collider>();
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    Ensure();
+    const int slot = Allocate(T().colliders);
+    ColliderRecord& record = *T().colliders[slot];
+    record.collider = collider;
+    record.slot = slot;
+    record.order = NextOrder();
+    collider.slot_ = slot;
+    record.body = FindOwner(collider.object());
+    T().pending = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderRecord* record = ColliderAt(collider.slot_);
+    if (!record) return;
+    Unlink(*record);
+    ForgetContacts(collider.slot_);
+    T().colliders[collider.slot_].reset();
+    collider.slot_ = -1;
+}
+
+void PhysicsWorld::AddWheel(WheelCollider& wheel) {
+    Ensure();
+    const int slot = Allocate(T().wheels);
+    WheelRecord& record = *T().wheels[slot];
+    record.wheel = wheel;
+    record.order = NextOrder();
+    wheel.slot_ = slot;
+    record.body = FindOwner(wheel.object());
+    if (BodyRecord* body = BodyAt(record.body)) body->wheels_dirty = true;
+}
+
+void PhysicsWorld::RemoveWheel(WheelCollider& wheel) {
+    WheelRecord* record = WheelAt(wheel.slot_);
+    if (!record) return;
+    if (BodyRecord* body = BodyAt(record->body)) {
+        record->body = -1;
+        RebuildVehicle(*body);  // at once: the vehicle must not outlive the wheel's record
+    }
+    T().wheels[wheel.slot_].reset();
+    wheel.slot_ = -1;
+}
+
+BodyRecord& PhysicsWorld::Body(const Rigidbody& rigidbody) {
+    if (BodyRecord* record = BodyAt(rigidbody.slot_)) return *record;
+    Ensure();
+    const int slot = Allocate(T().bodies);
+    BodyRecord& record = *T().bodies[slot];
+    record.rigidbody = const_cast<Rigidbody&>(rigidbody);
+    record.tag.body = slot;
+    const_cast<Rigidbody&>(rigidbody).slot_ = slot;
+    RebuildBody(record);
+    return record;
+}
+
+void PhysicsWorld::StartBody(Rigidbody& rigidbody) {
+    BodyRecord& record = Body(rigidbody);
+    record.running = true;
+    record.dirty = true;
+    T().running_bodies[&rigidbody.object()] = rigidbody.slot_;
+    T().hierarchy_version = ~std::uint64_t{0};
+}
+
+void PhysicsWorld::StopBody(Rigidbody& rigidbody) {
+    BodyRecord* record = BodyAt(rigidbody.slot_);
+    if (!record) return;
+    record->running = false;
+    if (record->in_world) World()->removeRigidBody(record->body.get());
+    record->in_world = false;
+    std::erase_if(T().running_bodies, [&](const auto& entry) { return entry.second == rigidbody.slot_; });
+    // Its colliders turn static, or join a body further up, at once: their shapes must not stay in its compound.
+    for (auto& collider : T().colliders) {
+        if (!collider || collider->body != rigidbody.slot_) continue;
+        Unlink(*collider);
+        collider->body = -1;
+    }
+    for (auto& wheel : T().wheels) {
+        if (wheel && wheel->body == rigidbody.slot_) wheel->body = wheel->index = -1;
+    }
+    record->wheels.clear();
+    RebuildVehicle(*record);
+    T().hierarchy_version = ~std::uint64_t{0};
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody& rigidbody) {
+    if (!BodyAt(rigidbody.slot_)) return;
+    StopBody(rigidbody);
+    T().bodies[rigidbody.slot_].reset();
+    rigidbody.slot_ = -1;
+}
+
+// Owners
+
+int PhysicsWorld::FindOwner(const Object& object) {
+    const auto& running = T().running_bodies;
+    if (running.empty()) return -1;
+    for (const Object* at = &object; at; at = at->Parent().get()) {
+        if (const auto found = running.find(at); found != running.end()) return found->second;
+    }
+    return -1;
+}
+
+void PhysicsWorld::Unlink(ColliderRecord& record) {
+    if (record.object && record.in_world) World()->removeCollisionObject(record.object.get());
+    if (BodyRecord* body = BodyAt(record.body); body && !record.trigger && record.in_world) {
+        // The compound reads this collider's shape until the body is rebuilt.
+        if (body->in_world) World()->removeRigidBody(body->body.get());
+        body->in_world = false;
+        body->dirty = true;
+        std::erase(body->children, record.slot);
+    }
+    record.in_world = false;
+    T().pending = true;
+    ForgetContacts(record.slot);  // what it touches starts afresh, as a trigger or not
+}
+
+void PhysicsWorld::ResolveOwners() {
+    T().hierarchy_version = HierarchyVersion();
+    for (auto& record : T().colliders) {
+        if (!record || !record->collider) continue;
+        const int owner = FindOwner(record->collider->object());
+        if (owner == record->body) continue;
+        Unlink(*record);
+        record->body = owner;
+        if (BodyRecord* body = BodyAt(owner)) body->dirty = true;
+    }
+    for (std::size_t slot = 0; slot < T().wheels.size(); ++slot) {
+        WheelRecord* record = T().wheels[slot].get();
+        if (!record || !record->wheel) continue;
+        const int owner = FindOwner(record->wheel->object());
+        if (owner == record->body) continue;
+        if (BodyRecord* old = BodyAt(record->body)) {
+            std::erase(old->wheels, static_cast<int>(slot));
+            old->wheels_dirty = true;
+        }
+        record->body = owner;
+        record->index = -1;
+        if (BodyRecord* body = BodyAt(owner)) body->wheels_dirty = true;
+    }
+}
+
+// The step
+
+void PhysicsWorld::Flush() {
+    if (!World()) return;
+    if (T().hierarchy_version != HierarchyVersion()) ResolveOwners();
+    if (T().pending) {
+        T().pending = false;
+        for (auto& record : T().colliders) {
+            if (record && record->collider && !record->in_world) UpdateCollider(*record);
+        }
+    }
+    for (auto& record : T().bodies) {
+        if (!record || !record->running) continue;
+        if (record->dirty || !record->in_world) RebuildBody(*record);
+        if (record->wheels_dirty) RebuildVehicle(*record);
+    }
+}
+
+void PhysicsWorld::Sync(float step) {
+    Flush();
+    for (auto& record : T().colliders) {
+        if (record && record->collider) UpdateCollider(*record);
+    }
+    if (Config().matrix_changed) {
+        Config().matrix_changed = false;
+        btCollisionObjectArray& objects = World()->getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) World()->refreshBroadphaseProxy(objects[i]);
+    }
+    for (auto& record : T().bodies) {
+        if (!record || !record->running) continue;
+        if (record->dirty || !record->in_world || NeedsRebuild(*record)) RebuildBody(*record);
+        if (record->wheels_dirty) RebuildVehicle(*record);
+        UpdateBody(*record, step);
+        UpdateVehicle(*record, step);
+    }
+    for (auto& record : T().colliders) {
+        if (record && record->in_world && record->object && record->body >= 0) FollowBody(*record);
+    }
+}
+
+void PhysicsWorld::Step() {
+    btDiscreteDynamicsWorld* world = World();
+    const float step = Time::Delta();
+    if (!world || !(step > 0)) return;
+    Sync(step);
+    world->stepSimulation(step, 0, step);
+    for (auto& record : T().bodies) {
+        if (record && record->in_world) WriteBack(*record);
+    }
+    for (auto& record : T().colliders) {
+        if (record && record->in_world && record->object && record->body >= 0) FollowBody(*record);
+    }
+    CollectContacts();
+    // Listeners may add or destroy bodies.
+    for (std::size_t slot = 0; slot < T().bodies.size(); ++slot) {
+        if (BodyRecord* record = T().bodies[slot].get(); record && record->in_world) CheckBounds(*record);
+    }
+    DeliverContacts();
+}
+
+void PhysicsWorld::Reset() {
+    Simulation().reset();  // first, while the objects it lists are alive
+    T() = Tables{};
+    ResetContacts();
+}
+
+}  // namespace engine

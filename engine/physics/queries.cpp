@@ -1,0 +1,200 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+namespace {
+
+struct Found {
+    int slot;
+    float fraction;
+    Vec3 point;
+    Vec3 normal;
+};
+
+const ObjectTag* TagOf(const btCollisionObject* object) {
+    return static_cast<const ObjectTag*>(object->getUserPointer());
+}
+
+// Whether a collider passes a query's filter: each collider of a body is judged by its own layer.
+bool Accepts(const QueryFilter& filter, int slot) {
+    const ColliderRecord* record = PhysicsWorld::ColliderAt(slot);
+    if (!record || !record->collider) return false;
+    const Collider& collider = *record->collider;
+    return (filter.hit_triggers || !collider.is_trigger) && filter.mask.Contains(collider.object().layer);
+}
+
+bool MayHold(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
+    const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return tag && tag->solid && (filter.hit_triggers || !tag->trigger);
+}
+
+void Keep(const QueryFilter& filter, std::vector<Found>& found, const btCollisionObject* object,
+          const btCollisionWorld::LocalShapeInfo* part, btVector3 normal, bool normal_in_world, float fraction,
+          const btVector3& point) {
+    // A compound body names its child here; a triangle mesh names a triangle, which the lookup ignores.
+    const int slot = PhysicsWorld::ColliderSlotOf(object, part ? part->m_triangleIndex : -1);
+    if (!Accepts(filter, slot)) return;
+    if (!normal_in_world) normal = object->getWorldTransform().getBasis() * normal;
+    found.push_back({slot, fraction, FromBullet(point), FromBullet(normal.normalized())});
+}
+
+struct RayHits final : btCollisionWorld::RayResultCallback {
+    QueryFilter filter;
+    std::vector<Found> found;
+    btVector3 from, to;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
+        Keep(filter, found, result.m_collisionObject, result.m_localShapeInfo, result.m_hitNormalLocal, normal_in_world,
+             result.m_hitFraction, from.lerp(to, result.m_hitFraction));
+        m_collisionObject = result.m_collisionObject;
+        return m_closestHitFraction;  // stays 1, so every hit along the ray comes
+    }
+};
+
+struct SweepHits final : btCollisionWorld::ConvexResultCallback {
+    QueryFilter filter;
+    std::vector<Found> found;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
+        Keep(filter, found, result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitNormalLocal,
+             normal_in_world, result.m_hitFraction, result.m_hitPointLocal);
+        return m_closestHitFraction;
+    }
+};
+
+struct Touches final : btCollisionWorld::ContactResultCallback {
+    QueryFilter filter;
+    const btCollisionObject* probe = nullptr;
+    std::vector<int> slots;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int index0,
+                             const btCollisionObjectWrapper* wrap1, int, int index1) override {
+        if (point.getDistance() > 0) return 0;
+        const bool probe_first = wrap0->getCollisionObject() == probe;
+        const int slot = probe_first ? PhysicsWorld::ColliderSlotOf(wrap1->getCollisionObject(), index1)
+                                     : PhysicsWorld::ColliderSlotOf(wrap0->getCollisionObject(), index0);
+        if (Accepts(filter, slot) && std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
+        return 0;
+    }
+};
+
+// The colliders that a shape at this place overlaps.
+std::vector<int> Overlapping(btCollisionShape& shape, const btTransform& place, const QueryFilter& filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(place);
+    Touches touches;
+    touches.filter = filter;
+    touches.probe = &probe;
+    PhysicsWorld::World()->contactTest(&probe, touches);
+    return touches.slots;
+}
+
+RaycastHit ToHit(const Found& found, float distance) {
+    const ColliderRecord& record = *PhysicsWorld::ColliderAt(found.slot);
+    const BodyRecord* body = PhysicsWorld::BodyAt(record.body);
+    return {found.point, found.normal, distance, record.collider, body ? body->rigidbody : Ref<Rigidbody>()};
+}
+
+// Nearest first, one hit a collider, leaving out those that the cast starts inside.
+std::vector<RaycastHit> Sorted(std::vector<Found> found, const std::vector<int>& inside, float length) {
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.slot < b.slot;
+    });
+    std::vector<RaycastHit> hits;
+    std::vector<int> seen = inside;
+    for (const Found& each : found) {
+        if (std::find(seen.begin(), seen.end(), each.slot) != seen.end()) continue;
+        seen.push_back(each.slot);
+        hits.push_back(ToHit(each, each.fraction * length));
+    }
+    return hits;
+}
+
+std::vector<RaycastHit> CastRay(const Ray& ray, float max_distance, const QueryFilter& filter, bool all) {
+    PhysicsWorld::Flush();
+    const Vec3 direction = Normalized(ray.direction);
+    if (!PhysicsWorld::World() || direction == kZero || !(max_distance > 0)) return {};
+    max_distance = std::min(max_distance, Physics::kFarthest);
+    RayHits hits;
+    hits.filter = filter;
+    hits.from = ToBullet(ray.origin);
+    hits.to = ToBullet(ray.PointAt(max_distance));
+    PhysicsWorld::World()->rayTest(hits.from, hits.to, hits);
+    if (hits.found.empty()) return {};
+    btSphereShape dot(1e-4f);
+    const std::vector<int> inside = Overlapping(dot, ToBullet(ray.origin, Quat()), filter);
+    std::vector<RaycastHit> sorted = Sorted(std::move(hits.found), inside, max_distance);
+    if (!all && sorted.size() > 1) sorted.resize(1);
+    return sorted;
+}
+
+std::vector<Ref<Collider>> InOrder(std::vector<int> slots) {
+    std::sort(slots.begin(), slots.end(),
+              [](int a, int b) { return PhysicsWorld::ColliderAt(a)->order < PhysicsWorld::ColliderAt(b)->order; });
+    std::vector<Ref<Collider>> colliders;
+    for (int slot : slots) colliders.push_back(PhysicsWorld::ColliderAt(slot)->collider);
+    return colliders;
+}
+
+}  // namespace
+
+RaycastHit Physics::Raycast(const Ray& ray, float max_distance, QueryFilter filter) {
+    std::vector<RaycastHit> hits = CastRay(ray, max_distance, filter, false);
+    return hits.empty() ? RaycastHit{} : hits[0];
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float max_distance, QueryFilter filter) {
+    return CastRay(ray, max_distance, filter, true);
+}
+
+RaycastHit Physics::Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
+    const float length = Distance(from, to);
+    if (length < 1e-6f) return {};
+    return Raycast({from, (to - from) / length}, length, filter);
+}
+
+RaycastHit Physics::SphereCast(const Ray& ray, float radius, float max_distance, QueryFilter filter) {
+    PhysicsWorld::Flush();
+    const Vec3 direction = Normalized(ray.direction);
+    if (!PhysicsWorld::World() || direction == kZero || !(max_distance > 0) || !(radius > 0)) return {};
+    max_distance = std::min(max_distance, kFarthest);
+    btSphereShape sphere(radius);
+    SweepHits hits;
+    hits.filter = filter;
+    const btTransform from = ToBullet(ray.origin, Quat());
+    const btTransform to = ToBullet(ray.PointAt(max_distance), Quat());
+    PhysicsWorld::World()->convexSweepTest(&sphere, from, to, hits);
+    if (hits.found.empty()) return {};
+    const std::vector<int> inside = Overlapping(sphere, from, filter);
+    std::vector<RaycastHit> sorted = Sorted(std::move(hits.found), inside, max_distance);
+    return sorted.empty() ? RaycastHit{} : sorted[0];
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
+    PhysicsWorld::Flush();
+    if (!PhysicsWorld::World() || !(radius > 0)) return {};
+    btSphereShape sphere(radius);
+    return InOrder(Overlapping(sphere, ToBullet(center, Quat()), filter));
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 half_extents, Quat rotation, QueryFilter filter) {
+    PhysicsWorld::Flush();
+    if (!PhysicsWorld::World()) return {};
+    btBoxShape box(ToBullet(glm::max(glm::abs(half_extents), Vec3(1e-4f))));
+    box.setMargin(std::min(0.04f, std::min({half_extents.x, half_extents.y, half_extents.z}) * 0.5f));
+    return InOrder(Overlapping(box, ToBullet(center, glm::normalize(rotation)), filter));
+}
+
+}  // namespace engine

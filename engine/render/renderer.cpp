@@ -1,0 +1,506 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/core/static_reset.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_mesh.h"
+#include "engine/render/gpu.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen_quads.h"
+#include "engine/render/shaders.h"
+#include "engine/render/shadow_map.h"
+#include "engine/render/static_batches.h"
+#include "engine/render/ui_batch_queue.h"
+#include "engine/render/vertex_bend.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    RenderStats stats;
+    RenderQuality quality;
+    std::vector<ImmediateDraw> immediate;
+    std::uint64_t renderers_version = ~std::uint64_t{0};
+    std::vector<Ref<MeshRenderer>> renderers;
+    float last_scene_time = -1;
+    bool batches_wanted = true;
+};
+State state;
+
+const StaticReset kReset{[] {
+    const RenderQuality quality = state.quality;
+    state = {};
+    state.quality = quality;
+}};
+
+// Everything that lives in the GL context.
+struct Device {
+    bool attached = false;
+    gpu::Program lit, unlit, water, sky, ui;
+    ShadowMap shadows;
+    int width = 0, height = 0, samples = 0;
+    GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
+    GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
+    GLuint ui_vao = 0, ui_vbo = 0, ui_ibo = 0, empty_vao = 0;
+    bool drew = false;
+};
+Device device;
+
+void FreeFrameBuffers() {
+    glDeleteFramebuffers(1, &device.msaa_framebuffer);
+    glDeleteRenderbuffers(1, &device.msaa_color);
+    glDeleteRenderbuffers(1, &device.msaa_depth);
+    glDeleteFramebuffers(1, &device.frame_framebuffer);
+    glDeleteRenderbuffers(1, &device.frame_color);
+    glDeleteRenderbuffers(1, &device.frame_depth);
+    device.msaa_framebuffer = device.msaa_color = device.msaa_depth = 0;
+    device.frame_framebuffer = device.frame_color = device.frame_depth = 0;
+}
+
+GLuint MakeRenderbuffer(GLenum format, int samples, int width, int height) {
+    GLuint id = 0;
+    glGenRenderbuffers(1, &id);
+    glBindRenderbuffer(GL_RENDERBUFFER, id);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return id;
+}
+
+GLuint MakeFramebuffer(GLuint color, GLuint depth) {
+    GLuint id = 0;
+    glGenFramebuffers(1, &id);
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("The frame buffer could not be made");
+    }
+    return id;
+}
+
+// The picture is drawn with MSAA into its own buffer, resolved into a plain one that read-back reads, and copied to
+// the window. The window's own buffer then needs no samples.
+void FitFrameBuffers() {
+    const int width = std::max(1, Screen::Width());
+    const int height = std::max(1, Screen::Height());
+    GLint max_samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
+    const int samples = std::min(state.quality.msaa_samples, static_cast<int>(max_samples));
+    if (device.frame_framebuffer && width == device.width && height == device.height && samples == device.samples) {
+        return;
+    }
+    FreeFrameBuffers();
+    device.width = width;
+    device.height = height;
+    device.samples = samples;
+    device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
+    // With samples, only the resolved colour lands here.
+    if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
+    device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
+    if (samples > 1) {
+        device.msaa_color = MakeRenderbuffer(GL_RGBA8, samples, width, height);
+        device.msaa_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, samples, width, height);
+        device.msaa_framebuffer = MakeFramebuffer(device.msaa_color, device.msaa_depth);
+    }
+}
+
+GLuint DrawingFramebuffer() { return device.msaa_framebuffer ? device.msaa_framebuffer : device.frame_framebuffer; }
+
+const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
+    const std::uint64_t version = HierarchyVersion();
+    if (state.renderers_version != version) {
+        state.renderers = Scenes::FindAll<MeshRenderer>();
+        state.renderers_version = version;
+    }
+    return state.renderers;
+}
+
+gpu::Program& ProgramFor(const Material& material) {
+    switch (material.shading) {
+        case Shading::Unlit: return device.unlit;
+        case Shading::Water: return device.water;
+        case Shading::Lit:
+        case Shading::Transparent: break;
+    }
+    return device.lit;
+}
+
+void SetColor3(gpu::Program& program, const char* name, Color color, float scale = 1) {
+    glUniform3f(program.Location(name), color.r * scale, color.g * scale, color.b * scale);
+}
+
+// What every world program reads that does not change within a camera.
+void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowLookup& shadow) {
+    const RenderSettings& settings = RenderSettings::Current();
+    const VertexBend& bend = VertexBend::Current();
+    glUseProgram(program.Id());
+    glUniformMatrix4fv(program.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    glUniformMatrix4fv(program.Location("u_shadow_matrix"), 1, GL_FALSE, glm::value_ptr(shadow.matrix));
+    const Vec3 eye = camera.object().Position();
+    glUniform3f(program.Location("u_camera_pos"), eye.x, eye.y, eye.z);
+    const Vec3 to_sun = -Normalized(settings.sun.direction);
+    glUniform3f(program.Location("u_to_sun"), to_sun.x, to_sun.y, to_sun.z);
+    SetColor3(program, "u_sun_color", settings.sun.color, settings.sun.intensity);
+    SetColor3(program, "u_ambient_sky", settings.ambient_sky, settings.ambient_intensity);
+    SetColor3(program, "u_ambient_ground", settings.ambient_ground, settings.ambient_intensity);
+    const Color tint = settings.sun.shadow_color;
+    const float brightest = std::max({tint.r, tint.g, tint.b, 1e-3f});
+    SetColor3(program, "u_shadow_tint", tint, 1 / brightest);
+    glUniform1f(program.Location("u_shadow_strength"), shadow.on ? settings.sun.shadow_strength : 0.f);
+    glUniform1f(program.Location("u_shadow_radius"), shadow.radius);
+    glUniform1f(program.Location("u_shadow_offset"), shadow.offset);
+    SetColor3(program, "u_fog_color", settings.fog.color);
+    glUniform3f(program.Location("u_fog"), settings.fog.start, settings.fog.end, settings.fog.enabled ? 1.f : 0.f);
+    glUniform1f(program.Location("u_time"), Time::Now());
+    glUniform3f(program.Location("u_bend_origin"), bend.origin.x, bend.origin.y, bend.origin.z);
+    glUniform1i(program.Location("u_texture"), 0);
+    glUniform1i(program.Location("u_shadow_map"), 1);
+}
+
+void SetMaterialUniforms(gpu::Program& program, const Material& material) {
+    const Color color = material.GetMainColor();
+    glUniform4f(program.Location("u_color"), color.r, color.g, color.b, color.a);
+    const float cutoff = material.queue == RenderQueue::AlphaTest ? *material.FindFloat("alpha_cutoff") : -1.f;
+    glUniform1f(program.Location("u_alpha_cutoff"), cutoff);
+    glUniform1f(program.Location("u_emission"), *material.FindFloat("emission"));
+    glUniform1f(program.Location("u_wave_height"), *material.FindFloat("wave_height"));
+    glUniform1f(program.Location("u_wave_speed"), *material.FindFloat("wave_speed"));
+    const Color edge = material.GetColor("edge_color", Color::Hex(0xeaf8f4));
+    glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
+    const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
+    glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(material.GetTexture("texture")));
+    if (material.double_sided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    if (material.depth_test) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void DrawUiMesh(const UiMesh& mesh, const Mat4& matrix) {
+    if (mesh.indices.empty()) return;
+    glUseProgram(device.ui.Id());
+    glUniformMatrix4fv(device.ui.Location("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(device.ui.Location("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(mesh.texture));
+    glBindVertexArray(device.ui_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, device.ui_vbo);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(UiVertex), mesh.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++state.stats.draws;
+    state.stats.triangles += static_cast<int>(mesh.indices.size() / 3);
+}
+
+void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowLookup& shadow) {
+    gpu::Program* current = nullptr;
+    for (const DrawItem& item : items) {
+        if (item.ui) {
+            current = nullptr;
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_DEPTH_TEST);
+            DrawUiMesh(*item.ui, camera.ViewProjection() * item.model);
+            continue;
+        }
+        gpu::Program& program = ProgramFor(*item.material);
+        if (&program != current) {
+            SetSceneUniforms(program, camera, shadow);
+            current = &program;
+        }
+        SetMaterialUniforms(program, *item.material);
+        glUniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
+        glUniform1f(program.Location("u_receive_shadows"), shadow.on && item.receive_shadows ? 1.f : 0.f);
+        glBindVertexArray(item.buffers->vao);
+        glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
+        ++state.stats.draws;
+        state.stats.triangles += item.count / 3;
+    }
+}
+
+void ClearCamera(const Camera& camera) {
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Nothing: return;
+        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
+        case CameraClear::Color:
+            glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        case CameraClear::Sky: break;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(device.sky.Id());
+    const Mat4 inverse = glm::inverse(camera.ViewProjection());
+    glUniformMatrix4fv(device.sky.Location("u_inverse_view_proj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    SetColor3(device.sky, "u_sky_top", camera.sky_top);
+    SetColor3(device.sky, "u_sky_horizon", camera.sky_horizon);
+    glBindVertexArray(device.empty_vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
+    ++state.stats.cameras;
+    DrawList lists = CollectDrawList(camera, renderers, state.immediate, state.stats);
+    const Sun& sun = RenderSettings::Current().sun;
+    ShadowLookup shadow;
+    if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
+        shadow = device.shadows.Draw(camera, lists.casters, state.quality.shadow_map_size, state.stats);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);
+
+    GLuint framebuffer = DrawingFramebuffer();
+    if (camera.target) framebuffer = gpu::TargetFor(camera.target).framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const Rect rect = camera.PixelRect();
+    const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));
+    const int width = static_cast<int>(std::lround(rect.width)), height = static_cast<int>(std::lround(rect.height));
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    ClearCamera(camera);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    std::stable_sort(lists.opaque.begin(), lists.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->queue != b.material->queue) return a.material->queue < b.material->queue;
+        if (a.material->shading != b.material->shading) return a.material->shading < b.material->shading;
+        return a.distance < b.distance;
+    });
+    DrawItems(lists.opaque, camera, shadow);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const auto far_first = [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; };
+    std::stable_sort(lists.transparent.begin(), lists.transparent.end(), far_first);
+    DrawItems(lists.transparent, camera, shadow);
+    std::stable_sort(lists.overlay.begin(), lists.overlay.end(), far_first);
+    DrawItems(lists.overlay, camera, shadow);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+
+    if (camera.target && camera.target->ReadBackRequested()) {
+        RenderTexture& pixels = *camera.target;
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        pixels.FinishReadBack();
+    }
+}
+
+void DrawScreenMeshes() {
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
+    glViewport(0, 0, device.width, device.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Mat4 pixels =
+        glm::orthoLH_NO(0.f, static_cast<float>(device.width), 0.f, static_cast<float>(device.height), -1000.f, 1000.f);
+    const auto draw = [&](const UiMesh& mesh) {
+        if (mesh.clip) {
+            const Rect clip = *mesh.clip;
+            if (clip.width <= 0 || clip.height <= 0) return;
+            glEnable(GL_SCISSOR_TEST);
+            const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+            const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
+            const int y1 = static_cast<int>(std::ceil(clip.y + clip.height));
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        DrawUiMesh(mesh, pixels);
+    };
+    for (const UiMesh& mesh : UiBatchQueue::Current().screen) draw(mesh);
+    for (const UiMesh& mesh : ScreenQuads::Pending()) draw(mesh);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Present() {
+    if (device.msaa_framebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, device.msaa_framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.frame_framebuffer);
+        glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.frame_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ClearFrameLists() {
+    UiBatchQueue::Current().Clear();
+    ScreenQuads::Clear();
+    state.immediate.clear();
+}
+
+// A GL error is a fault of the renderer's own; it is logged once per frame rather than per call.
+void ReportGlErrors() {
+    GLenum first = glGetError();
+    if (first == GL_NO_ERROR) return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Log::Error("The renderer caused GL error {:#x}", first);
+}
+
+// A new scene merges its static scenery once it has started.
+void MaybeBuildBatches() {
+    const float since = Time::SinceSceneLoad();
+    if (since < state.last_scene_time) state.batches_wanted = true;
+    state.last_scene_time = since;
+    if (state.batches_wanted) {
+        state.batches_wanted = false;
+        batching::Build(SceneRenderers());
+    } else {
+        batching::Validate();
+    }
+}
+
+void DrawFrame() {
+    state.stats = {};
+    MaybeBuildBatches();
+    if (!device.attached) {
+        ClearFrameLists();
+        return;
+    }
+    gpu::Sweep();
+    FitFrameBuffers();
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
+    glViewport(0, 0, device.width, device.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    const std::vector<Ref<MeshRenderer>>& renderers = SceneRenderers();
+    for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+        if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
+    }
+    DrawScreenMeshes();
+    state.stats.batched = batching::RendererCount();
+    Present();
+    glBindVertexArray(0);
+    device.drew = true;
+    ClearFrameLists();
+    ReportGlErrors();
+}
+
+const PhaseHook kDraw{Phase::Draw, &DrawFrame};
+
+}  // namespace
+
+void DrawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Mat4& placement,
+              const DrawMeshOptions& options) {
+    if (!mesh || !material) return;
+    state.immediate.push_back({std::move(mesh), std::move(material), placement, options});
+}
+
+bool Renderer::HasContext() { return device.attached; }
+
+const RenderStats& Renderer::LastFrame() { return state.stats; }
+
+const RenderQuality& Renderer::Quality() { return state.quality; }
+
+void Renderer::SetQuality(const RenderQuality& quality) { state.quality = quality; }
+
+void Renderer::BuildStaticBatches() { batching::Build(SceneRenderers()); }
+
+int Renderer::StaticBatchCount() { return static_cast<int>(batching::All().size()); }
+
+bool Renderer::IsBatched(const MeshRenderer& renderer) { return batching::Contains(renderer); }
+
+FrameImage Renderer::ReadFrame() {
+    FrameImage image;
+    if (!device.attached || !device.drew) return image;
+    image.width = device.width;
+    image.height = device.height;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.frame_framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+}
+
+bool Renderer::AttachContext() {
+    if (device.attached) return true;
+    try {
+        device.lit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "");
+        device.unlit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define UNLIT\n");
+        device.water = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define WATER\n");
+        device.sky = gpu::Program(shaders::kSkyVertex, shaders::kSkyFragment, "");
+        device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
+        std::string error;
+        if (!device.shadows.Create(error)) throw std::runtime_error(error);
+    } catch (const std::exception& error) {
+        Log::Error("The renderer cannot start: {}", error.what());
+        device = {};
+        return false;
+    }
+    glGenVertexArrays(1, &device.empty_vao);
+    glGenVertexArrays(1, &device.ui_vao);
+    glGenBuffers(1, &device.ui_vbo);
+    glGenBuffers(1, &device.ui_ibo);
+    glBindVertexArray(device.ui_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, device.ui_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device.ui_ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    device.attached = true;
+    return true;
+}
+
+void Renderer::DetachContext() {
+    if (!device.attached) return;
+    gpu::ReleaseAll();
+    FreeFrameBuffers();
+    device.shadows.Release();
+    glDeleteVertexArrays(1, &device.empty_vao);
+    glDeleteVertexArrays(1, &device.ui_vao);
+    glDeleteBuffers(1, &device.ui_vbo);
+    glDeleteBuffers(1, &device.ui_ibo);
+    device = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/shaders.h"
+
+namespace engine::shaders {
+
+const char* const kWorldVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
+uniform mat4 u_view_proj;
+uniform mat4 u_shadow_matrix;
+uniform vec3 u_bend_amount;
+uniform vec3 u_bend_origin;
+uniform float u_time;
+uniform float u_wave_height;
+uniform float u_wave_speed;
+uniform float u_shadow_offset;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out vec3 v_shadow;
+
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    vec3 normal = normalize(u_normal_matrix * a_normal);
+#ifdef WATER
+    float phase = u_time * u_wave_speed * 6.2831853;
+    float a = world.x * 0.9 + phase;
+    float b = world.z * 1.3 + phase * 0.8 + 1.7;
+    world.y += u_wave_height * 0.5 * (sin(a) + sin(b));
+    normal = normalize(normal - vec3(cos(a) * 0.9, 0.0, cos(b) * 1.3) * u_wave_height * 0.5 * 4.0);
+#endif
+    // Shadows are looked up before the bend, as the shadow pass draws without it.
+    // Pushed out along the normal by about a texel, which keeps lit faces free of acne without a large bias.
+    v_shadow = (u_shadow_matrix * vec4(world.xyz + normal * u_shadow_offset, 1.0)).xyz;
+    float along = world.z - u_bend_origin.z;
+    world.xyz += u_bend_amount * (along * along);
+    v_world = world.xyz;
+    v_normal = normal;
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_view_proj * world;
+}
+)";
+
+const char* const kWorldFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_shadow;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform float u_alpha_cutoff;
+uniform float u_emission;
+uniform vec3 u_camera_pos;
+uniform vec3 u_to_sun;
+uniform vec3 u_sun_color;
+uniform vec3 u_ambient_sky;
+uniform vec3 u_ambient_ground;
+uniform vec3 u_shadow_tint;
+uniform float u_shadow_strength;
+uniform float u_receive_shadows;
+uniform sampler2DShadow u_shadow_map;
+uniform float u_shadow_radius;
+uniform vec3 u_fog_color;
+uniform vec3 u_fog;  // start, end, on
+uniform vec4 u_edge_color;
+uniform float u_time;
+out vec4 o_color;
+
+float SunVisibility() {
+    if (u_receive_shadows < 0.5) return 1.0;
+    vec3 p = v_shadow;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Four filtered comparisons cover a 3x3 texel footprint at half the cost of nine.
+    float r = u_shadow_radius;
+    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r, -r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, -r), p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(-r, r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, r), p.z));
+    return sum * 0.25;
+}
+
+void main() {
+    vec4 base = v_color * u_color * texture(u_texture, v_uv);
+#ifdef WATER
+    // The vertex alpha says how far from the shore (0 at the edge), not how opaque.
+    float shore = 1.0 - v_color.a;
+    base.a = u_color.a;
+#endif
+    if (base.a < u_alpha_cutoff) discard;
+    vec3 rgb = base.rgb;
+#ifndef UNLIT
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
+    float facing = max(dot(n, u_to_sun), 0.0);
+    float lit = facing > 0.0 ? mix(1.0, SunVisibility(), u_shadow_strength) : 1.0;
+    vec3 light = ambient + u_sun_color * facing * lit;
+    // Shade is cool rather than grey.
+    light *= mix(vec3(1.0), u_shadow_tint, 1.0 - lit);
+    rgb = mix(base.rgb * light, base.rgb, u_emission);
+#endif
+#ifdef WATER
+    vec3 view = normalize(u_camera_pos - v_world);
+    float glint = pow(max(dot(reflect(-u_to_sun, n), view), 0.0), 48.0);
+    rgb += u_sun_color * glint * 0.6;
+    float ripple = 0.12 * sin(u_time * 2.2 + v_world.x * 2.1 + v_world.z * 1.7);
+    float foam = smoothstep(0.55, 0.9, shore + ripple);
+    rgb = mix(rgb, u_edge_color.rgb, foam * u_edge_color.a);
+    base.a = mix(base.a, 1.0, foam * u_edge_color.a);
+#endif
+    float fog = u_fog.z * clamp((distance(v_world, u_camera_pos) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+    o_color = vec4(mix(rgb, u_fog_color, fog), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_view_proj;
+void main() { gl_Position = u_view_proj * u_model * vec4(a_position, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 v_ndc;
+uniform mat4 u_inverse_view_proj;
+uniform vec3 u_sky_top;
+uniform vec3 u_sky_horizon;
+out vec4 o_color;
+void main() {
+    vec4 near = u_inverse_view_proj * vec4(v_ndc, -1.0, 1.0);
+    vec4 far = u_inverse_view_proj * vec4(v_ndc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    float t = smoothstep(0.0, 0.65, direction.y);
+    o_color = vec4(mix(u_sky_horizon, u_sky_top, t), 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_matrix;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_matrix * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_color * texture(u_texture, v_uv); }
+)";
+
+}  // namespace engine::shaders

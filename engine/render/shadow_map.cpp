@@ -1,0 +1,140 @@
+#include "engine/render/shadow_map.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+
+#include "engine/core/object.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shaders.h"
+
+namespace engine {
+
+bool ShadowMap::Create(std::string& error) {
+    try {
+        program_ = gpu::Program(shaders::kShadowVertex, shaders::kShadowFragment, "");
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+void ShadowMap::Release() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+    framebuffer_ = texture_ = 0;
+    size_ = 0;
+    program_ = {};
+}
+
+void ShadowMap::Fit(int wanted) {
+    const int size = std::clamp(wanted, 256, 8192);
+    if (texture_ && size == size_) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+    size_ = size;
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    // Linear filtering of a comparison gives 2x2 PCF for free under the 3x3 taps of the shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+}
+
+// An orthographic box from the sun around a sphere that holds the near part of the view, so that its size does not
+// change as the camera turns, snapped to whole texels so that edges do not crawl as it moves.
+ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
+    const Sun& sun = RenderSettings::Current().sun;
+    ShadowLookup shadow;
+    const float reach = std::min(camera.far_plane, camera.near_plane + std::max(sun.shadow_distance, 1.f));
+    Mat4 projection;
+    if (camera.orthographic) {
+        const float half_width = camera.orthographic_size * camera.Aspect();
+        projection = glm::orthoLH_NO(-half_width, half_width, -camera.orthographic_size, camera.orthographic_size,
+                                     camera.near_plane, reach);
+    } else {
+        projection = glm::perspectiveLH_NO(camera.field_of_view * kDegToRad, camera.Aspect(),
+                                           std::max(camera.near_plane, 1e-3f), reach);
+    }
+    const Mat4 inverse = glm::inverse(projection * camera.View());
+    std::array<Vec3, 8> corners;
+    Vec3 center{};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 p = inverse * Vec4{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f, 1};
+        corners[i] = Vec3(p) / p.w;
+        center += corners[i] / 8.f;
+    }
+    float radius = 0;
+    for (const Vec3& corner : corners) radius = std::max(radius, Distance(corner, center));
+    radius = std::ceil(radius * 4) / 4;
+    const Quat rotation = LookRotation(Normalized(sun.direction));
+    const float texel = 2 * radius / size_;
+    Vec3 local = Inverse(rotation) * center;
+    local.x = std::floor(local.x / texel) * texel;
+    local.y = std::floor(local.y / texel) * texel;
+    const Mat4 view = glm::inverse(Placement(rotation * local, rotation));
+    // Casters up to a good way towards the sun still throw their shadow into the box.
+    const Mat4 box = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - 80, radius);
+    light_view_proj = box * view;
+    const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
+    shadow.on = true;
+    shadow.matrix = bias * light_view_proj;
+    shadow.radius = sun.shadow_softness / size_;
+    shadow.offset = texel * 2.5f;
+    return shadow;
+}
+
+ShadowLookup ShadowMap::Draw(const Camera& camera, const std::vector<DrawItem>& casters, int size, RenderStats& stats) {
+    Fit(size);
+    Mat4 light_view_proj;
+    const ShadowLookup lookup = Aim(camera, light_view_proj);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glCullFace(GL_FRONT);
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
+    const int model = program_.Location("u_model");
+    for (const DrawItem& item : casters) {
+        if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
+        // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
+        if (item.material->double_sided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+        }
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glBindVertexArray(item.buffers->vao);
+        glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
+        ++stats.shadow_draws;
+        stats.shadow_triangles += item.count / 3;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    return lookup;
+}
+
+}  // namespace engine

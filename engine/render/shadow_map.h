@@ -1,0 +1,42 @@
+#pragma once
+
+// The sun's depth map for one camera: fitted to the near part of its view, drawn from the casters, then read by
+// the lit shaders. Only for the renderer's own source files, with a context current.
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct ShadowLookup {
+    bool on = false;
+    Mat4 matrix{1};    // world to shadow-map coordinates 0..1
+    float radius = 0;  // of the filter, in map units
+    float offset = 0;  // normal offset, in world units
+};
+
+class ShadowMap {
+public:
+    // Compiles its program; false with the reason in `error` when it cannot.
+    bool Create(std::string& error);
+    void Release();
+
+    // Draws the casters for this camera and returns how the lit shaders find the map.
+    ShadowLookup Draw(const Camera& camera, const std::vector<DrawItem>& casters, int size, RenderStats& stats);
+    unsigned Texture() const { return texture_; }
+
+private:
+    void Fit(int size);
+    ShadowLookup Aim(const Camera& camera, Mat4& light_view_proj) const;
+
+    gpu::Program program_;
+    int size_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+};
+
+}  // namespace engine

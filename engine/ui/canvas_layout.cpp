@@ -1,0 +1,349 @@
+#include "engine/ui/canvas_layout.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/font.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
+
+namespace engine {
+
+namespace {
+
+bool updating = false;
+
+bool IsCanvasRoot(const Object& object) {
+    const Ref<Canvas> canvas = object.Get<Canvas>();
+    return canvas && canvas->IsRunning();
+}
+
+Rect Intersect(std::optional<Rect> a, const Rect& b) {
+    if (!a) return b;
+    const Rect both = a->Intersection(b);
+    return {both.x, both.y, std::max(both.width, 0.f), std::max(both.height, 0.f)};
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+}  // namespace
+
+void CanvasLayout::Compute(RectTransform& rect, const Rect& parent, const Mat4& parent_to_canvas) {
+    const Vec2 size = parent.Size() * (rect.anchor_max_ - rect.anchor_min_) + rect.size_delta_;
+    const Vec2 reference = parent.Min() + parent.Size() * glm::mix(rect.anchor_min_, rect.anchor_max_, rect.pivot_);
+    const Vec2 origin = reference + rect.anchored_position_;
+    rect.rect_ = {-rect.pivot_.x * size.x, -rect.pivot_.y * size.y, size.x, size.y};
+    rect.to_canvas_ = parent_to_canvas * glm::translate(Mat4(1), Vec3(origin, 0)) *
+                      glm::mat4_cast(rect.object().LocalRotation()) * glm::scale(Mat4(1), rect.object().LocalScale());
+}
+
+// The nearest ancestor with a rectangle; objects without one share their parent's.
+std::pair<Rect, Mat4> CanvasLayout::ParentFrame(const Object& object) {
+    for (Ref<Object> at = object.Parent(); at; at = at->Parent()) {
+        if (Ref<RectTransform> rect = at->Get<RectTransform>()) return {rect->rect_, rect->to_canvas_};
+    }
+    return {Rect{}, Mat4(1)};
+}
+
+Rect CanvasLayout::Bounds(const Mat4& matrix, const Rect& rect) {
+    const Vec2 corners[] = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Vec2 corner : corners) {
+        const Vec2 point(TransformPoint(matrix, Vec3(corner, 0)));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool CanvasLayout::IsUpdating() { return updating; }
+
+CanvasState& CanvasLayout::State(Canvas& canvas) {
+    if (!canvas.state_) canvas.state_ = std::make_shared<CanvasState>();
+    return *canvas.state_;
+}
+
+Rect CanvasLayout::ParentRect(const Object& object) {
+    Canvas::UpdateAll();
+    return ParentFrame(object).first;
+}
+
+void CanvasLayout::Place(RectTransform& rect) {
+    if (IsCanvasRoot(rect.object())) return;
+    const auto [parent, parent_to_canvas] = ParentFrame(rect.object());
+    Compute(rect, parent, parent_to_canvas);
+}
+
+void CanvasLayout::PlaceElement(CanvasState& state, CanvasElement& element) {
+    const CanvasElement& parent = state.elements[element.parent];
+    if (!element.rect) {
+        element.local_rect = parent.local_rect;
+        element.to_canvas = parent.to_canvas;
+        return;
+    }
+    RectTransform& rect = *element.rect;
+    Compute(rect, parent.local_rect, parent.to_canvas);
+    element.local_rect = rect.rect_;
+    element.to_canvas = rect.to_canvas_;
+}
+
+void CanvasLayout::PlaceRoot(Canvas& canvas, CanvasElement& root) {
+    const Vec2 pivot = root.rect ? root.rect->pivot_ : Vec2();
+    const Vec2 size = canvas.Mode() == CanvasMode::Screen ? Screen::Size() / canvas.ScaleFactor()
+                      : root.rect                         ? root.rect->size_delta_
+                                                          : Vec2();
+    root.local_rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    root.to_canvas = canvas.Mode() == CanvasMode::Screen ? glm::translate(Mat4(1), Vec3(pivot * size, 0)) : Mat4(1);
+    if (root.rect) {
+        root.rect->rect_ = root.local_rect;
+        root.rect->to_canvas_ = root.to_canvas;
+    }
+}
+
+void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) {
+    const int index = static_cast<int>(state.elements.size());
+    CanvasElement& element = state.elements.emplace_back();
+    element.object = object;
+    element.parent = parent;
+    if (parent >= 0) {
+        const CanvasElement& up = state.elements[parent];
+        element.mask_above = up.is_mask ? parent : up.mask_above;
+    }
+    element.rect = object.Get<RectTransform>();
+    if (element.rect && !element.rect->IsEnabled()) element.rect = nullptr;
+    for (const Ref<CanvasGroup>& group : object.GetAll<CanvasGroup>()) {
+        if (group->IsRunning()) element.own_groups.push_back(group);
+    }
+    for (const Ref<Graphic>& graphic : object.GetAll<Graphic>()) {
+        if (graphic->IsRunning()) element.graphics.push_back(graphic);
+    }
+    if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) {
+        element.is_mask = true;
+        element.mask = mask;
+    }
+    for (const Ref<LayoutGroup>& group : object.GetAll<LayoutGroup>()) {
+        if (group->IsRunning() && !element.group) element.group = group;
+    }
+    if (const Ref<ContentSizeFitter> fitter = object.Get<ContentSizeFitter>(); fitter && fitter->IsRunning()) {
+        element.fitter = fitter;
+    }
+    if (element.group || element.fitter) state.has_layout = true;
+
+    for (const Ref<Object>& child : object.Children()) {
+        if (child && child->IsActive()) CollectBelow(*child, index, state);
+    }
+}
+
+void CanvasLayout::Collect(Canvas& canvas, CanvasState& state) {
+    state.elements.clear();
+    state.has_layout = false;
+    CollectBelow(canvas.object(), -1, state);
+    for (CanvasElement& element : state.elements) {
+        if (element.rect) element.rect->canvas_ = canvas;
+    }
+}
+
+// Groups change their state without changing the hierarchy, so this runs on every refresh.
+void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
+    state.elements[0].groups = InheritedGroupState(canvas.object());
+    for (std::size_t i = 1; i < state.elements.size(); ++i) {
+        CanvasElement& element = state.elements[i];
+        CanvasGroupState total = state.elements[element.parent].groups;
+        for (const Ref<CanvasGroup>& group : element.own_groups) {
+            if (!group) continue;
+            const CanvasGroupState& own = group->State();
+            if (own.ignore_parent_groups) total = {};
+            total.alpha *= own.alpha;
+            total.interactable = total.interactable && own.interactable;
+            total.blocks_raycasts = total.blocks_raycasts && own.blocks_raycasts;
+        }
+        element.groups = total;
+    }
+}
+
+// Along x for the whole tree, then along y, so that heights can follow from widths. Parents come before their
+// children, so a group arranges its children before their own groups arrange theirs.
+void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
+    PlaceRoot(canvas, state.elements[0]);
+    if (!state.has_layout) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (std::size_t i = 0; i < state.elements.size(); ++i) {
+            CanvasElement& element = state.elements[i];
+            if (i > 0) PlaceElement(state, element);
+            if (i > 0 && element.fitter && element.rect) {
+                const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
+                if (fit != FitMode::Unconstrained) {
+                    const LayoutSizes sizes = MeasureElement(*element.object, axis);
+                    element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
+                    PlaceElement(state, element);
+                }
+            }
+            if (element.group) element.group->Arrange(axis);
+        }
+    }
+}
+
+void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
+    PlaceRoot(canvas, state.elements[0]);
+    for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
+}
+
+void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
+    state.meshes.clear();
+    const bool screen = canvas.Mode() == CanvasMode::Screen;
+    const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
+    const Mat4 output = screen ? canvas.CanvasToOutput() : Mat4(1);
+
+    // Clips in screen pixels, one per element, from the masks above it.
+    std::vector<std::optional<Rect>> clips(state.elements.size());
+    UiGeometry geometry;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
+    for (std::size_t i = 0; i < state.elements.size(); ++i) {
+        const CanvasElement& element = state.elements[i];
+        if (element.parent >= 0) {
+            const CanvasElement& parent = state.elements[element.parent];
+            clips[i] = clips[element.parent];
+            if (parent.is_mask && screen) {
+                clips[i] = Intersect(clips[i], Bounds(output * parent.to_canvas, parent.local_rect));
+            }
+        }
+        if (element.graphics.empty() || (element.mask && !element.mask->show_graphic)) continue;
+        const float alpha = element.groups.alpha;
+        if (alpha <= 0) continue;
+        if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
+
+        const Mat4 to_output = output * element.to_canvas;
+        for (const Ref<Graphic>& graphic : element.graphics) {
+            if (!graphic) continue;
+            geometry.Clear();
+            Guarded("drawing a UI graphic", [&] {
+                graphic->Populate(geometry, pixels_per_unit);
+                element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
+                    if (component.IsRunning()) effect.Modify(geometry);
+                });
+            });
+            for (UiGeometry::Part& part : geometry.Parts()) {
+                if (part.indices.empty()) continue;
+                // Plain shapes draw with the text's solid texel, so that they join its batches.
+                const bool plain = !part.texture;
+                if (plain) part.texture = font.SolidPage();
+                for (UiVertex& vertex : part.vertices) {
+                    vertex.position = TransformPoint(to_output, vertex.position);
+                    vertex.color.a *= alpha;
+                    if (plain) vertex.uv = solid_uv;
+                }
+                const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
+                                   SameClip(state.meshes.back().clip, clips[i]);
+                if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
+                UiMesh& mesh = state.meshes.back();
+                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+                mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+                for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+            }
+        }
+    }
+}
+
+bool CanvasLayout::PosesMoved(CanvasState& state) {
+    for (CanvasElement& element : state.elements) {
+        if (!element.object) return true;
+        if (element.rect && element.object->PoseVersion() != element.pose_version) return true;
+    }
+    return false;
+}
+
+bool CanvasLayout::Refresh(Canvas& canvas) {
+    CanvasState& state = State(canvas);
+    // Each level of change redoes its own work and everything after it.
+    const auto seen = [&](UiChange change) { return state.versions[static_cast<int>(change)] == UiVersion(change); };
+    const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
+    const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
+    const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
+    if (!moved && seen(UiChange::Paint)) return false;
+
+    updating = true;
+    try {
+        if (restructured) Collect(canvas, state);
+        CombineGroups(canvas, state);
+        if (resized) LayOut(canvas, state);
+        if (moved) PlaceAll(canvas, state);
+        Build(canvas, state);
+    } catch (...) {
+        updating = false;
+        throw;
+    }
+    updating = false;
+    for (CanvasElement& element : state.elements) {
+        if (element.rect) element.pose_version = element.object->PoseVersion();
+    }
+    state.hierarchy_version = HierarchyVersion();
+    for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
+        state.versions[static_cast<int>(change)] = UiVersion(change);
+    }
+    state.screen_size = Screen::Size();
+    return true;
+}
+
+std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
+    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
+    Ray ray{Vec3(pixel, 0), kForward};
+    const bool world = canvas.Mode() == CanvasMode::World;
+    if (world) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        ray = camera->ScreenPointToRay(pixel);
+    }
+    const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
+    const Vec4 origin = inverse * Vec4(ray.origin, 1);
+    const Vec4 direction = inverse * Vec4(ray.direction, 0);
+    if (std::abs(direction.z) < 1e-6f) return std::nullopt;
+    const float along = -origin.z / direction.z;
+    if (world && along < 0) return std::nullopt;  // behind the camera
+    return Vec2(origin) + Vec2(direction) * along;
+}
+
+Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
+    if (canvas.Mode() == CanvasMode::Screen) return Bounds(canvas.CanvasToOutput() * to_canvas, local);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Mat4 to_world = canvas.CanvasToOutput() * to_canvas;
+    const Vec2 corners[] = {local.Min(), {local.Max().x, local.y}, local.Max(), {local.x, local.Max().y}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Vec2 corner : corners) {
+        const Vec2 pixel(camera->WorldToScreenPoint(TransformPoint(to_world, Vec3(corner, 0))));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
+    CanvasState& state = State(canvas);
+    const auto inside = [&](const CanvasElement& element) {
+        const std::optional<Vec2> local = ScreenToLocal(canvas, element.to_canvas, pixel);
+        return local && element.local_rect.Contains(*local);
+    };
+    for (auto element = state.elements.rbegin(); element != state.elements.rend(); ++element) {
+        if (!element->groups.blocks_raycasts || !element->object) continue;
+        for (auto graphic = element->graphics.rbegin(); graphic != element->graphics.rend(); ++graphic) {
+            if (!*graphic || !(*graphic)->IsRaycastTarget()) continue;
+            const std::optional<Vec2> local = ScreenToLocal(canvas, element->to_canvas, pixel);
+            if (!local || !(*graphic)->HitsLocal(*local)) continue;
+            bool clipped = false;
+            for (int mask = element->mask_above; mask >= 0 && !clipped; mask = state.elements[mask].mask_above) {
+                clipped = !inside(state.elements[mask]);
+            }
+            if (!clipped) return element->object;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/physics/contacts.h"
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace tests {
+namespace {
+
+using ContactsTest = PhysicsTest;
+
+Object& Zone(Vec3 position, Vec3 size = {2, 2, 2}) {
+    Object& zone = NewObject("Zone", position);
+    BoxCollider& box = zone.Add<BoxCollider>();
+    box.size = size;
+    box.is_trigger = true;
+    return zone;
+}
+
+TEST_F(ContactsTest, AKinematicBodyMovedByItsTransformEntersStaysAndLeavesATrigger) {
+    Object& zone = Zone({0, 0, 0});
+    ContactLog& zone_log = zone.Add<ContactLog>();
+    Object& player = NewObject("Player", {-5, 0, 0});
+    player.Add<CapsuleCollider>();
+    Body(player).is_kinematic = true;
+    ContactLog& player_log = player.Add<ContactLog>();
+    RunSeconds(0.2);
+    EXPECT_TRUE(zone_log.lines.empty());
+
+    player.SetPosition({0, 0, 0});
+    RunSeconds(0.1);
+    ASSERT_FALSE(zone_log.lines.empty());
+    EXPECT_EQ(zone_log.lines[0], "trigger enter Player");
+    EXPECT_EQ(zone_log.Count("trigger enter Player"), 1);
+    EXPECT_GE(zone_log.Count("trigger stay Player"), 1);
+    EXPECT_EQ(player_log.Count("trigger enter Zone"), 1);
+
+    player.SetPosition({5, 0, 0});
+    RunSeconds(0.1);
+    EXPECT_EQ(zone_log.Count("trigger exit Player"), 1);
+    EXPECT_EQ(player_log.Count("trigger exit Zone"), 1);
+    EXPECT_EQ(zone_log.lines.back(), "trigger exit Player");
+}
+
+TEST_F(ContactsTest, AStaticTriggerMovedOverABodyFires) {
+    Object& zone = Zone({10, 0, 0});
+    ContactLog& log = zone.Add<ContactLog>();
+    Object& pet = Box("Pet", {0, 0, 0});
+    Body(pet).is_kinematic = true;
+    RunSeconds(0.1);
+    zone.SetPosition({0.5f, 0, 0});
+    RunSeconds(0.1);
+    EXPECT_EQ(log.Count("trigger enter Pet"), 1);
+}
+
+TEST_F(ContactsTest, TwoStaticCollidersNeverTriggerEachOther) {
+    Object& zone = Zone({10, 0, 0});
+    ContactLog& log = zone.Add<ContactLog>();
+    Object& rock = Box("Rock", {0, 0, 0});
+    RunSeconds(0.1);
+    rock.SetPosition({10, 0, 0});
+    RunSeconds(0.1);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ContactsTest, TheChildColliderThatWasTouchedIsReportedToBothSides) {
+    Object& zone = Zone({0, 0, 0});
+    ContactLog& zone_log = zone.Add<ContactLog>();
+    Object& car = NewObject("Car", {-10, 0, 0});
+    Body(car).is_kinematic = true;
+    ContactLog& car_log = car.Add<ContactLog>();
+    Object& bumper = car.AddChild("Bumper", {1, 0, 0});
+    bumper.Add<BoxCollider>();
+    ContactLog& bumper_log = bumper.Add<ContactLog>();
+    // A trigger on the body's child too, which reports itself as the trigger touched.
+    Object& sensor = car.AddChild("Sensor", {-1, 0, 0});
+    sensor.Add<SphereCollider>().is_trigger = true;
+    RunSeconds(0.1);
+    car.SetPosition({-0.5f, 0, 0});  // the bumper and the sensor both reach the zone
+    RunSeconds(0.1);
+    EXPECT_EQ(zone_log.Count("trigger enter Car/Bumper"), 1);
+    EXPECT_EQ(zone_log.Count("trigger enter Car/Sensor"), 1);
+    EXPECT_EQ(bumper_log.Count("trigger enter Zone"), 1);
+    EXPECT_EQ(car_log.Count("trigger enter Zone"), 2);  // once for the bumper, once for the sensor
+    // A body's own trigger never reports its own colliders.
+    EXPECT_EQ(car_log.Count("trigger enter Car/Bumper"), 0);
+}
+
+TEST_F(ContactsTest, CollisionsReportTheOtherColliderPointNormalAndImpactSpeed) {
+    Object& ground = Ground();
+    ContactLog& ground_log = ground.Add<ContactLog>();
+    Object& ball = NewObject("Ball", {0, 3, 0});
+    ball.Add<SphereCollider>().radius = 0.5f;
+    Body(ball);
+    ContactLog& ball_log = ball.Add<ContactLog>();
+    ASSERT_TRUE(RunUntil([&] { return !ball_log.lines.empty(); }, 3));
+    EXPECT_EQ(ball_log.lines[0], "enter Ground");
+    const Collision& hit = ball_log.last;
+    EXPECT_FALSE(hit.rigidbody);  // the ground has none
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_NEAR(Dot(hit.contacts[0].normal, kUp), 1, 1e-3f);  // from the ground towards the ball
+    EXPECT_NEAR(hit.contacts[0].point.y, 0, 0.1f);            // it sank in a little at that speed
+    EXPECT_EQ(hit.contacts[0].this_collider, ball.Get<SphereCollider>());
+    // It fell about 2.5 m: the ground comes up at it at about 7 m/s.
+    EXPECT_NEAR(hit.relative_velocity.y, 7, 0.6f);
+    EXPECT_EQ(ground_log.lines[0], "enter Ball");
+    EXPECT_NEAR(Dot(ground_log.last.contacts[0].normal, kUp), -1, 1e-3f);
+    EXPECT_EQ(ground_log.last.rigidbody, ball.Get<Rigidbody>());
+    RunSeconds(0.5);
+    EXPECT_GE(ball_log.Count("stay Ground"), 5);
+    ball.Get<Rigidbody>()->SetVelocity({0, 5, 0});
+    RunSeconds(0.2);
+    EXPECT_EQ(ball_log.Count("exit Ground"), 1);
+}
+
+TEST_F(ContactsTest, TheLayerMatrixLetsLayersPassThroughEachOther) {
+    const Layer ghosts{"Ghosts"};
+    Ground();
+    Object& ghost = Box("Ghost", {0, 2, 0});
+    ghost.layer = ghosts;
+    Body(ghost);
+    Object& zone = Zone({0, -5, 0});
+    ContactLog& zone_log = zone.Add<ContactLog>();
+    Physics::IgnoreLayerCollision(ghosts, Layer());
+    EXPECT_TRUE(Physics::IsLayerCollisionIgnored(Layer(), ghosts));
+    RunSeconds(1.2);
+    EXPECT_LT(ghost.Position().y, -4);  // through the ground, and the zone never noticed
+    EXPECT_TRUE(zone_log.lines.empty());
+    // Allowed again, and with a change of layer at run time.
+    Physics::IgnoreLayerCollision(ghosts, Layer(), false);
+    Object& stone = Box("Stone", {3, 2, 0});
+    stone.layer = ghosts;
+    Body(stone);
+    RunFrames();
+    stone.layer = Layer();
+    RunSeconds(1);
+    EXPECT_NEAR(stone.Position().y, 0.5f, 0.05f);
+}
+
+// Destroys or disables whatever touches it, from inside the handler.
+class Eater : public Component, public ContactReceiver {
+public:
+    bool disable = false;
+    int eaten = 0;
+    void OnTriggerEnter(Collider& other) override {
+        ++eaten;
+        if (disable) {
+            other.SetEnabled(false);
+        } else {
+            DestroyNow(&other.object());
+        }
+    }
+};
+
+TEST_F(ContactsTest, HandlersMayDestroyOrDisableWhatTheyTouch) {
+    for (bool disable : {false, true}) {
+        Object& zone = Zone({0, 0, 0}, {6, 2, 2});
+        Eater& eater = zone.Add<Eater>();
+        eater.disable = disable;
+        std::vector<Ref<Object>> apples;
+        for (int i = 0; i < 3; ++i) {
+            Object& apple = Box("Apple", {-2.f + 2 * i, 0, 0}, Vec3(0.5f));
+            Body(apple).is_kinematic = true;
+            apple.Add<ContactLog>();
+            apples.push_back(&apple);
+        }
+        RunSeconds(0.2);
+        EXPECT_EQ(eater.eaten, 3);
+        for (const Ref<Object>& apple : apples) {
+            EXPECT_EQ(static_cast<bool>(apple), disable);
+            // With the apple's collider gone, its own side of the enter was never told; no exit follows.
+            if (apple) {
+                EXPECT_TRUE(apple->Get<ContactLog>()->lines.empty());
+            }
+        }
+        for (const Ref<Object>& apple : apples) DestroyNow(apple);
+        DestroyNow(&zone);
+    }
+}
+
+TEST_F(ContactsTest, DisabledReceiversAreToldToo) {
+    Object& zone = Zone({0, 0, 0});
+    ContactLog& log = zone.Add<ContactLog>();
+    log.SetEnabled(false);
+    Object& pet = Box("Pet", {0, 0, 0});
+    Body(pet).is_kinematic = true;
+    RunSeconds(0.1);
+    EXPECT_EQ(log.Count("trigger enter Pet"), 1);
+}
+
+}  // namespace
+}  // namespace tests

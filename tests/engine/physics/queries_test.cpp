@@ -1,0 +1,168 @@
+#include "engine/physics/physics.h"
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace tests {
+namespace {
+
+using QueriesTest = PhysicsTest;
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : hits) names.push_back(hit.collider->object().name);
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& collider : colliders) names.push_back(collider->object().name);
+    return names;
+}
+
+TEST_F(QueriesTest, ARayGivesTheNearestHitWithPointNormalAndDistance) {
+    Box("Near", {0, 0, 5});
+    Box("Far", {0, 0, 10});
+    // Enabled this frame, before any step: queries see them already.
+    const RaycastHit hit = Physics::Raycast({{0, 0, 0}, kForward});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->object().name, "Near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(Distance(hit.point, {0, 0, 4.5f}), 0, 1e-3f);
+    EXPECT_NEAR(Dot(hit.normal, -kForward), 1, 1e-4f);
+    EXPECT_FALSE(hit.rigidbody);
+    EXPECT_EQ(Names(Physics::RaycastAll({{0, 0, 0}, kForward})), (std::vector<std::string>{"Near", "Far"}));
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}, 4));
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, -kForward}));
+    const RaycastHit none = Physics::Raycast({{0, 0, 0}, kUp});
+    EXPECT_EQ(none.distance, 0);
+    EXPECT_EQ(none.point, kZero);
+}
+
+TEST_F(QueriesTest, CastsSkipTheColliderTheyStartInside) {
+    // Box, sphere, capsule, and a body's child.
+    Box("Wall", {0, 0, 3});
+    for (int shape = 0; shape < 4; ++shape) {
+        Object& player = NewObject("Player", {0, 0, 0.3f});
+        if (shape == 0) player.Add<BoxCollider>();
+        if (shape == 1) player.Add<SphereCollider>();
+        if (shape == 2) player.Add<CapsuleCollider>().axis = CapsuleCollider::Axis::Z;
+        if (shape == 3) {
+            Body(player).use_gravity = false;
+            player.AddChild("Body").Add<SphereCollider>();
+        }
+        const std::vector<std::string> wall{"Wall"};
+        EXPECT_EQ(Physics::Raycast({{0, 0, 0}, kForward}).collider->object().name, "Wall") << shape;
+        EXPECT_EQ(Names(Physics::RaycastAll({{0, 0, 0}, kForward})), wall) << shape;
+        EXPECT_EQ(Physics::Linecast({0, 0, 0}, {0, 0, 10}).collider->object().name, "Wall") << shape;
+        EXPECT_EQ(Physics::SphereCast({{0, 0, 0}, kForward}, 0.25f).collider->object().name, "Wall") << shape;
+        DestroyNow(&player);
+    }
+}
+
+TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
+    const Layer walkable{"Walkable"};
+    Object& hidden = Box("Hidden", {0, 0, 2});
+    hidden.layer = Layer::IgnoreRaycast();
+    Object& zone = Box("Zone", {0, 0, 4});
+    zone.Get<BoxCollider>()->is_trigger = true;
+    Object& floor = Box("Floor", {0, 0, 6});
+    floor.layer = walkable;
+    Box("Wall", {0, 0, 8});
+    const Ray ray{{0, 0, 0}, kForward};
+    struct Case {
+        QueryFilter filter;
+        std::vector<std::string> seen;
+    };
+    for (const Case& c : {
+             Case{{}, {"Zone", "Floor", "Wall"}},  // the default leaves out "Ignore Raycast"
+             Case{{.hit_triggers = false}, {"Floor", "Wall"}},
+             Case{{.mask = walkable}, {"Floor"}},
+             Case{{.mask = LayerMask::All()}, {"Hidden", "Zone", "Floor", "Wall"}},
+             Case{{.mask = LayerMask({walkable, Layer()}), .hit_triggers = false}, {"Floor", "Wall"}},
+         }) {
+        EXPECT_EQ(Names(Physics::RaycastAll(ray, Physics::kFarthest, c.filter)), c.seen);
+        EXPECT_EQ(Physics::Raycast(ray, Physics::kFarthest, c.filter).collider->object().name, c.seen[0]);
+        EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 5}, {1, 1, 4}, {}, c.filter)), c.seen);
+    }
+}
+
+TEST_F(QueriesTest, HitsOnABodyNameTheChildColliderAndTheBody) {
+    Object& cart = NewObject("Cart", {0, 0, 5});
+    Body(cart).use_gravity = false;
+    cart.AddChild("Front", {0, 0, -1}).Add<BoxCollider>();
+    cart.AddChild("Back", {0, 0, 1}).Add<SphereCollider>();
+    RunFrames(2);
+    RaycastHit hit = Physics::Raycast({{0, 0, 0}, kForward});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->object().name, "Front");
+    EXPECT_EQ(hit.rigidbody, cart.Get<Rigidbody>());
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    hit = Physics::Raycast({{0, 0, 10}, -kForward});
+    EXPECT_EQ(hit.collider->object().name, "Back");
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 6.2f}, 0.5f)), (std::vector<std::string>{"Back"}));
+}
+
+TEST_F(QueriesTest, CastsFollowStaticCollidersMovedByTheirTransform) {
+    Object& door = Box("Door", {0, 0, 5});
+    RunFrames(2);
+    door.SetPosition({10, 0, 5});
+    RunFrames(2);
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
+    EXPECT_TRUE(Physics::Raycast({{10, 0, 0}, kForward}));
+    door.Get<BoxCollider>()->size = {1, 1, 4};  // a change of size is picked up too
+    RunFrames(2);
+    EXPECT_NEAR(Physics::Raycast({{10, 0, 0}, kForward}).distance, 3, 1e-3f);
+    door.Get<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({{10, 0, 0}, kForward}));
+}
+
+TEST_F(QueriesTest, SphereCastsAndOverlapsMeetShapesBySize) {
+    Box("Post", {1, 0, 5}, {0.2f, 4, 0.2f});
+    const Ray ray{{0, 0, 0}, kForward};
+    EXPECT_FALSE(Physics::Raycast(ray));
+    const RaycastHit hit = Physics::SphereCast(ray, 1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->object().name, "Post");
+    EXPECT_NEAR(hit.point.x, 0.9f, 0.05f);
+    EXPECT_FALSE(Physics::SphereCast(ray, 0.5f));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.95f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 0.85f).empty());
+    // A box turned by 45 degrees reaches further along its diagonal.
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, 5}, {0.7f, 1, 0.7f}).empty());
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 5}, {0.7f, 1, 0.7f}, AngleAxis(45, kUp)).size(), 1u);
+}
+
+TEST_F(QueriesTest, TriangleMeshesAndConvexHullsAreHit) {
+    // A ramp from two triangles, rising along +z, and a pyramid hull.
+    Object& ramp = NewObject("Ramp", {0, 0, 0});
+    ramp.Add<MeshCollider>().SetMesh({{-5, 0, 0}, {5, 0, 0}, {5, 5, 10}, {-5, 5, 10}}, {0, 2, 1, 0, 3, 2});
+    Object& pyramid = NewObject("Pyramid", {20, 0, 0});
+    MeshCollider& hull = pyramid.Add<MeshCollider>();
+    hull.convex = true;
+    hull.SetMesh({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 2, 0}}, {});
+    RaycastHit hit = Physics::Raycast({{0, 10, 5}, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+    EXPECT_NEAR(Dot(hit.normal, Normalized(Vec3(0, 2, -1))), 1, 1e-3f);
+    hit = Physics::Raycast({{20, 10, 0}, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.y, 2, 0.05f);
+    // Triangles that name missing vertices are left out with a warning, and the rest still work.
+    Object& broken = NewObject("Broken", {40, 0, 0});
+    broken.Add<MeshCollider>().SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}}, {0, 1, 2, 0, 1, 99});
+    EXPECT_TRUE(Physics::Raycast({{40, 1, 0}, -kUp}));
+    EXPECT_TRUE(log.Has("missing vertices"));
+}
+
+TEST_F(QueriesTest, NothingToHitGivesNoHits) {
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
+    EXPECT_TRUE(Physics::RaycastAll({{0, 0, 0}, kForward}).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({}, 3).empty());
+    Box("Crate", {0, 0, 3});
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kZero}));
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}));
+    EXPECT_FALSE(Physics::SphereCast({{0, 0, 0}, kForward}, 0));
+}
+
+}  // namespace
+}  // namespace tests

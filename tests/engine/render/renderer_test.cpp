@@ -1,0 +1,492 @@
+#include "engine/render/renderer.h"
+
+#include <functional>
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen_quads.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/ui_batch.h"
+#include "engine/render/vertex_bend.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace tests {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xe0302a);
+constexpr Color kBlue = Color::Hex(0x2a50e0);
+
+bool IsRed(Color c) { return c.r > 0.45f && c.g < 0.3f && c.b < 0.3f; }
+bool IsBlue(Color c) { return c.b > 0.45f && c.r < 0.3f && c.g < 0.4f; }
+
+struct Found {
+    int count = 0;
+    Vec2 centre;
+};
+
+Found FindPixels(const FrameImage& image, const std::function<bool(Color)>& wanted) {
+    Found found;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            const Color c{image.rgba[at] / 255.f, image.rgba[at + 1] / 255.f, image.rgba[at + 2] / 255.f, 1};
+            if (!wanted(c)) continue;
+            ++found.count;
+            found.centre += Vec2{x + 0.5f, y + 0.5f};
+        }
+    }
+    if (found.count) found.centre /= static_cast<float>(found.count);
+    return found;
+}
+
+bool RayMeets(const Ray& ray, const Bounds& box) {
+    float near = -1e9f, far = 1e9f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(ray.direction[axis]) < 1e-8f) {
+            if (ray.origin[axis] < box.min[axis] || ray.origin[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float t0 = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
+        float t1 = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+    }
+    return near <= far && far >= 0;
+}
+
+class RendererTest : public OffscreenTest {
+protected:
+    std::shared_ptr<Material> lit = std::make_shared<Material>("Lit");
+
+    MeshRenderer& AddBox(const char* name, Vec3 position, Vec3 size, Color color) {
+        return AddModel(NewObject(name, position), BoxMesh(size, color), lit);
+    }
+    // Two boxes, red on the world's right, blue on its left, seen from behind the origin.
+    void AsymmetricScene() {
+        AddBox("Red", {2, 0, 0}, kOne, kRed);
+        AddBox("Blue", {-2, 0, 0}, kOne, kBlue);
+    }
+};
+
+TEST_F(RendererTest, DrawsTheWorldUnmirrored) {
+    AsymmetricScene();
+    AddBox("High", {0, 2, 0}, {0.6f, 0.6f, 0.6f}, kRed);
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const FrameImage image = Draw();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    const Found red = FindPixels(image, IsRed);
+    const Found blue = FindPixels(image, IsBlue);
+    ASSERT_GT(blue.count, 50);
+    EXPECT_LT(blue.centre.x, kWidth / 2.f);
+    // The red pixels are the box on the right and the one above; together right of and above the centre.
+    ASSERT_GT(red.count, 50);
+    EXPECT_GT(red.centre.x, kWidth / 2.f);
+    EXPECT_GT(red.centre.y, kHeight / 2.f);
+    const RenderStats& stats = Renderer::LastFrame();
+    EXPECT_EQ(stats.draws, 3);
+    EXPECT_EQ(stats.triangles, 36);
+    EXPECT_EQ(stats.cameras, 1);
+}
+
+TEST_F(RendererTest, APickRayThroughADrawnPixelMeetsWhatIsDrawnThere) {
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        MeshRenderer& red = AddBox("Red", {2, 0.5f, 1}, kOne, kRed);
+        MeshRenderer& blue = AddBox("Blue", {-2, 0, -1}, kOne, kBlue);
+        Camera& camera = AddCamera({3, 6, -7}, {0, 0, 0});
+        camera.orthographic = orthographic;
+        const FrameImage image = Draw();
+        const Found found = FindPixels(image, IsRed);
+        ASSERT_GT(found.count, 20);
+        const Ray ray = camera.ScreenPointToRay(found.centre);
+        EXPECT_TRUE(RayMeets(ray, red.WorldBounds()));
+        EXPECT_FALSE(RayMeets(ray, blue.WorldBounds()));
+        for (Object* object : {&red.object(), &blue.object(), &camera.object()}) Destroy(Ref<Object>(*object));
+        RunFrames(1);
+    }
+}
+
+TEST_F(RendererTest, AnOrthographicCameraWithANegativeNearPlaneSeesBehindItself) {
+    AddBox("Above", {0, 8, 0}, {2, 0.5f, 2}, kRed);  // above a camera that looks down from y = 5
+    Camera& camera = AddCamera({0, 5, 0}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.near_plane = 0.1f;
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    camera.near_plane = -10;
+    const Found found = FindPixels(Draw(), IsRed);
+    ASSERT_GT(found.count, 50);
+    EXPECT_NEAR(found.centre.x, kWidth / 2.f, 2);
+    EXPECT_TRUE(camera.ScreenPointToRay(found.centre).origin.y > 8);
+}
+
+TEST_F(RendererTest, CullingMasksAndTheFrustumLeaveThingsOut) {
+    AsymmetricScene();
+    Ref<Object> red = Scenes::FindByName("Red");
+    red->layer = Layer("Hidden");
+    AddBox("Behind", {0, 0, -20}, kOne, kBlue);
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.culling_mask = LayerMask::All().Without(Layer("Hidden"));
+    const FrameImage image = Draw();
+    EXPECT_EQ(FindPixels(image, IsRed).count, 0);
+    EXPECT_GT(FindPixels(image, IsBlue).count, 50);
+    EXPECT_EQ(Renderer::LastFrame().draws, 1);
+    EXPECT_EQ(Renderer::LastFrame().culled, 1);
+}
+
+TEST_F(RendererTest, StaticSceneryIsDrawnInOneBatch) {
+    for (int i = 0; i < 10; ++i) {
+        AddBox("Rock", {i + 0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, kRed).is_static = true;
+    }
+    AddCamera({5, 0, -8}, {5, 0, 0});
+    RenderSettings::Current().sun.shadows = false;
+    const FrameImage image = Draw();
+    EXPECT_EQ(Renderer::LastFrame().draws, 1);
+    EXPECT_EQ(Renderer::LastFrame().triangles, 120);
+    EXPECT_EQ(Renderer::LastFrame().batched, 10);
+    const int drawn = FindPixels(image, IsRed).count;
+    EXPECT_GT(drawn, 200);
+
+    Scenes::FindByName("Rock")->Move({0, -100, 0});  // out of its batch, and out of view
+    const FrameImage moved = Draw();
+    EXPECT_EQ(Renderer::LastFrame().draws, 1);
+    EXPECT_EQ(Renderer::LastFrame().culled, 1);
+    EXPECT_LT(FindPixels(moved, IsRed).count, drawn);
+}
+
+TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0});
+    settings.fog.enabled = false;
+    const Color grass = Color::Hex(0x88c060);
+    AddBox("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, grass);
+    AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
+    Camera& camera = AddCamera({0, 10, -0.01f}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.orthographic_size = 4;
+
+    const auto ground_at = [&](const FrameImage& image, Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    FrameImage image = Draw();
+    // The roof, two units up, throws its shadow two units along +x, past its own edge at x = 1.
+    const Color shade = ground_at(image, {2.2f, 0, 0});
+    const Color lit = ground_at(image, {-3, 0, 0});
+    EXPECT_LT(shade.g, lit.g * 0.8f);
+    EXPECT_GT(shade.b / shade.g, lit.b / lit.g);  // bluer, not grey
+    EXPECT_GT(Renderer::LastFrame().shadow_draws, 0);
+
+    // No acne: lit ground away from the roof is one even colour.
+    float lowest = 1, highest = 0;
+    for (float x = -6; x < -2; x += 0.25f) {
+        for (float z = -3; z < 3; z += 0.5f) {
+            const float g = ground_at(image, {x, 0, z}).g;
+            lowest = std::min(lowest, g);
+            highest = std::max(highest, g);
+        }
+    }
+    EXPECT_LT(highest - lowest, 0.02f);
+
+    Renderer::SetQuality({.shadows = false});
+    image = Draw();
+    EXPECT_NEAR(ground_at(image, {2.2f, 0, 0}).g, ground_at(image, {-3, 0, 0}).g, 0.02f);
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 0);
+    Renderer::SetQuality({});
+}
+
+TEST_F(RendererTest, EdgesAreSmoothedByMultisampling) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    auto unlit = std::make_shared<Material>("Flat", Shading::Unlit);
+    Object& box = NewObject("Box");
+    box.SetLocalEuler({0, 0, 17});
+    AddModel(box, BoxMesh({3, 3, 0.1f}, Color::Hex(0xffffff)), unlit);
+    const auto partial = [](Color c) { return c.r > 0.1f && c.r < 0.9f; };
+    const int smoothed = FindPixels(Draw(), partial).count;
+    Renderer::SetQuality({.msaa_samples = 0});
+    const int jagged = FindPixels(Draw(), partial).count;
+    Renderer::SetQuality({});
+    EXPECT_GT(smoothed, 100);
+    EXPECT_LT(jagged, 10);
+}
+
+TEST_F(RendererTest, FogFadesFarThingsIntoItsColour) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = {.enabled = true, .color = Color::Hex(0x00ff00), .start = 10, .end = 20};
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    auto unlit = std::make_shared<Material>("Flat", Shading::Unlit);
+    AddModel(NewObject("Near", {-1, 0, 0}), BoxMesh({1, 1, 0.1f}, kRed), unlit);
+    AddModel(NewObject("Far", {6, 0, 25}), BoxMesh({3, 3, 0.1f}, kRed), unlit);
+    const FrameImage image = Draw();
+    const Vec3 near = camera.WorldToScreenPoint({-1, 0, 0});
+    const Vec3 far = camera.WorldToScreenPoint({6, 0, 25});
+    EXPECT_TRUE(IsRed(PixelAt(image, static_cast<int>(near.x), static_cast<int>(near.y))));
+    const Color fogged = PixelAt(image, static_cast<int>(far.x), static_cast<int>(far.y));
+    EXPECT_GT(fogged.g, 0.95f);
+    EXPECT_LT(fogged.r, 0.05f);
+}
+
+TEST_F(RendererTest, TheBendMovesOnlyMaterialsThatAskForIt) {
+    auto straight = std::make_shared<Material>("Straight", Shading::Unlit);
+    auto bent = std::make_shared<Material>("Bent", Shading::Unlit);
+    bent->vertex_bend = true;
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    VertexBend::Current() = {.amount = {0.02f, 0, 0}, .origin = {0, 0, -10}};
+    MeshRenderer& box = AddModel(NewObject("Box", {0, 0, 0}), BoxMesh({1, 1, 0.1f}, kRed), straight);
+    EXPECT_NEAR(FindPixels(Draw(), IsRed).centre.x, kWidth / 2.f, 1);
+    box.materials = {bent};
+    // Ten units from the origin the bend pushes it 0.02 * 10^2 = 2 units right.
+    const float expected = camera.WorldToScreenPoint({2, 0, 0}).x;
+    EXPECT_NEAR(FindPixels(Draw(), IsRed).centre.x, expected, 1.5f);
+}
+
+TEST_F(RendererTest, ScreenMeshesDrawOverEverythingInOrderInsideTheirClip) {
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const auto quad = [](Rect rect, Color color, std::optional<Rect> clip) {
+        UiMesh mesh;
+        const Vec2 a = rect.Min(), b = rect.Max();
+        mesh.vertices = {{{a.x, a.y, 0}, {}, color},
+                         {{a.x, b.y, 0}, {}, color},
+                         {{b.x, b.y, 0}, {}, color},
+                         {{b.x, a.y, 0}, {}, color}};
+        mesh.indices = {0, 1, 2, 0, 2, 3};
+        mesh.clip = clip;
+        return mesh;
+    };
+    UiDrawList::AddScreen(quad({0, 0, kWidth, kHeight}, Color::Hex(0x00ff00), Rect{0, 0, kWidth / 2.f, kHeight}));
+    UiDrawList::AddScreen(quad({0, 0, 40, 40}, Color::Hex(0x0000ff), std::nullopt));
+    ScreenQuads::Add({kWidth - 20.f, kHeight - 20.f, 20, 20}, Color::Hex(0xffffff, 0.5f));
+    FrameImage image = Draw();
+    EXPECT_EQ(PixelAt(image, 100, 100), Color::Hex(0x00ff00));
+    EXPECT_EQ(PixelAt(image, 10, 10), Color::Hex(0x0000ff));
+    EXPECT_FALSE(IsRed(PixelAt(image, 100, 100)));
+    EXPECT_GT(FindPixels(image, IsRed).count, 50);  // the right half is not covered
+    const Color blended = PixelAt(image, kWidth - 5, kHeight - 5);
+    EXPECT_GT(blended.r, 0.6f);
+    EXPECT_LT(blended.r, 0.95f);
+
+    // Nothing added, nothing drawn: the lists start empty each frame.
+    image = Draw();
+    EXPECT_NE(PixelAt(image, 100, 100), Color::Hex(0x00ff00));
+}
+
+TEST_F(RendererTest, AlphaOnlyTexturesTintTheVertexColour) {
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    // A glyph-like mask: opaque on the left half, clear on the right, point-filtered.
+    auto mask = std::make_shared<Texture>(2, 1, TextureFormat::Alpha8, TextureFilter::Point);
+    mask->SetPixel(0, 0, Color{1, 1, 1, 1});
+    mask->SetPixel(1, 0, Color{1, 1, 1, 0});
+    UiMesh mesh;
+    mesh.texture = mask;
+    const Color pink = Color::Hex(0xff40a0);
+    mesh.vertices = {{{0, 0, 0}, {0, 0}, pink},
+                     {{0, kHeight, 0}, {0, 1}, pink},
+                     {{kWidth, kHeight, 0}, {1, 1}, pink},
+                     {{kWidth, 0, 0}, {1, 0}, pink}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    UiDrawList::AddScreen(mesh);
+    const FrameImage image = Draw();
+    EXPECT_EQ(PixelAt(image, kWidth / 4, kHeight / 2), pink);
+    EXPECT_EQ(PixelAt(image, kWidth * 3 / 4, kHeight / 2), Color::Hex(0x000000));
+}
+
+TEST_F(RendererTest, WorldMeshesOfTheUiAreSeenByCamerasWithTheirLayer) {
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    UiMesh mesh;
+    const Color green = Color::Hex(0x00ff00);
+    mesh.vertices = {
+        {{-1, -1, 0}, {}, green}, {{-1, 1, 0}, {}, green}, {{1, 1, 0}, {}, green}, {{1, -1, 0}, {}, green}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    const auto green_pixels = [](Color c) { return c.g > 0.9f && c.r < 0.1f; };
+    UiDrawList::AddWorld(mesh, Placement({0, 0, 0}, Quat{1, 0, 0, 0}), Layer::Ui());
+    EXPECT_GT(FindPixels(Draw(), green_pixels).count, 100);
+    camera.culling_mask = LayerMask::All().Without(Layer::Ui());
+    UiDrawList::AddWorld(mesh, Placement({0, 0, 0}, Quat{1, 0, 0, 0}), Layer::Ui());
+    EXPECT_EQ(FindPixels(Draw(), green_pixels).count, 0);
+}
+
+TEST_F(RendererTest, CamerasDrawIntoRenderTexturesThatCanBeReadBack) {
+    AddBox("Red", {0, 0, 0}, kOne, kRed);
+    Camera& portrait = AddCamera({0, 0, -3}, {0, 0, 0}, "");
+    portrait.target = std::make_shared<RenderTexture>(32, 16);
+    portrait.clear = CameraClear::Color;
+    portrait.background = Color::Hex(0x0000ff);
+    RunFrames(1);
+    EXPECT_EQ(portrait.target->ReadBackCount(), 0);
+    portrait.target->RequestReadBack();
+    RunFrames(1);
+    EXPECT_EQ(portrait.target->ReadBackCount(), 1);
+    EXPECT_TRUE(IsRed(portrait.target->GetPixel(16, 8)));
+    EXPECT_EQ(portrait.target->GetPixel(1, 1), Color::Hex(0x0000ff));
+
+    // A material can show it.
+    Camera& main = AddCamera({0, 20, -3}, {0, 20, 0});
+    main.clear = CameraClear::Color;
+    main.background = Color::Hex(0x000000);
+    main.depth = 1;
+    auto screen = std::make_shared<Material>("Screen", Shading::Unlit);
+    screen->SetTexture("texture", portrait.target);
+    auto quad = BoxMesh({2, 2, 0.01f});
+    quad->uvs.assign(quad->positions.size(), Vec2{0.5f, 0.5f});
+    AddModel(NewObject("Monitor", {0, 20, 0}), quad, screen);
+    const FrameImage image = Draw();
+    EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(RendererTest, EffectsDrawWhereTheyAre) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    LineRenderer& line = NewObject("Line").Add<LineRenderer>();
+    line.points = {{-3, -1, 0}, {3, -1, 0}};
+    line.colors = Gradient::Between(kRed, kRed);
+    line.start_width = line.end_width = 0.3f;
+    ParticleSystem& sparks = NewObject("Sparks", {0, 1.5f, 0}).Add<ParticleSystem>();
+    sparks.start_color_a = sparks.start_color_b = kBlue;
+    sparks.start_speed = {0, 0};
+    sparks.start_size = {0.8f, 0.8f};
+    sparks.emission_rate = 0;
+    sparks.bursts = {{.time = 0, .count = 3}};
+    const FrameImage image = Draw();
+    const Found red = FindPixels(image, IsRed);
+    const Found blue = FindPixels(image, [](Color c) { return c.b > 0.3f && c.r < 0.2f; });
+    ASSERT_GT(red.count, 100);
+    ASSERT_GT(blue.count, 50);
+    EXPECT_NEAR(red.centre.y, camera.WorldToScreenPoint({0, -1, 0}).y, 2);
+    EXPECT_NEAR(blue.centre.y, camera.WorldToScreenPoint({0, 1.5f, 0}).y, 3);
+}
+
+TEST_F(RendererTest, EditedMeshesAndTexturesAreUploadedAgain) {
+    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    // A 2x1 point-filtered texture: red on the left, blue on the right.
+    auto texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
+    texture->SetPixel(0, 0, Color::Hex(0xff0000));
+    texture->SetPixel(1, 0, Color::Hex(0x0000ff));
+    auto material = std::make_shared<Material>("Poster", Shading::Unlit);
+    material->SetTexture("texture", texture);
+    auto quad = std::make_shared<Mesh>("Quad");
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+    quad->RecalculateBounds();
+    AddModel(NewObject("Poster"), quad, material);
+    const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0});
+    const Vec3 right = camera.WorldToScreenPoint({0.5f, 0, 0});
+    const auto at = [](const FrameImage& image, Vec3 pixel) {
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    FrameImage image = Draw();
+    EXPECT_TRUE(IsRed(at(image, left)));
+    EXPECT_TRUE(IsBlue(at(image, right)));
+
+    texture->SetPixel(1, 0, Color::Hex(0xff0000));
+    texture->MarkChanged();
+    EXPECT_TRUE(IsRed(at(Draw(), right)));
+
+    // New UVs and colours: the whole quad takes the left texel, tinted green.
+    quad->uvs.assign(4, Vec2{0.25f, 0.5f});
+    quad->colors.assign(4, Color::Hex(0x00ff00));
+    quad->MarkChanged();
+    image = Draw();
+    EXPECT_EQ(at(image, right), Color::Hex(0x000000));  // red times green
+    texture->SetPixel(0, 0, Color::Hex(0xffffff));
+    texture->MarkChanged();
+    EXPECT_EQ(at(Draw(), right), Color::Hex(0x00ff00));
+}
+
+TEST_F(RendererTest, AlphaTestDiscardsAndDoubleSidedShowsBothFaces) {
+    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    auto quad = std::make_shared<Mesh>("Quad");
+    // Wound to face +z, away from the camera.
+    quad->positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    quad->colors.assign(4, kRed);
+    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+    quad->RecalculateBounds();
+    auto material = std::make_shared<Material>("Leaf", Shading::Unlit);
+    MeshRenderer& renderer = AddModel(NewObject("Leaf"), quad, material);
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    material->double_sided = true;
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 1000);
+
+    renderer.InstanceMaterial().queue = RenderQueue::AlphaTest;
+    renderer.InstanceMaterial().SetMainColor(Color{1, 1, 1, 0.4f});
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    renderer.InstanceMaterial().SetFloat("alpha_cutoff", 0.3f);
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 1000);
+}
+
+TEST_F(RendererTest, SpritesFaceTheCameraAndLocalParticlesMoveWithTheirObject) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    Object& marker = NewObject("Marker", {0, 1, 0});
+    marker.SetLocalEuler({0, 90, 0});  // edge-on to the camera, were it not turned to face it
+    SpriteRenderer& sprite = marker.Add<SpriteRenderer>();
+    sprite.color = kRed;
+    const Found red = FindPixels(Draw(), IsRed);
+    EXPECT_GT(red.count, 500);  // a unit square six units away
+    EXPECT_NEAR(red.centre.y, camera.WorldToScreenPoint({0, 1, 0}).y, 2);
+    sprite.face_camera = false;
+    EXPECT_LT(FindPixels(Draw(), IsRed).count, 10);
+
+    Object& emitter = NewObject("Emitter", {1.5f, 0, 0});
+    ParticleSystem& puff = emitter.Add<ParticleSystem>();
+    puff.world_space = false;
+    puff.start_speed = {0, 0};
+    puff.start_size = {0.6f, 0.6f};
+    puff.start_color_a = puff.start_color_b = kBlue;
+    puff.emission_rate = 0;
+    puff.bursts = {{.time = 0, .count = 1}};
+    puff.lifetime = {10, 10};
+    puff.material = std::make_shared<Material>("Flat", Shading::Unlit);
+    const auto blue_at = [&](float x) {
+        const Found found = FindPixels(Draw(), IsBlue);
+        return found.count > 50 && std::abs(found.centre.x - camera.WorldToScreenPoint({x, 0, 0}).x) < 3;
+    };
+    EXPECT_TRUE(blue_at(1.5f));
+    emitter.SetPosition({0.5f, 0, 0});
+    EXPECT_TRUE(blue_at(0.5f));
+}
+
+TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 50);
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const FrameImage image = Draw();
+    EXPECT_GT(FindPixels(image, IsRed).count, 50);
+    EXPECT_EQ(Renderer::LastFrame().draws, 2);
+}
+
+TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    Screen::Resize(200, 120);
+    const FrameImage image = Draw();
+    EXPECT_EQ(image.width, 200);
+    EXPECT_EQ(image.height, 120);
+    EXPECT_EQ(image.rgba.size(), 200u * 120 * 4);
+}
+
+}  // namespace
+}  // namespace tests
