@@ -10,6 +10,10 @@
 #include "game/core/engine_names.h"
 #include "game/core/manager/scene_list.h"
 
+namespace engine {
+class StaticReset;
+}
+
 namespace game {
 
 class InteractableObject;
@@ -83,6 +87,7 @@ public:
 private:
     static std::unique_ptr<MapData> instance;
     static std::vector<Ref<InteractableObject>> m_interactables;
+    static const engine::StaticReset kReset;
 
     // Index into affectedInstances of the scene being played.
     int m_currentInstance = -1;

@@ -31,6 +31,8 @@ public:
     Ref<PickableItem> m_pickableItem;
     bool isInInteraction = false;
 
+    // Every interactable of the scene, as the last refresh found them.
+    static inline std::vector<Ref<InteractableObject>> allInteractables;
     static inline Ref<InteractableObject> m_selectedObject;
 
     // Rescans the whole scene, inactive objects included.
@@ -46,9 +48,6 @@ public:
     void SetNonInteractable(bool state);
     // Has no effect.
     static void SetInteractionButtonVisible(INTERACTION_POPUP_VISIBILITY visibility);
-
-private:
-    static std::vector<Ref<InteractableObject>> allInteractables;
 };
 
 }  // namespace game
