@@ -40,9 +40,8 @@ public:
     // Loads a dialog; an empty name hides the name plate.
     void SetDialogTexts(std::string _characterName, std::vector<std::string> _lines);
     // Opens (true) or closes the bubble; opening stops the player and sets the menu state DIALOG.
-    void SetDialogUIActive(bool _state, Ref<Character> _character, OnDialogFinished _callback = {},
-                           DialogAccept _dialogAccept = {}, DialogDecline _dialogDecline = {},
-                           bool _cameraReturnToIdle = true);
+    void SetDialogUIActive(bool _state, Ref<Character> _character, OnDialogFinished _callback,
+                           DialogAccept _dialogAccept, DialogDecline _dialogDecline, bool _cameraReturnToIdle);
     // The ad icon on Accept, for an ad offer.
     void SetAsAdOffer(bool _state);
     Ref<engine::Button> ReturnContinueBtn() const;

@@ -81,9 +81,8 @@ std::vector<float> FromVec3(Vec3 value) { return {value.x, value.y, value.z}; }
 // Only a template registered below the log's folder: the registry matches whole paths and never reads files, so a
 // stored name cannot reach anything else.
 Prefab FindTemplate(const MapObject& entry) {
-    std::string path = MapData::TEMPLATE_FOLDER;
-    if (entry.objectType == MapObject::MAP_OBJECT_TYPE::PICKABLE) path += MapData::PICKABLE_FOLDER;
-    path += entry.name;
+    const bool pickable = entry.objectType == MapObject::MAP_OBJECT_TYPE::PICKABLE;
+    const std::string path = (pickable ? MapData::PICKABLE_FOLDER : MapData::TEMPLATE_FOLDER) + entry.name;
     if (!path.starts_with(std::string(MapData::TEMPLATE_FOLDER) + "/")) return {};
     return engine::Templates::Load(path);
 }

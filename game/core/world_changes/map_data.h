@@ -22,7 +22,7 @@ class MapData {
 public:
     static constexpr const char* SAVE_KEY = "MapData";
     static constexpr const char* TEMPLATE_FOLDER = "MapObjects";
-    static constexpr const char* PICKABLE_FOLDER = "/PickableObjects/";
+    static constexpr const char* PICKABLE_FOLDER = "MapObjects/PickableObjects/";
 
     // One changed object.
     struct MapObject {
