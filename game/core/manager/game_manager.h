@@ -69,6 +69,9 @@ public:
     void UnlockAndSelectPet(PetManager::PET_TYPE petType);
     // Stores map progress: path tiles, player and car positions on the map scenes.
     void Saveprogress();
+    // The resume redirect, when the manager is created: a scene outside the not-to-interrupt list that is not the
+    // saved resume scene loads the resume scene instead.
+    void LoadSceneByIndex();
 
 private:
     static inline OnTransitionToSceneDelegate m_onTransitionCallback;
