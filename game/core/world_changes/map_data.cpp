@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/static_reset.h"
 #include "engine/core/templates.h"
@@ -115,6 +116,7 @@ void MapData::Init() {
 }
 
 MapData::InstanceData& MapData::ReturnCurrentInstanceObject(SceneList::SCENE_INDEX scene) {
+    if (!instance) throw std::logic_error("MapData::ReturnCurrentInstanceObject needs a loaded log: run MapData::Init");
     std::vector<InstanceData>& scenes = instance->affectedInstances;
     const auto found = std::find_if(scenes.begin(), scenes.end(),
                                     [scene](const InstanceData& data) { return data.instanceType == scene; });
