@@ -152,6 +152,13 @@ TEST_F(PathfinderTest, PathsStartAfterTheStartAndStopBesideTheGoal) {
     }
 }
 
+TEST_F(PathfinderTest, OnlyWalkabilityBlocksAStepNotOccupation) {
+    Grid().ReturnAtPosition({1, 0})->SetOccupied({}, true, false, true);  // a flower bed one may cross
+    const auto path = Path({0, 0}, {3, 0});
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, Points({{1, 0}, {2, 0}}));
+}
+
 TEST_F(PathfinderTest, AWalledInGoalHasNoPath) {
     Block({{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 6}, {6, 4}, {6, 5}, {6, 6}});
     EXPECT_FALSE(Path({0, 0}, {5, 5}));
