@@ -193,7 +193,7 @@ void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
-void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
+void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
     state.meshes.clear();
     const bool screen = canvas.Mode() == CanvasMode::Screen;
     const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
@@ -201,11 +201,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
 
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
-    UiGeometry geometry;
-    Font& font = *Font::Default();
-    const Vec2 solid_uv = font.SolidUv();
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
-        const CanvasElement& element = state.elements[i];
+        CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
             const CanvasElement& parent = state.elements[element.parent];
             clips[i] = clips[element.parent];
@@ -214,38 +211,60 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             }
         }
         if (element.graphics.empty() || (element.mask && !element.mask->show_graphic)) continue;
-        const float alpha = element.groups.alpha;
-        if (alpha <= 0) continue;
+        if (element.groups.alpha <= 0) continue;
         if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
 
-        const Mat4 to_output = output * element.to_canvas;
-        for (const Ref<Graphic>& graphic : element.graphics) {
-            if (!graphic) continue;
-            geometry.Clear();
-            Guarded("drawing a UI graphic", [&] {
-                graphic->Populate(geometry, pixels_per_unit);
-                element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
-                    if (component.IsRunning()) effect.Modify(geometry);
-                });
+        if (everything || !IsDrawnAsBefore(element)) Draw(element, output * element.to_canvas, pixels_per_unit);
+        for (const UiGeometry::Part& part : element.drawn) {
+            const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
+                               SameClip(state.meshes.back().clip, clips[i]);
+            if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
+            UiMesh& mesh = state.meshes.back();
+            const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+            for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        }
+    }
+}
+
+bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element) {
+    if (element.drawn_alpha != element.groups.alpha) return false;
+    if (element.drawn_revisions.size() != element.graphics.size()) return false;
+    for (std::size_t i = 0; i < element.graphics.size(); ++i) {
+        if (!element.graphics[i] || element.graphics[i]->revision_ != element.drawn_revisions[i]) return false;
+    }
+    return true;
+}
+
+// The element's graphics in output space with the groups' alpha, kept until they or the element change.
+void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
+    element.drawn.clear();
+    element.drawn_revisions.clear();
+    element.drawn_alpha = element.groups.alpha;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
+    UiGeometry geometry;
+    for (const Ref<Graphic>& graphic : element.graphics) {
+        element.drawn_revisions.push_back(graphic ? graphic->revision_ : 0);
+        if (!graphic) continue;
+        geometry.Clear();
+        Guarded("drawing a UI graphic", [&] {
+            graphic->Populate(geometry, pixels_per_unit);
+            element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
+                if (component.IsRunning()) effect.Modify(geometry);
             });
-            for (UiGeometry::Part& part : geometry.Parts()) {
-                if (part.indices.empty()) continue;
-                // Plain shapes draw with the text's solid texel, so that they join its batches.
-                const bool plain = !part.texture;
-                if (plain) part.texture = font.SolidPage();
-                for (UiVertex& vertex : part.vertices) {
-                    vertex.position = TransformPoint(to_output, vertex.position);
-                    vertex.color.a *= alpha;
-                    if (plain) vertex.uv = solid_uv;
-                }
-                const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
-                                   SameClip(state.meshes.back().clip, clips[i]);
-                if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
-                UiMesh& mesh = state.meshes.back();
-                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-                mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
-                for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        });
+        for (UiGeometry::Part& part : geometry.Parts()) {
+            if (part.indices.empty()) continue;
+            // Plain shapes draw with the text's solid texel, so that they join its batches.
+            const bool plain = !part.texture;
+            if (plain) part.texture = font.SolidPage();
+            for (UiVertex& vertex : part.vertices) {
+                vertex.position = TransformPoint(to_output, vertex.position);
+                vertex.color.a *= element.groups.alpha;
+                if (plain) vertex.uv = solid_uv;
             }
+            element.drawn.push_back(std::move(part));
         }
     }
 }
@@ -273,7 +292,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         CombineGroups(canvas, state);
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
-        Build(canvas, state);
+        Build(canvas, state, moved);
     } catch (...) {
         updating = false;
         throw;

@@ -32,6 +32,10 @@ struct CanvasElement {
     Rect local_rect;
     Mat4 to_canvas{1};
     std::uint32_t pose_version = 0;
+    // What it drew last, in output space, and from which revisions of its graphics.
+    std::vector<UiGeometry::Part> drawn;
+    std::vector<std::uint64_t> drawn_revisions;
+    float drawn_alpha = -1;
 };
 
 struct CanvasState {
@@ -77,7 +81,10 @@ private:
     static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
-    static void Build(Canvas& canvas, CanvasState& state);
+    // Draws again the elements that changed, or all of them.
+    static void Build(Canvas& canvas, CanvasState& state, bool everything);
+    static bool IsDrawnAsBefore(const CanvasElement& element);
+    static void Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit);
     static bool PosesMoved(CanvasState& state);
 };
 
