@@ -189,6 +189,13 @@ TEST_F(UiEventsTest, APressDipsTheButtonAndAClickNeedsTheReleaseOnIt) {
     EXPECT_EQ(UiEvents::Selected(), Ref<Object>(button.object()));
     Tap({900, 600});  // nothing there
     EXPECT_FALSE(UiEvents::Selected());
+
+    // Losing the window lets go of everything, with no click.
+    Press({150, 150});
+    InputFeed::CancelAll();
+    RunFrames(2);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 1);
 }
 
 // Writes down what reaches it, in order.

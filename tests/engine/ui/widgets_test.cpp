@@ -110,6 +110,7 @@ TEST_F(TextFieldTest, TypingNeedsFocusAndReturnEndsTheEdit) {
 
     Tap(CenterOf(field->object()));
     EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(TextField::Focused(), field);
     Type("Zoë");
     Type("🐶");
     EXPECT_EQ(field->GetText(), "Zoë🐶");
@@ -121,6 +122,7 @@ TEST_F(TextFieldTest, TypingNeedsFocusAndReturnEndsTheEdit) {
     EXPECT_EQ(changes, (std::vector<std::string>{"Zoë", "Zoë🐶", "Zoë", "Zo"}));
     Key(engine::Key::Return);
     EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(TextField::Focused());
     EXPECT_EQ(ends, (std::vector<std::string>{"Zo"}));
     Type("x");
     EXPECT_EQ(field->GetText(), "Zo");
