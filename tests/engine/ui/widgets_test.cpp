@@ -87,6 +87,9 @@ protected:
         RunFrames();
     }
 
+    // Ending the app ends the edit, whose listeners write into this fixture: end it while they still can.
+    ~TextFieldTest() override { Application::Shutdown(); }
+
     void Type(std::string text) {
         InputFeed::Type(std::move(text));
         RunFrames();
