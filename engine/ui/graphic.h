@@ -13,8 +13,6 @@
 
 namespace engine {
 
-class RectTransform;
-
 // What a graphic draws, in its rectangle's own units (pivot at the origin): runs of triangles, each of one texture.
 class UiGeometry {
 public:
