@@ -9,7 +9,8 @@ namespace engine {
 // canvas they clip only the pointer: the renderer's clip rectangles are in screen pixels.
 class Mask final : public BuiltInComponent {
 public:
-    // Whether the object's own graphic is drawn; it still clips and can be hit when hidden.
+    // Whether the object's own graphic is drawn; it still clips and can be hit when hidden. After changing it at run
+    // time, call MarkUiChanged.
     bool show_graphic = true;
 
 private:
