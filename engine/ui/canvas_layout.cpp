@@ -280,7 +280,10 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
     // Each level of change redoes its own work and everything after it.
-    const auto seen = [&](UiChange change) { return state.versions[static_cast<int>(change)] == UiVersion(change); };
+    const auto seen = [&](UiChange change) {
+        const int kind = static_cast<int>(change);
+        return state.versions[kind] == UiVersion(change) && state.own_seen[kind] == state.own_versions[kind];
+    };
     const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
     const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
     const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
@@ -304,6 +307,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     state.hierarchy_version = HierarchyVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
         state.versions[static_cast<int>(change)] = UiVersion(change);
+        state.own_seen[static_cast<int>(change)] = state.own_versions[static_cast<int>(change)];
     }
     state.screen_size = Screen::Size();
     return true;

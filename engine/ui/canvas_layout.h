@@ -42,7 +42,9 @@ struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
     std::uint64_t hierarchy_version = ~0ull;
-    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // by UiChange
+    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
+    std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
+    std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
     std::uint32_t root_pose = ~0u;
     bool has_layout = false;

@@ -59,7 +59,7 @@ RectTransform& Graphic::Transform() const { return RectOf(object()); }
 
 void Graphic::MarkChanged(UiChange change) {
     ++revision_;
-    MarkUiChanged(change);
+    MarkUiChanged(change, object());
 }
 
 Rect Graphic::LocalRect() const {

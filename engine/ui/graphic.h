@@ -76,6 +76,7 @@ public:
     std::optional<float> GetAnimated(std::string_view property) const override;
 
 protected:
+    explicit Graphic(Color color = {}) : color_(color) {}
     void OnEnable() override;
     void OnDisable() override;
 

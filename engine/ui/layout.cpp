@@ -100,19 +100,19 @@ LayoutSizes MeasureElement(const Object& object, int axis) {
 
 LayoutElement& LayoutElement::SetWidth(const LayoutSizes& sizes) {
     width_ = sizes;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
 LayoutElement& LayoutElement::SetHeight(const LayoutSizes& sizes) {
     height_ = sizes;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
 LayoutElement& LayoutElement::SetIgnored(bool ignore) {
     ignore_ = ignore;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -124,7 +124,7 @@ void LayoutGroup::OnDisable() { MarkUiChanged(); }
 
 LineLayout& LineLayout::SetOptions(const LineLayoutOptions& options) {
     options_ = options;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -212,7 +212,7 @@ void LineLayout::Arrange(int axis) {
 
 GridLayout& GridLayout::SetOptions(const GridLayoutOptions& options) {
     options_ = options;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -278,7 +278,7 @@ void GridLayout::Arrange(int axis) {
 ContentSizeFitter& ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
     horizontal_ = horizontal;
     vertical_ = vertical;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Dark grey by default, readable on the light panels of the neutral look.
-Text::Text() { SetColor(Color::Hex(0x323232)); }
+Text::Text() : Graphic(Color::Hex(0x323232)) {}
 
 Text& Text::Changed() {
     ++text_revision_;
