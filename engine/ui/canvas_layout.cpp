@@ -6,14 +6,17 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/font.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 
 bool updating = false;
+const CanvasState* laying_out = nullptr;
 
 bool IsCanvasRoot(const Object& object) {
     const Ref<Canvas> canvas = object.Get<Canvas>();
@@ -62,6 +65,14 @@ Rect CanvasLayout::Bounds(const Mat4& matrix, const Rect& rect) {
 }
 
 bool CanvasLayout::IsUpdating() { return updating; }
+
+const CanvasElement& CanvasLayout::ElementAt(int index) { return laying_out->elements.at(index); }
+
+const CanvasElement* CanvasLayout::ElementOf(const Object& object) {
+    if (!laying_out) return nullptr;
+    const auto found = laying_out->index.find(&object);
+    return found == laying_out->index.end() ? nullptr : &laying_out->elements[found->second];
+}
 
 CanvasState& CanvasLayout::State(Canvas& canvas) {
     if (!canvas.state_) canvas.state_ = std::make_shared<CanvasState>();
@@ -120,8 +131,16 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
         if (group->IsRunning()) element.own_groups.push_back(group);
     }
     for (const Ref<Graphic>& graphic : object.GetAll<Graphic>()) {
-        if (graphic->IsRunning()) element.graphics.push_back(graphic);
+        if (!graphic->IsRunning()) continue;
+        element.graphics.push_back(graphic);
+        if (!element.text) element.text = graphic.As<Text>();
+        if (!element.image) element.image = graphic.As<Image>();
     }
+    if (const Ref<LayoutElement> sizes = object.Get<LayoutElement>(); sizes && sizes->IsRunning()) {
+        element.layout_element = sizes;
+    }
+    state.index[&object] = index;
+    if (parent >= 0) state.elements[parent].children.push_back(index);
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) {
         element.is_mask = true;
         element.mask = mask;
@@ -141,6 +160,7 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
 
 void CanvasLayout::Collect(Canvas& canvas, CanvasState& state) {
     state.elements.clear();
+    state.index.clear();
     state.has_layout = false;
     CollectBelow(canvas.object(), -1, state);
     for (CanvasElement& element : state.elements) {
@@ -290,6 +310,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     if (!moved && seen(UiChange::Paint)) return false;
 
     updating = true;
+    laying_out = &state;
     try {
         if (restructured) Collect(canvas, state);
         CombineGroups(canvas, state);
@@ -298,9 +319,11 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         Build(canvas, state, moved);
     } catch (...) {
         updating = false;
+        laying_out = nullptr;
         throw;
     }
     updating = false;
+    laying_out = nullptr;
     for (CanvasElement& element : state.elements) {
         if (element.rect) element.pose_version = element.object->PoseVersion();
     }

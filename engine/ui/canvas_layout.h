@@ -4,6 +4,7 @@
 // engine/ui.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -13,8 +14,11 @@
 
 namespace engine {
 
+class Image;
+class LayoutElement;
 class LayoutGroup;
 class Mask;
+class Text;
 class ContentSizeFitter;
 
 struct CanvasElement {
@@ -28,6 +32,11 @@ struct CanvasElement {
     std::vector<Ref<CanvasGroup>> own_groups;
     Ref<LayoutGroup> group;
     Ref<ContentSizeFitter> fitter;
+    // What layout groups ask of it, found once per collection rather than searched for in every pass.
+    std::vector<int> children;
+    Ref<LayoutElement> layout_element;
+    Ref<Text> text;
+    Ref<Image> image;
     CanvasGroupState groups;  // inherited
     Rect local_rect;
     Mat4 to_canvas{1};
@@ -41,6 +50,7 @@ struct CanvasElement {
 struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
+    std::unordered_map<const Object*, int> index;
     std::uint64_t hierarchy_version = ~0ull;
     std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
     std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
@@ -70,6 +80,9 @@ public:
     static Ref<Object> HitTest(Canvas& canvas, Vec2 pixel);
 
     static bool IsUpdating();
+    // While a canvas lays out, what it collected of one of its objects; otherwise none.
+    static const CanvasElement* ElementOf(const Object& object);
+    static const CanvasElement& ElementAt(int index);
     // The bounds of a rectangle carried through a matrix.
     static Rect Bounds(const Mat4& matrix, const Rect& rect);
 
