@@ -184,8 +184,10 @@ void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
     glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
+    const auto texture = material.GetTexture("texture");
+    glUniform1i(program.Location("u_textured"), texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(material.GetTexture("texture")));
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(texture));
     if (material.double_sided) {
         glDisable(GL_CULL_FACE);
     } else {

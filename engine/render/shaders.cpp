@@ -54,6 +54,7 @@ in vec2 v_uv;
 in vec3 v_shadow;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
+uniform bool u_textured;
 uniform float u_alpha_cutoff;
 uniform float u_emission;
 uniform vec3 u_camera_pos;
@@ -84,7 +85,9 @@ float SunVisibility() {
 }
 
 void main() {
-    vec4 base = v_color * u_color * texture(u_texture, v_uv);
+    vec4 base = v_color * u_color;
+    // Most things are plain vertex colour; the fetch of a white texel is not free.
+    if (u_textured) base *= texture(u_texture, v_uv);
 #ifdef WATER
     // The vertex alpha says how far from the shore (0 at the edge), not how opaque.
     float shore = 1.0 - v_color.a;
