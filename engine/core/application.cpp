@@ -60,7 +60,9 @@ void Application::Launch(const LaunchOptions& options) {
     if (options.before_first_scene) Guarded("before the first scene", options.before_first_scene);
     if (options.first_scene >= 0) {
         Scenes::Load(options.first_scene);
+        HoldSceneRedirects(true);
         Scenes::RunPendingLoad();
+        HoldSceneRedirects(false);
     }
     if (options.after_first_scene) Guarded("after the first scene", options.after_first_scene);
 }

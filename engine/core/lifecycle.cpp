@@ -1,38 +1,17 @@
 #include "engine/core/lifecycle.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <typeinfo>
 
+#include "engine/core/lifecycle_state.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 
 namespace engine {
-namespace {
-
-using FrameEntry = Lifecycle::FrameEntry;
-
-struct LaterDestroy {
-    Ref<Object> object;
-    Ref<Component> component;
-    float due = 0;  // scaled time
-};
-
-struct State {
-    std::vector<std::unique_ptr<Object>> roots;
-    std::vector<std::unique_ptr<Object>> prototypes;
-    int build_depth = 0;
-    std::vector<Ref<Object>> pending_objects;
-    std::vector<Ref<Component>> pending_components;
-    std::vector<Ref<Component>> start_queue;
-    std::vector<FrameEntry> steppers;
-    std::vector<FrameEntry> updaters;
-    std::vector<FrameEntry> late_updaters;
-    // DestroyNow from inside the hooks of another waits here until that one is over.
-    int destroying = 0;
-    std::vector<LaterDestroy> queued_destroys;
-    std::vector<LaterDestroy> later;
-    std::uint64_t version = 1;
-};
+namespace lifecycle {
 
 // Never freed: components left at exit must not outlive what they refer to.
 State& S() {
@@ -40,36 +19,13 @@ State& S() {
     return *state;
 }
 
-// The safety net around one hook. The component may be gone when the hook returns or throws.
-template <class F>
-void Hook(const char* hook, Component& component, F&& call) {
-    const Handle handle = component.handle();
-    try {
-        call();
-    } catch (...) {
-        std::string where = hook;
-        if (handle.IsAlive()) where += " of " + component.object().Path();
-        Log::CurrentException(where);
-    }
-}
-
-bool InDormantTree(const Object& object) {
-    const Object* root = &object;
-    while (const Object* up = root->Parent().get()) root = up;
-    return root->Prototype().get() == root;
-}
-
-int HookOrder(const Object& object) {
-    for (const Object* at = &object; at; at = at->Parent().get()) {
-        if (at->hook_order) return *at->hook_order;
-    }
-    return 0;
-}
-
-template <class F>
-void WalkTree(Object& object, F&& visit) {
-    visit(object);
-    for (int i = 0; i < object.ChildCount(); ++i) WalkTree(object.Child(i), visit);
+std::string TypeName(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return name;
 }
 
 std::unique_ptr<Object> Release(Object& object) {
@@ -82,14 +38,24 @@ std::unique_ptr<Object> Release(Object& object) {
     return held;
 }
 
-void DrainQueuedDestroys() {
-    State& s = S();
-    while (!s.queued_destroys.empty() && s.destroying == 0) {
-        const LaterDestroy next = s.queued_destroys.front();
-        s.queued_destroys.erase(s.queued_destroys.begin());
-        if (Object* object = next.object.get()) Lifecycle::DestroyNow(*object);
-        if (Component* component = next.component.get()) Lifecycle::DestroyNow(*component);
+}  // namespace lifecycle
+
+using namespace lifecycle;
+using FrameEntry = Lifecycle::FrameEntry;
+
+namespace {
+
+bool InDormantTree(const Object& object) {
+    const Object* root = &object;
+    while (const Object* up = root->Parent().get()) root = up;
+    return root->Prototype().get() == root;
+}
+
+int HookOrder(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent().get()) {
+        if (at->hook_order) return *at->hook_order;
     }
+    return 0;
 }
 
 }  // namespace
@@ -360,84 +326,6 @@ void Lifecycle::MoveSibling(Object& object, int index) {
     Touch();
 }
 
-void Lifecycle::DestroyNow(Object& object) {
-    State& s = S();
-    if (object.dying_) return;
-    if (s.destroying > 0) {
-        s.queued_destroys.push_back({object, {}, 0});
-        return;
-    }
-    ++s.destroying;
-    std::vector<Ref<Component>> components;
-    WalkTree(object, [&](Object& node) {
-        node.dying_ = true;
-        for (const auto& component : node.components_) {
-            component->dying_ = true;
-            components.emplace_back(*component);
-        }
-    });
-    Touch();
-    for (const Ref<Component>& ref : components) {
-        if (Component* component = ref.get(); component && component->running_) Disable(*component);
-    }
-    for (const Ref<Component>& ref : components) {
-        if (Component* component = ref.get(); component && component->created_) {
-            Hook("OnDestroy", *component, [&] { component->OnDestroy(); });
-        }
-    }
-    for (const Ref<Component>& ref : components) {
-        if (ref) StopRoutinesOf(ref.handle(), false);
-    }
-    const Ref<Object> target = object;
-    if (target) Release(object).reset();
-    --s.destroying;
-    DrainQueuedDestroys();
-}
-
-void Lifecycle::DestroyNow(Component& component) {
-    State& s = S();
-    if (component.dying_) return;
-    if (s.destroying > 0) {
-        s.queued_destroys.push_back({{}, component, 0});
-        return;
-    }
-    ++s.destroying;
-    const Handle handle = component.handle();
-    component.dying_ = true;
-    Touch();
-    if (component.running_) Disable(component);
-    if (handle.IsAlive() && component.created_) Hook("OnDestroy", component, [&] { component.OnDestroy(); });
-    StopRoutinesOf(handle, false);
-    if (handle.IsAlive()) {
-        auto& held = component.object_->components_;
-        std::erase_if(held, [&](const auto& owned) { return owned.get() == &component; });
-    }
-    --s.destroying;
-    DrainQueuedDestroys();
-}
-
-void Lifecycle::DestroyLater(Ref<Object> object, Ref<Component> component, float delay) {
-    S().later.push_back({std::move(object), std::move(component), Time::Now() + std::max(delay, 0.f)});
-}
-
-void Lifecycle::RunDeferredDestruction() {
-    State& s = S();
-    for (;;) {
-        std::vector<LaterDestroy> due;
-        const float now = Time::Now();
-        std::erase_if(s.later, [&](const LaterDestroy& entry) {
-            if (entry.due > now) return false;
-            due.push_back(entry);
-            return true;
-        });
-        if (due.empty()) return;
-        for (const LaterDestroy& entry : due) {
-            if (Object* object = entry.object.get()) DestroyNow(*object);
-            if (Component* component = entry.component.get()) DestroyNow(*component);
-        }
-    }
-}
-
 void Lifecycle::RunStarts() {
     State& s = S();
     // Starts may queue more starts; they run in this same pass.
@@ -450,6 +338,18 @@ void Lifecycle::RunStarts() {
         Hook("OnStart", *component, [&] { component->OnStart(); });
     }
     s.start_queue.clear();
+}
+
+void Lifecycle::ForgetSceneStarts() {
+    std::erase_if(S().start_queue, [](const Ref<Component>& ref) {
+        Component* component = ref.get();
+        if (!component) return true;
+        const Object* root = component->object_;
+        while (root->parent_) root = root->parent_;
+        if (root->survives_loads_) return false;
+        component->start_queued_ = false;
+        return true;
+    });
 }
 
 template <bool Component::*wants, void (Component::*hook)()>
@@ -501,30 +401,6 @@ void Lifecycle::Broadcast(AppEvent event, bool value) {
             case AppEvent::Quit: Hook("OnAppQuit", *component, [&] { component->OnAppQuit(); }); break;
         }
     }
-}
-
-void Lifecycle::Clear() {
-    State& s = S();
-    // Hooks may make new objects while the old ones go; a few rounds catch those.
-    for (int round = 0; round < 8 && !s.roots.empty(); ++round) {
-        std::vector<Ref<Object>> roots;
-        for (const auto& root : s.roots) roots.emplace_back(*root);
-        for (const Ref<Object>& root : roots) {
-            if (Object* object = root.get()) DestroyNow(*object);
-        }
-    }
-    s.roots.clear();
-    s.prototypes.clear();
-    s.build_depth = 0;
-    s.pending_objects.clear();
-    s.pending_components.clear();
-    s.start_queue.clear();
-    s.steppers.clear();
-    s.updaters.clear();
-    s.late_updaters.clear();
-    s.queued_destroys.clear();
-    s.later.clear();
-    Touch();
 }
 
 }  // namespace engine

@@ -38,11 +38,14 @@ public:
     static std::vector<std::unique_ptr<Object>>& Siblings(const Object& object);
 
     static void DestroyNow(Object& object);
+    static void DestroyRoots(const std::vector<Ref<Object>>& roots);
     static void DestroyNow(Component& component);
     static void DestroyLater(Ref<Object> object, Ref<Component> component, float delay);
 
     // The frame's parts.
     static void RunStarts();
+    // Takes the start hooks of the scene's objects back, for a scene that is left before it starts.
+    static void ForgetSceneStarts();
     static void RunSteps();
     static void RunUpdates();
     static void RunLateUpdates();
@@ -63,6 +66,7 @@ public:
     };
 
 private:
+    static void RunDestroyHooks(Object& object);
     static void Awaken(std::vector<Ref<Component>>& components);
     static void CreateAndEnable(Component& component);
     static void Enable(Component& component);
@@ -79,5 +83,7 @@ void ResumeRoutines(RoutinePass pass);
 void ClearRoutines();
 
 void ClaimMainThread();
+// While held, a scene that asks for another as it is made keeps the request for the end of the next frame.
+void HoldSceneRedirects(bool hold);
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/static_reset.h"
 
@@ -13,7 +13,7 @@ EventList<const LogLine&> Log::captured;
 
 namespace {
 
-// Lines wait here for the main thread; a run with no frames must not grow without end.
+// Lines wait here for the main thread; a run with no frames must not grow without end, so the oldest half goes.
 constexpr std::size_t kMaxWaitingLines = 10000;
 
 std::mutex& LogMutex() {
@@ -22,7 +22,7 @@ std::mutex& LogMutex() {
 }
 
 std::function<void(const LogLine&)> g_sink;
-std::deque<LogLine> g_waiting;
+std::vector<LogLine> g_waiting;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -52,7 +52,8 @@ void Log::Write(LogLevel level, std::string message, std::string trace) {
     } else {
         std::fprintf(stderr, "%s: %s (%s)\n", LevelName(level), line.message.c_str(), line.trace.c_str());
     }
-    if (g_waiting.size() == kMaxWaitingLines) g_waiting.pop_front();
+    if (g_waiting.size() == kMaxWaitingLines)
+        g_waiting.erase(g_waiting.begin(), g_waiting.begin() + kMaxWaitingLines / 2);
     g_waiting.push_back(std::move(line));
 }
 
@@ -69,9 +70,10 @@ void Log::CurrentException(std::string_view where) {
 }
 
 void Log::DeliverCaptured() {
-    std::deque<LogLine> lines;
+    std::vector<LogLine> lines;
     {
         const std::lock_guard lock(LogMutex());
+        if (g_waiting.empty()) return;
         lines.swap(g_waiting);
     }
     for (const LogLine& line : lines) captured.Invoke(line);

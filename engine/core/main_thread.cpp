@@ -1,5 +1,6 @@
 #include "engine/core/main_thread.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,8 +13,8 @@ namespace {
 
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_posted;
-// The thread that starts the program; Application::Launch claims it again.
-std::thread::id g_main = std::this_thread::get_id();
+// The thread that starts the program; Application::Launch claims it again. Read from any thread.
+std::atomic<std::thread::id> g_main{std::this_thread::get_id()};
 
 const StaticReset kReset{[] {
     const std::lock_guard lock(g_mutex);

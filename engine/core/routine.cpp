@@ -27,9 +27,9 @@ Driver Drive(Routine routine) { co_await routine; }
 
 struct RoutineState : Tracked {
     ~RoutineState() {
-        Retire();
         if (driver) driver.destroy();
     }
+    void Finish() { Retire(); }
 
     Handle owner;
     bool ends_on_deactivation = false;
@@ -50,6 +50,8 @@ struct Routines {
     std::int64_t steps = 0;
     std::int64_t frame_ends = 0;
     bool passing = false;  // a pass walks `all` by index
+    // Ended routines wait here until nobody walks `all`: destroying a frame runs destructors that may start others.
+    std::vector<std::unique_ptr<RoutineState>> ended;
 };
 
 Routines& R() {
@@ -57,12 +59,25 @@ Routines& R() {
     return *routines;
 }
 
+void Bury(std::unique_ptr<RoutineState>& slot) {
+    slot->Finish();
+    R().ended.push_back(std::move(slot));
+}
+
 void End(std::unique_ptr<RoutineState>& slot) {
     if (slot->running) {
         slot->stopped = true;  // it ends when its step returns
         return;
     }
-    slot.reset();
+    Bury(slot);
+}
+
+void DestroyEnded() {
+    Routines& r = R();
+    while (!r.ended.empty()) {
+        const std::vector<std::unique_ptr<RoutineState>> ending = std::move(r.ended);
+        r.ended.clear();
+    }
 }
 
 std::unique_ptr<RoutineState>* SlotOf(const RoutineState* state) {
@@ -80,7 +95,7 @@ void Resume(RoutineState& state) {
     state.running = false;
     r.current = outer;
     if (state.driver.done() || state.stopped) {
-        if (auto* slot = SlotOf(&state)) slot->reset();
+        if (auto* slot = SlotOf(&state)) Bury(*slot);
     }
 }
 
@@ -136,8 +151,12 @@ Wait EndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
 void RoutineId::Stop() const {
     if (!handle_.IsAlive()) return;
     for (auto& slot : R().all) {
-        if (slot && slot->handle() == handle_) return End(slot);
+        if (slot && slot->handle() == handle_) {
+            End(slot);
+            break;
+        }
     }
+    DestroyEnded();
 }
 
 RoutineId StartOwnedRoutine(Handle owner, bool ends_on_deactivation, Routine routine) {
@@ -151,6 +170,7 @@ RoutineId StartOwnedRoutine(Handle owner, bool ends_on_deactivation, Routine rou
     const RoutineId id(started.handle());
     R().all.push_back(std::move(state));
     Resume(started);
+    DestroyEnded();
     return id;
 }
 
@@ -164,6 +184,7 @@ void StopRoutinesOf(Handle owner, bool deactivation_only) {
     for (auto& slot : R().all) {
         if (slot && slot->owner == owner && (!deactivation_only || slot->ends_on_deactivation)) End(slot);
     }
+    DestroyEnded();
 }
 
 void ResumeRoutines(RoutinePass pass) {
@@ -178,7 +199,7 @@ void ResumeRoutines(RoutinePass pass) {
         RoutineState* state = r.all[i].get();
         if (!state || state->running || !state->waiting) continue;
         if (state->owner.IsSet() && !state->owner.IsAlive()) {
-            r.all[i].reset();
+            Bury(r.all[i]);
             continue;
         }
         bool ready = false;
@@ -186,22 +207,25 @@ void ResumeRoutines(RoutinePass pass) {
             ready = Ready(*state, pass);
         } catch (...) {
             Log::CurrentException("the condition of a routine");
-            r.all[i].reset();
+            Bury(r.all[i]);
             continue;
         }
         if (ready) Resume(*state);
     }
     r.passing = false;
+    DestroyEnded();
     Compact();
 }
 
 void ClearRoutines() {
     Routines& r = R();
     // Ending a routine runs its destructors, which may start or stop others.
-    while (!r.all.empty()) {
-        std::vector<std::unique_ptr<RoutineState>> ending = std::move(r.all);
+    while (!r.all.empty() || !r.ended.empty()) {
+        for (auto& slot : r.all) {
+            if (slot) Bury(slot);
+        }
         r.all.clear();
-        ending.clear();
+        DestroyEnded();
     }
     r.steps = 0;
     r.frame_ends = 0;

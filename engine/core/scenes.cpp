@@ -27,6 +27,7 @@ std::map<int, SceneDefinition>& Registry() {
 int g_active = -1;
 std::optional<int> g_pending;
 std::shared_ptr<SceneLoad> g_background;
+bool g_hold_redirects = false;
 
 const StaticReset kReset{[] {
     g_active = -1;
@@ -153,6 +154,8 @@ std::vector<Ref<Component>> Scenes::Matches(Object::Filter filter, Search search
     return found;
 }
 
+void HoldSceneRedirects(bool hold) { g_hold_redirects = hold; }
+
 void Scenes::RunPendingLoad() {
     std::optional<int> next = g_pending;
     std::shared_ptr<SceneLoad> background;
@@ -177,9 +180,7 @@ void Scenes::RunPendingLoad() {
         for (const auto& root : Lifecycle::Roots()) {
             if (!root->survives_loads_) leaving.emplace_back(*root);
         }
-        for (const Ref<Object>& root : leaving) {
-            if (Object* object = root.get()) Lifecycle::DestroyNow(*object);
-        }
+        Lifecycle::DestroyRoots(leaving);
         if (g_active >= 0) Guarded("Scenes::unloaded", [] { unloaded.Invoke(); });
         g_active = index;
         Time::MarkSceneLoad();
@@ -191,8 +192,13 @@ void Scenes::RunPendingLoad() {
             Lifecycle::EndBuild();
         }
         Guarded("Scenes::loaded", [&] { loaded.Invoke(index); });
-        // A scene that asked for another while it was made goes at once, before any start or update.
+        // A scene that asked for another while it was made never starts; the next one comes at this frame's end,
+        // which is now unless no frame has run yet.
         next = g_pending;
+        if (next && g_hold_redirects) {
+            Lifecycle::ForgetSceneStarts();
+            break;
+        }
     }
     if (background) {
         background->progress = 1;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/static_reset.h"
-
 namespace engine {
 namespace {
 
+// The window's size, which outlives a shutdown of the app: whoever owns the window sets it.
 int g_width = 1280;
 int g_height = 720;
-
-const StaticReset kReset{g_width, g_height};
 
 }  // namespace
 

@@ -277,7 +277,7 @@ void PhysicsWorld::StopBody(Rigidbody& rigidbody) {
         collider->body = -1;
     }
     for (auto& wheel : T().wheels) {
-        if (wheel && wheel->body == rigidbody.slot_) wheel->body = -1;
+        if (wheel && wheel->body == rigidbody.slot_) wheel->body = wheel->index = -1;
     }
     record->wheels.clear();
     RebuildVehicle(*record);
@@ -336,6 +336,7 @@ void PhysicsWorld::ResolveOwners() {
             old->wheels_dirty = true;
         }
         record->body = owner;
+        record->index = -1;
         if (BodyRecord* body = BodyAt(owner)) body->wheels_dirty = true;
     }
 }

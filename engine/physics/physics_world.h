@@ -74,7 +74,6 @@ struct WheelRecord {
     std::uint64_t order = 0;
     int body = -1;
     int index = -1;  // in the body's vehicle
-    Mat4 pose;       // of the suspension's top, relative to the body object
 };
 
 struct BodyRecord {
@@ -110,6 +109,8 @@ struct BodyRecord {
     bool outside = false;
 };
 
+// The tables of records, one for each collider, body and wheel in the world, and the step that keeps the simulation
+// and the objects in agreement. Components add and remove their own records; the records own the simulation's objects.
 class PhysicsWorld {
 public:
     static btDiscreteDynamicsWorld* World();  // null before the first collider or body
@@ -140,7 +141,7 @@ public:
     static void Flush();
     // Brings one collider up to date with its transform and fields, as the next step would.
     static void Refresh(ColliderRecord& record);
-    // Teleports a body to its object's pose and forgets the poses to draw between.
+    // Teleports a body there, drops its moves, and forgets the poses to draw between.
     static void PlaceBody(BodyRecord& record, Vec3 position, Quat rotation);
     // The pose of the body's object as the simulation holds it.
     static void BodyPose(const BodyRecord& record, Vec3& position, Quat& rotation);

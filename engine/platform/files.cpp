@@ -48,7 +48,7 @@ bool WriteAll(int descriptor, const char* data, std::size_t size) {
 
 bool ReplaceAtomically(const fs::path& path, const char* data, std::size_t size, std::string* error) {
     std::string temporary = path.string() + ".tmp-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return FailErrno(error, "Cannot write", path);
     // mkstemp makes the file private; give it the usual permissions, as a plain create would.
     const mode_t mask = ::umask(0);
@@ -232,8 +232,8 @@ std::optional<std::vector<Files::Entry>> Files::List(const Path& folder, bool re
         std::error_code size_error;
         const auto size = is_folder ? 0 : item.file_size(size_error);
         // Lexically, so that a link's target never shows in the path.
-        entries.push_back(
-            {item.path().lexically_relative(folder), is_folder, size_error ? 0 : static_cast<std::int64_t>(size)});
+        entries.push_back({item.path().lexically_relative(folder), is_folder,
+                           size_error ? 0 : static_cast<std::int64_t>(size), item.is_symlink(ignored)});
     };
     if (recursive) {
         for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) add(*it);

@@ -56,6 +56,7 @@ public:
         Path path;  // relative to the listed folder
         bool is_folder = false;
         std::int64_t size = 0;  // bytes; 0 for folders
+        bool is_link = false;
     };
     // Sorted by path. Links are listed as files and never followed. Nothing when the folder cannot be read.
     static std::optional<std::vector<Entry>> List(const Path& folder, bool recursive = true,

@@ -41,7 +41,7 @@ struct HttpRequest {
     std::optional<HttpFilePart> file;
     // When set, the body is written to this file (atomically, and only on success) instead of kept in memory.
     std::filesystem::path download_to;
-    float timeout_seconds = 30;          // the whole exchange; usually 30
+    float timeout_seconds = 30;          // the whole exchange, usually 30; 0 waits for ever
     float connect_timeout_seconds = 10;  // usually 10
 };
 

@@ -27,8 +27,12 @@ public:
     Json(unsigned value) : type_(Type::Integer), integer_(value) {}
     Json(long value) : type_(Type::Integer), integer_(value) {}
     Json(long long value) : type_(Type::Integer), integer_(value) {}
-    Json(unsigned long value) : type_(Type::Integer), integer_(static_cast<std::int64_t>(value)) {}
-    Json(unsigned long long value) : type_(Type::Integer), integer_(static_cast<std::int64_t>(value)) {}
+    // Beyond the signed range, a number.
+    Json(unsigned long value) : Json(static_cast<unsigned long long>(value)) {}
+    Json(unsigned long long value)
+        : type_(value > kMaxInteger ? Type::Double : Type::Integer),
+          integer_(static_cast<std::int64_t>(value)),
+          number_(static_cast<double>(value)) {}
     Json(float value) : type_(Type::Float), number_(value) {}
     Json(double value) : type_(Type::Double), number_(value) {}
     Json(const char* value) : type_(Type::String), string_(value) {}
@@ -96,6 +100,8 @@ public:
     friend bool operator==(const Json& a, const Json& b);
 
 private:
+    static constexpr unsigned long long kMaxInteger = 9223372036854775807ull;
+
     Type type_ = Type::Null;
     std::int64_t integer_ = 0;  // also the bool
     double number_ = 0;

@@ -42,12 +42,10 @@ constexpr bool kIsRecord = boost::describe::has_describe_members<T>::value;
 template <class T>
 Json ToJson(const T& value) {
     using namespace json_detail;
-    if constexpr (std::is_same_v<T, Json>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string>) {
-        return Json(value);
-    } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<long long>(value));
+    } else if constexpr (std::is_constructible_v<Json, const T&>) {  // numbers, texts and Json itself
+        return Json(value);
     } else if constexpr (IsOptional<T>::value) {
         return value ? ToJson(*value) : Json();
     } else if constexpr (IsVector<T>::value) {

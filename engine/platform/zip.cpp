@@ -133,7 +133,8 @@ bool Zip::MakeArchive(const Path& folder, const Path& archive_path, const ZipOpt
         const bool inside_excluded =
             std::any_of(excluded_folders.begin(), excluded_folders.end(),
                         [&](const std::string& prefix) { return relative.starts_with(prefix); });
-        if (inside_excluded || fs::equivalent(folder / entry.path, archive_path, ignored)) continue;
+        // A link could carry a file from anywhere into the archive.
+        if (entry.is_link || inside_excluded || fs::equivalent(folder / entry.path, archive_path, ignored)) continue;
         if (options.exclude && options.exclude(relative)) {
             if (entry.is_folder) excluded_folders.push_back(relative + "/");
             continue;

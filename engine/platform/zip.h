@@ -32,7 +32,8 @@ class Zip {
 public:
     using Path = std::filesystem::path;
 
-    // Writes the archive whole or not at all: an existing archive at that path is replaced only on success.
+    // Writes the archive whole or not at all: an existing archive at that path is replaced only on success. Links in
+    // the folder are left out.
     static bool MakeArchive(const Path& folder, const Path& archive, const ZipOptions& options = {},
                             std::string* error = nullptr);
     static std::optional<std::vector<ZipEntry>> List(const Path& archive, std::string* error = nullptr);

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/font.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 
@@ -164,28 +166,30 @@ void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
     }
 }
 
+// Along x for the whole tree, then along y, so that heights can follow from widths. Parents come before their
+// children, so a group arranges its children before their own groups arrange theirs.
 void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
     PlaceRoot(canvas, state.elements[0]);
-    if (state.has_layout) {
-        for (int axis = 0; axis < 2; ++axis) {
-            for (std::size_t i = 1; i < state.elements.size(); ++i) {
-                CanvasElement& element = state.elements[i];
-                PlaceElement(state, element);
-                if (element.fitter && element.rect) {
-                    const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
-                    if (fit != FitMode::Unconstrained) {
-                        const LayoutSizes sizes = MeasureElement(*element.object, axis);
-                        element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
-                        PlaceElement(state, element);
-                    }
+    if (!state.has_layout) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (std::size_t i = 0; i < state.elements.size(); ++i) {
+            CanvasElement& element = state.elements[i];
+            if (i > 0) PlaceElement(state, element);
+            if (i > 0 && element.fitter && element.rect) {
+                const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
+                if (fit != FitMode::Unconstrained) {
+                    const LayoutSizes sizes = MeasureElement(*element.object, axis);
+                    element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
+                    PlaceElement(state, element);
                 }
-                if (element.group) element.group->Arrange(axis);
             }
-            if (state.elements[0].group) {
-                state.elements[0].group->Arrange(axis);
-            }
+            if (element.group) element.group->Arrange(axis);
         }
     }
+}
+
+void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
+    PlaceRoot(canvas, state.elements[0]);
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
@@ -198,6 +202,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
     UiGeometry geometry;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
         const CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
@@ -224,9 +230,13 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             });
             for (UiGeometry::Part& part : geometry.Parts()) {
                 if (part.indices.empty()) continue;
+                // Plain shapes draw with the text's solid texel, so that they join its batches.
+                const bool plain = !part.texture;
+                if (plain) part.texture = font.SolidPage();
                 for (UiVertex& vertex : part.vertices) {
                     vertex.position = TransformPoint(to_output, vertex.position);
                     vertex.color.a *= alpha;
+                    if (plain) vertex.uv = solid_uv;
                 }
                 const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
                                    SameClip(state.meshes.back().clip, clips[i]);
@@ -250,16 +260,19 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
+    // Each level of change redoes its own work and everything after it.
+    const auto seen = [&](UiChange change) { return state.versions[static_cast<int>(change)] == UiVersion(change); };
     const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
-    const bool changed =
-        restructured || state.ui_version != UiVersion() || state.screen_size != Screen::Size() || PosesMoved(state);
-    if (!changed) return false;
+    const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
+    const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
+    if (!moved && seen(UiChange::Paint)) return false;
 
     updating = true;
     try {
         if (restructured) Collect(canvas, state);
         CombineGroups(canvas, state);
-        LayOut(canvas, state);
+        if (resized) LayOut(canvas, state);
+        if (moved) PlaceAll(canvas, state);
         Build(canvas, state);
     } catch (...) {
         updating = false;
@@ -270,19 +283,45 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         if (element.rect) element.pose_version = element.object->PoseVersion();
     }
     state.hierarchy_version = HierarchyVersion();
-    state.ui_version = UiVersion();
+    for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
+        state.versions[static_cast<int>(change)] = UiVersion(change);
+    }
     state.screen_size = Screen::Size();
     return true;
 }
 
 std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
-    if (canvas.Mode() != CanvasMode::Screen) return std::nullopt;
+    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
+    Ray ray{Vec3(pixel, 0), kForward};
+    const bool world = canvas.Mode() == CanvasMode::World;
+    if (world) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        ray = camera->ScreenPointToRay(pixel);
+    }
     const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
-    const Vec4 origin = inverse * Vec4(pixel, 0, 1);
-    const Vec4 direction = inverse * Vec4(0, 0, 1, 0);
+    const Vec4 origin = inverse * Vec4(ray.origin, 1);
+    const Vec4 direction = inverse * Vec4(ray.direction, 0);
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;
     const float along = -origin.z / direction.z;
+    if (world && along < 0) return std::nullopt;  // behind the camera
     return Vec2(origin) + Vec2(direction) * along;
+}
+
+Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
+    if (canvas.Mode() == CanvasMode::Screen) return Bounds(canvas.CanvasToOutput() * to_canvas, local);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Mat4 to_world = canvas.CanvasToOutput() * to_canvas;
+    const Vec2 corners[] = {local.Min(), {local.Max().x, local.y}, local.Max(), {local.x, local.Max().y}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Vec2 corner : corners) {
+        const Vec2 pixel(camera->WorldToScreenPoint(TransformPoint(to_world, Vec3(corner, 0))));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {

@@ -38,7 +38,7 @@ struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
     std::uint64_t hierarchy_version = ~0ull;
-    std::uint64_t ui_version = ~0ull;
+    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // by UiChange
     Vec2 screen_size;
     std::uint32_t root_pose = ~0u;
     bool has_layout = false;
@@ -58,6 +58,8 @@ public:
 
     // Where a screen pixel lands in an element's own units; nothing when its plane is edge on.
     static std::optional<Vec2> ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel);
+    // Where an element's rectangle lies on screen; for a world canvas through the main camera, empty without one.
+    static Rect ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local);
     // The topmost raycast target of the canvas at a screen pixel.
     static Ref<Object> HitTest(Canvas& canvas, Vec2 pixel);
 
@@ -72,6 +74,7 @@ private:
     static void CollectBelow(Object& object, int parent, CanvasState& state);
     static void CombineGroups(Canvas& canvas, CanvasState& state);
     static void LayOut(Canvas& canvas, CanvasState& state);
+    static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
     static void Build(Canvas& canvas, CanvasState& state);

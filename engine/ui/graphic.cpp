@@ -46,18 +46,18 @@ bool UiGeometry::IsEmpty() const {
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
     color_ = color;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Paint);
 }
 
 void Graphic::SetTint(Color tint) {
     if (tint == tint_) return;
     tint_ = tint;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Paint);
 }
 
 RectTransform& Graphic::Transform() const { return RectOf(object()); }
 
-void Graphic::MarkChanged() { MarkUiChanged(); }
+void Graphic::MarkChanged() { MarkUiChanged(UiChange::Paint); }
 
 Rect Graphic::LocalRect() const {
     if (const Ref<RectTransform> rect = object().Get<RectTransform>(); rect && rect->IsEnabled()) {

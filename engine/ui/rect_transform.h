@@ -80,8 +80,13 @@ private:
 // The object's RectTransform, added when it has none.
 RectTransform& RectOf(Object& object);
 
-// Bumped by every change that can move a rectangle or alter what the UI draws; canvases compare it.
+// What a change can alter, from the least work for the canvases to the most: what is drawn, where rectangles sit,
+// or how big they are.
+enum class UiChange { Paint, Placement, Layout };
+
+// Bumped by every change to the UI; canvases compare them to know how much to redo.
 std::uint64_t UiVersion();
-void MarkUiChanged();
+std::uint64_t UiVersion(UiChange change);
+void MarkUiChanged(UiChange change = UiChange::Layout);
 
 }  // namespace engine

@@ -7,9 +7,12 @@
 
 namespace engine {
 
+// Dark grey by default, readable on the light panels of the neutral look.
+Text::Text() { SetColor(Color::Hex(0x323232)); }
+
 Text& Text::Changed() {
     ++revision_;
-    MarkChanged();
+    MarkUiChanged(UiChange::Layout);
     return *this;
 }
 
@@ -77,11 +80,10 @@ const LaidOutText& Text::LayoutAt(float pixels_per_unit) const {
 void Text::Populate(UiGeometry& out, float pixels_per_unit) const {
     const LaidOutText& layout = LayoutAt(pixels_per_unit);
     const Vec2 origin = LocalRect().Min();
-    const Color tint = DrawColor();
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.page) continue;
         out.UseTexture(glyph.page);
-        const Color color = glyph.colour_glyph ? Color{1, 1, 1, tint.a * glyph.color.a} : glyph.color * tint;
+        const Color color = GlyphColor(glyph, GetColor(), Tint());
         out.AddQuad({glyph.quad.x + origin.x, glyph.quad.y + origin.y, glyph.quad.width, glyph.quad.height}, glyph.uv,
                     color);
     }

@@ -14,6 +14,8 @@ class Font;
 // style or the rectangle changed.
 class Text final : public Graphic {
 public:
+    Text();
+
     const std::string& GetText() const { return text_; }
     Text& SetText(std::string text);
     const TextStyle& Style() const { return style_; }

@@ -17,8 +17,11 @@ namespace {
 bool g_recording = false;
 std::vector<std::string> g_order;
 
-void Note(std::string what) {
-    if (g_recording) g_order.push_back(std::move(what));
+void Note(const std::string& what) {
+    if (g_recording) g_order.push_back(what);
+}
+void Note(const char* what) {
+    if (g_recording) g_order.emplace_back(what);
 }
 
 const PhaseHook kInput{Phase::Input, [] { Note(Input::KeyHeld(Key::Space) ? "input (space held)" : "input"); }};

@@ -21,6 +21,7 @@ public:
     std::function<void(Recorder&)> on_update;
     int updates = 0;
     int steps = 0;
+    bool note_first_step = false;
 
 private:
     void Note(const char* hook) { g_calls.push_back(label_ + "." + hook); }
@@ -30,7 +31,9 @@ private:
     }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
-    void OnStep() override { ++steps; }
+    void OnStep() override {
+        if (steps++ == 0 && note_first_step) Note("first step");
+    }
     void OnUpdate() override {
         ++updates;
         if (on_update) on_update(*this);
@@ -91,6 +94,21 @@ TEST_F(ObjectLifecycleTest, AnObjectMadeDuringAnUpdateIsCreatedAtOnceAndStartedB
     RunFrames(1);
     EXPECT_EQ(Take(), (Calls{"made.start"}));
     EXPECT_EQ(made->updates, 1);
+}
+
+TEST_F(ObjectLifecycleTest, StartComesBeforeTheFirstStepAndADestroyedComponentWaitsForTheFrameEnd) {
+    Object& object = NewObject("Object");
+    const Ref<Recorder> recorder = object.Add<Recorder>("r");
+    recorder->note_first_step = true;
+    Application::Frame(0.05);
+    EXPECT_EQ(Take(), (Calls{"r.create", "r.enable", "r.start", "r.first step"}));
+    EXPECT_EQ(recorder->steps, 2);
+    Destroy(Ref<Component>(recorder));
+    EXPECT_TRUE(object.Get<Recorder>());
+    RunFrames(1);
+    EXPECT_FALSE(recorder);
+    EXPECT_TRUE(object.IsLive());
+    EXPECT_EQ(Take(), (Calls{"r.disable", "r.destroy"}));
 }
 
 TEST_F(ObjectLifecycleTest, InactiveObjectsAndDisabledComponentsWaitForActivation) {

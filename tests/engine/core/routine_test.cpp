@@ -160,9 +160,13 @@ TEST_F(RoutineTest, StepAndEndOfFrameWaitsResumeAtTheirPlaceInTheFrame) {
     EXPECT_EQ(trail.marks, (std::vector<std::string>{"in step@2", "end of frame@2", "next end of frame@3"}));
 }
 
-TEST_F(RoutineTest, AnOwnedTaskOutlastsDeactivationButNotItsOwner) {
-    int steps = 0;
+TEST_F(RoutineTest, AnOwnedTaskOutlastsDeactivationAndStopAllRoutinesButNotItsOwner) {
+    int steps = 0, routine_steps = 0;
     const RoutineId id = StartTask(host, Counter(&trail, &steps));
+    const RoutineId routine = host.StartRoutine(Counter(&trail, &routine_steps));
+    host.StopAllRoutines();
+    EXPECT_FALSE(routine);
+    EXPECT_TRUE(id);
     host.object().SetActive(false);
     RunFrames(2);
     EXPECT_EQ(steps, 3);

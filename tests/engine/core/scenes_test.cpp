@@ -63,9 +63,12 @@ using Notes = std::vector<std::string>;
 
 TEST_F(ScenesTest, ASceneThatRedirectsWhileItIsCreatedGetsNoStartOrUpdate) {
     Relaunch(kRedirecting);
-    RunFrames(2);
+    EXPECT_EQ(Scenes::ActiveIndex(), kRedirecting);
+    RunFrames(1);  // the next scene comes at the end of the first frame
     EXPECT_EQ(Scenes::ActiveIndex(), kTarget);
-    EXPECT_EQ(Take(), (Notes{"redirecting.create", "target.create", "target.start", "target.update", "target.update"}));
+    EXPECT_EQ(Take(), (Notes{"redirecting.create", "target.create"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Notes{"target.start", "target.update"}));
 
     // The same from a load in the middle of a run.
     Scenes::Load(kRedirecting);
@@ -99,6 +102,26 @@ TEST_F(ScenesTest, ALoadHappensAtTheFrameEndAndKeepsWhatWasKept) {
     EXPECT_GT(Time::SinceSceneLoad(), 0);
 }
 
+bool g_earlier_was_gone = false;
+
+// Looks, as it goes, whether a root before it has gone already.
+class Witness : public Component {
+public:
+    Ref<Object> earlier;
+
+private:
+    void OnDestroy() override { g_earlier_was_gone = !earlier; }
+};
+
+TEST_F(ScenesTest, AnUnloadTakesTheRootsInOrderAndTheirRefsTurnFalseAsItGoes) {
+    Relaunch(kFirst);
+    NewObject("Late").Add<Witness>().earlier = Scenes::FindByName("First");
+    g_earlier_was_gone = false;
+    Scenes::Load(kTarget);
+    RunFrames(1);
+    EXPECT_TRUE(g_earlier_was_gone);
+}
+
 TEST_F(ScenesTest, AnUnknownSceneIsAnErrorAndChangesNothing) {
     log.ExpectError("no scene 424242");
     Relaunch(kFirst);
@@ -127,7 +150,15 @@ TEST_F(ScenesTest, ABackgroundLoadRisesOverFramesAndWaitsToBeAllowed) {
     load->allow_activation = true;
     RunFrames(1);
     EXPECT_TRUE(load->done);
+    EXPECT_FLOAT_EQ(load->progress, 1);
     EXPECT_EQ(Scenes::ActiveIndex(), kTarget);
+
+    // The last request wins.
+    const std::shared_ptr<SceneLoad> dropped = Scenes::LoadInBackground(kSearch);
+    Scenes::Load(kFirst);
+    RunFrames(8);
+    EXPECT_EQ(Scenes::ActiveIndex(), kFirst);
+    EXPECT_FALSE(dropped->done);
 }
 
 TEST_F(ScenesTest, SearchesGoDepthFirstThroughTheRoots) {

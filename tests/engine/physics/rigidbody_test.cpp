@@ -51,6 +51,23 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityByMassOrNot) {
     }
 }
 
+TEST_F(RigidbodyTest, AForceOffTheCentreAlsoTurns) {
+    Object& crate = Box("Crate", {0, 5, 0});
+    Rigidbody& body = Body(crate);
+    body.use_gravity = false;
+    RunFrames();
+    body.AddForceAtPosition({2, 0, 0}, {0, 5, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(Length(body.AngularVelocity()), 0, 1e-6f);
+    // Pushed along +x above its centre, it tips about -z: the top goes ahead of the bottom.
+    body.AddForceAtPosition({2, 0, 0}, {0, 5.5f, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(body.Velocity().x, 4, 1e-4f);
+    EXPECT_LT(body.AngularVelocity().z, -1);
+    EXPECT_NEAR(body.AngularVelocity().x, 0, 1e-5f);
+    EXPECT_NEAR(body.AngularVelocity().y, 0, 1e-5f);
+    EXPECT_NEAR(Length(body.PointVelocity({0, 5.5f, 0})), Length(body.Velocity()) + 0.5f * -body.AngularVelocity().z,
+                1e-3f);
+}
+
 TEST_F(RigidbodyTest, FrozenAxesIgnoreImpulsesAndTorques) {
     Object& puck = Box("Puck", {0, 5, 0});
     Rigidbody& body = Body(puck);
@@ -161,6 +178,11 @@ TEST_F(RigidbodyTest, CentreOfMassBelowKeepsABodyUpright) {
         EXPECT_NEAR(Distance(body.WorldCenterOfMass(), tumbler.ToWorld({0, low ? -0.9f : 0, 0})), 0, 1e-4f);
         RunSeconds(4);
         EXPECT_EQ(Dot(tumbler.Up(), kUp) > 0.99f, low);
+        if (!low) {
+            // A turn of +40 about z leans the top towards -x, and it falls that way, pose and place alike.
+            EXPECT_LT(tumbler.Up().x, -0.9f);
+            EXPECT_LT(tumbler.Position().x, -0.3f);
+        }
         DestroyNow(&tumbler);
     }
 }

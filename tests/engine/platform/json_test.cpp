@@ -55,6 +55,7 @@ TEST(JsonTest, WritesFloatsShortestAndKeepsTheirKind) {
         {1e30f, "1e+30"},
         {std::nanf(""), "null"},
         {16777217.0, "16777217.0"},
+        {18446744073709551615ull, "1.8446744073709552e+19"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.Dump(), c.text);
     EXPECT_EQ(Json(0.1f).type(), Json::Type::Float);
@@ -132,6 +133,7 @@ TEST(JsonRecordTest, WritesFieldsInDeclarationOrder) {
               R"("chip":null,"grid":[[1,2],[]]})");
     pet.chip = 77;
     EXPECT_EQ(FromJsonText<Pet>(ToJsonText(pet)), pet);
+    EXPECT_EQ(ToJson(std::string_view("text")), Json("text"));
 }
 
 TEST(JsonRecordTest, ReadingKeepsDefaultsAndSkipsWrongTypes) {

@@ -87,6 +87,7 @@ void MakeSave(const fs::path& folder) {
     Files::WriteText(folder / "photos" / "Photo-0.jpg", std::string(5000, 'p'));
     Files::WriteText(folder / "cache" / "deep" / "junk.bin", "junk");
     Files::WriteText(folder / "skip.tmp", "temporary");
+    fs::create_symlink("/etc/passwd", folder / "passwd");  // never archived
 }
 
 TEST(ZipTest, ArchivesAFolderAndExtractsItBack) {

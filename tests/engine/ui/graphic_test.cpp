@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/ui_batch_queue.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/overlay.h"
@@ -56,7 +57,9 @@ TEST_F(GraphicTest, AnImageIsAQuadInItsColourFadedByItsGroups) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].vertices.size(), 4u);
     EXPECT_EQ(drawn[0].indices.size(), 6u);
-    EXPECT_FALSE(drawn[0].texture);
+    // Plain colour comes from the text's solid texel.
+    EXPECT_EQ(drawn[0].texture, Font::Default()->SolidPage());
+    EXPECT_EQ(drawn[0].vertices[2].uv, Font::Default()->SolidUv());
     ExpectRectNear(BoundsOf(drawn[0]), {100, 200, 300, 100});
     EXPECT_FLOAT_EQ(drawn[0].vertices[0].color.g, 0.5f);
     EXPECT_FLOAT_EQ(drawn[0].vertices[0].color.a, 0.4f);
@@ -67,6 +70,12 @@ TEST_F(GraphicTest, AnImageIsAQuadInItsColourFadedByItsGroups) {
     group.Get<CanvasGroup>()->SetAlpha(0);
     RunFrames();
     EXPECT_TRUE(drawn.empty());
+
+    // So plain shapes and text share one draw.
+    Box(canvas, "Label", {0, 0, 300, 50}).Add<Text>().SetText("Hello");
+    Box(canvas, "Bar", {0, 60, 300, 10}).Add<Image>();
+    RunFrames();
+    EXPECT_EQ(drawn.size(), 1u);
 }
 
 TEST_F(GraphicTest, SlicedImagesKeepTheirBordersAndFilledOnesShowTheirAmount) {
@@ -207,11 +216,12 @@ TEST_F(GraphicTest, OverlaysAreDrawnLastAndOnlyInTheFrameTheyWereAdded) {
     Screen::Resize(1280, 720);
     Overlays& overlays = NewObject("Overlays").Add<Overlays>();
     RunFrames();
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_FALSE(drawn[0].clip);  // the canvas
-    ExpectRectNear(BoundsOf(drawn[1]), {10, 10, 100, 20});
-    EXPECT_EQ(drawn[2].texture->Format(), TextureFormat::Alpha8);
-    EXPECT_EQ(drawn[2].vertices.size(), 4u * 5);  // "fps60": the space draws nothing
+    ASSERT_EQ(drawn.size(), 2u);  // the canvas, then the box and the label in one
+    EXPECT_FALSE(drawn[0].clip);
+    ExpectRectNear(*drawn[1].clip, {0, 0, 1280, 720});
+    EXPECT_EQ(drawn[1].texture, Font::Default()->SolidPage());
+    ASSERT_EQ(drawn[1].vertices.size(), 4u + 4 * 5);  // "fps60": the space draws nothing
+    EXPECT_EQ(drawn[1].vertices[0].position, Vec3(10, 10, 0));
     overlays.SetEnabled(false);
     RunFrames();
     EXPECT_EQ(drawn.size(), 1u);

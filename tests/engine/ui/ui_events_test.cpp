@@ -1,5 +1,6 @@
 #include "engine/ui/ui_events.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -76,6 +77,8 @@ TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
     EXPECT_EQ(faded, 0);
     EXPECT_FALSE(inside.IsInteractable());
     EXPECT_EQ(behind, 2);  // still blocked
+    RunSeconds(0.5);
+    EXPECT_NEAR(inside.target_graphic->Tint().a, inside.colors.disabled.a, 1e-4f);  // and shows it
 
     group.SetInteractable(true);
     inside.SetInteractable(false);
@@ -84,6 +87,38 @@ TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
     inside.SetInteractable(true);
     Tap({900, 200});
     EXPECT_EQ(faded, 1);
+}
+
+TEST_F(UiEventsTest, WorldCanvasesAreHitThroughTheMainCamera) {
+    Object& eye = NewObject("Camera");
+    eye.tag = "MainCamera";
+    eye.Add<Camera>();
+    Object& sign = NewObject("Sign", {1, 0, 10});
+    sign.Add<Canvas>().SetWorld({.scale = 0.01f});
+    RectOf(sign).SetSizeDelta({400, 200});
+    int clicks = 0;
+    Button& button = CountingButton(sign, "Button", {-50, -50, 100, 100}, clicks);
+    RectOf(button.object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    RunFrames();
+
+    // One world unit to the right, ten ahead.
+    const Vec2 centre = CenterOf(button.object());
+    const Vec2 expected(eye.Get<Camera>()->WorldToScreenPoint({1, 0, 10}));
+    EXPECT_NEAR(centre.x, expected.x, 0.5f);
+    EXPECT_NEAR(centre.y, expected.y, 0.5f);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    Tap(centre + Vec2(0, 200));  // above the sign
+    EXPECT_EQ(clicks, 1);
+
+    // A screen canvas over it comes first.
+    Object& screen = MakeCanvas();
+    int covered = 0;
+    CountingButton(screen, "Cover", {0, 0, 1280, 720}, covered);
+    RunFrames();
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(covered, 1);
 }
 
 // Records what the game would see in its updates.
