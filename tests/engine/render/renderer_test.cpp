@@ -95,6 +95,20 @@ TEST_F(RendererTest, DrawsTheWorldUnmirrored) {
     EXPECT_EQ(stats.cameras, 1);
 }
 
+TEST_F(RendererTest, TheSkyRunsFromTheHorizonUpAndHidesBehindThings) {
+    Camera& camera = AddCamera({0, 0, 0}, {0, 1, 1});  // looking 45 degrees up
+    camera.sky_top = Color::Hex(0x2060e0);
+    camera.sky_horizon = Color::Hex(0xe0f0f0);
+    AddBox("Kite", {0, 10, 10}, {2, 2, 0.2f}, kRed);
+    const FrameImage image = Draw();
+    const Color top = PixelAt(image, 5, kHeight - 1);
+    const Color low = PixelAt(image, 5, 0);
+    EXPECT_NEAR(top.b, camera.sky_top.b, 0.02f);
+    EXPECT_NEAR(top.r, camera.sky_top.r, 0.02f);
+    EXPECT_GT(low.r, top.r + 0.2f);  // nearer the horizon, paler
+    EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
+}
+
 TEST_F(RendererTest, APickRayThroughADrawnPixelMeetsWhatIsDrawnThere) {
     for (const bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
