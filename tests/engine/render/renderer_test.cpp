@@ -208,6 +208,15 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     }
     EXPECT_LT(highest - lowest, 0.02f);
 
+    // Something out of view still throws its shadow into it: twelve units up and ten to the left lands at x = 2.
+    DestroyNow(Scenes::FindByName("Roof"));
+    AddBox("Cloud", {-10, 12, 0}, {2, 0.2f, 2}, kRed);
+    image = Draw();
+    EXPECT_EQ(Renderer::LastFrame().culled, 1);
+    EXPECT_LT(ground_at(image, {2.2f, 0, 0}).g, lit.g * 0.8f);
+    DestroyNow(Scenes::FindByName("Cloud"));
+    AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
+
     Renderer::SetQuality({.shadows = false});
     image = Draw();
     EXPECT_NEAR(ground_at(image, {2.2f, 0, 0}).g, ground_at(image, {-3, 0, 0}).g, 0.02f);
