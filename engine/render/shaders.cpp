@@ -77,10 +77,13 @@ float SunVisibility() {
     if (u_receive_shadows < 0.5) return 1.0;
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four filtered comparisons cover a 3x3 texel footprint at half the cost of nine.
-    float r = u_shadow_radius;
-    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r, -r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, -r), p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(-r, r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, r), p.z));
+    // Four filtered comparisons on a rotated grid: a soft 4x4 footprint at the cost of four taps, without the
+    // stair steps an axis-aligned square leaves on slanted edges.
+    vec2 r = vec2(u_shadow_radius);
+    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-0.5, -1.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(1.5, -0.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(0.5, 1.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(-1.5, 0.5) * r, p.z));
     return sum * 0.25;
 }
 
