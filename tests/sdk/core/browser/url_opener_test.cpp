@@ -1,8 +1,13 @@
 #include "sdk/core/browser/url_opener.h"
 
+#include "engine/core/object.h"
+#include "engine/core/screen.h"
 #include "engine/platform/http.h"
 #include "engine/platform/java.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "sdk/core/browser/orva_in_app_browser_android.h"
+#include "sdk/core/browser/ui_web_view.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/settings/sdk_settings.h"
 #include "tests/sdk/support/sdk_fixture.h"
@@ -161,6 +166,41 @@ TEST_F(UrlOpenerTest, ThePolicyIsTheConfiguredLinkElseTheAccountsPageElseACustom
     Kestrune::PrivacyPolicyController::Show();
     EXPECT_EQ(custom->shown, 1);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(UrlOpenerTest, AWebViewPinsTheSubviewToItsRectangleAndOnlyOneOwnsIt) {
+    using Kestrune::IABrowser::UIWebView;
+    Screen::Resize(1000, 500);
+    Object& canvas = NewObject("Canvas");
+    canvas.Add<Canvas>().SetScreen({.reference_size = {1000, 500}});
+    Object& view = canvas.AddChild("View");
+    view.SetActive(false);
+    view.Add<RectTransform>().SetAnchors({0.5f, 0}, {1, 1}).SetSizeDelta({0, 0});  // the right half
+    UIWebView& web = view.Add<UIWebView>();
+    view.SetActive(true);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].method, "showSubview");
+    EXPECT_EQ(calls[2].args, (engine::JavaArgs{0, 0, 500, 0}));
+    EXPECT_EQ(UIWebView::currentInstance().get(), &web);
+
+    Object& second = canvas.AddChild("Second");
+    second.Add<UIWebView>();
+    EXPECT_FALSE(second.IsActiveSelf());
+    EXPECT_TRUE(log.Has("Only one instance can be active at the time. Disabling latest..."));
+
+    std::vector<std::string> values;
+    web.OnJsValueReceived.Add([&](const std::string& value) { values.push_back(value); });
+    PluginCalls("onBrowserJSCallback", {std::string("ping")});
+    EXPECT_EQ(values, std::vector<std::string>{"ping"});
+
+    view.Get<RectTransform>()->SetAnchors({0, 0}, {0.5f, 0.5f}).SetSizeDelta({0, 0});
+    RunFrames();
+    EXPECT_EQ(calls.back().method, "resizeSubview");
+    EXPECT_EQ(calls.back().args, (engine::JavaArgs{250, 0, 0, 500}));
+    view.SetActive(false);
+    EXPECT_EQ(calls.back().method, "hideSubview");
+    EXPECT_FALSE(UIWebView::currentInstance());
+    Screen::Resize(1280, 720);
 }
 
 }  // namespace

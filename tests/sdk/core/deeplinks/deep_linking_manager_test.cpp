@@ -108,7 +108,7 @@ TEST_F(DeepLinkingTest, QueryPairsAreReadFromThePathAndTheQuery) {
     for (const Case& c : {Case{"appdl://a/r&level=5?x.y=1", {{"level", "5"}, {"x.y", "1"}}},
                           Case{"appdl://a/r?empty=&k=v=w", {{"k", "v=w"}}},
                           Case{"appdl://a/r?.bad=1&_ok=2#frag=3", {{"_ok", "2"}}}, Case{"appdl://a/r", {}}}) {
-        EXPECT_EQ(DeepLinkingManager::ParseQueryString(*engine::Url::Parse(c.link)), c.pairs) << c.link;
+        EXPECT_EQ(UriExtensions::ParseQueryString(*engine::Url::Parse(c.link)), c.pairs) << c.link;
     }
 }
 
