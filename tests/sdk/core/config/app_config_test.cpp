@@ -1,12 +1,21 @@
 #include "sdk/core/config/app_config.h"
 
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/java.h"
 #include "engine/platform/text_assets.h"
 #include "sdk/core/files/file_wrapper.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/analytics_slots.h"
 #include "sdk/core/settings/sdk_settings.h"
 #include "sdk/core/utils/generator_constants.h"
 #include "tests/sdk/support/sdk_fixture.h"
@@ -119,6 +128,81 @@ TEST_F(AppConfigTest, ABundleWithoutADotKeepsTheFreePostfix) {
     engine::Device::SetApp({.bundle_id = "nodot"});
     AppConfig::Init();
     EXPECT_EQ(AppConfig::bundle_id_postfix, ".free");
+}
+
+// A configuration host and its mirror on loopback. The primary can be made to hang until released.
+class ConfigServer {
+public:
+    ConfigServer() {
+        server_.Get(R"(/primary/.*)", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock guard(lock_);
+            released_.wait(guard, [this] { return !hang_; });
+            response.set_content(R"({"info":{"bundle_id":"primary","production_app_id":"31"}})", "application/json");
+        });
+        server_.Get(R"(/mirror/.*)", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"info":{"bundle_id":"mirror"}})", "application/json");
+        });
+        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        Kestrune::SdkSettings::Current().config_url_primary = fmt::format("http://127.0.0.1:{}/primary/", port_);
+        Kestrune::SdkSettings::Current().config_url_mirror = fmt::format("http://127.0.0.1:{}/mirror/", port_);
+    }
+    ~ConfigServer() {
+        Hang(false);
+        server_.stop();
+        thread_.join();
+    }
+    void Hang(bool hang) {
+        {
+            const std::lock_guard guard(lock_);
+            hang_ = hang;
+        }
+        released_.notify_all();
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex lock_;
+    std::condition_variable released_;
+    bool hang_ = false;
+};
+
+TEST_F(AppConfigTest, ThePrimaryServesTheDocumentWhichIsCachedWithItsCompanionAndReportedOnce) {
+    engine::Http::SetOffline(false);
+    ConfigServer server;
+    std::vector<std::string> reports;
+    Kestrune::AnalyticsSlots::track_config_loaded = [&](const std::string& source, int) { reports.push_back(source); };
+    AppConfig::Init();
+    ASSERT_TRUE(RunUntilDone([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
+    Kestrune::AnalyticsSlots::track_config_loaded = nullptr;
+    EXPECT_EQ(AppConfig::info.bundle_id, "primary");
+    EXPECT_EQ(AppConfig::production_app_id, "31");
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(reports, std::vector<std::string>{AppConfig::config_urls[0]});
+    ASSERT_TRUE(RunUntilDone([&] { return engine::Files::Exists(DataFile("app_config.xml")); }));
+    EXPECT_EQ(ReadFile(DataFile("app_config.json")), R"({"info":{"bundle_id":"primary","production_app_id":"31"}})");
+    EXPECT_EQ(ReadFile(DataFile("app_config.xml")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>31</production_app_id>"
+              "</settings></data>");
+}
+
+TEST_F(AppConfigTest, APrimaryThatHangsForThirtySecondsGivesWayToTheMirror) {
+    engine::Http::SetOffline(false);
+    ConfigServer server;
+    server.Hang(true);
+    AppConfig::Init();
+    RunSeconds(29.5);
+    EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADING);
+    EXPECT_EQ(AppConfig::url_index, 0);
+    RunSeconds(1);
+    EXPECT_EQ(AppConfig::url_index, 1);
+    EXPECT_EQ(AppConfig::app_config_fail_counter, 0);
+    ASSERT_TRUE(RunUntilDone([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
+    EXPECT_EQ(AppConfig::info.bundle_id, "mirror");
+    EXPECT_TRUE(log.Has("Config loaded from: " + AppConfig::config_urls[1]));
 }
 
 }  // namespace
