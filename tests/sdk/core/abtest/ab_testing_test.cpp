@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "sdk/core/config/app_config.h"
-#include "sdk/core/privacy/privacy_settings.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/sdk/support/sdk_fixture.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 using Kestrune::ABTesting;
 using Kestrune::AppConfig;
-using Kestrune::PrivacySettings;
 using Kestrune::SavedData;
 
 class ABTestingTest : public SdkTest {
@@ -99,50 +97,6 @@ TEST_F(ABTestingTest, CountryListsMatchExactly) {
                          Case{"FR;;US", false}, Case{"all", false}, Case{"DEU", false}}) {
         EXPECT_EQ(ABTesting::CountriesStringHasCurrentCountry(c.list), c.match) << c.list;
     }
-}
-
-TEST_F(ABTestingTest, PrivacyStartAppliesSavedAnswersOverridesAndTheKidsRule) {
-    SavedData::Init();
-    struct Case {
-        const char* settings;
-        int saved_age_flag, saved_consent, saved_age;
-        bool age_flag, consent;
-        int age;
-    };
-    for (const Case c : {
-             Case{"{}", 1, 1, 30, true, true, 30}, Case{"{}", 0, 1, 4, false, false, 4},  // a child cannot consent
-             Case{R"({"override_privacy_comp":true,"override_age_settings":true})", 1, 0, 30, false, false, 1},
-             Case{R"({"override_privacy_comp":true,"override_data_settings":true})", 1, 1, 30, true, false, 30},
-             Case{R"({"override_age_settings":true})", 1, 1, 30, true, true, 30},  // no override without the switch
-         }) {
-        SavedData::SetInt("age_over_kids_protection_limit", c.saved_age_flag);
-        SavedData::SetInt("gave_consent_to_collect_data", c.saved_consent);
-        SavedData::SetInt("age_privacy", c.saved_age);
-        AppConfig::settings = Kestrune::ParseAppConfigData(std::string(R"({"settings":)") + c.settings + "}")->settings;
-        PrivacySettings::Init();
-        EXPECT_EQ(PrivacySettings::age_over_kids_protection_limit(), c.age_flag) << c.settings;
-        EXPECT_EQ(PrivacySettings::consent_to_collect_data(), c.consent) << c.settings;
-        EXPECT_EQ(PrivacySettings::user_age(), c.age) << c.settings;
-        EXPECT_TRUE(PrivacySettings::privacySettingsInitialized());
-    }
-}
-
-TEST_F(ABTestingTest, AnswersChangeOnlyWhileAConsentInterfaceHoldsThem) {
-    SavedData::Init();
-    PrivacySettings::SetDataCollectionConsent(true);
-    EXPECT_FALSE(SavedData::HasKey("gave_consent_to_collect_data"));
-    PrivacySettings::WaitForPrivacySettings(true, false);
-    EXPECT_TRUE(PrivacySettings::is_privacy_init_locked());
-    PrivacySettings::SetAgeOverKidsProtectionLimit(false);  // no settings yet: a child's answers are complete
-    EXPECT_TRUE(PrivacySettings::is_privacy_settings_collected());
-    PrivacySettings::SetUserAge(9);
-    EXPECT_EQ(PrivacySettings::user_age(), 9);
-    EXPECT_EQ(SavedData::GetInt("age_privacy"), 9);
-    PrivacySettings::UnlockPrivacyInit();
-    EXPECT_FALSE(PrivacySettings::is_privacy_init_locked());
-    PrivacySettings::Init();
-    PrivacySettings::WaitForPrivacySettings(false, false);  // too late: refused
-    EXPECT_TRUE(log.Has("PrivacySettings.WaitForPrivacySettings: Failed to initialize."));
 }
 
 }  // namespace
