@@ -172,11 +172,9 @@ void WriteTask(std::string text, std::string sub_folder) {
     }
 
     if (Files::Exists(main)) {
-        if (const std::optional<std::string> previous = Files::ReadText(main, &error)) {
-            if (!Files::WriteText(backup, *previous, &error)) failed(backup, error);
-        } else {
-            failed(backup, error);
-        }
+        // The last good save becomes the backup before the new one replaces it.
+        const std::optional<std::string> previous = Files::ReadText(main, &error);
+        if (!previous || !Files::WriteText(backup, *previous, &error)) failed(backup, error);
         if (!Files::WriteText(main, filled, &error)) return failed(main, error);
         if (!Files::Delete(temp, &error)) failed(temp, error);
     } else if (!Files::WriteText(main, filled, &error)) {

@@ -163,24 +163,43 @@ TEST_F(SavedDataTest, TheFillerCountsUtf16Units) {
     EXPECT_EQ(SavedDataFile::AddFiller("🐢").size(), 4u + 99998u);
 }
 
-TEST_F(SavedDataTest, ACorruptMainFileFallsBackToTheTempFile) {
+TEST_F(SavedDataTest, ASecondSaveKeepsThePreviousOneAsBackup) {
     SavedData::Init();
-    SavedData::SetInt("level", 4);
-    ASSERT_TRUE(SavedData::Save());
     SavedData::WaitForWrites();
-    Application::Shutdown();
-    // The backup holds the previous save; the temp file the newest.
-    ASSERT_TRUE(engine::Files::Copy(DataFile("saved_data.json"), DataFile("saved_data_temp.json")));
-    WriteFile(DataFile("saved_data.json"), "{\n\t\"pairs\":[ torn");
+    const std::string first = ReadFile(DataFile("saved_data.json"));
+    SavedData::SetInt("level", 2);
+    SavedData::Save();
+    SavedData::WaitForWrites();
+    EXPECT_EQ(ReadFile(DataFile("saved_data_backup.json")), first);
+    EXPECT_THAT(ReadFile(DataFile("saved_data.json")), testing::HasSubstr("\"k\":\"level\""));
+    EXPECT_FALSE(engine::Files::Exists(DataFile("saved_data_temp.json")));  // consumed by the replace
+}
 
-    RelaunchApp();
-    engine::StoredSettings::DeleteAll();  // the values must come from the temp file
-    log.ExpectError("SavedData::GetSavedData: Failed To read");
-    SavedData::Init();
-    EXPECT_EQ(SavedData::GetInt("level"), 4);
-    EXPECT_EQ(SavedData::session_num(), 2);
-    EXPECT_EQ(SavedData::error_counter(), 1);
-    EXPECT_EQ(log.Count("Failed To read"), 1);
+// The candidates are read in the order main, temp, backup; each unreadable one is reported once.
+TEST_F(SavedDataTest, ACorruptMainFileFallsBackToTheNextGoodFile) {
+    for (const char* fallback : {"saved_data_temp.json", "saved_data_backup.json"}) {
+        SavedData::Clear();
+        SavedData::Init(true);
+        SavedData::SetInt("level", 4);
+        ASSERT_TRUE(SavedData::Save());
+        SavedData::WaitForWrites();
+        Application::Shutdown();
+        std::filesystem::remove(DataFile("saved_data_temp.json"));
+        std::filesystem::remove(DataFile("saved_data_backup.json"));
+        ASSERT_TRUE(engine::Files::Copy(DataFile("saved_data.json"), DataFile(fallback)));
+        WriteFile(DataFile("saved_data.json"), "{\n\t\"pairs\":[ torn");
+
+        RelaunchApp();
+        engine::StoredSettings::DeleteAll();  // the values must come from the files
+        log.ExpectError("SavedData::GetSavedData: Failed To read");
+        const int failures = log.Count("Failed To read");
+        SavedData::Init();
+        EXPECT_EQ(SavedData::GetInt("level", 0), 4) << fallback;
+        EXPECT_EQ(SavedData::session_num(), 2) << fallback;
+        const int reported = fallback == std::string("saved_data_temp.json") ? 1 : 2;
+        EXPECT_EQ(SavedData::error_counter(), reported) << fallback;
+        EXPECT_EQ(log.Count("Failed To read") - failures, reported) << fallback;
+    }
 }
 
 TEST_F(SavedDataTest, LostFilesAreRecoveredFromTheMirror) {
