@@ -137,10 +137,11 @@ public:
         server_.Get(R"(/primary/.*)", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock guard(lock_);
             released_.wait(guard, [this] { return !hang_; });
-            response.set_content(R"({"info":{"bundle_id":"primary","production_app_id":"31"}})", "application/json");
+            response.set_content(primary_body, "application/json");
         });
-        server_.Get(R"(/mirror/.*)", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(R"({"info":{"bundle_id":"mirror"}})", "application/json");
+        server_.Get(R"(/mirror/.*)", [this](const httplib::Request&, httplib::Response& response) {
+            const std::lock_guard guard(lock_);
+            response.set_content(mirror_body, "application/json");
         });
         server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -160,6 +161,10 @@ public:
         }
         released_.notify_all();
     }
+
+    // Set before the first request.
+    std::string primary_body = R"({"info":{"bundle_id":"primary","production_app_id":"31"}})";
+    std::string mirror_body = R"({"info":{"bundle_id":"mirror"}})";
 
 private:
     httplib::Server server_;
@@ -203,6 +208,22 @@ TEST_F(AppConfigTest, APrimaryThatHangsForThirtySecondsGivesWayToTheMirror) {
     ASSERT_TRUE(RunUntilDone([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
     EXPECT_EQ(AppConfig::info.bundle_id, "mirror");
     EXPECT_TRUE(log.Has("Config loaded from: " + AppConfig::config_urls[1]));
+}
+
+TEST_F(AppConfigTest, AnAnswerThatDoesNotParseIsNeverCached) {
+    const std::string good = R"({"info":{"bundle_id":"good"}})";
+    WriteFile(DataFile("app_config.json"), good);
+    engine::Http::SetOffline(false);
+    ConfigServer server;
+    server.primary_body = "{ broken";
+    server.mirror_body = "{\"info\": [";
+    AppConfig::Init();
+    ASSERT_TRUE(RunUntilDone([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
+    EXPECT_TRUE(log.Has("Config loaded from: cached"));
+    EXPECT_EQ(AppConfig::info.bundle_id, "good");
+    RunFrames(5);
+    EXPECT_EQ(ReadFile(DataFile("app_config.json")), good);
+    EXPECT_FALSE(engine::Files::Exists(DataFile("app_config.xml")));
 }
 
 }  // namespace
