@@ -158,7 +158,7 @@ void BuildIntro() {
     auto& sound = canvas.Add<Kestrune::IntroSoundController>();
     auto& source = canvas.Add<engine::AudioSource>();
     sound.audioPlayer = &source;
-    sound.intro = kit::synth::SoundLibrary::Clip("reward_sparkle");
+    sound.intro = kit::synth::SoundLibrary::Clip("intro_chime");
 
     auto& loader = canvas.Add<Kestrune::Loader>();
     loader.progressBarHolder = &holder;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/screens/privacy_button.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
@@ -62,6 +63,8 @@ TEST_F(SdkStartJourney, FirstLaunchOfflineShowsTheIntroThenTheGameAndKeepsTheSav
     Launch();
     EXPECT_TRUE(IsOnScreen("Emblem"));
     EXPECT_FALSE(OnStartScreen());
+    WaitFrames(6);
+    EXPECT_TRUE(Scenes::FindByName("IntroCanvas")->Get<AudioSource>()->IsPlaying());  // the chime
     double waited = 0;
     while (!OnStartScreen() && waited < 5) {
         WaitFrames();
@@ -69,6 +72,7 @@ TEST_F(SdkStartJourney, FirstLaunchOfflineShowsTheIntroThenTheGameAndKeepsTheSav
     }
     ASSERT_TRUE(OnStartScreen());
     EXPECT_LE(waited, 1.6);  // the intro lasts at most 1.5 s
+    EXPECT_FALSE(log.Has("no receiver takes clip event"));
     EXPECT_TRUE(log.Has("Config loaded from: embedded"));
     EXPECT_EQ(Kestrune::AppConfig::info.country, "XX");
     EXPECT_TRUE(Kestrune::AppConfig::using_embedded_config());
