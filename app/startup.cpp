@@ -6,6 +6,7 @@
 #include "app/build_settings.h"
 #include "app/stand_ins/ads_plugin.h"
 #include "app/stand_ins/android_player.h"
+#include "app/stand_ins/browser_plugin.h"
 #include "app/stand_ins/tools_plugin.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "sdk/ads/orva_ads/orva_ads_wrapper.h"
+#include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
 
 namespace app {
@@ -32,9 +34,11 @@ void StartGame(const Options& options, const StartMode& mode) {
     ApplyBuildSettings(options);
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
+    RegisterBrowserPlugin();
     RegisterAdsPlugin();
     // Until the app configuration carries them, the ads read the packaged settings.
     UsePackagedAdConfiguration();
+    Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
     engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
