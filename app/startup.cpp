@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/ad_configuration.h"
 #include "app/build_settings.h"
 #include "app/stand_ins/ads_plugin.h"
 #include "app/stand_ins/android_player.h"
@@ -15,10 +14,26 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "sdk/ads/orva_ads/orva_ads_wrapper.h"
+#include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/core/services/entry_slots.h"
 
 namespace app {
+
+namespace {
+
+// The entry component starts and drives the ad scheduler through these.
+void RegisterAdServices() {
+    using Kestrune::AdServices;
+    Kestrune::EntrySlots::ad_services_init = [] { AdServices::Init(); };
+    Kestrune::EntrySlots::ad_services_update = [] { AdServices::Update(); };
+    Kestrune::EntrySlots::ad_services_on_pause = [](bool paused) { AdServices::OnApllicationPause(paused); };
+    Kestrune::EntrySlots::ad_services_state = [] { return AdServices::state(); };
+    Kestrune::EntrySlots::ad_services_set_state = [](int state) { AdServices::setState(state); };
+}
+
+}  // namespace
 
 int FirstScene() {
     int first = -1;
@@ -36,8 +51,7 @@ void StartGame(const Options& options, const StartMode& mode) {
     RegisterToolsPlugin();
     RegisterBrowserPlugin();
     RegisterAdsPlugin();
-    // Until the app configuration carries them, the ads read the packaged settings.
-    UsePackagedAdConfiguration();
+    RegisterAdServices();
     Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.

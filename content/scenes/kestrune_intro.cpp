@@ -17,6 +17,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/bridge/orva_ads.h"
+#include "sdk/ads/test_ads/test_ads_controller.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/entry/kestrune.h"
 #include "sdk/core/entry/loader.h"
@@ -109,6 +111,9 @@ void BuildServices(Object& entry) {
     Object& overlay = entry.AddChild(std::string(Kestrune::Kestrune::AD_OVERLAY_NAME));
     overlay.Add<engine::Canvas>().SetScreen({.sort_order = 900});
     overlay.Add<engine::Image>().SetColor(Color::Hex(0x2b2340, 0.55f));
+    // The ad plugin's callbacks are addressed to this object's name.
+    entry.AddChild("OrvaAds").Add<Kestrune::Ads::OrvaAds>();
+    entry.AddChild("TestAdsController").Add<Kestrune::TestAdsController>();
 
     engine::NewObject("FileWrapper").Add<Kestrune::FileWrapper>();
     engine::NewObject("OrvaTools").Add<Kestrune::OrvaTools>();

@@ -6,6 +6,7 @@
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/ads/slots/ad_data.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
 #include "sdk/core/utils/orva_logger.h"
@@ -157,8 +158,7 @@ void OrvaAdsWrapper::Init() {
     host.InitNativeBridge();
     if (!shared_data_name.empty()) host.InitSharedData(shared_data_name);
     host.Init();
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    const bool debug = config && config->settings.orva_ads_debug_enabled;
+    const bool debug = AppConfig::settings && AppConfig::settings->orva_ads_debug_enabled;
     host.SetDebugMode(SDKDebug::IsServiceInTestMode(SDKDebug::ServiceName::OrvaAds) || debug);
     PushSettings();
     Subscribe();
@@ -169,8 +169,7 @@ void OrvaAdsWrapper::Init() {
 }
 
 void OrvaAdsWrapper::PushSettings() {
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    const AdConfiguration::Settings s = config ? config->settings : AdConfiguration::Settings{};
+    const AppConfigSettings s = AppConfig::settings.value_or(AppConfigSettings{});
     INativeBridge& bridge = OrvaAds::orvaAds();
     bridge.SetCacheIdleTimeout(s.orva_ads_cache_idle_timeout);
     bridge.SetCacheFailedTimeout(s.orva_ads_cache_failed_timeout);

@@ -12,6 +12,8 @@
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/ads/services/ad_service.h"
 #include "sdk/ads/slots/ad_data.h"
+#include "sdk/core/config/app_config.h"
+#include "sdk/core/privacy/privacy_settings.h"
 #include "sdk/core/utils/orva_logger.h"
 #include "sdk/core/utils/time_utils.h"
 
@@ -116,8 +118,7 @@ void AdServices::setState(int value) {
 void AdServices::ResetState() { internalState = STATE_DISABLED; }
 
 bool AdServices::RewardedAdsEnabled() {
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    if (config && !config->settings.rewarded_ads_enabled) return false;
+    if (AppConfig::settings && !AppConfig::settings->rewarded_ads_enabled) return false;
     return internalState != STATE_DISABLED;
 }
 
@@ -167,14 +168,13 @@ void AdServices::Update() {
     switch (internalState) {
         case STATE_DISABLED: InvokeAdFinishedCallback(); break;
         case STATE_LOADING_CONFIG:
-            if (AdConfiguration::LoadState() == AdConfiguration::LOAD_STATE_LOADED && !IsAnyBlockerBlocking()) {
+            if (AppConfig::state() == AppConfig::STATE_LOADED && !IsAnyBlockerBlocking()) {
                 ReadAppConfig();
             }
             break;
         case STATE_WAITING_FOR_PRIVACY_SETTINGS: {
-            const AdConfiguration::Privacy privacy = AdConfiguration::CurrentPrivacy();
-            if (!privacy.is_privacy_init_locked && AdConfiguration::LoadState() == AdConfiguration::LOAD_STATE_LOADED &&
-                privacy.is_privacy_settings_collected && !IsAnyBlockerBlocking()) {
+            if (!PrivacySettings::is_privacy_init_locked() && AppConfig::state() == AppConfig::STATE_LOADED &&
+                PrivacySettings::is_privacy_settings_collected() && !IsAnyBlockerBlocking()) {
                 ReadAppConfig();
             }
             break;
@@ -229,20 +229,19 @@ void AdServices::InvokeImpressionEvent() {
 
 void AdServices::ReadAppConfig() {
     ad_services_initialized = true;
-    const AdConfiguration::Privacy privacy = AdConfiguration::CurrentPrivacy();
     OrvaLogger::Log(fmt::format("Initializing AdServices with age over {}, age {}, data {}",
-                                privacy.age_over_kids_protection_limit, privacy.user_age,
-                                privacy.consent_to_collect_data));
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    if (!config || !config->settings.ads_enabled) {
+                                PrivacySettings::age_over_kids_protection_limit(), PrivacySettings::user_age(),
+                                PrivacySettings::consent_to_collect_data()));
+    if (!AppConfig::settings || !AppConfig::settings->ads_enabled) {
         setState(STATE_DISABLED);
         return;
     }
-    if (config->settings.ad_priorities) {
-        for (const auto& entry : *config->settings.ad_priorities) ad_priorities[entry.type] = entry.ad_networks;
+    const AppConfigSettings& settings = *AppConfig::settings;
+    if (settings.ad_priorities) {
+        for (const auto& entry : *settings.ad_priorities) ad_priorities[entry.type] = entry.ad_networks;
     }
-    if (!engine::Device::IsEditor()) BindNetworks(*config);
-    AddConfiguredLocations(*config);
+    if (!engine::Device::IsEditor()) BindNetworks();
+    AddConfiguredLocations();
 
     for (auto slot = unique_ads.begin(); slot != unique_ads.end();) {
         const auto service = std::find_if(ad_services.begin(), ad_services.end(),
@@ -258,8 +257,8 @@ void AdServices::ReadAppConfig() {
     std::erase_if(ad_locations,
                   [](const auto& location) { return !location->ad || location->ad->ad_service.expired(); });
 
-    forced_ads_timeout = config->settings.first_ad_delay;
-    next_ad_delay = config->settings.next_ad_delay;
+    forced_ads_timeout = settings.first_ad_delay;
+    next_ad_delay = settings.next_ad_delay;
 
     if (ad_services.empty() || unique_ads.empty()) {
         setState(STATE_DISABLED);
@@ -271,11 +270,10 @@ void AdServices::ReadAppConfig() {
     setState(STATE_ENABLED);
 }
 
-void AdServices::BindNetworks(const AdConfiguration& config) {
-    const AdConfiguration::Privacy privacy = AdConfiguration::CurrentPrivacy();
-    for (const auto& entry : config.ad_networks) {
-        // A network without settings cannot say it is enabled.
-        if (!entry.settings || !entry.settings->enabled) continue;
+void AdServices::BindNetworks() {
+    if (!AppConfig::ad_networks) return;
+    for (const auto& entry : *AppConfig::ad_networks) {
+        if (!entry.settings.enabled) continue;
         std::shared_ptr<AdService> service;
         const auto matches = [&](const auto& s) { return s->service_id == entry.ad_network_id; };
         const auto waiting = std::find_if(unintialized_ad_services.begin(), unintialized_ad_services.end(), matches);
@@ -286,9 +284,9 @@ void AdServices::BindNetworks(const AdConfiguration& config) {
             if (bound != ad_services.rend()) service = *bound;
         }
         if (!service) continue;
-        if (privacy.age_over_kids_protection_limit && !entry.settings->allow_no_comp) continue;
+        if (PrivacySettings::age_over_kids_protection_limit() && !entry.settings.allow_no_comp) continue;
         service->SetData(entry);
-        service->SetAdImpressionRate(GetAdImpressionRate(config.country, entry.ad_network_id));
+        service->SetAdImpressionRate(GetAdImpressionRate(AppConfig::info.country, entry.ad_network_id));
         if (std::find(ad_services.begin(), ad_services.end(), service) != ad_services.end()) continue;
         try {
             service->Init();
@@ -302,9 +300,9 @@ void AdServices::BindNetworks(const AdConfiguration& config) {
     }
 }
 
-void AdServices::AddConfiguredLocations(const AdConfiguration& config) {
-    if (!config.ads) return;
-    for (const auto& configured : *config.ads) {
+void AdServices::AddConfiguredLocations() {
+    if (!AppConfig::ads) return;
+    for (const auto& configured : *AppConfig::ads) {
         for (const auto& entry : configured.ad) {
             if (!entry.enabled) continue;
             auto location = std::make_shared<AdLocation>();
@@ -329,14 +327,13 @@ void AdServices::AddConfiguredLocations(const AdConfiguration& config) {
     }
 }
 
-std::optional<AdConfiguration::ImpressionRate> AdServices::GetAdImpressionRate(const std::string& country,
-                                                                               int ad_service_id) {
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    if (!config || !config->settings.ad_rates_by_ad_network) return std::nullopt;
-    std::vector<const AdConfiguration::ImpressionRate*> rates;
-    for (const auto& network : *config->settings.ad_rates_by_ad_network) {
-        if (network.ad_service_id != ad_service_id || !network.rates_by_country) continue;
-        for (const auto& rate : *network.rates_by_country) rates.push_back(&rate);
+std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(const std::string& country,
+                                                                         int ad_service_id) {
+    if (!AppConfig::settings || !AppConfig::settings->ad_rates_by_ad_network) return std::nullopt;
+    std::vector<const AppConfigAdImpressionRate*> rates;
+    for (const auto& network : *AppConfig::settings->ad_rates_by_ad_network) {
+        if (network.ad_service_id != ad_service_id) continue;
+        for (const auto& rate : network.rates_by_country) rates.push_back(&rate);
     }
     const auto lower = [](std::string text) {
         std::transform(text.begin(), text.end(), text.begin(),
@@ -397,14 +394,16 @@ bool AdServices::CanShowAd(const AdLocationKeyword& _location, bool /*_skipNoFil
     if (internalState != STATE_ENABLED) return false;
     const std::string& keyword = _location.getKeyword();
     if (AdLocation::IsLocationForced(keyword) && !CanShowForcedAd()) return false;
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    const AdConfiguration::Settings settings = config ? config->settings : AdConfiguration::Settings{};
-    if (config && config->bundle_id_postfix == ".full" && !AdLocation::IsLocationSoft(keyword)) return false;
+    if (AppConfig::bundle_id_postfix == AppConfig::BUNDLE_ID_POSTFIX_FULL && !AdLocation::IsLocationSoft(keyword)) {
+        return false;
+    }
+    const bool interstitials = AppConfig::settings && AppConfig::settings->interstitial_ads_enabled;
+    const bool rewarded = AppConfig::settings && AppConfig::settings->rewarded_ads_enabled;
     for (const auto& location : ad_locations) {
         if (!location->ad) continue;
         const std::string& type = location->ad->type;
-        if (IsInterstitialType(type) && !settings.interstitial_ads_enabled) continue;
-        if (type == AdData::TYPE_VIDEO && !settings.rewarded_ads_enabled) continue;
+        if (IsInterstitialType(type) && !interstitials) continue;
+        if (type == AdData::TYPE_VIDEO && !rewarded) continue;
         if (location->keyword && location->keyword->getKeyword() == keyword && IsReady(*location)) return true;
     }
     CheckIfLocationIsCorrect(keyword);
@@ -412,11 +411,10 @@ bool AdServices::CanShowAd(const AdLocationKeyword& _location, bool /*_skipNoFil
 }
 
 void AdServices::CheckIfLocationIsCorrect(const std::string& keyword) {
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    if (!config || !config->ads) return;
-    const auto found = std::find_if(config->ads->begin(), config->ads->end(),
+    if (!AppConfig::ads) return;
+    const auto found = std::find_if(AppConfig::ads->begin(), AppConfig::ads->end(),
                                     [&](const auto& location) { return location.keyword == keyword; });
-    if (found == config->ads->end()) return;
+    if (found == AppConfig::ads->end()) return;
     if (std::any_of(found->ad.begin(), found->ad.end(), [](const auto& ad) { return ad.enabled; })) return;
     OrvaLogger::LogError("App config does not contain any enabled ads for '" + keyword + "' keyword");
     if (AdConsoleSlots::show_error_text) AdConsoleSlots::show_error_text("Ad Services Error. Check Console!");
@@ -462,9 +460,9 @@ bool AdServices::ShowAd(const AdLocationKeyword& _location, OnAdFinished _onAdFi
             }
             if (!service->ShowAd(slot)) continue;
             start_show_ad = engine::Time::WallClock();
-            const AdConfiguration::Privacy privacy = AdConfiguration::CurrentPrivacy();
             OrvaLogger::Log(fmt::format("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", service->service_id,
-                                        privacy.age_over_kids_protection_limit, privacy.consent_to_collect_data));
+                                        PrivacySettings::age_over_kids_protection_limit(),
+                                        PrivacySettings::consent_to_collect_data()));
             active_service = service;
             onAdFinishedCallback = std::move(_onAdFinishedCallback);
             setState(STATE_SHOWING_AD);

@@ -22,9 +22,9 @@
 #include "engine/core/event_list.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
-#include "sdk/ads/scheduler/ad_configuration.h"
 #include "sdk/ads/slots/ad_location.h"
 #include "sdk/ads/slots/ad_parameters.h"
+#include "sdk/core/config/app_config_records.h"
 
 namespace engine {
 class Camera;
@@ -85,8 +85,7 @@ public:
     // Switches every configured location to the simulated test network; does nothing before a configuration.
     static void SetupTestAds();
     // The rate record for a network in a country: the country's own, else one for "all", else none.
-    static std::optional<AdConfiguration::ImpressionRate> GetAdImpressionRate(const std::string& country,
-                                                                              int ad_service_id);
+    static std::optional<AppConfigAdImpressionRate> GetAdImpressionRate(const std::string& country, int ad_service_id);
     // A start-up hook of an adapter: bound when the configuration is read.
     static void RegisterAdService(std::shared_ptr<AdService> service);
     // Back to disabled, without telling anyone; for the reset between launches.
@@ -122,8 +121,8 @@ public:
 
 private:
     static void ReadAppConfig();
-    static void BindNetworks(const AdConfiguration& config);
-    static void AddConfiguredLocations(const AdConfiguration& config);
+    static void BindNetworks();
+    static void AddConfiguredLocations();
     static void PreloadAds(float dt);
     static bool IsAnyBlockerBlocking();
     static void InvokeAdFinishedCallback();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/scheduler/ad_configuration.h"
+#include "sdk/core/config/app_config_records.h"
 #include "sdk/core/services/impression_data.h"
 
 namespace Kestrune {
@@ -33,8 +33,7 @@ struct AdAnalyticsSlots {
     static inline std::function<void(int, bool, const std::string&, int, const std::string&, const std::string&)>
         track_ad_loaded;
     // QuorletListener.TrackAdMisconfiguration: the keyword and its configured ads.
-    static inline std::function<void(const std::string&, const std::vector<AdConfiguration::Ad>&)>
-        track_ad_misconfiguration;
+    static inline std::function<void(const std::string&, const std::vector<AppConfigAd>&)> track_ad_misconfiguration;
 };
 
 struct AdConsoleSlots {

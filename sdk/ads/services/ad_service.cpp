@@ -6,6 +6,7 @@
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/ads/slots/ad_data.h"
 #include "sdk/ads/slots/ad_location.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/utils/time_utils.h"
 
 namespace Kestrune {
@@ -24,9 +25,9 @@ AdService::~AdService() {
     AdServices::OnRemoveInGameAdUnit.Remove(remove_unit_listener);
 }
 
-void AdService::SetData(const AdConfiguration::Network& data) {
+void AdService::SetData(const AppConfigAdNetwork& data) {
     title = data.title;
-    const AdConfiguration::NetworkSettings settings = data.settings.value_or(AdConfiguration::NetworkSettings{});
+    const AppConfigAdNetworkSettings& settings = data.settings;
     max_interstitial_attempts = settings.max_interstitial_attempts;
     max_interstitial_video_attempts = settings.max_interstitial_video_attempts;
     max_rewarded_video_attempts = settings.max_rewarded_video_attempts;
@@ -90,8 +91,8 @@ bool AdService::CanShowAd(const std::shared_ptr<AdData>& /*ad*/) const { return 
 
 void AdService::AdCompleted(bool completed) {
     const double seconds = std::chrono::duration<double>(engine::Time::WallClock() - ad_show_start).count();
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    const float reward_time = config ? config->settings.ad_reward_time : AdConfiguration::Settings{}.ad_reward_time;
+    const float reward_time =
+        AppConfig::settings ? AppConfig::settings->ad_reward_time : AppConfigSettings{}.ad_reward_time;
     ad_completed = seconds > reward_time || completed;
     state = STATE_ENABLED;
     if (AdConsoleSlots::ConsoleExists() && AdConsoleSlots::update_last_ad_info && title && ad_showing &&
@@ -103,8 +104,7 @@ void AdService::AdCompleted(bool completed) {
 void AdService::TrackEvent(const std::string& event_type, const std::shared_ptr<AdLocation>& location,
                            const std::string& ad_type, const ImpressionData* impression_data,
                            bool track_to_third_parties) {
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    const bool track_requests = config && config->settings.ad_requests_tracker_enabled;
+    const bool track_requests = AppConfig::settings && AppConfig::settings->ad_requests_tracker_enabled;
     if (event_type.empty() || (event_type == EVENT_REQUEST && !track_requests) || ad_type.empty() || !title) return;
     UpdateSessionAdStats(event_type, ad_type);
     if (event_type == EVENT_SHOW && AdAnalyticsSlots::increase_ad_impression_counter) {
@@ -148,7 +148,7 @@ void AdService::UpdateSessionAdStats(const std::string& event_type, const std::s
 bool AdService::TryGetImpressionRate(const std::string& ad_type, double& rate) const {
     rate = 0;
     if (!ad_impression_rate) return false;
-    const AdConfiguration::ImpressionRate& rates = *ad_impression_rate;
+    const AppConfigAdImpressionRate& rates = *ad_impression_rate;
     const std::pair<const char*, double> by_type[] = {{AdData::TYPE_INTERSTITIAL, rates.interstitial},
                                                       {AdData::TYPE_INTERSTITIAL_VIDEO, rates.interstitial_video},
                                                       {AdData::TYPE_STATIC, rates.static_},

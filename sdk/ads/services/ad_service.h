@@ -11,7 +11,7 @@
 
 #include "engine/core/event_list.h"
 #include "engine/core/time.h"
-#include "sdk/ads/scheduler/ad_configuration.h"
+#include "sdk/core/config/app_config_records.h"
 #include "sdk/core/services/impression_data.h"
 
 namespace Kestrune {
@@ -58,7 +58,7 @@ public:
     AdService(const AdService&) = delete;
     AdService& operator=(const AdService&) = delete;
 
-    virtual void SetData(const AdConfiguration::Network& data);
+    virtual void SetData(const AppConfigAdNetwork& data);
     virtual void LogSDKVersions() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual std::vector<std::string> GetVersions() { return {}; }
@@ -87,9 +87,7 @@ public:
     void TrackEvent(const std::string& event_type, const std::shared_ptr<AdLocation>& location,
                     const std::string& ad_type, const ImpressionData* impression_data, bool track_to_third_parties);
     static void UpdateSessionAdStats(const std::string& event_type, const std::string& ad_type);
-    void SetAdImpressionRate(std::optional<AdConfiguration::ImpressionRate> rate) {
-        ad_impression_rate = std::move(rate);
-    }
+    void SetAdImpressionRate(std::optional<AppConfigAdImpressionRate> rate) { ad_impression_rate = std::move(rate); }
     bool TryGetImpressionRate(const std::string& ad_type, double& rate) const;
 
     int state = STATE_DISABLED;
@@ -109,7 +107,7 @@ public:
     int max_in_game_attempts = -1;
     bool test_mode = false;
     engine::WallTime ad_show_start{};
-    std::optional<AdConfiguration::ImpressionRate> ad_impression_rate;
+    std::optional<AppConfigAdImpressionRate> ad_impression_rate;
 
 protected:
     virtual void OnAddInGameAdUnit(engine::Ref<InGameAdUnit> /*ad_unit*/) {}

@@ -10,6 +10,7 @@
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/ads/slots/ad_data.h"
 #include "sdk/ads/test_ads/test_ads_controller.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/utils/orva_logger.h"
 
 namespace Kestrune {
@@ -110,8 +111,8 @@ void TestAdsWrapper::TryShowAd() {
     if (controller) controller->ShowAd("undefined", "undefined");
 }
 
-AdConfiguration::Network TestAdsWrapper::GetAdnetworkParameters() {
-    AdConfiguration::NetworkSettings settings;
+AppConfigAdNetwork TestAdsWrapper::GetAdnetworkParameters() {
+    AppConfigAdNetworkSettings settings;
     settings.enabled = true;
     settings.allow_no_comp = true;
     return {.ad_network_id = SERVICE_TEST_ADS, .keyword = "testads", .title = "Test Ads", .settings = settings};
@@ -119,8 +120,7 @@ AdConfiguration::Network TestAdsWrapper::GetAdnetworkParameters() {
 
 void AdServices::SetupTestAds() {
     // Before any configuration there is nothing to switch.
-    const std::shared_ptr<const AdConfiguration> config = AdConfiguration::Current();
-    if (!config || !config->ads) return;
+    if (!AppConfig::ads) return;
     auto service = std::make_shared<TestAdsWrapper>();
     service->title = "Test ads";
     try {
@@ -131,7 +131,7 @@ void AdServices::SetupTestAds() {
     }
     unique_ads.clear();
     ad_services.push_back(service);
-    AddConfiguredLocations(*config);
+    AddConfiguredLocations();
     for (std::size_t i = 0; i < unique_ads.size(); ++i) {
         const std::string type = unique_ads[i]->type;
         unique_ads.erase(std::remove_if(unique_ads.begin() + static_cast<std::ptrdiff_t>(i) + 1, unique_ads.end(),

@@ -30,7 +30,7 @@ public:
     void TryShowAd();
     // On the main thread, after that many seconds of real time.
     static void InvokeAfter(std::function<void()> action, float seconds);
-    static AdConfiguration::Network GetAdnetworkParameters();
+    static AppConfigAdNetwork GetAdnetworkParameters();
 
     int tries_counter = 0;
     bool try_show_ad = false;

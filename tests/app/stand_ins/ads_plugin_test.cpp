@@ -1,6 +1,5 @@
 #include "app/stand_ins/ads_plugin.h"
 
-#include "app/ad_configuration.h"
 #include "app/build_settings.h"
 #include "app/stand_ins/android_player.h"
 #include "engine/audio/audio_listener.h"
@@ -8,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/platform/text_assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,6 +17,7 @@
 #include "sdk/ads/orva_ads/orva_ads_wrapper.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/slots/ad_data.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/support/engine_fixture.h"
 
@@ -48,22 +49,18 @@ protected:
         app::ApplyBuildSettings({});
         app::RegisterAndroidPlayer();
         app::RegisterAdsPlugin(plugin);
-        auto config = std::make_shared<Kestrune::AdConfiguration>(app::PackagedAdConfiguration());
-        config->settings.ads_enabled = ads_on;
-        Kestrune::AdConfiguration::current = [config] { return config; };
-        Kestrune::AdConfiguration::load_state = [] { return Kestrune::AdConfiguration::LOAD_STATE_LOADED; };
         Kestrune::Ads::OrvaAdsWrapper::RegisterAdService();
         Kestrune::SavedData::Init();
+        // The packaged configuration, as the app configuration applies it offline.
+        const auto packaged = engine::TextAssets::Load(Kestrune::AppConfig::CONFIG_FILE_NAME_ANDROID);
+        ASSERT_TRUE(packaged);
+        ASSERT_TRUE(Kestrune::AppConfig::InitData(*packaged));
+        Kestrune::AppConfig::settings->ads_enabled = ads_on;
         engine::NewObject("OrvaAds").Add<Kestrune::Ads::OrvaAds>();
         engine::NewObject("Kestrune").Add<SchedulerDriver>();
         AdServices::Init();
         shop = &engine::NewObject("Shop").Add<Shop>();
         RunFrames(1);
-    }
-
-    ~AdsPluginTest() override {
-        Kestrune::AdConfiguration::current = nullptr;
-        Kestrune::AdConfiguration::load_state = nullptr;
     }
 
     bool Ready() {

@@ -70,11 +70,11 @@ TEST_F(InGameAdsTest, AUnitJoinsTheRegistryWhileEnabledAndAsksOnEachEnable) {
 }
 
 TEST_F(InGameAdsTest, AUnitEnabledBeforeTheSchedulerAsksOnceAndNotAgain) {
-    load_state = AdConfiguration::LOAD_STATE_LOADING;
+    hold_config = true;
     auto service = StartWith("in_game", "in_game");
     engine::NewObject("Billboard").Add<InGameAdUnit>();
     RunFrames(1);
-    load_state = AdConfiguration::LOAD_STATE_LOADED;
+    ApplyConfig();
     RunSeconds(1);
     EXPECT_TRUE(service->shows.empty());
 }

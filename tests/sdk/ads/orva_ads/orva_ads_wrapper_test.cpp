@@ -50,8 +50,9 @@ protected:
             {.keyword = "start_panel", .location_id = 4, .ad = {ConfiguredAd(17, "p", "panel")}});
         configuration->ads->push_back(
             {.keyword = "in_game", .location_id = 5, .ad = {ConfiguredAd(17, "g", "in_game")}});
-        configuration->settings.ad_rates_by_ad_network = std::vector<AdConfiguration::RatesByNetwork>{
-            {.ad_service_id = 17, .rates_by_country = {{{.country = "all", .video = 0.02, .panel = 0.001}}}}};
+        configuration->settings.ad_rates_by_ad_network =
+            std::vector<Kestrune::AppConfigSettingsAdImpressionRateByNetwork>{
+                {.ad_service_id = 17, .rates_by_country = {{.country = "all", .video = 0.02, .panel = 0.001}}}};
         mutate(*configuration);
         Configure(configuration);
         if (with_host) engine::NewObject("AdsHost").Add<OrvaAds>();
@@ -81,7 +82,7 @@ protected:
         }
     }
 
-    std::function<void(AdConfiguration&)> mutate = [](AdConfiguration&) {};
+    std::function<void(AdConfig&)> mutate = [](AdConfig&) {};
     FakeAdsPlugin plugin;
     std::shared_ptr<OrvaAdsWrapper> adapter;
     std::vector<std::string> reports;
@@ -89,7 +90,7 @@ protected:
 };
 
 TEST_F(OrvaAdsWrapperTest, StartUpBindsThePluginAndPushesEverySettingInOrder) {
-    mutate = [](AdConfiguration& c) {
+    mutate = [](AdConfig& c) {
         c.settings.orva_ads_debug_enabled = true;
         c.settings.orva_ads_cache_video_limit = 3;
         c.settings.orva_ads_get_vast_url = "https://vast.example.test";

@@ -3,6 +3,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/object.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
+#include "sdk/core/config/app_config.h"
+#include "sdk/core/privacy/privacy_settings.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "tests/sdk/ads/support/ads_fixture.h"
 
 namespace tests {
@@ -20,7 +23,7 @@ protected:
 };
 
 TEST_F(AdServicesTest, ReadsTheConfigurationOnceItHasLoadedAndEnablesItself) {
-    load_state = AdConfiguration::LOAD_STATE_LOADING;
+    hold_config = true;
     Configure(RewardedConfig());
     auto service = Register();
     Start();
@@ -29,7 +32,7 @@ TEST_F(AdServicesTest, ReadsTheConfigurationOnceItHasLoadedAndEnablesItself) {
     EXPECT_FALSE(AdServices::ShowAd(kRewarded));
     EXPECT_TRUE(AdServices::RewardedAdsEnabled());  // also while loading
 
-    load_state = AdConfiguration::LOAD_STATE_LOADED;
+    ApplyConfig();
     RunFrames(1);
     EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
     EXPECT_TRUE(AdServices::ad_services_initialized);
@@ -41,13 +44,12 @@ TEST_F(AdServicesTest, ReadsTheConfigurationOnceItHasLoadedAndEnablesItself) {
 TEST_F(AdServicesTest, DisablesItselfWhenAdsAreOffOrNothingBinds) {
     const struct {
         const char* name;
-        std::function<void(AdConfiguration&)> change;
+        std::function<void(AdConfig&)> change;
     } cases[] = {
-        {"ads off", [](AdConfiguration& c) { c.settings.ads_enabled = false; }},
-        {"network disabled", [](AdConfiguration& c) { c.ad_networks[0].settings->enabled = false; }},
-        {"network without settings", [](AdConfiguration& c) { c.ad_networks[0].settings.reset(); }},
-        {"no adapter for the network", [](AdConfiguration& c) { c.ad_networks[0].ad_network_id = 5; }},
-        {"only disabled ads", [](AdConfiguration& c) { (*c.ads)[0].ad[0].enabled = false; }},
+        {"ads off", [](AdConfig& c) { c.settings.ads_enabled = false; }},
+        {"network disabled", [](AdConfig& c) { c.ad_networks[0].settings.enabled = false; }},
+        {"no adapter for the network", [](AdConfig& c) { c.ad_networks[0].ad_network_id = 5; }},
+        {"only disabled ads", [](AdConfig& c) { (*c.ads)[0].ad[0].enabled = false; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,12 +74,13 @@ TEST_F(AdServicesTest, WaitsForPrivacyAndForEveryBlocker) {
     AdServices::AddInitBlocker(blocker);
     Configure(RewardedConfig());
     Register();
-    AdServices::setState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
-    privacy.is_privacy_init_locked = true;
+    Kestrune::PrivacySettings::WaitForPrivacySettings(true, false);
     Start();
     EXPECT_EQ(AdServices::state(), AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
-    privacy.is_privacy_init_locked = false;
-    privacy.is_privacy_settings_collected = true;
+    Kestrune::PrivacySettings::UnlockPrivacyInit();
+    RunFrames(2);
+    EXPECT_EQ(AdServices::state(), AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
+    Kestrune::PrivacySettings::PrivacySettingsCollected();
     RunFrames(2);
     EXPECT_EQ(AdServices::state(), AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
     blocker->block = false;
@@ -119,7 +122,7 @@ TEST_F(AdServicesTest, AttemptLimitsStopTheLoads) {
     for (const int limit : {0, 2}) {
         SCOPED_TRACE(limit);
         auto configuration = RewardedConfig();
-        configuration->ad_networks[0].settings->max_rewarded_video_attempts = limit;
+        configuration->ad_networks[0].settings.max_rewarded_video_attempts = limit;
         Configure(configuration);
         auto service = Register();
         service->answer = FakeAdService::Answer::NoFill;
@@ -244,7 +247,7 @@ TEST_F(AdServicesTest, APriorityListPromotesEachOfItsNetworksOnceThenIsUsedUp) {
     configuration->ad_networks.push_back(ConfiguredNetwork(5, "Other"));
     (*configuration->ads)[0].ad = {ConfiguredAd(5, "five", "video", 0), ConfiguredAd(17, "seventeen", "video", 1)};
     configuration->settings.ad_priorities =
-        std::vector<AdConfiguration::Priorities>{{.type = "video", .ad_networks = {17, 17}}};
+        std::vector<Kestrune::AppConfigAdPriorities>{{.type = "video", .ad_networks = {17, 17}}};
     Configure(configuration);
     auto seventeen = Register(17);
     auto five = Register(5);
@@ -283,9 +286,10 @@ TEST_F(AdServicesTest, AKeywordWithOnlyDisabledAdsIsReportedOnEveryRefusal) {
 
 TEST_F(AdServicesTest, AKidsOnlyNetworkIsSkippedBehindTheAgeFlag) {
     auto configuration = RewardedConfig();
-    configuration->ad_networks[0].settings->allow_no_comp = false;
+    configuration->ad_networks[0].settings.allow_no_comp = false;
     Configure(configuration);
-    privacy.age_over_kids_protection_limit = true;
+    Kestrune::SavedData::Init();
+    Kestrune::SavedData::SetInt(Kestrune::PrivacySettings::AGE_OVER_KIDS_PROTECTION_LIMIT_KEY, 1);
     auto service = Register();
     Start();
     EXPECT_EQ(AdServices::state(), AdServices::STATE_DISABLED);
@@ -334,7 +338,7 @@ TEST_F(AdServicesTest, LocationsSharingNetworkKeyAndTypeShareOneSlot) {
 
 TEST_F(AdServicesTest, AFullAppShowsOnlySoftLocations) {
     auto configuration = RewardedConfig();
-    configuration->bundle_id_postfix = ".full";
+    Kestrune::AppConfig::bundle_id_postfix = ".full";
     configuration->ads->push_back({.keyword = "start_panel", .location_id = 2, .ad = {ConfiguredAd(17, "p", "panel")}});
     Configure(configuration);
     Register();
@@ -348,11 +352,12 @@ TEST_F(AdServicesTest, AFullAppShowsOnlySoftLocations) {
 
 TEST_F(AdServicesTest, ImpressionRatesByCountryThenAll) {
     auto configuration = RewardedConfig();
-    AdConfiguration::ImpressionRate all{.country = "ALL", .video = 0.01};
-    AdConfiguration::ImpressionRate some{.country = "de;;Us", .video = 0.05};
-    configuration->settings.ad_rates_by_ad_network = std::vector<AdConfiguration::RatesByNetwork>{
-        {.ad_service_id = 5, .rates_by_country = {{some}}}, {.ad_service_id = 17, .rates_by_country = {{all, some}}}};
+    Kestrune::AppConfigAdImpressionRate all{.country = "ALL", .video = 0.01};
+    Kestrune::AppConfigAdImpressionRate some{.country = "de;;Us", .video = 0.05};
+    configuration->settings.ad_rates_by_ad_network = std::vector<Kestrune::AppConfigSettingsAdImpressionRateByNetwork>{
+        {.ad_service_id = 5, .rates_by_country = {some}}, {.ad_service_id = 17, .rates_by_country = {all, some}}};
     Configure(configuration);
+    ApplyConfig();
     const struct {
         const char* country;
         int network;

@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/entry_slots.h"
 
 namespace tests {
 namespace {
@@ -17,8 +19,7 @@ class SchedulerDriver : public engine::Component {
 
 }  // namespace
 
-AdConfiguration::Ad ConfiguredAd(int network, const std::string& key, const std::string& type, int priority,
-                                 bool enabled) {
+AppConfigAd ConfiguredAd(int network, const std::string& key, const std::string& type, int priority, bool enabled) {
     return {.campaign_id = 1,
             .ad_id = 1,
             .ad_network_id = network,
@@ -30,23 +31,20 @@ AdConfiguration::Ad ConfiguredAd(int network, const std::string& key, const std:
             .type = type};
 }
 
-AdConfiguration::Network ConfiguredNetwork(int network, const std::string& title, bool allow_no_comp) {
-    AdConfiguration::NetworkSettings settings;
+AppConfigAdNetwork ConfiguredNetwork(int network, const std::string& title, bool allow_no_comp) {
+    Kestrune::AppConfigAdNetworkSettings settings;
     settings.enabled = true;
     settings.allow_no_comp = allow_no_comp;
     return {.ad_network_id = network, .keyword = "net", .title = title, .settings = settings};
 }
 
 AdsTest::AdsTest() {
-    AdConfiguration::current = [this] { return std::shared_ptr<const AdConfiguration>(config); };
-    AdConfiguration::load_state = [this] { return load_state; };
-    AdConfiguration::privacy = [this] { return privacy; };
+    // The privacy settings hold the scheduler through the entry component's slot.
+    Kestrune::EntrySlots::ad_services_set_state = [](int state) { AdServices::setState(state); };
 }
 
 AdsTest::~AdsTest() {
-    AdConfiguration::current = nullptr;
-    AdConfiguration::load_state = nullptr;
-    AdConfiguration::privacy = nullptr;
+    Kestrune::EntrySlots::ad_services_set_state = nullptr;
     Kestrune::AdAnalyticsSlots::increase_ad_impression_counter = nullptr;
     Kestrune::AdAnalyticsSlots::track_ad_impressions = nullptr;
     Kestrune::AdAnalyticsSlots::track_ad_revenue = nullptr;
@@ -61,10 +59,20 @@ AdsTest::~AdsTest() {
     Kestrune::AdConsoleSlots::replace_tab = nullptr;
 }
 
-void AdsTest::Configure(std::shared_ptr<AdConfiguration> configuration) { config = std::move(configuration); }
+void AdsTest::Configure(std::shared_ptr<AdConfig> configuration) { config = std::move(configuration); }
 
-std::shared_ptr<AdConfiguration> AdsTest::RewardedConfig() {
-    auto configuration = std::make_shared<AdConfiguration>();
+void AdsTest::ApplyConfig() {
+    Kestrune::SavedData::Init();
+    ASSERT_TRUE(Kestrune::AppConfig::InitData("{}"));
+    if (!config) return;
+    Kestrune::AppConfig::settings = config->settings;
+    Kestrune::AppConfig::ads = config->ads;
+    Kestrune::AppConfig::ad_networks = config->ad_networks;
+    Kestrune::AppConfig::info.country = config->country;
+}
+
+std::shared_ptr<AdsTest::AdConfig> AdsTest::RewardedConfig() {
+    auto configuration = std::make_shared<AdConfig>();
     configuration->settings.ads_enabled = true;
     configuration->settings.rewarded_ads_enabled = true;
     configuration->ad_networks.push_back(ConfiguredNetwork(AdService::SERVICE_ORVAADS));
@@ -95,6 +103,7 @@ bool AdsTest::Tap(std::string_view name) {
 
 void AdsTest::Start() {
     Kestrune::SavedData::Init();
+    if (!hold_config) ApplyConfig();
     AdServices::Init();
     engine::NewObject("Kestrune").Add<SchedulerDriver>();
     RunFrames(1);

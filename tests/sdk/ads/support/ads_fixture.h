@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "sdk/ads/scheduler/ad_configuration.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/services/ad_service.h"
 #include "sdk/ads/slots/ad_data.h"
+#include "sdk/core/config/app_config_records.h"
 #include "tests/sdk/support/sdk_fixture.h"
 
 namespace tests {
 
-using Kestrune::AdConfiguration;
 using Kestrune::AdData;
 using Kestrune::AdLocation;
 using Kestrune::AdService;
 using Kestrune::AdServices;
+using Kestrune::AppConfigAd;
+using Kestrune::AppConfigAdNetwork;
+using Kestrune::AppConfigLocation;
 
 // An adapter whose plugin the test plays: it records loads and shows, and answers loads as told.
 class FakeAdService : public AdService {
@@ -64,9 +66,9 @@ public:
     std::vector<std::shared_ptr<AdData>> shows;
 };
 
-AdConfiguration::Ad ConfiguredAd(int network, const std::string& key, const std::string& type, int priority = 0,
-                                 bool enabled = true);
-AdConfiguration::Network ConfiguredNetwork(int network, const std::string& title = "Net", bool allow_no_comp = true);
+AppConfigAd ConfiguredAd(int network, const std::string& key, const std::string& type, int priority = 0,
+                         bool enabled = true);
+AppConfigAdNetwork ConfiguredNetwork(int network, const std::string& title = "Net", bool allow_no_comp = true);
 
 // The scheduler as the entry component drives it: Init once, Update every frame, on a configuration the test gives.
 class AdsTest : public SdkTest {
@@ -74,19 +76,28 @@ protected:
     AdsTest();
     ~AdsTest() override;
 
-    // The configuration as the app configuration would hand it over; null keeps it loading.
-    void Configure(std::shared_ptr<AdConfiguration> config);
+    // What the test's configuration document holds.
+    struct AdConfig {
+        Kestrune::AppConfigSettings settings;
+        std::optional<std::vector<AppConfigLocation>> ads;
+        std::vector<AppConfigAdNetwork> ad_networks;
+        std::string country;
+    };
+
+    // Applied when the scheduler starts, unless the configuration is held back.
+    void Configure(std::shared_ptr<AdConfig> config);
+    // The app configuration applies a document, and the ads read the test's sections from it.
+    void ApplyConfig();
     // A configuration with ads and rewarded ads on, network 17 and one rewarded location.
-    static std::shared_ptr<AdConfiguration> RewardedConfig();
+    static std::shared_ptr<AdConfig> RewardedConfig();
     std::shared_ptr<FakeAdService> Register(int network = AdService::SERVICE_ORVAADS);
     // Init, then frames until the configuration has been read.
     void Start();
     // A press and release on the middle of a widget, a frame apart; false when nothing of that name is up.
     bool Tap(std::string_view name);
 
-    std::shared_ptr<AdConfiguration> config;
-    AdConfiguration::Privacy privacy;
-    int load_state = AdConfiguration::LOAD_STATE_LOADED;
+    std::shared_ptr<AdConfig> config;
+    bool hold_config = false;  // leaves the configuration loading at Start
 };
 
 // Records the finished callbacks it is given.
