@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "sdk/ads/bridge/orva_ads.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
@@ -144,8 +146,9 @@ void OrvaAdsWrapper::RegisterAdService() { AdServices::RegisterAdService(std::ma
 OrvaAdsWrapper::OrvaAdsWrapper() {
     service_id = SERVICE_ORVAADS;
     subscriptions.emplace_back(&OrvaAds::OnLoggedNativeMessage,
-                               OrvaAds::OnLoggedNativeMessage.Add(
-                                   [](const OrvaAdsEvent& event) { SdkLog("OrvaAds (native): " + event.data()); }));
+                               OrvaAds::OnLoggedNativeMessage.Add([](const OrvaAdsEvent& event) {
+                                   SdkLog(fmt::format("OrvaAds (native): {0}", event.data()));
+                               }));
 }
 
 OrvaAdsWrapper::~OrvaAdsWrapper() {
@@ -337,6 +340,7 @@ void OrvaAdsWrapper::OnEvent(const OrvaAdsEvent& event) {
     for (const FullScreenGroup& group : Groups()) {
         const std::string type = group.type;
         const std::string prefix = std::string("OrvaAds: Event ") + group.words + " ad ";
+        const std::string error_prefix = std::string("OrvaAds: Event ") + group.words + " ad error with message: ";
         if (id == group.loaded) {
             SdkLog(prefix + "loaded");
             for (const char* loaded : group.loaded_types) SetAdLoaded(std::nullopt, loaded);
@@ -363,7 +367,7 @@ void OrvaAdsWrapper::OnEvent(const OrvaAdsEvent& event) {
             SetAdEmpty(std::nullopt, type);
             TrackQuorletAdLoadEvent(type, "nofill");
         } else if (id == group.error) {
-            SdkLog(prefix + "error with message: " + event.data());
+            SdkLog(error_prefix + event.data());
             // A time-out is the plugin's own retry; the show goes on.
             if (event.data().find(kTimeoutError) == std::string::npos) AdCompleted(false);
             TrackQuorletAdLoadEvent(type, event.data());

@@ -229,7 +229,7 @@ void AdServices::InvokeImpressionEvent() {
 
 void AdServices::ReadAppConfig() {
     ad_services_initialized = true;
-    OrvaLogger::Log(fmt::format("Initializing AdServices with age over {}, age {}, data {}",
+    OrvaLogger::Log(fmt::format("Initializing AdServices with age over {0}, age {1}, data {2}",
                                 PrivacySettings::age_over_kids_protection_limit(), PrivacySettings::user_age(),
                                 PrivacySettings::consent_to_collect_data()));
     if (!AppConfig::settings || !AppConfig::settings->ads_enabled) {
@@ -460,7 +460,7 @@ bool AdServices::ShowAd(const AdLocationKeyword& _location, OnAdFinished _onAdFi
             }
             if (!service->ShowAd(slot)) continue;
             start_show_ad = engine::Time::WallClock();
-            OrvaLogger::Log(fmt::format("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", service->service_id,
+            OrvaLogger::Log(fmt::format("AdServices.ShowAd, service: {0}, no_comp: {1}, data: {2}", service->service_id,
                                         PrivacySettings::age_over_kids_protection_limit(),
                                         PrivacySettings::consent_to_collect_data()));
             active_service = service;

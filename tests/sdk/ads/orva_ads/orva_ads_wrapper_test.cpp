@@ -5,6 +5,7 @@
 #include "sdk/ads/bridge/orva_ads.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "tests/sdk/ads/support/ads_fixture.h"
 #include "tests/sdk/ads/support/fake_ads_plugin.h"
 
@@ -244,6 +245,23 @@ TEST_F(OrvaAdsWrapperTest, AShowIsReportedWithItsRateAndCountedOnce) {
     EXPECT_EQ(counted, 1);
     EXPECT_EQ(AdServices::rewarded_videos_shown, 1);
     EXPECT_EQ(AdServices::total_shown, 1);
+}
+
+TEST_F(OrvaAdsWrapperTest, PluginEventsAndNativeMessagesReachTheSdkLog) {
+    std::vector<std::string> lines;
+    Kestrune::SDKDebug::Slots::log = [&](Kestrune::SDKDebug::ServiceName service, const std::string& text) {
+        if (service == Kestrune::SDKDebug::ServiceName::OrvaAds) lines.push_back(text);
+    };
+    StartWithHost();
+    RunFrames(1);
+    EXPECT_EQ(lines.back(), "OrvaAds: Load panel ad");
+    lines.clear();
+    Callback("OnInterstitialVideoErrorCallback", "no codec");
+    Callback("OnPanelNoFillCallback");
+    Callback("OnLoggedNativeMessageCallback", "cache warmed");
+    Kestrune::SDKDebug::Slots::log = nullptr;
+    EXPECT_EQ(lines, (std::vector<std::string>{"OrvaAds: Event interstitial video ad error with message: no codec",
+                                               "OrvaAds: Event panel ad no fill", "OrvaAds (native): cache warmed"}));
 }
 
 TEST_F(OrvaAdsWrapperTest, TheConsoleTabWaitsFiveSecondsForAConsole) {
