@@ -82,7 +82,7 @@ kit::Model MakeHouse() {
     const Vec3 board = bracket + Vec3{0.35f, -0.3f, -0.02f};
     sign.Extrude(kit::RoundedRectOutline({0.5f, 0.4f}, 0.1f), 0.06f, 0.02f).At(board).Turn({0, 90, 0}).Color(p::kCream);
     for (float side : {-1.f, 1.f}) {
-        sign.Ellipsoid({0.2f, 0.12f, 0.1f}, 10).At(board + Vec3{side * 0.05f, 0, 0}).Turn({0, 90, 0}).Color(p::kOrange);
+        sign.Ellipsoid({0.19f, 0.11f, 0.08f}, 10).At(board + Vec3{side * 0.06f, 0, 0}).Turn({0, 90, 0}).Color(p::kOrange);
         for (float cut : {-0.08f, 0.f, 0.08f}) {
             sign.Box({0.02f, 0.03f, 0.09f}, 0.01f)
                 .At(board + Vec3{side * 0.14f, 0.09f, cut})

@@ -16,8 +16,9 @@ namespace {
 kit::Model MakeTree() {
     kit::Model m("Tree", 5);
     kit::PartBuilder& trunk = m.Part("Trunk");
-    trunk.Bent(1.5f, 16, 0.16f, 0.09f, 7).Color(p::kBark);
-    trunk.Cone(0.26f, 0.3f, 7).Color(p::kBark);
+    trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
+    const Vec2 flare[] = {{0, 0}, {0.3f, 0}, {0.3f, 0}, {0.24f, 0.08f}, {0.19f, 0.25f}};
+    trunk.Lathe(flare, 7).Color(p::kBark);
     trunk.Bent(0.45f, -40, 0.06f, 0.035f, 5).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
     kit::PartBuilder& leaves = m.Part("Leaves");
     leaves.Blob({0.78f, 0.62f, 0.72f}, 0.14f, 10).At({0.22f, 1.75f, 0}).Color(p::kLeafGreen);
@@ -35,9 +36,12 @@ kit::Model MakeRock() {
     kit::Model m("Rock", 8);
     m.flatness = 0.85f;
     kit::PartBuilder& rock = m.Part("");
-    rock.Blob({0.55f, 0.42f, 0.48f}, 0.28f, 9).At({0, 0.28f, 0}).Color(p::kStone);
-    rock.Blob({0.3f, 0.24f, 0.28f}, 0.3f, 8).At({0.52f, 0.14f, -0.12f}).Color(p::kStoneDark);
-    rock.Blob({0.3f, 0.07f, 0.26f}, 0.2f, 8).At({-0.08f, 0.62f, 0.05f}).Color(p::kGrassDark).Flatness(0.4f);
+    // Turned over, so that no pole of the blobs points up.
+    rock.Blob({0.55f, 0.48f, 0.42f}, 0.35f, 10).At({0, 0.24f, 0}).Turn({80, 30, 10}).Color(p::kStone);
+    rock.Blob({0.34f, 0.28f, 0.26f}, 0.4f, 9).At({0.5f, 0.12f, -0.12f}).Turn({70, -20, 40}).Color(p::kStoneDark);
+    rock.Blob({0.28f, 0.2f, 0.2f}, 0.35f, 8).At({-0.42f, 0.08f, -0.2f}).Turn({95, 60, 0}).Color(
+        p::Lighten(p::kStone, 0.2f));
+    rock.Blob({0.3f, 0.07f, 0.26f}, 0.2f, 8).At({-0.05f, 0.6f, 0.08f}).Color(p::kGrassDark).Flatness(0.4f);
     return m;
 }
 

@@ -194,7 +194,7 @@ std::vector<BuiltPart> Model::Build() const {
         }
     }
     const float size = any ? Length(all.Size()) : 1;
-    const float contact_range = std::clamp(size * 0.05f, 0.02f, 0.2f);
+    const float contact_range = std::clamp(size * 0.03f, 0.015f, 0.12f);
 
     std::vector<BuiltPart> built;
     for (std::size_t p = 0; p < parts_.size(); ++p) {

@@ -25,7 +25,7 @@ Object& BuildStudio() {
         m.tilt = 0;
         m.flatness = 0;
         const Vec2 disc[] = {{0, -0.06f}, {6, -0.06f}, {6.4f, -0.03f}, {6.4f, -0.03f}, {6, 0}, {0, 0}};
-        m.Part("").Lathe(disc, 40).Color(palette::Lighten(palette::kSand, 0.35f));
+        m.Part("").Lathe(disc, 40).Color(palette::Lighten(palette::kSand, 0.12f));
         return m;
     }();
     Object& root = NewObject("Studio");

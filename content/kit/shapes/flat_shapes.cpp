@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kMaxFaceSpan = 0.5f;  // metres between rows on a rounded box's flat faces
+
 void AddFacing(std::vector<std::uint32_t>& indices, const Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                Vec3 outward) {
     const Vec3 face = Cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
@@ -86,7 +88,11 @@ Mesh RoundedBox(Vec3 size, float radius) {
             if (sign < 0) std::swap(u, v);
             auto grid = [&](int along) {
                 std::vector<float> values{-half[along]};
-                if (radius > 1e-4f) values.insert(values.end(), {-inner[along], inner[along]});
+                if (radius > 1e-4f) values.push_back(-inner[along]);
+                // Long faces get inner rows, so baked shading has vertices to land on.
+                const int spans = std::max(1, static_cast<int>(std::ceil(2 * inner[along] / kMaxFaceSpan)));
+                for (int i = 1; i < spans; ++i) values.push_back(Lerp(-inner[along], inner[along], float(i) / spans));
+                if (radius > 1e-4f) values.push_back(inner[along]);
                 values.push_back(half[along]);
                 return values;
             };
