@@ -47,7 +47,7 @@ struct ShapeCase {
 };
 
 // A bulb with a flat ledge: the repeated points make hard edges.
-const std::vector<Vec2> kLedgeProfile = {{0, 0},     {0.3f, 0.1f},  {0.2f, 0.5f}, {0.2f, 0.5f},
+const std::vector<Vec2> kLedgeProfile = {{0, 0},       {0.3f, 0.1f}, {0.2f, 0.5f}, {0.2f, 0.5f},
                                          {0.3f, 0.5f}, {0.3f, 0.5f}, {0, 0.8f}};
 
 // Frustum by frustum, as the polygonal lathe holds with many segments.
@@ -71,21 +71,40 @@ std::vector<ShapeCase> Cases() {
     // Seven sides hold 87% of a round tube.
     const Vec3 bend_path[] = {{0, 0, 0}, {0.2f, 0.5f, 0}, {0.1f, 1, 0.3f}};
     return {
-        {"rounded box", [] { return RoundedBox({1, 2, 3}, 0.2f); }, 6 - 0.2f * 0.2f * (4 - pi) * 6, 450},
-        {"sharp box", [] { return RoundedBox({1, 1, 1}, 0); }, 1, 48},
+        {"rounded box",
+         [] {
+             return RoundedBox({1, 2, 3}, 0.2f);
+         },
+         6 - 0.2f * 0.2f * (4 - pi) * 6, 450},
+        {"sharp box",
+         [] {
+             return RoundedBox({1, 1, 1}, 0);
+         },
+         1, 48},
         {"sphere", [] { return Sphere(0.5f); }, 4.f / 3 * pi * 0.125f, 200},
-        {"ellipsoid", [] { return Ellipsoid({1, 0.5f, 0.25f}); }, 4.f / 3 * pi * 0.125f, 200},
+        {"ellipsoid",
+         [] {
+             return Ellipsoid({1, 0.5f, 0.25f});
+         },
+         4.f / 3 * pi * 0.125f, 200},
         {"capsule", [] { return Capsule(0.2f, 1); }, pi * 0.04f * 0.6f + 4.f / 3 * pi * 0.008f, 200},
         {"cone", [] { return Cone(0.5f, 1); }, pi * 0.25f / 3, 40},
         // A hexagonal section holds 83% of a round one.
         {"torus", [] { return Torus(1, 0.25f); }, 2 * pi * pi * 0.0625f * 0.83f, 200},
-        {"blob", [] { return Blob({0.5f, 0.5f, 0.5f}, 3); }, 4.f / 3 * pi * 0.125f, 200},
+        {"blob",
+         [] {
+             return Blob({0.5f, 0.5f, 0.5f}, 3);
+         },
+         4.f / 3 * pi * 0.125f, 200},
         {"lathe with creases", [] { return Lathe(kLedgeProfile, 16); }, LatheVolume(kLedgeProfile), 120},
         {"straight tube", [] { return BentTube(1, 0, 0.2f, 0.2f); }, pi * 0.04f * 1.1f, 120},
         {"bent tube", [] { return BentTube(1, 60, 0.2f, 0.1f); }, pi * (0.04f + 0.02f + 0.01f) / 3 * 1.1f, 120},
         {"tube on a path", [=] { return Tube(bend_path, 0.1f, 0.1f); }, pi * 0.01f * 1.13f * 0.87f, 120},
         {"extruded star", [=] { return Extrude(star, 0.2f, 0.03f); }, star_area * 0.2f, 200},
-        {"extruded clockwise square", [] { return Extrude(std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0.5f, 0); },
+        {"extruded clockwise square",
+         [] {
+             return Extrude(std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 0.5f, 0);
+         },
          0.5f, 12},
     };
 }
