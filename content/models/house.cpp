@@ -21,8 +21,8 @@ void AddWindow(kit::PartBuilder& house, Vec3 center, float turn) {
     auto at = [&](Vec3 offset) { return center + facing * offset; };
     house.Box({0.62f, 0.62f, 0.1f}, 0.04f).At(at({0, 0, 0})).Turn({0, turn, 0}).Color(p::kCream);
     house.Box({0.46f, 0.46f, 0.06f}, 0.02f).At(at({0, 0, -0.03f})).Turn({0, turn, 0}).Color(p::kWindow);
-    house.Box({0.05f, 0.46f, 0.05f}, 0.015f).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
-    house.Box({0.46f, 0.05f, 0.05f}, 0.015f).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
+    house.Box({0.05f, 0.46f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
+    house.Box({0.46f, 0.05f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
     // A flower box under the sill.
     house.Box({0.68f, 0.14f, 0.16f}, 0.03f).At(at({0, -0.38f, -0.08f})).Turn({0, turn, 0}).Color(p::kWood);
     const Color petals[] = {p::kRed, p::kYellow, p::kPink};
@@ -71,8 +71,8 @@ kit::Model MakeHouse() {
 
     kit::PartBuilder& door = m.Part("Door").Pivot({-0.3f, 0.7f, front - 0.06f});
     door.Box({0.6f, 1.02f, 0.08f}, 0.04f).At({0, 0.65f, front - 0.06f}).Color(p::kWood);
-    door.Box({0.44f, 0.05f, 0.04f}, 0.02f).At({0, 0.85f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
-    door.Box({0.44f, 0.05f, 0.04f}, 0.02f).At({0, 0.45f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
+    door.Box({0.44f, 0.05f, 0.04f}, 0).At({0, 0.85f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
+    door.Box({0.44f, 0.05f, 0.04f}, 0).At({0, 0.45f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
     door.Ball(0.04f, 6).At({0.2f, 0.65f, front - 0.12f}).Color(p::kYellow);
 
     // The trade: a loaf on a board that hangs from a bracket at the corner.
@@ -82,7 +82,10 @@ kit::Model MakeHouse() {
     const Vec3 board = bracket + Vec3{0.35f, -0.3f, -0.02f};
     sign.Extrude(kit::RoundedRectOutline({0.5f, 0.4f}, 0.1f), 0.06f, 0.02f).At(board).Turn({0, 90, 0}).Color(p::kCream);
     for (float side : {-1.f, 1.f}) {
-        sign.Ellipsoid({0.19f, 0.11f, 0.08f}, 10).At(board + Vec3{side * 0.06f, 0, 0}).Turn({0, 90, 0}).Color(p::kOrange);
+        sign.Ellipsoid({0.19f, 0.11f, 0.08f}, 10)
+            .At(board + Vec3{side * 0.06f, 0, 0})
+            .Turn({0, 90, 0})
+            .Color(p::kOrange);
         for (float cut : {-0.08f, 0.f, 0.08f}) {
             sign.Box({0.02f, 0.03f, 0.09f}, 0.01f)
                 .At(board + Vec3{side * 0.14f, 0.09f, cut})

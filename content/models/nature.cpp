@@ -22,8 +22,8 @@ kit::Model MakeTree() {
     trunk.Bent(0.45f, -40, 0.06f, 0.035f, 5).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
     kit::PartBuilder& leaves = m.Part("Leaves");
     leaves.Blob({0.78f, 0.62f, 0.72f}, 0.14f, 10).At({0.22f, 1.75f, 0}).Color(p::kLeafGreen);
-    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.16f, 10).At({-0.38f, 1.45f, -0.12f}).Color(p::kLeafLight);
-    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.16f, 10).At({0.62f, 1.38f, -0.18f}).Color(p::kLeafLight);
+    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.16f, 9).At({-0.38f, 1.45f, -0.12f}).Color(p::kLeafLight);
+    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.16f, 9).At({0.62f, 1.38f, -0.18f}).Color(p::kLeafLight);
     leaves.Blob({0.46f, 0.4f, 0.44f}, 0.14f, 10).At({0.05f, 2.25f, 0.05f}).Color(p::kLeafGreen);
     // A few apples for a child to notice.
     for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
@@ -39,8 +39,10 @@ kit::Model MakeRock() {
     // Turned over, so that no pole of the blobs points up.
     rock.Blob({0.55f, 0.48f, 0.42f}, 0.35f, 10).At({0, 0.24f, 0}).Turn({80, 30, 10}).Color(p::kStone);
     rock.Blob({0.34f, 0.28f, 0.26f}, 0.4f, 9).At({0.5f, 0.12f, -0.12f}).Turn({70, -20, 40}).Color(p::kStoneDark);
-    rock.Blob({0.28f, 0.2f, 0.2f}, 0.35f, 8).At({-0.42f, 0.08f, -0.2f}).Turn({95, 60, 0}).Color(
-        p::Lighten(p::kStone, 0.2f));
+    rock.Blob({0.28f, 0.2f, 0.2f}, 0.35f, 8)
+        .At({-0.42f, 0.08f, -0.2f})
+        .Turn({95, 60, 0})
+        .Color(p::Lighten(p::kStone, 0.2f));
     rock.Blob({0.3f, 0.07f, 0.26f}, 0.2f, 8).At({-0.05f, 0.6f, 0.08f}).Color(p::kGrassDark).Flatness(0.4f);
     return m;
 }
