@@ -109,7 +109,8 @@ void FitFrameBuffers() {
     device.height = height;
     device.samples = samples;
     device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
-    device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
+    // With samples, only the resolved colour lands here.
+    if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
     device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
     if (samples > 1) {
         device.msaa_color = MakeRenderbuffer(GL_RGBA8, samples, width, height);
@@ -174,17 +175,19 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
 void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     const Color color = material.GetMainColor();
     glUniform4f(program.Location("u_color"), color.r, color.g, color.b, color.a);
-    const float cutoff = material.queue == RenderQueue::AlphaTest ? material.GetFloat("alpha_cutoff", 0.5f) : -1.f;
+    const float cutoff = material.queue == RenderQueue::AlphaTest ? *material.FindFloat("alpha_cutoff") : -1.f;
     glUniform1f(program.Location("u_alpha_cutoff"), cutoff);
-    glUniform1f(program.Location("u_emission"), material.GetFloat("emission", 0));
-    glUniform1f(program.Location("u_wave_height"), material.GetFloat("wave_height", 0.05f));
-    glUniform1f(program.Location("u_wave_speed"), material.GetFloat("wave_speed", 0.6f));
+    glUniform1f(program.Location("u_emission"), *material.FindFloat("emission"));
+    glUniform1f(program.Location("u_wave_height"), *material.FindFloat("wave_height"));
+    glUniform1f(program.Location("u_wave_speed"), *material.FindFloat("wave_speed"));
     const Color edge = material.GetColor("edge_color", Color::Hex(0xeaf8f4));
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
     glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
+    const auto texture = material.GetTexture("texture");
+    glUniform1i(program.Location("u_textured"), texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(material.GetTexture("texture")));
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(texture));
     if (material.double_sided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -249,12 +252,18 @@ void ClearCamera(const Camera& camera) {
         case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClear::Color:
             glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            return;
-        case CameraClear::Sky: break;
+            break;
+        case CameraClear::Sky: glClearColor(camera.sky_horizon.r, camera.sky_horizon.g, camera.sky_horizon.b, 1); break;
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// After the opaque things, on the far plane, so that only the pixels they left are shaded.
+void DrawSky(const Camera& camera) {
+    if (camera.clear != CameraClear::Sky) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(device.sky.Id());
@@ -264,6 +273,7 @@ void ClearCamera(const Camera& camera) {
     SetColor3(device.sky, "u_sky_horizon", camera.sky_horizon);
     glBindVertexArray(device.empty_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
 }
 
 void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
@@ -296,6 +306,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
         return a.distance < b.distance;
     });
     DrawItems(lists.opaque, camera, shadow);
+    DrawSky(camera);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -309,10 +320,10 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     glDisable(GL_SCISSOR_TEST);
 
     if (camera.target && camera.target->ReadBackRequested()) {
-        auto pixels = std::const_pointer_cast<RenderTexture>(camera.target);
+        RenderTexture& pixels = *camera.target;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels->Pixels().data());
-        pixels->FinishReadBack();
+        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        pixels.FinishReadBack();
     }
 }
 
