@@ -19,7 +19,7 @@ kit::Model MakeTree() {
     trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
     const Vec2 flare[] = {{0, 0}, {0.3f, 0}, {0.3f, 0}, {0.24f, 0.08f}, {0.19f, 0.25f}};
     trunk.Lathe(flare, 7).Color(p::kBark);
-    trunk.Bent(0.45f, -40, 0.06f, 0.035f, 5).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
+    trunk.Bent(0.45f, -40, 0.06f, 0.035f, 4).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
     kit::PartBuilder& leaves = m.Part("Leaves");
     leaves.Blob({0.78f, 0.62f, 0.72f}, 0.14f, 10).At({0.22f, 1.75f, 0}).Color(p::kLeafGreen);
     leaves.Blob({0.52f, 0.45f, 0.5f}, 0.16f, 9).At({-0.38f, 1.45f, -0.12f}).Color(p::kLeafLight);
@@ -27,7 +27,7 @@ kit::Model MakeTree() {
     leaves.Blob({0.46f, 0.4f, 0.44f}, 0.14f, 10).At({0.05f, 2.25f, 0.05f}).Color(p::kLeafGreen);
     // A few apples for a child to notice.
     for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
-        leaves.Ball(0.07f, 6).At(at).Color(p::kRed);
+        leaves.Ball(0.07f, 5).At(at).Color(p::kRed);
     }
     return m;
 }

@@ -29,12 +29,15 @@ std::uint32_t HashText(const std::string& text) {
     return h;
 }
 
+constexpr float kSmallOccluder = 0.3f;  // pieces under this fraction of another's size do not darken it
+
 // A piece in model space, with what the others need to know of it to darken where they touch it.
 struct Placed {
     Mesh mesh;
     Mat4 to_local;
     Bounds local_bounds;
     float scale = 1;
+    float size = 0;  // of its bounds' diagonal, in metres
     bool boxy = false;
 };
 
@@ -186,6 +189,7 @@ std::vector<BuiltPart> Model::Build() const {
                 }
             }
             Facet(out.mesh, piece.flatness >= 0 ? piece.flatness : flatness);
+            out.size = Length(out.mesh.bounds.Size());
             if (!out.mesh.positions.empty()) {
                 any ? all.Include(out.mesh.bounds) : void(all = out.mesh.bounds);
                 any = true;
@@ -216,7 +220,10 @@ std::vector<BuiltPart> Model::Build() const {
                         float contact = 0;
                         for (std::size_t q = 0; q < placed.size(); ++q) {
                             for (std::size_t k = 0; k < placed[q].size(); ++k) {
-                                if (q == p && k == i) continue;
+                                // A small thing on a big face would smear its shade across the face's few vertices.
+                                if ((q == p && k == i) || placed[q][k].size < kSmallOccluder * placed[p][i].size) {
+                                    continue;
+                                }
                                 const float closeness = 1 - Clamp01(DistanceOutside(placed[q][k], at) / contact_range);
                                 contact = std::max(contact, closeness * closeness);
                             }

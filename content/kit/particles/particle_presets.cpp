@@ -182,6 +182,7 @@ ParticleSystem& AddSmoke(Object& parent) {
     auto& s = parent.AddChild("Smoke").Add<ParticleSystem>();
     s.looping = true;
     s.emission_rate = 3;
+    s.bursts = {{0, 3}};  // a chimney that has been smoking all along
     s.shape = EmitShape::Cone;
     s.cone_angle = 12;
     s.radius = 0.08f;
