@@ -17,17 +17,19 @@ kit::Model MakeTree() {
     kit::Model m("Tree", 5);
     kit::PartBuilder& trunk = m.Part("Trunk");
     trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
-    const Vec2 flare[] = {{0, 0}, {0.3f, 0}, {0.3f, 0}, {0.24f, 0.08f}, {0.19f, 0.25f}};
-    trunk.Lathe(flare, 7).Color(p::kBark);
-    trunk.Bent(0.45f, -40, 0.06f, 0.035f, 4).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
+    // Roots that sink into the ground, so the trunk grows out of it rather than standing on it.
+    for (float yaw : {20.f, 140.f, 260.f}) {
+        trunk.Cone(0.15f, 0.34f, 5).At({0, 0.13f, 0}).Turn({0, yaw, 104}).Color(p::kBark);
+    }
     kit::PartBuilder& leaves = m.Part("Leaves");
-    leaves.Blob({0.78f, 0.62f, 0.72f}, 0.14f, 10).At({0.22f, 1.75f, 0}).Color(p::kLeafGreen);
-    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.16f, 9).At({-0.38f, 1.45f, -0.12f}).Color(p::kLeafLight);
-    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.16f, 9).At({0.62f, 1.38f, -0.18f}).Color(p::kLeafLight);
-    leaves.Blob({0.46f, 0.4f, 0.44f}, 0.14f, 10).At({0.05f, 2.25f, 0.05f}).Color(p::kLeafGreen);
+    // Overlapping lumps, each turned its own way so that no two show the same facets.
+    leaves.Blob({0.8f, 0.62f, 0.72f}, 0.2f, 10).At({0.2f, 1.72f, 0}).Turn({70, 20, 0}).Color(p::kLeafGreen);
+    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.22f, 9).At({-0.34f, 1.45f, -0.12f}).Turn({20, 60, 80}).Color(p::kLeafLight);
+    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.22f, 9).At({0.58f, 1.4f, -0.18f}).Turn({100, 10, 30}).Color(p::kLeafLight);
+    leaves.Blob({0.5f, 0.42f, 0.46f}, 0.2f, 10).At({0.02f, 2.18f, 0.05f}).Turn({80, 140, 0}).Color(p::kLeafGreen);
     // A few apples for a child to notice.
     for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
-        leaves.Ball(0.07f, 5).At(at).Color(p::kRed);
+        leaves.Ball(0.07f, 6).At(at).Color(p::kRed);
     }
     return m;
 }
@@ -43,7 +45,7 @@ kit::Model MakeRock() {
         .At({-0.42f, 0.08f, -0.2f})
         .Turn({95, 60, 0})
         .Color(p::Lighten(p::kStone, 0.2f));
-    rock.Blob({0.3f, 0.07f, 0.26f}, 0.2f, 8).At({-0.05f, 0.6f, 0.08f}).Color(p::kGrassDark).Flatness(0.4f);
+    rock.Blob({0.3f, 0.08f, 0.26f}, 0.3f, 8).At({-0.04f, 0.6f, 0.06f}).Color(p::kGrassDark).Flatness(0.4f);
     return m;
 }
 
