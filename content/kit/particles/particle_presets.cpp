@@ -100,9 +100,9 @@ ParticleSystem& AddDustPuff(Object& parent) {
     s.radius = 0.12f;
     s.lifetime = {0.4f, 0.7f};
     s.start_speed = {0.6f, 1.2f};
-    s.start_size = {0.2f, 0.35f};
-    s.start_color_a = p::Lighten(p::kSand, 0.3f).WithAlpha(0.8f);
-    s.start_color_b = p::kSand.WithAlpha(0.7f);
+    s.start_size = {0.3f, 0.45f};
+    s.start_color_a = p::Lighten(p::kSand, 0.6f).WithAlpha(0.95f);
+    s.start_color_b = p::Lighten(p::kSoil, 0.5f).WithAlpha(0.85f);
     s.size_over_life = Curve::Smooth({{0, 0.6f}, {1, 1.6f}});
     s.color_over_life = Gradient::Fade(Color{});
     s.gravity = {0, 0.4f, 0};
@@ -134,12 +134,13 @@ ParticleSystem& AddStoneChips(Object& parent) {
     s.radius = 0.1f;
     s.lifetime = {0.5f, 0.9f};
     s.start_speed = {2.5f, 4.5f};
-    s.start_size = {0.08f, 0.16f};
+    s.start_size = {0.12f, 0.2f};
     s.start_spin = {0, 360};
     s.start_color_a = p::kStone;
     s.start_color_b = p::kStoneDark;
     s.gravity = {0, -9, 0};
     s.material = SpriteMaterial(Sprite::Chip);
+    s.object().SetLocalEuler({-90, 0, 0});
     return s;
 }
 
@@ -151,8 +152,8 @@ ParticleSystem& AddSplash(Object& parent) {
     s.lifetime = {0.5f, 0.9f};
     s.start_speed = {2.5f, 4};
     s.start_size = {0.1f, 0.2f};
-    s.start_color_a = p::kFoam;
-    s.start_color_b = p::Lighten(p::kWater, 0.4f);
+    s.start_color_a = p::Lighten(p::kWater, 0.3f);
+    s.start_color_b = p::kWater;
     s.size_over_life = Curve::Smooth({{0, 1}, {1, 0.4f}});
     s.gravity = {0, -9, 0};
     // Cones emit along +z; a splash goes up.
@@ -189,8 +190,8 @@ ParticleSystem& AddSmoke(Object& parent) {
     s.lifetime = {2.2f, 3};
     s.start_speed = {0.35f, 0.55f};
     s.start_size = {0.25f, 0.35f};
-    s.start_color_a = p::kCream.WithAlpha(0.75f);
-    s.start_color_b = p::Lighten(p::kStone, 0.5f).WithAlpha(0.7f);
+    s.start_color_a = p::kCream.WithAlpha(0.9f);
+    s.start_color_b = p::Lighten(p::kStone, 0.4f).WithAlpha(0.85f);
     s.size_over_life = Curve::Smooth({{0, 0.5f}, {1, 2.2f}});
     s.color_over_life = {{{0, Color{}.WithAlpha(0)}, {0.15f, Color{}}, {1, Color{}.WithAlpha(0)}}};
     s.gravity = {0.15f, 0.1f, 0};
