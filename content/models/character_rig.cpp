@@ -34,7 +34,7 @@ void AddEars(kit::Model& m, const CharacterLook& look) {
     for (float side : {-1.f, 1.f}) {
         switch (look.ears) {
             case Ears::None:
-                head.Ellipsoid({0.04f, 0.06f, 0.035f}, 6).At({side * 0.25f, 0.75f, 0}).Color(look.skin);
+                head.Ellipsoid({0.04f, 0.06f, 0.035f}, 8).At({side * 0.25f, 0.75f, 0}).Color(look.skin);
                 break;
             case Ears::Round:
                 head.Ellipsoid({0.09f, 0.09f, 0.045f}, 10).At({side * 0.2f, 0.98f, 0.03f}).Color(look.hair_color);
@@ -62,8 +62,6 @@ kit::Model CharacterModel(const CharacterLook& look) {
     kit::PartBuilder& body = m.Part("Body").Pivot(rig::kBody);
     body.Ellipsoid({0.16f * belly, 0.17f, 0.14f * belly}, 10).At({0, 0.4f, 0}).Color(look.shirt);
     body.Ellipsoid({0.15f * belly, 0.1f, 0.13f * belly}, 10).At({0, 0.27f, 0}).Color(look.trousers);
-    // A collar band where the head sits.
-    body.Torus(0.08f, 0.025f, 8, 4).At({0, 0.53f, 0}).Color(p::Lighten(look.shirt, 0.5f));
 
     kit::PartBuilder& head = m.Part("Body/Head").Pivot(rig::kBody + rig::kHead);
     head.Ball(0.25f, 14).At({0, 0.76f, 0}).Color(look.skin);
@@ -184,7 +182,34 @@ CharacterLook Pip() {
 }
 
 namespace {
-const kit::ShowcaseModel kPip{"character-pip", [](Object& root) { AddCharacter(root, Pip()); }};
+
+// Another look on the same rig, to keep the rig honest about silhouettes; not yet one of the town's.
+CharacterLook Bunny() {
+    return {.name = "Bunny",
+            .skin = p::kSkinLight,
+            .hair_color = p::kCream,
+            .shirt = p::kPink,
+            .trousers = p::kPurple,
+            .shoes = p::kYellow,
+            .hair = Hair::Bob,
+            .ears = Ears::Long,
+            .belly = 1.25f};
+}
+
+void BuildWalkingPip(Object& root) {
+    AddCharacter(root, Pip());
+    Animator& animator = *root.Get<Animator>();
+    animator.SetFloat("Speed", 1);
+    // Caught in mid-stride, where the legs are furthest apart.
+    animator.Play("Walk", 0, 0.05f);
+}
+
+const kit::ShowcaseModel kShowcases[] = {
+    {"character-pip", [](Object& root) { AddCharacter(root, Pip()); }},
+    {"character-pip-walking", BuildWalkingPip},
+    {"character-bunny", [](Object& root) { AddCharacter(root, Bunny()); }},
+};
+
 }  // namespace
 
 }  // namespace models
