@@ -162,6 +162,13 @@ kit::Model MakeFence() {
     return m;
 }
 
+// Each model is built on first use and shared from then on.
+template <kit::Model (*Make)()>
+const kit::Model& Once() {
+    static const kit::Model model = Make();
+    return model;
+}
+
 template <const kit::Model& (*Make)()>
 void Place(Object& root) {
     kit::AddModel(root, Make());
@@ -179,33 +186,12 @@ const kit::ShowcaseModel kShowcases[] = {
 
 }  // namespace
 
-const kit::Model& Tree() {
-    static const kit::Model model = MakeTree();
-    return model;
-}
-const kit::Model& Rock() {
-    static const kit::Model model = MakeRock();
-    return model;
-}
-const kit::Model& Pond() {
-    static const kit::Model model = MakePond();
-    return model;
-}
-const kit::Model& GrassTuft() {
-    static const kit::Model model = MakeGrassTuft();
-    return model;
-}
-const kit::Model& Flowers() {
-    static const kit::Model model = MakeFlowers();
-    return model;
-}
-const kit::Model& Pebbles() {
-    static const kit::Model model = MakePebbles();
-    return model;
-}
-const kit::Model& Fence() {
-    static const kit::Model model = MakeFence();
-    return model;
-}
+const kit::Model& Tree() { return Once<MakeTree>(); }
+const kit::Model& Rock() { return Once<MakeRock>(); }
+const kit::Model& Pond() { return Once<MakePond>(); }
+const kit::Model& GrassTuft() { return Once<MakeGrassTuft>(); }
+const kit::Model& Flowers() { return Once<MakeFlowers>(); }
+const kit::Model& Pebbles() { return Once<MakePebbles>(); }
+const kit::Model& Fence() { return Once<MakeFence>(); }
 
 }  // namespace models

@@ -10,32 +10,30 @@ namespace {
 
 using namespace engine;
 
+template <class Visit>
+void ForEachTriangle(const Mesh& mesh, Visit visit) {
+    for (const auto& indices : mesh.sub_meshes) {
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) visit(indices[t], indices[t + 1], indices[t + 2]);
+    }
+}
+
 // Positive when the triangles wind clockwise seen from outside: (b - a) x (c - a) points out.
 float SignedVolume(const Mesh& mesh) {
     float volume = 0;
-    for (const auto& indices : mesh.sub_meshes) {
-        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const Vec3 a = mesh.positions[indices[t]], b = mesh.positions[indices[t + 1]],
-                       c = mesh.positions[indices[t + 2]];
-            volume += Dot(a, Cross(b, c)) / 6;
-        }
-    }
+    ForEachTriangle(mesh, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        volume += Dot(mesh.positions[a], Cross(mesh.positions[b], mesh.positions[c])) / 6;
+    });
     return volume;
 }
 
 // Triangles whose stored normals disagree with their winding: they would light from the wrong side.
 int BackwardNormals(const Mesh& mesh) {
     int wrong = 0;
-    for (const auto& indices : mesh.sub_meshes) {
-        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const Vec3 a = mesh.positions[indices[t]], b = mesh.positions[indices[t + 1]],
-                       c = mesh.positions[indices[t + 2]];
-            const Vec3 face = Cross(b - a, c - a);
-            if (Length(face) < 1e-9f) continue;
-            const Vec3 normal = mesh.normals[indices[t]] + mesh.normals[indices[t + 1]] + mesh.normals[indices[t + 2]];
-            if (Dot(normal, face) <= 0) ++wrong;
-        }
-    }
+    ForEachTriangle(mesh, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 face = Cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+        const Vec3 normal = mesh.normals[a] + mesh.normals[b] + mesh.normals[c];
+        if (Length(face) > 1e-9f && Dot(normal, face) <= 0) ++wrong;
+    });
     return wrong;
 }
 
