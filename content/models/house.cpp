@@ -20,14 +20,14 @@ void AddWindow(kit::PartBuilder& house, Vec3 center, float turn) {
     const Quat facing = Euler(0, turn, 0);
     auto at = [&](Vec3 offset) { return center + facing * offset; };
     house.Box({0.62f, 0.62f, 0.1f}, 0.04f).At(at({0, 0, 0})).Turn({0, turn, 0}).Color(p::kCream);
-    house.Box({0.46f, 0.46f, 0.06f}, 0.02f).At(at({0, 0, -0.03f})).Turn({0, turn, 0}).Color(p::kWindow);
+    house.Box({0.46f, 0.46f, 0.06f}, 0).At(at({0, 0, -0.03f})).Turn({0, turn, 0}).Color(p::kWindow);
     house.Box({0.05f, 0.46f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
     house.Box({0.46f, 0.05f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
     // A flower box under the sill.
-    house.Box({0.68f, 0.14f, 0.16f}, 0.03f).At(at({0, -0.38f, -0.08f})).Turn({0, turn, 0}).Color(p::kWood);
+    house.Box({0.68f, 0.14f, 0.16f}, 0).At(at({0, -0.38f, -0.08f})).Turn({0, turn, 0}).Color(p::kWood);
     const Color petals[] = {p::kRed, p::kYellow, p::kPink};
     for (int i = 0; i < 3; ++i) {
-        house.Ball(0.06f, 6).At(at({-0.2f + 0.2f * static_cast<float>(i), -0.28f, -0.1f})).Color(petals[i]);
+        house.Ball(0.06f, 5).At(at({-0.2f + 0.2f * static_cast<float>(i), -0.28f, -0.1f})).Color(petals[i]);
     }
 }
 
@@ -87,8 +87,8 @@ kit::Model MakeHouse() {
         .At(board)
         .Turn({-8, 0, 0})
         .Color(p::kWood);
-    sign.Box({0.82f, 0.3f, 0.04f}, 0.02f).At(board + Vec3{0, 0, -0.03f}).Turn({-8, 0, 0}).Color(p::kCream);
-    sign.Ellipsoid({0.25f, 0.11f, 0.08f}, 10).At(board + Vec3{0, 0, -0.07f}).Color(p::kOrange);
+    sign.Box({0.82f, 0.3f, 0.04f}, 0).At(board + Vec3{0, 0, -0.03f}).Turn({-8, 0, 0}).Color(p::kCream);
+    sign.Ellipsoid({0.25f, 0.11f, 0.08f}, 8).At(board + Vec3{0, 0, -0.07f}).Color(p::kOrange);
     for (float x : {-0.1f, 0.f, 0.1f}) {
         sign.Box({0.028f, 0.1f, 0.03f}, 0).At(board + Vec3{x, 0.03f, -0.135f}).Turn({0, 0, 25}).Color(p::kCream);
     }

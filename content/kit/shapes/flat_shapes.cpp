@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kMaxFaceSpan = 0.8f;  // metres between rows on a rounded box's flat faces
+constexpr float kMaxFaceSpan = 1.2f;  // metres between rows on a rounded box's flat faces
 
 void AddFacing(std::vector<std::uint32_t>& indices, const Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                Vec3 outward) {

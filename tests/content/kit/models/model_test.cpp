@@ -46,8 +46,9 @@ TEST(ModelTest, BakesDarkerAtTheGroundAndWherePiecesMeet) {
     m.crook = 0;
     m.tilt = 0;
     m.flatness = 0;
-    m.Part("").Box({1, 1, 1}, 0).At({0, 0.5f, 0}).Color(palette::kWall);
-    m.Part("Top").Box({0.4f, 0.4f, 0.4f}, 0).At({0, 1.2f, 0}).Color(palette::kWall);
+    // Wide enough for the top face to have a vertex in its middle.
+    m.Part("").Box({2.4f, 1, 2.4f}, 0).At({0, 0.5f, 0}).Color(palette::kWall);
+    m.Part("Top").Box({0.8f, 0.8f, 0.8f}, 0).At({0, 1.4f, 0}).Color(palette::kWall);
     const Mesh& base = *m.Built()[0].mesh;
     auto brightness = [&](Vec3 at, Vec3 normal) {
         for (std::size_t i = 0; i < base.positions.size(); ++i) {
@@ -60,9 +61,9 @@ TEST(ModelTest, BakesDarkerAtTheGroundAndWherePiecesMeet) {
         return 0.f;
     };
     // The same side face, low and high.
-    EXPECT_LT(brightness({0.5f, 0, 0.5f}, kRight), brightness({0.5f, 1, 0.5f}, kRight) - 0.1f);
+    EXPECT_LT(brightness({1.2f, 0, 1.2f}, kRight), brightness({1.2f, 1, 1.2f}, kRight) - 0.1f);
     // The top face under the small box, against its far corner.
-    EXPECT_LT(brightness({0, 1, 0}, kUp), brightness({0.5f, 1, 0.5f}, kUp) - 0.1f);
+    EXPECT_LT(brightness({0, 1, 0}, kUp), brightness({1.2f, 1, 1.2f}, kUp) - 0.1f);
     // The shading leans cool: shade keeps more blue than red.
     const Color wall = palette::kWall, low = palette::Shade(wall, 0.5f);
     EXPECT_GT(low.b / wall.b, low.r / wall.r);

@@ -73,7 +73,7 @@ std::vector<ShapeCase> Cases() {
          [] {
              return RoundedBox({1, 2, 3}, 0.2f);
          },
-         6 - 0.2f * 0.2f * (4 - pi) * 6, 450},
+         6 - 0.2f * 0.2f * (4 - pi) * 6, 200},
         {"sharp box",
          [] {
              return RoundedBox({1, 1, 1}, 0);
