@@ -35,6 +35,7 @@ kit::Model MakeHouse() {
     kit::Model m("House", 3);
     m.ground_fade = 0.4f;
     kit::PartBuilder& house = m.Part("");
+    house.SolidBox({0, 1.3f, 0}, {kWalls.x + 0.2f, 2.6f, kWalls.z + 0.2f});
     house.Box({kWalls.x + 0.2f, 0.24f, kWalls.z + 0.2f}, 0.06f).At({0, 0.12f, 0}).Color(p::kStone);
     house.Box(kWalls, 0.06f).At({0, kWalls.y / 2 + 0.1f, 0}).Color(p::kWall);
     // Gable ends under the roof.

@@ -15,7 +15,7 @@ namespace {
 
 kit::Model MakeTree() {
     kit::Model m("Tree", 5);
-    kit::PartBuilder& trunk = m.Part("Trunk");
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0.05f, 0, 0}, 0.22f, 1.6f);
     trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
     // Roots that sink into the ground, so the trunk grows out of it rather than standing on it.
     for (float yaw : {20.f, 140.f, 260.f}) {
@@ -37,7 +37,7 @@ kit::Model MakeTree() {
 kit::Model MakeRock() {
     kit::Model m("Rock", 8);
     m.flatness = 0.85f;
-    kit::PartBuilder& rock = m.Part("");
+    kit::PartBuilder& rock = m.Part("").SolidBox({0.05f, 0.3f, -0.05f}, {1.3f, 0.6f, 0.95f});
     // Turned over, so that no pole of the blobs points up.
     rock.Blob({0.55f, 0.48f, 0.42f}, 0.35f, 10).At({0, 0.24f, 0}).Turn({80, 30, 10}).Color(p::kStone);
     rock.Blob({0.34f, 0.28f, 0.26f}, 0.4f, 9).At({0.5f, 0.12f, -0.12f}).Turn({70, -20, 40}).Color(p::kStoneDark);
@@ -152,7 +152,7 @@ kit::Model MakePebbles() {
 kit::Model MakeFence() {
     kit::Model m("Fence", 16);
     m.ground_fade = 0.2f;
-    kit::PartBuilder& fence = m.Part("");
+    kit::PartBuilder& fence = m.Part("").SolidBox({0, 0.4f, 0.02f}, {1.7f, 0.8f, 0.14f});
     // Posts with pointed tops, a picket outline extruded.
     const Vec2 picket[] = {{-0.06f, 0}, {0.06f, 0}, {0.06f, 0.72f}, {0, 0.8f}, {-0.06f, 0.72f}};
     for (float x : {-0.8f, 0.f, 0.8f}) fence.Extrude(picket, 0.1f, 0.02f).At({x, 0, 0}).Color(p::kWood);

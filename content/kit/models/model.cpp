@@ -7,6 +7,7 @@
 #include "content/kit/palette/palette.h"
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace kit {
@@ -136,6 +137,18 @@ PartBuilder& PartBuilder::NoShadows() {
     shadows_ = false;
     return *this;
 }
+PartBuilder& PartBuilder::SolidBox(Vec3 center, Vec3 size) {
+    colliders_.push_back({ColliderHint::Kind::Box, center, size});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidSphere(Vec3 center, float radius) {
+    colliders_.push_back({ColliderHint::Kind::Sphere, center, {radius, 0, 0}});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
+    colliders_.push_back({ColliderHint::Kind::Capsule, base + Vec3{0, height / 2, 0}, {radius, height, 0}});
+    return *this;
+}
 
 // ---- Model
 
@@ -203,8 +216,12 @@ std::vector<BuiltPart> Model::Build() const {
     std::vector<BuiltPart> built;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
         const PartBuilder& part = parts_[p];
-        BuiltPart out{
-            .path = part.path_, .pivot = part.pivot_, .material = part.material_, .cast_shadows = part.shadows_};
+        BuiltPart out{.path = part.path_,
+                      .pivot = part.pivot_,
+                      .material = part.material_,
+                      .cast_shadows = part.shadows_,
+                      .colliders = part.colliders_};
+        for (ColliderHint& hint : out.colliders) hint.center -= part.pivot_;
         if (!part.pieces_.empty()) {
             auto mesh = std::make_shared<Mesh>(name_ + "/" + part.path_);
             for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
@@ -246,6 +263,36 @@ std::vector<BuiltPart> Model::Build() const {
 
 // ---- Objects
 
+namespace {
+
+void AddColliders(Object& object, const std::vector<ColliderHint>& hints) {
+    for (const ColliderHint& hint : hints) {
+        switch (hint.kind) {
+            case ColliderHint::Kind::Box: {
+                auto& box = object.Add<BoxCollider>();
+                box.center = hint.center;
+                box.size = hint.size;
+                break;
+            }
+            case ColliderHint::Kind::Sphere: {
+                auto& sphere = object.Add<SphereCollider>();
+                sphere.center = hint.center;
+                sphere.radius = hint.size.x;
+                break;
+            }
+            case ColliderHint::Kind::Capsule: {
+                auto& capsule = object.Add<CapsuleCollider>();
+                capsule.center = hint.center;
+                capsule.radius = hint.size.x;
+                capsule.height = hint.size.y;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 Object& AddModel(Object& root, const Model& model, bool is_static) {
     for (const BuiltPart& part : model.Built()) {
         Object* object = &root;
@@ -263,6 +310,7 @@ Object& AddModel(Object& root, const Model& model, bool is_static) {
             object = &object->AddChild(part.path.substr(slash == std::string::npos ? 0 : slash + 1),
                                        part.pivot - parent_pivot);
         }
+        AddColliders(*object, part.colliders);
         if (!part.mesh) continue;
         auto& renderer = object->Add<MeshRenderer>();
         renderer.mesh = std::const_pointer_cast<Mesh>(part.mesh);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/palette/palette.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_fixture.h"
 
@@ -84,7 +85,11 @@ TEST_F(AddModelTest, MakesNamedPartsAtTheirPivotsOnTheSharedMaterial) {
     m.crook = 0;
     m.tilt = 0;
     m.Part("Body").Pivot({0, 0.5f, 0}).Ball(0.3f).At({0, 0.5f, 0});
-    m.Part("Body/Arm").Pivot({0.3f, 0.6f, 0}).Capsule(0.05f, 0.3f).At({0.3f, 0.3f, 0});
+    m.Part("Body/Arm")
+        .Pivot({0.3f, 0.6f, 0})
+        .Capsule(0.05f, 0.3f)
+        .At({0.3f, 0.3f, 0})
+        .SolidCapsule({0.3f, 0.3f, 0}, 0.05f, 0.3f);
     m.Part("Body/Arm/Hand").Pivot({0.3f, 0.3f, 0});
 
     Object& root = NewObject("Doll", {10, 0, 0});
@@ -102,6 +107,11 @@ TEST_F(AddModelTest, MakesNamedPartsAtTheirPivotsOnTheSharedMaterial) {
     EXPECT_NEAR(world.Center().x, 10.3f, 0.02f);
     EXPECT_EQ(renderer->materials.at(0), LitMaterial());
     EXPECT_EQ(body->Get<MeshRenderer>()->materials.at(0), LitMaterial());
+    // Its solid sits where the model put it too, relative to the arm's pivot.
+    const Ref<CapsuleCollider> solid = arm->Get<CapsuleCollider>();
+    ASSERT_TRUE(solid);
+    EXPECT_LT(Distance(solid->center, Vec3(0, -0.15f, 0)), 1e-5f);
+    EXPECT_FLOAT_EQ(solid->height, 0.3f);
 
     // A second copy shares the meshes rather than building them again.
     Object& copy = NewObject("Copy");
