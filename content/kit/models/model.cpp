@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "content/kit/palette/palette.h"
@@ -178,8 +179,7 @@ int Model::TriangleCount() const {
 std::vector<BuiltPart> Model::Build() const {
     // Every piece into model space first: each one darkens where the others touch it.
     std::vector<std::vector<Placed>> placed(parts_.size());
-    Bounds all{};
-    bool any = false;
+    std::optional<Bounds> all;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
         const PartBuilder& part = parts_[p];
         for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
@@ -204,13 +204,16 @@ std::vector<BuiltPart> Model::Build() const {
             Facet(out.mesh, piece.flatness >= 0 ? piece.flatness : flatness);
             out.size = Length(out.mesh.bounds.Size());
             if (!out.mesh.positions.empty()) {
-                any ? all.Include(out.mesh.bounds) : void(all = out.mesh.bounds);
-                any = true;
+                if (all) {
+                    all->Include(out.mesh.bounds);
+                } else {
+                    all = out.mesh.bounds;
+                }
             }
             placed[p].push_back(std::move(out));
         }
     }
-    const float size = any ? Length(all.Size()) : 1;
+    const float size = all ? Length(all->Size()) : 1;
     const float contact_range = std::clamp(size * 0.03f, 0.015f, 0.12f);
 
     std::vector<BuiltPart> built;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/palette/palette.h"
 #include "content/kit/shapes/shapes.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -29,7 +30,7 @@ using engine::Color;
 
 struct Piece {
     Mesh shape;
-    Color color = Color::Hex(0xfbe7c6);
+    Color color = palette::kWall;
     Vec3 position;
     Vec3 euler;  // degrees
     Vec3 scale{1, 1, 1};

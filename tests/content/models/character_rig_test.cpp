@@ -67,12 +67,12 @@ TEST(TownModelsTest, StayWithinTheirTriangleBudgets) {
         int triangles;
         int limit;
     };
-    // The character, house and tree still run over their targets (1,500, 1,500 and 500): these ceilings stop them
-    // growing until they are trimmed.
+    // A character about 1,500, a tree about 500; the bakery, with its tiled roof and sign, runs a little over the
+    // 1,500 of a house.
     const Budget budgets[] = {
-        {"character", CharacterModel(Pip()).TriangleCount(), 2000},
-        {"house", House().TriangleCount(), 5000},
-        {"tree", Tree().TriangleCount(), 600},
+        {"character", CharacterModel(Pip()).TriangleCount(), 1500},
+        {"house", House().TriangleCount(), 1650},
+        {"tree", Tree().TriangleCount(), 500},
         {"rock", Rock().TriangleCount(), 400},
         {"pond", Pond().TriangleCount(), 800},
         {"grass tuft", GrassTuft().TriangleCount(), 80},
