@@ -94,8 +94,9 @@ PartBuilder& PartBuilder::Extrude(std::span<const Vec2> outline, float depth, fl
 PartBuilder& PartBuilder::Tube(std::span<const Vec3> path, float radius_start, float radius_end, int sides) {
     return Add(kit::Tube(path, radius_start, radius_end, sides));
 }
-PartBuilder& PartBuilder::Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides) {
-    return Add(BentTube(length, bend_degrees, radius_start, radius_end, sides));
+PartBuilder& PartBuilder::Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides,
+                               int steps) {
+    return Add(BentTube(length, bend_degrees, radius_start, radius_end, sides, steps));
 }
 
 PartBuilder& PartBuilder::At(Vec3 position) {

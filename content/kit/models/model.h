@@ -62,7 +62,8 @@ public:
     PartBuilder& Lathe(std::span<const Vec2> profile, int segments = 12);
     PartBuilder& Extrude(std::span<const Vec2> outline, float depth, float bevel = 0.03f);
     PartBuilder& Tube(std::span<const Vec3> path, float radius_start, float radius_end, int sides = 7);
-    PartBuilder& Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides = 7);
+    PartBuilder& Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides = 7,
+                      int steps = 5);
 
     PartBuilder& At(Vec3 position);  // of the shape's origin, in model space
     PartBuilder& Turn(Vec3 degrees);

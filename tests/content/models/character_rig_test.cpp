@@ -67,18 +67,18 @@ TEST(TownModelsTest, StayWithinTheirTriangleBudgets) {
         int triangles;
         int limit;
     };
-    // A character about 1,500, a tree about 500; the bakery, with its tiled roof and sign, runs a little over the
-    // 1,500 of a house.
+    // Dressing repeats everywhere, so it stays small. A character about 1,500, a tree about 500; the bakery, with its
+    // tiled roof and sign, runs a little over the 1,500 of a house.
     const Budget budgets[] = {
         {"character", CharacterModel(Pip()).TriangleCount(), 1500},
         {"house", House().TriangleCount(), 1650},
         {"tree", Tree().TriangleCount(), 500},
-        {"rock", Rock().TriangleCount(), 400},
-        {"pond", Pond().TriangleCount(), 800},
+        {"rock", Rock().TriangleCount(), 300},
+        {"pond", Pond().TriangleCount(), 600},
         {"grass tuft", GrassTuft().TriangleCount(), 80},
-        {"flowers", Flowers().TriangleCount(), 700},
-        {"pebbles", Pebbles().TriangleCount(), 300},
-        {"fence", Fence().TriangleCount(), 500},
+        {"flowers", Flowers().TriangleCount(), 500},
+        {"pebbles", Pebbles().TriangleCount(), 150},
+        {"fence", Fence().TriangleCount(), 300},
     };
     for (const Budget& budget : budgets) {
         std::printf("%s: %d triangles\n", budget.name, budget.triangles);
