@@ -136,9 +136,10 @@ kit::Model MakePebbles() {
     const Color tones[] = {p::kStone, p::kStoneDark, p::Lighten(p::kStone, 0.3f), p::kSand};
     for (int i = 0; i < 4; ++i) {
         const float size = 0.09f - static_cast<float>(i) * 0.012f;
-        pebbles.Blob({size, size * 0.55f, size * 0.8f}, 0.2f, 7)
+        // Lying on their sides, so the blobs' poles face away rather than up.
+        pebbles.Blob({size, size * 0.8f, size * 0.45f}, 0.2f, 7)
             .At(spots[i])
-            .Turn({0, static_cast<float>(i) * 50, 0})
+            .Turn({88, static_cast<float>(i) * 50, 0})
             .Color(tones[i]);
     }
     return m;
