@@ -86,7 +86,7 @@ kit::Model MakePond() {
         .Scale({1, 1, 0.8f})
         .Unbaked()
         .NoShadows()
-        .Material(kit::WaterMaterial());
+        .Material(kit::WaterMaterial);
     return m;
 }
 

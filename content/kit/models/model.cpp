@@ -127,8 +127,8 @@ PartBuilder& PartBuilder::Pivot(Vec3 model_point) {
     pivot_ = model_point;
     return *this;
 }
-PartBuilder& PartBuilder::Material(std::shared_ptr<engine::Material> material) {
-    material_ = std::move(material);
+PartBuilder& PartBuilder::Material(MaterialSource material) {
+    material_ = material;
     return *this;
 }
 PartBuilder& PartBuilder::Unbaked() {
@@ -318,7 +318,7 @@ Object& AddModel(Object& root, const Model& model, bool is_static) {
         if (!part.mesh) continue;
         auto& renderer = object->Add<MeshRenderer>();
         renderer.mesh = std::const_pointer_cast<Mesh>(part.mesh);
-        renderer.materials = {part.material ? part.material : LitMaterial()};
+        renderer.materials = {part.material ? part.material() : LitMaterial()};
         renderer.cast_shadows = part.cast_shadows;
         renderer.is_static = is_static;
     }

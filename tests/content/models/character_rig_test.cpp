@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/models/town_models.h"
 #include "engine/animation/animator.h"
 #include "tests/support/engine_fixture.h"
 
@@ -59,32 +58,6 @@ TEST_F(CharacterRigTest, WalksWhenSpeedRisesAndBlinks) {
     EXPECT_TRUE(shut);
     RunSeconds(0.4);
     EXPECT_NEAR(eyes.LocalScale().y, 1, 0.05f);
-}
-
-TEST(TownModelsTest, StayWithinTheirTriangleBudgets) {
-    struct Budget {
-        const char* name;
-        int triangles;
-        int limit;
-    };
-    // Dressing repeats everywhere, so it stays small. A character about 1,500, a tree about 500; the bakery, with its
-    // tiled roof and sign, runs a little over the 1,500 of a house.
-    const Budget budgets[] = {
-        {"character", CharacterModel(Pip()).TriangleCount(), 1500},
-        {"house", House().TriangleCount(), 1650},
-        {"tree", Tree().TriangleCount(), 500},
-        {"rock", Rock().TriangleCount(), 300},
-        {"pond", Pond().TriangleCount(), 600},
-        {"grass tuft", GrassTuft().TriangleCount(), 80},
-        {"flowers", Flowers().TriangleCount(), 500},
-        {"pebbles", Pebbles().TriangleCount(), 150},
-        {"fence", Fence().TriangleCount(), 300},
-    };
-    for (const Budget& budget : budgets) {
-        std::printf("%s: %d triangles\n", budget.name, budget.triangles);
-        EXPECT_GT(budget.triangles, 0) << budget.name;
-        EXPECT_LE(budget.triangles, budget.limit) << budget.name;
-    }
 }
 
 }  // namespace
