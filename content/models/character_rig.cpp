@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/particles/footsteps.h"
 #include "content/kit/showcase.h"
 #include "engine/animation/animator.h"
 
@@ -168,6 +169,7 @@ Object& AddCharacter(Object& root, const CharacterLook& look) {
     kit::AddModel(root, CharacterModel(look));
     static const GraphRef graph = CharacterGraph().Build();
     kit::AddAnimator(root, graph);
+    root.Add<kit::Footsteps>();
     return root;
 }
 

@@ -56,7 +56,7 @@ engine::ClipRef BlinkClip();  // on the face layer
 kit::GraphBuilder CharacterGraph();
 inline constexpr float kWalkSpeed = 0.1f;  // metres a second from which the walk plays
 
-// The model with an animator running CharacterGraph().
+// The model with an animator running CharacterGraph(), and dust at its footsteps.
 engine::Object& AddCharacter(engine::Object& root, const CharacterLook& look);
 
 // The first character of the town.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/kit/particles/footsteps.h"
 #include "engine/animation/animator.h"
 #include "tests/support/engine_fixture.h"
 
@@ -35,6 +36,10 @@ TEST_F(CharacterRigTest, WalksWhenSpeedRisesAndBlinks) {
     EXPECT_TRUE(animator.CurrentState() == "Walk" || animator.NextState() == "Walk");
     RunSeconds(0.5);
     EXPECT_EQ(animator.CurrentState(), "Walk");
+    // Each footfall is answered with dust.
+    const kit::Footsteps& steps = *pip.Get<kit::Footsteps>();
+    EXPECT_GE(steps.Steps(), 1);
+    EXPECT_EQ(log.Count("no receiver"), 0);
     animator.SetFloat("Speed", 0);
     RunSeconds(0.5);
     EXPECT_EQ(animator.CurrentState(), "Idle");
