@@ -1,0 +1,35 @@
+// Every styled widget on one screen, for the gallery: a shop with a coin counter, the sound switch, item cards and a
+// progress bar, and the round buttons along the bottom.
+
+#include "content/kit/showcase.h"
+#include "content/kit/widgets/screen.h"
+
+namespace kit {
+
+namespace {
+
+void BuildWidgetsScreen() {
+    Showcase::Backdrop();
+    Screen screen(engine::NewObject("Widgets"));
+    screen.Counter(120, {.place = {.anchor = {0, 1}, .position = {40, -28}}});
+    screen.Switch(true, "🔊", "🔇", {.anchor = {1, 1}, .position = {-40, -26}});
+
+    Widget shop = screen.Panel({.place = {.position = {0, -24}, .size = {760, 420}}});
+    shop.Title("Toy Shop");
+    shop.CloseButton();
+    shop.Card({.place = {.position = {-225, 26}}, .icon = "🪁", .name = "Kite", .ticked = true});
+    shop.Card({.place = {.position = {0, 26}}, .icon = "🚲", .name = "Bike"});
+    shop.Card({.place = {.position = {225, 26}}, .icon = "🛼", .name = "Skates", .locked = true});
+    shop.ProgressBar(
+        0.6f, {.place = {.anchor = {0.5f, 0}, .position = {20, 36}, .size = {440, 44}}, .icon = "⭐", .label = "3 / 5"});
+
+    screen.IconButton("🏠", {.place = {.anchor = {0, 0}, .position = {40, 22}}, .color = widget_colors::kNeutral});
+    screen.IconButton("🎒", {.place = {.anchor = {0, 0}, .position = {156, 22}}, .color = widget_colors::kGold});
+    screen.Button("▶️", "Play", {.place = {.anchor = {1, 0}, .position = {-40, 22}}});
+}
+
+const ShowcaseScreen kWidgetsShowcase{"widgets", BuildWidgetsScreen};
+
+}  // namespace
+
+}  // namespace kit
