@@ -35,7 +35,7 @@ void Pop::OnUpdate() {
     time_ += engine::Time::UnscaledDelta();
     if (phase_ == Phase::In) {
         const float t = time_ / std::max(seconds, 1e-3f);
-        SetScale(time_ <= 0 ? 0 : BackOut(t, overshoot));
+        SetScale(time_ <= 0 ? 0 : t >= 1 ? 1 : BackOut(t, overshoot));
         if (t >= 1) phase_ = Phase::Still;
         return;
     }
