@@ -2,12 +2,16 @@
 
 #include <chrono>
 
+#include "app/build_settings.h"
+#include "app/stand_ins/android_player.h"
+#include "app/stand_ins/tools_plugin.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/core/files/main_thread_executor.h"
 
 namespace app {
 
@@ -22,6 +26,9 @@ int FirstScene() {
 void StartGame(const Options& options, const StartMode& mode) {
     engine::Files::SetDataFolder(options.data_dir);
     engine::Http::SetOffline(options.server.empty());
+    ApplyBuildSettings(options);
+    RegisterAndroidPlayer();
+    RegisterToolsPlugin();
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
     engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
@@ -32,6 +39,7 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
+        .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
     });
 }
 

@@ -24,8 +24,7 @@ template <class E>
 const std::vector<EnumEntry<E>>& EnumEntries() {
     static const auto entries = []<template <class...> class List, class... Entry>(List<Entry...>) {
         return std::vector<EnumEntry<E>>{{Entry::value, Entry::name}...};
-    }
-    (boost::describe::describe_enumerators<E>());
+    }(boost::describe::describe_enumerators<E>());
     return entries;
 }
 

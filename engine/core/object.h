@@ -49,9 +49,9 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Object& Child(int index) const;  // throws when out of range
     std::vector<Ref<Object>> Children() const;
-    Ref<Object> Find(std::string_view path) const;                 // "Body/Head"; inactive ones too
-    Ref<Object> FindDescendant(std::string_view wanted) const;     // by name, at any depth
-    bool IsWithin(const Object& ancestor) const;                   // true for itself
+    Ref<Object> Find(std::string_view path) const;              // "Body/Head"; inactive ones too
+    Ref<Object> FindDescendant(std::string_view wanted) const;  // by name, at any depth
+    bool IsWithin(const Object& ancestor) const;                // true for itself
     std::string Path() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

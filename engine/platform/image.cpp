@@ -64,7 +64,7 @@ std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
     Bitmap image{width, height,
-                std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
+                 std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(width) * height * 4)};
     stbi_image_free(pixels);
     return image;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -155,6 +157,11 @@ const PhaseHook kSwap{Phase::Draw, &Swap, 100};
 
 bool Window::Open(const WindowOptions& options) {
     if (state.window) return true;
+    const auto unset = [](const char* name) { return !std::getenv(name) || !*std::getenv(name); };
+    if (!options.offscreen && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+        Log::Error("No window: there is no display (set DISPLAY or WAYLAND_DISPLAY)");
+        return false;
+    }
     // Over whatever SDL_VIDEODRIVER says, since the caller asked for no display.
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -163,6 +170,13 @@ bool Window::Open(const WindowOptions& options) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("No window: there is no display ({}). Run offscreen to draw without one.", SDL_GetError());
+        return false;
+    }
+    // With no display SDL falls back to drivers that show nothing; a window nobody can see is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Log::Error("No window: there is no display (set DISPLAY or WAYLAND_DISPLAY)");
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

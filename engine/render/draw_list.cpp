@@ -21,7 +21,8 @@ void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat
     if (count == 0) return;
     DrawItem item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
     item.distance = Distance(eye, item.bounds.Center());
-    if (cast && material->queue != RenderQueue::Overlay && material->shading != Shading::Transparent) {
+    // Only solid things throw shadows; alpha-tested ones throw their whole triangles.
+    if (cast && (material->queue == RenderQueue::Opaque || material->queue == RenderQueue::AlphaTest)) {
         lists.casters.push_back(item);
     }
     switch (material->queue) {

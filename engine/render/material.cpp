@@ -29,6 +29,15 @@ Value Find(const Map& map, std::string_view key, Value fallback) {
     return found == map.end() ? fallback : found->second;
 }
 
+// What the shaders use for a float parameter that no one set.
+std::optional<float> ShaderDefault(std::string_view parameter) {
+    if (parameter == "alpha_cutoff") return 0.5f;
+    if (parameter == "emission") return 0.f;
+    if (parameter == "wave_height") return 0.05f;
+    if (parameter == "wave_speed") return 0.6f;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Material::Material(std::string material_name, Shading material_shading)
@@ -44,6 +53,11 @@ float Material::GetFloat(std::string_view parameter, float fallback) const {
 }
 
 bool Material::HasFloat(std::string_view parameter) const { return floats_.contains(parameter); }
+
+std::optional<float> Material::FindFloat(std::string_view parameter) const {
+    if (const auto found = floats_.find(parameter); found != floats_.end()) return found->second;
+    return ShaderDefault(parameter);
+}
 
 void Material::SetColor(std::string_view parameter, Color value) {
     Put(colors_, parameter, value);

@@ -49,6 +49,8 @@ public:
 
     void SetFloat(std::string_view parameter, float value);
     float GetFloat(std::string_view parameter, float fallback = 0) const;
+    // The value, else the shaders' default for the float parameters they read (listed above), else nothing.
+    std::optional<float> FindFloat(std::string_view parameter) const;
     bool HasFloat(std::string_view parameter) const;
     void SetColor(std::string_view parameter, Color value);
     Color GetColor(std::string_view parameter, Color fallback = {}) const;

@@ -23,12 +23,6 @@ float& Channel(Color& color, int channel) {
     return color.a;
 }
 
-// The float parameters the shaders read, which are there even before anyone sets them.
-bool IsShaderFloat(std::string_view property) {
-    return property == "alpha_cutoff" || property == "emission" || property == "wave_height" ||
-           property == "wave_speed";
-}
-
 }  // namespace
 
 Material& MeshRenderer::InstanceMaterial(int sub_mesh) {
@@ -67,7 +61,7 @@ bool MeshRenderer::SetAnimated(std::string_view property, float value) {
         return true;
     }
     const Material* shared = MaterialFor(0);
-    if (!shared || (!shared->HasFloat(property) && !IsShaderFloat(property))) return false;
+    if (!shared || !shared->FindFloat(property)) return false;
     InstanceMaterial().SetFloat(property, value);
     return true;
 }
@@ -78,8 +72,7 @@ std::optional<float> MeshRenderer::GetAnimated(std::string_view property) const 
         Color color = material ? material->GetMainColor() : Color{};
         return Channel(color, channel);
     }
-    if (!material || !material->HasFloat(property)) return std::nullopt;
-    return material->GetFloat(property);
+    return material ? material->FindFloat(property) : std::nullopt;
 }
 
 }  // namespace engine

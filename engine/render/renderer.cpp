@@ -109,7 +109,8 @@ void FitFrameBuffers() {
     device.height = height;
     device.samples = samples;
     device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
-    device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
+    // With samples, only the resolved colour lands here.
+    if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
     device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
     if (samples > 1) {
         device.msaa_color = MakeRenderbuffer(GL_RGBA8, samples, width, height);
@@ -174,11 +175,11 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
 void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     const Color color = material.GetMainColor();
     glUniform4f(program.Location("u_color"), color.r, color.g, color.b, color.a);
-    const float cutoff = material.queue == RenderQueue::AlphaTest ? material.GetFloat("alpha_cutoff", 0.5f) : -1.f;
+    const float cutoff = material.queue == RenderQueue::AlphaTest ? *material.FindFloat("alpha_cutoff") : -1.f;
     glUniform1f(program.Location("u_alpha_cutoff"), cutoff);
-    glUniform1f(program.Location("u_emission"), material.GetFloat("emission", 0));
-    glUniform1f(program.Location("u_wave_height"), material.GetFloat("wave_height", 0.05f));
-    glUniform1f(program.Location("u_wave_speed"), material.GetFloat("wave_speed", 0.6f));
+    glUniform1f(program.Location("u_emission"), *material.FindFloat("emission"));
+    glUniform1f(program.Location("u_wave_height"), *material.FindFloat("wave_height"));
+    glUniform1f(program.Location("u_wave_speed"), *material.FindFloat("wave_speed"));
     const Color edge = material.GetColor("edge_color", Color::Hex(0xeaf8f4));
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
@@ -309,10 +310,10 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     glDisable(GL_SCISSOR_TEST);
 
     if (camera.target && camera.target->ReadBackRequested()) {
-        auto pixels = std::const_pointer_cast<RenderTexture>(camera.target);
+        RenderTexture& pixels = *camera.target;
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, pixels->Width(), pixels->Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels->Pixels().data());
-        pixels->FinishReadBack();
+        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        pixels.FinishReadBack();
     }
 }
 

@@ -4,14 +4,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/font.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 
 bool updating = false;
+const CanvasState* laying_out = nullptr;
 
 bool IsCanvasRoot(const Object& object) {
     const Ref<Canvas> canvas = object.Get<Canvas>();
@@ -60,6 +65,14 @@ Rect CanvasLayout::Bounds(const Mat4& matrix, const Rect& rect) {
 }
 
 bool CanvasLayout::IsUpdating() { return updating; }
+
+const CanvasElement& CanvasLayout::ElementAt(int index) { return laying_out->elements.at(index); }
+
+const CanvasElement* CanvasLayout::ElementOf(const Object& object) {
+    if (!laying_out) return nullptr;
+    const auto found = laying_out->index.find(&object);
+    return found == laying_out->index.end() ? nullptr : &laying_out->elements[found->second];
+}
 
 CanvasState& CanvasLayout::State(Canvas& canvas) {
     if (!canvas.state_) canvas.state_ = std::make_shared<CanvasState>();
@@ -118,8 +131,16 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
         if (group->IsRunning()) element.own_groups.push_back(group);
     }
     for (const Ref<Graphic>& graphic : object.GetAll<Graphic>()) {
-        if (graphic->IsRunning()) element.graphics.push_back(graphic);
+        if (!graphic->IsRunning()) continue;
+        element.graphics.push_back(graphic);
+        if (!element.text) element.text = graphic.As<Text>();
+        if (!element.image) element.image = graphic.As<Image>();
     }
+    if (const Ref<LayoutElement> sizes = object.Get<LayoutElement>(); sizes && sizes->IsRunning()) {
+        element.layout_element = sizes;
+    }
+    state.index[&object] = index;
+    if (parent >= 0) state.elements[parent].children.push_back(index);
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) {
         element.is_mask = true;
         element.mask = mask;
@@ -139,6 +160,7 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
 
 void CanvasLayout::Collect(Canvas& canvas, CanvasState& state) {
     state.elements.clear();
+    state.index.clear();
     state.has_layout = false;
     CollectBelow(canvas.object(), -1, state);
     for (CanvasElement& element : state.elements) {
@@ -164,32 +186,34 @@ void CanvasLayout::CombineGroups(Canvas& canvas, CanvasState& state) {
     }
 }
 
+// Along x for the whole tree, then along y, so that heights can follow from widths. Parents come before their
+// children, so a group arranges its children before their own groups arrange theirs.
 void CanvasLayout::LayOut(Canvas& canvas, CanvasState& state) {
     PlaceRoot(canvas, state.elements[0]);
-    if (state.has_layout) {
-        for (int axis = 0; axis < 2; ++axis) {
-            for (std::size_t i = 1; i < state.elements.size(); ++i) {
-                CanvasElement& element = state.elements[i];
-                PlaceElement(state, element);
-                if (element.fitter && element.rect) {
-                    const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
-                    if (fit != FitMode::Unconstrained) {
-                        const LayoutSizes sizes = MeasureElement(*element.object, axis);
-                        element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
-                        PlaceElement(state, element);
-                    }
+    if (!state.has_layout) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (std::size_t i = 0; i < state.elements.size(); ++i) {
+            CanvasElement& element = state.elements[i];
+            if (i > 0) PlaceElement(state, element);
+            if (i > 0 && element.fitter && element.rect) {
+                const FitMode fit = axis == 0 ? element.fitter->Horizontal() : element.fitter->Vertical();
+                if (fit != FitMode::Unconstrained) {
+                    const LayoutSizes sizes = MeasureElement(*element.object, axis);
+                    element.rect->SetSize(axis, fit == FitMode::MinSize ? sizes.min : sizes.preferred);
+                    PlaceElement(state, element);
                 }
-                if (element.group) element.group->Arrange(axis);
             }
-            if (state.elements[0].group) {
-                state.elements[0].group->Arrange(axis);
-            }
+            if (element.group) element.group->Arrange(axis);
         }
     }
+}
+
+void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
+    PlaceRoot(canvas, state.elements[0]);
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
-void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
+void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
     state.meshes.clear();
     const bool screen = canvas.Mode() == CanvasMode::Screen;
     const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
@@ -197,9 +221,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
 
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
-    UiGeometry geometry;
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
-        const CanvasElement& element = state.elements[i];
+        CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
             const CanvasElement& parent = state.elements[element.parent];
             clips[i] = clips[element.parent];
@@ -208,34 +231,60 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             }
         }
         if (element.graphics.empty() || (element.mask && !element.mask->show_graphic)) continue;
-        const float alpha = element.groups.alpha;
-        if (alpha <= 0) continue;
+        if (element.groups.alpha <= 0) continue;
         if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
 
-        const Mat4 to_output = output * element.to_canvas;
-        for (const Ref<Graphic>& graphic : element.graphics) {
-            if (!graphic) continue;
-            geometry.Clear();
-            Guarded("drawing a UI graphic", [&] {
-                graphic->Populate(geometry, pixels_per_unit);
-                element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
-                    if (component.IsRunning()) effect.Modify(geometry);
-                });
+        if (everything || !IsDrawnAsBefore(element)) Draw(element, output * element.to_canvas, pixels_per_unit);
+        for (const UiGeometry::Part& part : element.drawn) {
+            const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
+                               SameClip(state.meshes.back().clip, clips[i]);
+            if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
+            UiMesh& mesh = state.meshes.back();
+            const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+            for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        }
+    }
+}
+
+bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element) {
+    if (element.drawn_alpha != element.groups.alpha) return false;
+    if (element.drawn_revisions.size() != element.graphics.size()) return false;
+    for (std::size_t i = 0; i < element.graphics.size(); ++i) {
+        if (!element.graphics[i] || element.graphics[i]->revision_ != element.drawn_revisions[i]) return false;
+    }
+    return true;
+}
+
+// The element's graphics in output space with the groups' alpha, kept until they or the element change.
+void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
+    element.drawn.clear();
+    element.drawn_revisions.clear();
+    element.drawn_alpha = element.groups.alpha;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
+    UiGeometry geometry;
+    for (const Ref<Graphic>& graphic : element.graphics) {
+        element.drawn_revisions.push_back(graphic ? graphic->revision_ : 0);
+        if (!graphic) continue;
+        geometry.Clear();
+        Guarded("drawing a UI graphic", [&] {
+            graphic->Populate(geometry, pixels_per_unit);
+            element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
+                if (component.IsRunning()) effect.Modify(geometry);
             });
-            for (UiGeometry::Part& part : geometry.Parts()) {
-                if (part.indices.empty()) continue;
-                for (UiVertex& vertex : part.vertices) {
-                    vertex.position = TransformPoint(to_output, vertex.position);
-                    vertex.color.a *= alpha;
-                }
-                const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
-                                   SameClip(state.meshes.back().clip, clips[i]);
-                if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
-                UiMesh& mesh = state.meshes.back();
-                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-                mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
-                for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        });
+        for (UiGeometry::Part& part : geometry.Parts()) {
+            if (part.indices.empty()) continue;
+            // Plain shapes draw with the text's solid texel, so that they join its batches.
+            const bool plain = !part.texture;
+            if (plain) part.texture = font.SolidPage();
+            for (UiVertex& vertex : part.vertices) {
+                vertex.position = TransformPoint(to_output, vertex.position);
+                vertex.color.a *= element.groups.alpha;
+                if (plain) vertex.uv = solid_uv;
             }
+            element.drawn.push_back(std::move(part));
         }
     }
 }
@@ -250,39 +299,75 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
+    // Each level of change redoes its own work and everything after it.
+    const auto seen = [&](UiChange change) {
+        const int kind = static_cast<int>(change);
+        return state.versions[kind] == UiVersion(change) && state.own_seen[kind] == state.own_versions[kind];
+    };
     const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
-    const bool changed =
-        restructured || state.ui_version != UiVersion() || state.screen_size != Screen::Size() || PosesMoved(state);
-    if (!changed) return false;
+    const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
+    const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
+    if (!moved && seen(UiChange::Paint)) return false;
 
     updating = true;
+    laying_out = &state;
     try {
         if (restructured) Collect(canvas, state);
         CombineGroups(canvas, state);
-        LayOut(canvas, state);
-        Build(canvas, state);
+        if (resized) LayOut(canvas, state);
+        if (moved) PlaceAll(canvas, state);
+        Build(canvas, state, moved);
     } catch (...) {
         updating = false;
+        laying_out = nullptr;
         throw;
     }
     updating = false;
+    laying_out = nullptr;
     for (CanvasElement& element : state.elements) {
         if (element.rect) element.pose_version = element.object->PoseVersion();
     }
     state.hierarchy_version = HierarchyVersion();
-    state.ui_version = UiVersion();
+    for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
+        state.versions[static_cast<int>(change)] = UiVersion(change);
+        state.own_seen[static_cast<int>(change)] = state.own_versions[static_cast<int>(change)];
+    }
     state.screen_size = Screen::Size();
     return true;
 }
 
 std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
-    if (canvas.Mode() != CanvasMode::Screen) return std::nullopt;
+    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
+    Ray ray{Vec3(pixel, 0), kForward};
+    const bool world = canvas.Mode() == CanvasMode::World;
+    if (world) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        ray = camera->ScreenPointToRay(pixel);
+    }
     const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
-    const Vec4 origin = inverse * Vec4(pixel, 0, 1);
-    const Vec4 direction = inverse * Vec4(0, 0, 1, 0);
+    const Vec4 origin = inverse * Vec4(ray.origin, 1);
+    const Vec4 direction = inverse * Vec4(ray.direction, 0);
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;
     const float along = -origin.z / direction.z;
+    if (world && along < 0) return std::nullopt;  // behind the camera
     return Vec2(origin) + Vec2(direction) * along;
+}
+
+Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
+    if (canvas.Mode() == CanvasMode::Screen) return Bounds(canvas.CanvasToOutput() * to_canvas, local);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Mat4 to_world = canvas.CanvasToOutput() * to_canvas;
+    const Vec2 corners[] = {local.Min(), {local.Max().x, local.y}, local.Max(), {local.x, local.Max().y}};
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Vec2 corner : corners) {
+        const Vec2 pixel(camera->WorldToScreenPoint(TransformPoint(to_world, Vec3(corner, 0))));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {

@@ -4,6 +4,7 @@
 // engine/ui.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -13,8 +14,11 @@
 
 namespace engine {
 
+class Image;
+class LayoutElement;
 class LayoutGroup;
 class Mask;
+class Text;
 class ContentSizeFitter;
 
 struct CanvasElement {
@@ -28,17 +32,29 @@ struct CanvasElement {
     std::vector<Ref<CanvasGroup>> own_groups;
     Ref<LayoutGroup> group;
     Ref<ContentSizeFitter> fitter;
+    // What layout groups ask of it, found once per collection rather than searched for in every pass.
+    std::vector<int> children;
+    Ref<LayoutElement> layout_element;
+    Ref<Text> text;
+    Ref<Image> image;
     CanvasGroupState groups;  // inherited
     Rect local_rect;
     Mat4 to_canvas{1};
     std::uint32_t pose_version = 0;
+    // What it drew last, in output space, and from which revisions of its graphics.
+    std::vector<UiGeometry::Part> drawn;
+    std::vector<std::uint64_t> drawn_revisions;
+    float drawn_alpha = -1;
 };
 
 struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
+    std::unordered_map<const Object*, int> index;
     std::uint64_t hierarchy_version = ~0ull;
-    std::uint64_t ui_version = ~0ull;
+    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
+    std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
+    std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
     std::uint32_t root_pose = ~0u;
     bool has_layout = false;
@@ -58,10 +74,15 @@ public:
 
     // Where a screen pixel lands in an element's own units; nothing when its plane is edge on.
     static std::optional<Vec2> ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel);
+    // Where an element's rectangle lies on screen; for a world canvas through the main camera, empty without one.
+    static Rect ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local);
     // The topmost raycast target of the canvas at a screen pixel.
     static Ref<Object> HitTest(Canvas& canvas, Vec2 pixel);
 
     static bool IsUpdating();
+    // While a canvas lays out, what it collected of one of its objects; otherwise none.
+    static const CanvasElement* ElementOf(const Object& object);
+    static const CanvasElement& ElementAt(int index);
     // The bounds of a rectangle carried through a matrix.
     static Rect Bounds(const Mat4& matrix, const Rect& rect);
 
@@ -72,9 +93,13 @@ private:
     static void CollectBelow(Object& object, int parent, CanvasState& state);
     static void CombineGroups(Canvas& canvas, CanvasState& state);
     static void LayOut(Canvas& canvas, CanvasState& state);
+    static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
-    static void Build(Canvas& canvas, CanvasState& state);
+    // Draws again the elements that changed, or all of them.
+    static void Build(Canvas& canvas, CanvasState& state, bool everything);
+    static bool IsDrawnAsBefore(const CanvasElement& element);
+    static void Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit);
     static bool PosesMoved(CanvasState& state);
 };
 

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kGap = 1;  // empty pixels around each glyph, so that linear filtering stays inside it
+constexpr int kGap = 1;    // empty pixels around each glyph, so that linear filtering stays inside it
+constexpr int kSolid = 4;  // the solid block's side, at the first page's corner
 
 // Shelves of rows across one texture.
 class AtlasPage {
@@ -59,6 +60,7 @@ struct Font::Impl {
     float emoji_strike = 109;  // pixels per em of its one bitmap strike
     std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs;
     std::vector<AtlasPage> alpha_pages;
+    std::shared_ptr<const Texture> solid_page;
     std::vector<AtlasPage> colour_pages;
     int set_size = 0;
 
@@ -193,6 +195,13 @@ std::shared_ptr<Font> Font::Load(const std::string& text_file, const std::string
         return nullptr;
     }
     impl->text.reset(face);
+    // The first page starts with the solid block in its corner.
+    AtlasPage& first = impl->alpha_pages.emplace_back(TextureFormat::Alpha8);
+    first.Reserve(kSolid, kSolid);
+    for (int y = 0; y < kSolid; ++y) {
+        for (int x = 0; x < kSolid; ++x) first.texture->SetPixel(kGap + x, kGap + y, Color{});
+    }
+    impl->solid_page = first.texture;
     if (!emoji_file.empty()) {
         FT_Face emoji = nullptr;
         if (FT_New_Face(impl->library, emoji_file.c_str(), 0, &emoji) == 0) {
@@ -248,6 +257,10 @@ bool Font::HasGlyph(char32_t character) const {
     return FT_Get_Char_Index(impl_->text.get(), character) != 0 ||
            (impl_->emoji && FT_Get_Char_Index(impl_->emoji.get(), character) != 0);
 }
+
+const std::shared_ptr<const Texture>& Font::SolidPage() const { return impl_->solid_page; }
+
+Vec2 Font::SolidUv() const { return Vec2(kGap + kSolid / 2.f) / static_cast<float>(kPageSize); }
 
 int Font::PageCount() const { return static_cast<int>(impl_->alpha_pages.size() + impl_->colour_pages.size()); }
 

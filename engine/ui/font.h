@@ -43,6 +43,10 @@ public:
 
     int PageCount() const;
 
+    // A fully covered texel of the first text page, so that plain shapes can be drawn in the same batches as text.
+    const std::shared_ptr<const Texture>& SolidPage() const;
+    Vec2 SolidUv() const;
+
 private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);

@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/static_reset.h"
 #include "engine/render/ui_batch.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 
@@ -39,13 +40,18 @@ const PhaseHook kPresent{Phase::Present, &Present, 200};
 
 }  // namespace
 
-void Overlay::Box(const Rect& box, Color color) { AddQuad(nullptr, box, {0, 0, 1, 1}, color); }
+// With the text's solid texel, so that boxes and labels share draws.
+void Overlay::Box(const Rect& box, Color color) {
+    Font& font = *Font::Default();
+    const Vec2 uv = font.SolidUv();
+    AddQuad(font.SolidPage(), box, {uv.x, uv.y, 0, 0}, color);
+}
 
 void Overlay::Label(const Rect& box, std::string_view text, Color color, const TextStyle& style) {
     const LaidOutText layout = LayOutText(text, style, box.Size());
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.page) continue;
-        const Color tint = glyph.colour_glyph ? Color{1, 1, 1, color.a} : glyph.color * color;
+        const Color tint = GlyphColor(glyph, color);
         AddQuad(glyph.page, {glyph.quad.x + box.x, glyph.quad.y + box.y, glyph.quad.width, glyph.quad.height}, glyph.uv,
                 tint);
     }

@@ -11,23 +11,45 @@ namespace engine {
 
 namespace {
 
-std::uint64_t ui_version = 1;
+std::uint64_t versions[3] = {1, 1, 1};
+std::uint64_t total = 1;
 
-const StaticReset kReset{ui_version};
+const StaticReset kReset{[] {
+    std::fill(std::begin(versions), std::end(versions), 1);
+    total = 1;
+}};
 
 template <class T>
-RectTransform& Change(RectTransform& rect, T& field, T value) {
+RectTransform& Change(RectTransform& rect, T& field, T value, UiChange change = UiChange::Layout) {
     if (field != value) {
         field = value;
-        MarkUiChanged();
+        MarkUiChanged(change, rect.object());
     }
     return rect;
 }
 
 }  // namespace
 
-std::uint64_t UiVersion() { return ui_version; }
-void MarkUiChanged() { ++ui_version; }
+std::uint64_t UiVersion() { return total; }
+std::uint64_t UiVersion(UiChange change) { return versions[static_cast<int>(change)]; }
+
+void MarkUiChanged(UiChange change) {
+    ++versions[static_cast<int>(change)];
+    ++total;
+}
+
+void MarkUiChanged(UiChange change, const Object& where) {
+    // The nearest rectangle knows its canvas once that canvas has collected it; before that, every canvas looks.
+    for (const Object* at = &where; at; at = at->Parent().get()) {
+        const Ref<RectTransform> rect = at->Get<RectTransform>();
+        if (!rect) continue;
+        if (!rect->canvas_) break;
+        ++CanvasLayout::State(*rect->canvas_).own_versions[static_cast<int>(change)];
+        ++total;
+        return;
+    }
+    MarkUiChanged(change);
+}
 
 RectTransform& RectOf(Object& object) {
     if (Ref<RectTransform> rect = object.Get<RectTransform>()) return *rect;
@@ -40,7 +62,9 @@ RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 RectTransform& RectTransform::SetPivot(Vec2 pivot) { return Change(*this, pivot_, pivot); }
-RectTransform& RectTransform::SetAnchoredPosition(Vec2 position) { return Change(*this, anchored_position_, position); }
+RectTransform& RectTransform::SetAnchoredPosition(Vec2 position) {
+    return Change(*this, anchored_position_, position, UiChange::Placement);
+}
 RectTransform& RectTransform::SetSizeDelta(Vec2 delta) { return Change(*this, size_delta_, delta); }
 
 RectTransform& RectTransform::Stretch(float inset) {
@@ -70,14 +94,14 @@ float RectTransform::LocalRotation() const { return object().LocalEuler().z; }
 RectTransform& RectTransform::SetLocalScale(Vec3 scale) {
     if (object().LocalScale() != scale) {
         object().SetLocalScale(scale);
-        MarkUiChanged();
+        MarkUiChanged(UiChange::Placement, object());
     }
     return *this;
 }
 
 RectTransform& RectTransform::SetLocalRotation(float degrees) {
     object().SetLocalRotation(AngleAxis(degrees, kForward));
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Placement, object());
     return *this;
 }
 
@@ -96,7 +120,7 @@ Rect RectTransform::CanvasRect() const { return CanvasLayout::Bounds(ToCanvas(),
 Rect RectTransform::ScreenRect() const {
     const Ref<Canvas> canvas = GetCanvas();
     if (!canvas) return {};
-    return CanvasLayout::Bounds(canvas->CanvasToOutput() * ToCanvas(), LocalRect());
+    return CanvasLayout::ScreenBounds(*canvas, ToCanvas(), LocalRect());
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {

@@ -60,10 +60,7 @@ void Scrollbar::PlaceHandle() {
     handle_rect->SetAnchors(min, max);
 }
 
-void ScrollView::SetOptions(const ScrollOptions& options) {
-    options_ = options;
-    MarkUiChanged();
-}
+void ScrollView::SetOptions(const ScrollOptions& options) { options_ = options; }
 
 RectTransform& ScrollView::Viewport() const { return viewport ? *viewport : RectOf(object()); }
 

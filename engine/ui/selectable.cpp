@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -75,10 +76,14 @@ void Selectable::OnDisable() {
 
 // On unscaled time, so that menus fade while the game is paused.
 void Selectable::OnUpdate() {
-    if (const bool interactable = IsInteractable(); interactable != was_interactable_) {
-        was_interactable_ = interactable;
-        if (!interactable) SetPressed(false);
-        StartFade(false);
+    if (seen_ui_ != UiVersion() || seen_hierarchy_ != HierarchyVersion()) {
+        seen_ui_ = UiVersion();
+        seen_hierarchy_ = HierarchyVersion();
+        if (const bool interactable = IsInteractable(); interactable != was_interactable_) {
+            was_interactable_ = interactable;
+            if (!interactable) SetPressed(false);
+            StartFade(false);
+        }
     }
     if (fade_left_ <= 0 || !target_graphic) return;
     fade_left_ = std::max(0.f, fade_left_ - Time::UnscaledDelta());

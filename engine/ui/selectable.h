@@ -66,6 +66,9 @@ private:
     Color to_;
     float fade_left_ = 0;
     bool was_interactable_ = true;
+    // The groups above can only have changed when one of these did.
+    std::uint64_t seen_ui_ = 0;
+    std::uint64_t seen_hierarchy_ = 0;
 };
 
 }  // namespace engine

@@ -7,9 +7,12 @@
 
 namespace engine {
 
+// Dark grey by default, readable on the light panels of the neutral look.
+Text::Text() : Graphic(Color::Hex(0x323232)) {}
+
 Text& Text::Changed() {
-    ++revision_;
-    MarkChanged();
+    ++text_revision_;
+    MarkChanged(UiChange::Layout);
     return *this;
 }
 
@@ -42,8 +45,8 @@ Text& Text::SetFont(std::shared_ptr<Font> font) {
 Font& Text::GetFont() const { return font_ ? *font_ : *Font::Default(); }
 
 float Text::PreferredWidth() const {
-    if (preferred_width_.first != revision_)
-        preferred_width_ = {revision_, PreferredTextWidth(text_, style_, &GetFont())};
+    if (preferred_width_.first != text_revision_)
+        preferred_width_ = {text_revision_, PreferredTextWidth(text_, style_, &GetFont())};
     return preferred_width_.second;
 }
 
@@ -51,8 +54,8 @@ float Text::PreferredHeight() const { return PreferredHeight(LocalRect().width);
 
 float Text::PreferredHeight(float width) const {
     auto& [revision, at_width, height] = preferred_height_;
-    if (revision != revision_ || at_width != width) {
-        preferred_height_ = {revision_, width, PreferredTextHeight(text_, style_, width, &GetFont())};
+    if (revision != text_revision_ || at_width != width) {
+        preferred_height_ = {text_revision_, width, PreferredTextHeight(text_, style_, width, &GetFont())};
     }
     return height;
 }
@@ -66,7 +69,7 @@ float Text::PixelsPerUnit() const {
 const LaidOutText& Text::Layout() const { return LayoutAt(PixelsPerUnit()); }
 
 const LaidOutText& Text::LayoutAt(float pixels_per_unit) const {
-    const Key key{revision_, LocalRect().Size(), pixels_per_unit};
+    const Key key{text_revision_, LocalRect().Size(), pixels_per_unit};
     if (key != layout_key_) {
         layout_ = LayOutText(text_, style_, key.box, pixels_per_unit, &GetFont());
         layout_key_ = key;
@@ -77,11 +80,10 @@ const LaidOutText& Text::LayoutAt(float pixels_per_unit) const {
 void Text::Populate(UiGeometry& out, float pixels_per_unit) const {
     const LaidOutText& layout = LayoutAt(pixels_per_unit);
     const Vec2 origin = LocalRect().Min();
-    const Color tint = DrawColor();
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (!glyph.page) continue;
         out.UseTexture(glyph.page);
-        const Color color = glyph.colour_glyph ? Color{1, 1, 1, tint.a * glyph.color.a} : glyph.color * tint;
+        const Color color = GlyphColor(glyph, GetColor(), Tint());
         out.AddQuad({glyph.quad.x + origin.x, glyph.quad.y + origin.y, glyph.quad.width, glyph.quad.height}, glyph.uv,
                     color);
     }

@@ -14,6 +14,8 @@ class Font;
 // style or the rectangle changed.
 class Text final : public Graphic {
 public:
+    Text();
+
     const std::string& GetText() const { return text_; }
     Text& SetText(std::string text);
     const TextStyle& Style() const { return style_; }
@@ -40,7 +42,7 @@ private:
     std::string text_;
     TextStyle style_;
     std::shared_ptr<Font> font_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t text_revision_ = 1;
 
     struct Key {
         std::uint64_t revision = 0;

@@ -13,6 +13,7 @@ struct Character {
     char32_t code = 0;
     int byte = 0;  // into the visible text
     Color color;
+    bool tagged = false;
     bool bold = false;
 };
 
@@ -78,7 +79,8 @@ Parsed Parse(std::string_view text, bool rich) {
         }
         const std::size_t start = at;
         const char32_t code = NextCharacter(text, at);
-        parsed.characters.push_back({code, static_cast<int>(parsed.visible.size()), colors.back(), bold > 0});
+        parsed.characters.push_back(
+            {code, static_cast<int>(parsed.visible.size()), colors.back(), colors.size() > 1, bold > 0});
         parsed.visible.append(text.substr(start, at - start));
     }
     return parsed;
@@ -214,6 +216,7 @@ LaidOutText LayOutAt(const Parsed& parsed, const TextStyle& style, float size, V
             glyph.line = line;
             glyph.pen_x = pen;
             glyph.color = character.color;
+            glyph.tagged = character.tagged;
             if (!IsInvisible(character.code)) {
                 const Glyph& raster = font.GetGlyph(character.code, metrics.pixels, character.bold);
                 glyph.page = raster.page;
@@ -237,6 +240,13 @@ bool Fits(const LaidOutText& text, const TextStyle& style, Vec2 box) {
 }
 
 }  // namespace
+
+Color GlyphColor(const PlacedGlyph& glyph, Color text, Color tint) {
+    const float alpha = glyph.color.a * text.a * tint.a;
+    if (glyph.colour_glyph) return {1, 1, 1, alpha};
+    const Color base = glyph.tagged ? glyph.color : text;
+    return Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha};
+}
 
 LaidOutText::Caret LaidOutText::CaretAt(int byte_offset) const {
     if (lines.empty()) return {};

@@ -46,7 +46,8 @@ struct PlacedGlyph {
     Rect quad;
     Rect uv;
     std::shared_ptr<const Texture> page;
-    Color color;  // from colour tags; white otherwise
+    Color color;          // from colour tags; white otherwise
+    bool tagged = false;  // inside a colour tag, whose colour stands in for the text's own
     bool colour_glyph = false;
     int byte_offset = 0;  // where its character starts in the visible text
     int line = 0;
@@ -64,6 +65,10 @@ struct TextLine {
 };
 
 // Text laid out in a box. Measuring and laying out need no GL.
+// The colour to draw a glyph in, for text of colour `text` and tint `tint`: a tagged colour replaces the text's, and
+// colour emoji keep their own; the alpha of all three multiplies.
+Color GlyphColor(const PlacedGlyph& glyph, Color text, Color tint = {});
+
 struct LaidOutText {
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextLine> lines;

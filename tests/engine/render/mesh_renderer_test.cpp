@@ -32,7 +32,8 @@ TEST_F(MeshRendererTest, AnimatesNamedFloatsItHasAndRefusesOthers) {
     EXPECT_TRUE(renderer.SetAnimated("glow", 0.8f));
     EXPECT_EQ(*renderer.GetAnimated("glow"), 0.8f);
     EXPECT_EQ(shared->GetFloat("glow"), 0.1f);
-    EXPECT_TRUE(renderer.SetAnimated("emission", 0.5f));  // read by the shaders even when unset
+    EXPECT_EQ(*renderer.GetAnimated("emission"), 0);  // read by the shaders even when unset
+    EXPECT_TRUE(renderer.SetAnimated("emission", 0.5f));
     EXPECT_FALSE(renderer.SetAnimated("wobble", 1));
     EXPECT_FALSE(renderer.GetAnimated("wobble"));
     EXPECT_FALSE(renderer.SetAnimated("color.x", 1));

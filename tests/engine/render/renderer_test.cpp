@@ -280,6 +280,28 @@ TEST_F(RendererTest, ScreenMeshesDrawOverEverythingInOrderInsideTheirClip) {
     EXPECT_NE(PixelAt(image, 100, 100), Color::Hex(0x00ff00));
 }
 
+TEST_F(RendererTest, AlphaOnlyTexturesTintTheVertexColour) {
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    // A glyph-like mask: opaque on the left half, clear on the right, point-filtered.
+    auto mask = std::make_shared<Texture>(2, 1, TextureFormat::Alpha8, TextureFilter::Point);
+    mask->SetPixel(0, 0, Color{1, 1, 1, 1});
+    mask->SetPixel(1, 0, Color{1, 1, 1, 0});
+    UiMesh mesh;
+    mesh.texture = mask;
+    const Color pink = Color::Hex(0xff40a0);
+    mesh.vertices = {{{0, 0, 0}, {0, 0}, pink},
+                     {{0, kHeight, 0}, {0, 1}, pink},
+                     {{kWidth, kHeight, 0}, {1, 1}, pink},
+                     {{kWidth, 0, 0}, {1, 0}, pink}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    UiDrawList::AddScreen(mesh);
+    const FrameImage image = Draw();
+    EXPECT_EQ(PixelAt(image, kWidth / 4, kHeight / 2), pink);
+    EXPECT_EQ(PixelAt(image, kWidth * 3 / 4, kHeight / 2), Color::Hex(0x000000));
+}
+
 TEST_F(RendererTest, WorldMeshesOfTheUiAreSeenByCamerasWithTheirLayer) {
     Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
     camera.clear = CameraClear::Color;
@@ -442,6 +464,19 @@ TEST_F(RendererTest, SpritesFaceTheCameraAndLocalParticlesMoveWithTheirObject) {
     EXPECT_TRUE(blue_at(1.5f));
     emitter.SetPosition({0.5f, 0, 0});
     EXPECT_TRUE(blue_at(0.5f));
+}
+
+TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    EXPECT_GT(FindPixels(Draw(), IsRed).count, 50);
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const FrameImage image = Draw();
+    EXPECT_GT(FindPixels(image, IsRed).count, 50);
+    EXPECT_EQ(Renderer::LastFrame().draws, 2);
 }
 
 TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/render/ui_batch_queue.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/overlay.h"
@@ -56,7 +57,9 @@ TEST_F(GraphicTest, AnImageIsAQuadInItsColourFadedByItsGroups) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].vertices.size(), 4u);
     EXPECT_EQ(drawn[0].indices.size(), 6u);
-    EXPECT_FALSE(drawn[0].texture);
+    // Plain colour comes from the text's solid texel.
+    EXPECT_EQ(drawn[0].texture, Font::Default()->SolidPage());
+    EXPECT_EQ(drawn[0].vertices[2].uv, Font::Default()->SolidUv());
     ExpectRectNear(BoundsOf(drawn[0]), {100, 200, 300, 100});
     EXPECT_FLOAT_EQ(drawn[0].vertices[0].color.g, 0.5f);
     EXPECT_FLOAT_EQ(drawn[0].vertices[0].color.a, 0.4f);
@@ -67,6 +70,12 @@ TEST_F(GraphicTest, AnImageIsAQuadInItsColourFadedByItsGroups) {
     group.Get<CanvasGroup>()->SetAlpha(0);
     RunFrames();
     EXPECT_TRUE(drawn.empty());
+
+    // So plain shapes and text share one draw.
+    Box(canvas, "Label", {0, 0, 300, 50}).Add<Text>().SetText("Hello");
+    Box(canvas, "Bar", {0, 60, 300, 10}).Add<Image>();
+    RunFrames();
+    EXPECT_EQ(drawn.size(), 1u);
 }
 
 TEST_F(GraphicTest, SlicedImagesKeepTheirBordersAndFilledOnesShowTheirAmount) {
@@ -195,6 +204,34 @@ TEST_F(GraphicTest, AWorldCanvasIsPlacedByItsObjectInCanvasUnits) {
     EXPECT_EQ(TransformPoint(last.placement, {100, 0, 0}), Vec3(2, 2, 3));
 }
 
+TEST_F(GraphicTest, APaintChangeDrawsOnlyWhatChanged) {
+    int fills[2] = {0, 0};
+    CustomGraphic* shapes[2];
+    for (int i = 0; i < 2; ++i) {
+        shapes[i] = &Box(canvas, "Shape", {100.f + 200 * i, 100, 100, 100}).Add<CustomGraphic>();
+        shapes[i]->fill = [&fills, i](UiGeometry& out, const Rect& rect) {
+            ++fills[i];
+            out.AddQuad(rect, {0, 0, 1, 1}, {});
+        };
+    }
+    RunFrames();
+    EXPECT_EQ(fills[0], 1);
+    EXPECT_EQ(fills[1], 1);
+
+    shapes[1]->SetColor(Color::Hex(0x80c040));
+    RunFrames(3);
+    EXPECT_EQ(fills[0], 1);
+    EXPECT_EQ(fills[1], 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices.size(), 8u);  // both still drawn
+    EXPECT_EQ(drawn[0].vertices[4].color, Color::Hex(0x80c040));
+
+    RectOf(shapes[0]->object()).SetAnchoredPosition({150, 150});  // a move draws everything again
+    RunFrames();
+    EXPECT_EQ(fills[0], 2);
+    EXPECT_EQ(fills[1], 3);
+}
+
 class Overlays : public Component {
     void OnLateUpdate() override {
         Overlay::Box({10, 10, 100, 20}, Color::Hex(0x202020));
@@ -207,11 +244,12 @@ TEST_F(GraphicTest, OverlaysAreDrawnLastAndOnlyInTheFrameTheyWereAdded) {
     Screen::Resize(1280, 720);
     Overlays& overlays = NewObject("Overlays").Add<Overlays>();
     RunFrames();
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_FALSE(drawn[0].clip);  // the canvas
-    ExpectRectNear(BoundsOf(drawn[1]), {10, 10, 100, 20});
-    EXPECT_EQ(drawn[2].texture->Format(), TextureFormat::Alpha8);
-    EXPECT_EQ(drawn[2].vertices.size(), 4u * 5);  // "fps60": the space draws nothing
+    ASSERT_EQ(drawn.size(), 2u);  // the canvas, then the box and the label in one
+    EXPECT_FALSE(drawn[0].clip);
+    ExpectRectNear(*drawn[1].clip, {0, 0, 1280, 720});
+    EXPECT_EQ(drawn[1].texture, Font::Default()->SolidPage());
+    ASSERT_EQ(drawn[1].vertices.size(), 4u + 4 * 5);  // "fps60": the space draws nothing
+    EXPECT_EQ(drawn[1].vertices[0].position, Vec3(10, 10, 0));
     overlays.SetEnabled(false);
     RunFrames();
     EXPECT_EQ(drawn.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tests {
@@ -117,6 +118,39 @@ TEST_F(RectTransformTest, LaysOutAgainOnlyWhenSomethingChanged) {
     // Setting a value it already has changes nothing.
     RectOf(box).SetAnchoredPosition({20, 20});
     EXPECT_FALSE(CanvasLayout::Refresh(canvas));
+}
+
+// Counts how often the canvas asks it to arrange.
+class CountingLayout : public LayoutGroup {
+public:
+    int arranged = 0;
+
+    LayoutSizes Measure(int) const override { return {}; }
+    void Arrange(int) override { ++arranged; }
+};
+
+TEST_F(RectTransformTest, OnlySizeChangesRunTheLayoutGroups) {
+    Object& canvas = MakeCanvas();
+    Object& panel = Box(canvas, "Panel", {0, 0, 300, 300});
+    CountingLayout& layout = panel.Add<CountingLayout>();
+    Object& child = Box(panel, "Child", {0, 0, 50, 50});
+    Image& image = child.Add<Image>();
+    Object& other = MakeCanvas({}, "Other");
+    CountingLayout& elsewhere = Box(other, "Panel", {0, 0, 300, 300}).Add<CountingLayout>();
+    RunFrames(2);
+    layout.arranged = 0;
+    elsewhere.arranged = 0;
+
+    RunFrames(3);
+    image.SetColor(Color::Hex(0xff8800));
+    RunFrames();
+    RectOf(child).SetAnchoredPosition({10, 10});
+    RunFrames();
+    EXPECT_EQ(layout.arranged, 0);
+    RectOf(child).SetSizeDelta({60, 60});
+    RunFrames();
+    EXPECT_EQ(layout.arranged, 2);     // once an axis
+    EXPECT_EQ(elsewhere.arranged, 0);  // another canvas has nothing to redo
 }
 
 TEST_F(RectTransformTest, AnimatedPropertiesReachTheRectangleAndTheGraphic) {

@@ -97,6 +97,15 @@ TEST(TextLayoutTest, ColourAndBoldTagsStyleTheTextAndLeaveIt) {
     };
     for (const auto& [source, visible] : kept) EXPECT_EQ(LayOutText(source, {.size = 30}, kWide).visible, visible);
     EXPECT_EQ(LayOutText("<b>x</b>", {.size = 30, .rich_text = false}, kWide).visible, "<b>x</b>");
+
+    // A tagged colour stands in for the text's own; the tint and every alpha still apply.
+    const LaidOutText mixed = LayOutText("a<color=#ff000080>b</color>🐶", {.size = 30}, kWide);
+    ASSERT_EQ(mixed.glyphs.size(), 3u);
+    const Color own{0, 0, 1, 0.5f};
+    const Color tint{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(GlyphColor(mixed.glyphs[0], own, tint), (Color{0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(GlyphColor(mixed.glyphs[1], own, tint), (Color{0.5f, 0, 0, 0.5f * 128 / 255.f}));
+    EXPECT_EQ(GlyphColor(mixed.glyphs[2], own, tint), (Color{1, 1, 1, 0.5f}));
 }
 
 TEST(TextLayoutTest, AlignsTruncatesAndShrinksToFit) {

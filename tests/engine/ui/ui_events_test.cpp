@@ -1,8 +1,10 @@
 #include "engine/ui/ui_events.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/pointer_listeners.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tests {
@@ -76,6 +78,8 @@ TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
     EXPECT_EQ(faded, 0);
     EXPECT_FALSE(inside.IsInteractable());
     EXPECT_EQ(behind, 2);  // still blocked
+    RunSeconds(0.5);
+    EXPECT_NEAR(inside.target_graphic->Tint().a, inside.colors.disabled.a, 1e-4f);  // and shows it
 
     group.SetInteractable(true);
     inside.SetInteractable(false);
@@ -84,6 +88,38 @@ TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
     inside.SetInteractable(true);
     Tap({900, 200});
     EXPECT_EQ(faded, 1);
+}
+
+TEST_F(UiEventsTest, WorldCanvasesAreHitThroughTheMainCamera) {
+    Object& eye = NewObject("Camera");
+    eye.tag = "MainCamera";
+    eye.Add<Camera>();
+    Object& sign = NewObject("Sign", {1, 0, 10});
+    sign.Add<Canvas>().SetWorld({.scale = 0.01f});
+    RectOf(sign).SetSizeDelta({400, 200});
+    int clicks = 0;
+    Button& button = CountingButton(sign, "Button", {-50, -50, 100, 100}, clicks);
+    RectOf(button.object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    RunFrames();
+
+    // One world unit to the right, ten ahead.
+    const Vec2 centre = CenterOf(button.object());
+    const Vec2 expected(eye.Get<Camera>()->WorldToScreenPoint({1, 0, 10}));
+    EXPECT_NEAR(centre.x, expected.x, 0.5f);
+    EXPECT_NEAR(centre.y, expected.y, 0.5f);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    Tap(centre + Vec2(0, 200));  // above the sign
+    EXPECT_EQ(clicks, 1);
+
+    // A screen canvas over it comes first.
+    Object& screen = MakeCanvas();
+    int covered = 0;
+    CountingButton(screen, "Cover", {0, 0, 1280, 720}, covered);
+    RunFrames();
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(covered, 1);
 }
 
 // Records what the game would see in its updates.
@@ -154,6 +190,13 @@ TEST_F(UiEventsTest, APressDipsTheButtonAndAClickNeedsTheReleaseOnIt) {
     EXPECT_EQ(UiEvents::Selected(), Ref<Object>(button.object()));
     Tap({900, 600});  // nothing there
     EXPECT_FALSE(UiEvents::Selected());
+
+    // Losing the window lets go of everything, with no click.
+    Press({150, 150});
+    InputFeed::CancelAll();
+    RunFrames(2);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 1);
 }
 
 // Writes down what reaches it, in order.
@@ -187,6 +230,29 @@ TEST_F(UiEventsTest, DragsBeginPastTheThresholdAndEndOnRelease) {
     Release({300, 110});
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"enter", "begin 110 130", "drag 14", "exit", "drag 170", "end 300"}));
+}
+
+TEST_F(UiEventsTest, ListenersLetContentWireTapsAndDragsApart) {
+    Object& canvas = MakeCanvas();
+    Object& card = Box(canvas, "Card", {100, 100, 200, 200});
+    card.Add<Image>();
+    DragListener& drags = card.Add<DragListener>();
+    Object& badge = Box(card, "Badge", {0, 0, 50, 50});
+    badge.Add<Image>();
+    PressListener& presses = badge.Add<PressListener>();
+    std::vector<std::string> events;
+    presses.on_down.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("down"); }});
+    presses.on_up.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("up"); }});
+    presses.on_click.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("click"); }});
+    drags.on_begin.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("begin"); }});
+    drags.on_end.Bind({kNoOwner, [&events](const PointerEvent& event) {
+                           events.push_back(fmt::format("end {}", event.position.x - event.press_position.x));
+                       }});
+    RunFrames();
+
+    Tap({120, 120});
+    Drag({120, 120}, {220, 120}, 4);  // the drag goes up to the card and ends the badge's press
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "down", "begin", "up", "end 100"}));
 }
 
 }  // namespace
