@@ -1,14 +1,19 @@
 // The kit's content on a sunny lawn, with a character's dialog over it: what the game opens with until its own first
 // scene exists. Answering the dialog pops it away and greets the player.
 
+#include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/widgets/dialog_panel.h"
 #include "content/kit/widgets/screen.h"
+#include "content/models/character_rig.h"
+#include "content/models/town_models.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 
 namespace content {
 
@@ -61,32 +66,102 @@ void BuildLawn() {
     Object& lawn = NewObject("Lawn");
     auto& renderer = lawn.Add<MeshRenderer>();
     renderer.mesh = LawnMesh();
-    auto material = std::make_shared<Material>("Lawn");
-    material->double_sided = true;
-    renderer.materials = {material};
+    renderer.materials = {kit::LitMaterial()};
     renderer.cast_shadows = false;
     renderer.is_static = true;
 }
 
-void BuildCamera() {
-    Object& object = NewObject("Camera", {0, 5.5f, -11});
-    object.tag = "MainCamera";
-    object.LookAt({0, 1, 4});
-    object.Add<Camera>().field_of_view = 50;
+struct Spot {
+    Vec3 position;
+    float yaw = 0;  // degrees
+    float scale = 1;
+};
+
+void Scatter(const kit::Model& model, std::string_view name, std::initializer_list<Spot> spots) {
+    for (const Spot& spot : spots) {
+        Object& object = NewObject(std::string(name), spot.position);
+        object.SetLocalEuler({0, spot.yaw, 0});
+        object.SetLocalScale(Vec3(spot.scale));
+        kit::AddModel(object, model, true);
+    }
 }
 
-void BuildGreeting() {
+// The town so far, seen from its lane: the bakery ahead, trees behind it, a pond, and Pip waiting on the grass. The
+// upper half of the view carries it, since the dialog covers the lower half.
+// A camera that keeps Pip's face in a small picture, for the dialog's portrait: she blinks and breathes in it too.
+std::shared_ptr<RenderTexture> BuildPortraitCamera(Object& character) {
+    auto picture = std::make_shared<RenderTexture>(256, 256);
+    Object& object = character.AddChild("PortraitCamera", {0.25f, 0.8f, -1.6f});
+    object.LookAt(character.ToWorld({0, 0.68f, 0}));
+    Camera& camera = object.Add<Camera>();
+    camera.field_of_view = 30;
+    camera.depth = -1;
+    camera.target = picture;
+    return picture;
+}
+
+std::shared_ptr<RenderTexture> BuildTown() {
+    Object& bakery = NewObject("Bakery", {1.6f, 0, 10});
+    bakery.SetLocalEuler({0, 12, 0});
+    models::BuildHouse(bakery);
+
+    Object& pip = NewObject("Pip", {-3.4f, 0, 10.5f});
+    pip.SetLocalEuler({0, 15, 0});
+    models::AddCharacter(pip, models::Pip());
+
+    Scatter(models::Tree(), "Tree",
+            {{{-4.5f, 0, 12}, 30, 1.2f},
+             {{6.5f, 0, 13}, 100, 1.35f},
+             {{-8, 0, 17}, 200, 1.5f},
+             {{10, 0, 19}, 0, 1.6f},
+             {{-1.5f, 0, 18}, 70, 1.4f}});
+    Scatter(models::Pond(), "Pond", {{{-5.2f, 0, 7.5f}, 20, 1}});
+    Scatter(models::Rock(), "Rock", {{{3.8f, 0, 6.5f}, 40, 0.8f}, {{-3.2f, 0, 9.5f}, 160, 0.6f}, {{7.5f, 0, 9}, 0, 1}});
+    Scatter(models::Fence(), "Fence",
+            {{{-2.2f, 0, 13.5f}, 0, 1}, {{-0.6f, 0, 13.6f}, 4, 1}, {{4, 0, 13.8f}, -3, 1}, {{5.6f, 0, 13.7f}, 2, 1}});
+    Scatter(models::Flowers(), "Flowers",
+            {{{-0.4f, 0, 7}, 0, 1},
+             {{0.2f, 0, 8.3f}, 90, 1},
+             {{3, 0, 8}, 30, 1.1f},
+             {{-3, 0, 5.5f}, 60, 1},
+             {{5, 0, 10.5f}, 10, 1},
+             {{-6.5f, 0, 10}, 0, 1}});
+    Scatter(models::GrassTuft(), "Tuft",
+            {{{-1, 0, 5}, 0, 1},
+             {{1.2f, 0, 5.8f}, 50, 1.2f},
+             {{2.5f, 0, 4.6f}, 100, 1},
+             {{-2.8f, 0, 7.8f}, 10, 1},
+             {{4.6f, 0, 7.5f}, 70, 1.1f},
+             {{-4.2f, 0, 4.8f}, 30, 1},
+             {{0.6f, 0, 11.8f}, 0, 1},
+             {{6, 0, 5.5f}, 0, 1}});
+    Scatter(models::Pebbles(), "Pebbles",
+            {{{0.8f, 0, 6.6f}, 0, 1}, {{-2.4f, 0, 11}, 120, 1}, {{3.4f, 0, 11.6f}, 60, 1}});
+    return BuildPortraitCamera(pip);
+}
+
+void BuildCamera() {
+    Object& object = NewObject("Camera", {0, 2.6f, -1.5f});
+    object.tag = "MainCamera";
+    object.LookAt({0, 0.2f, 10});
+    object.Add<Camera>().field_of_view = 55;
+}
+
+void BuildGreeting(std::shared_ptr<RenderTexture> portrait) {
     Object& root = NewObject("KitScreen");
     kit::Screen screen(root);
     kit::DialogPanel dialog = kit::AddDialogPanel(screen);
+    dialog.portrait.SetPortrait(std::move(portrait));
     dialog.dialog.on_accept.Bind({root, [screen]() mutable { screen.Burst("Hello!", {.position = {0, 90}}); }});
     dialog.dialog.on_decline.Bind({root, [screen]() mutable { screen.Burst("Bye-bye!", {.position = {0, 90}}); }});
 }
 
 void BuildKitShowcase() {
+    RenderSettings::Current().fog.start = 25;
     BuildLawn();
+    auto portrait = BuildTown();
     BuildCamera();
-    BuildGreeting();
+    BuildGreeting(std::move(portrait));
 }
 
 const SceneRegistration kKitShowcase{{.index = 90, .name = "KitShowcase", .build = BuildKitShowcase}};

@@ -14,8 +14,8 @@ namespace kit {
 
 struct DialogLine {
     std::string speaker = "Pip";
-    std::string portrait = "🐰";
-    std::string line = "Hi! Will you help me find my red ball?";
+    std::string portrait = "🧒";  // until a picture is set on the portrait
+    std::string line = "Hi! Can you find my red ball?";
     std::string accept_icon = "👍";
     std::string accept = "Yes!";
     std::string decline_icon = "✋";

@@ -113,13 +113,24 @@ Widget Widget::Portrait(std::string emoji, const Place& place) {
 }
 
 void Widget::SetPortrait(std::shared_ptr<const Texture> picture) const {
-    const Ref<Object> old = content().Find("Picture");
-    if (old) DestroyNow(old);
-    Object& holder = content().AddChild("Picture");
-    RectOf(holder).Stretch(20);
-    RawImage& image = holder.Add<RawImage>();
-    image.SetTexture(std::move(picture));
-    image.SetRaycastTarget(false);
+    if (const Ref<Object> old = content().Find("Picture")) DestroyNow(old);
+    // A disc cut from the middle of the picture, so that it fills the round frame.
+    CustomGraphic& disc = detail::AddDrawing(content(), "Picture", [picture](UiGeometry& out, const engine::Rect& r) {
+        constexpr int kSides = 40;
+        out.UseTexture(picture);
+        const Vec2 center = r.Center();
+        const float radius = std::min(r.width, r.height) / 2 - 10;
+        const auto middle = out.AddVertex(center, {0.5f, 0.5f}, {});
+        std::uint32_t previous = 0;
+        for (int i = 0; i <= kSides; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kSides;
+            const Vec2 direction{std::cos(angle), std::sin(angle)};
+            const auto rim = out.AddVertex(center + direction * radius, Vec2(0.5f) + direction * 0.5f, {});
+            if (i > 0) out.AddTriangle(middle, previous, rim);
+            previous = rim;
+        }
+    });
+    disc.object().SetSiblingIndex(content().Find("Ring")->SiblingIndex() + 1);
 }
 
 Widget Widget::Button(std::string icon, std::string label, const ButtonOptions& options) {
