@@ -9,6 +9,7 @@ namespace kit {
 
 namespace {
 
+using engine::Color;
 using engine::Sprite;
 using engine::Texture;
 using engine::TextureFormat;
@@ -33,34 +34,31 @@ Sprite SlicedSprite(std::shared_ptr<Texture> texture, float border) {
     return sprite;
 }
 
+// The face inside a widget's rim: its own radius is the widget's less the rim.
 Sprite MakeFace(const FaceStyle& style) {
-    const int radius = Texels(style.radius);
+    const int radius = std::max(2, Texels(style.radius - style.outline));
     const int border = radius + 1;
     const int size = 2 * border + 2;
-    const float outline = std::min(static_cast<float>(Texels(style.outline)), radius * 0.4f);
     // The lip and the highlight must stay inside the border rows, or slicing would stretch them.
-    const float lip = style.lip > 0 ? std::min(static_cast<float>(Texels(style.lip)), radius - outline - 2) : 0;
+    const float lip = style.lip > 0 ? std::min(static_cast<float>(Texels(style.lip)), radius - 2.f) : 0;
     const float highlight = std::min(radius * 0.3f, 5.f);
+    // Shading multiplies the tint; the lip leans cool, as every shadow does.
+    constexpr Color kBody{0.94f, 0.94f, 0.94f, 1};
+    constexpr Color kShine{1, 1, 1, 1};
+    constexpr Color kLip{0.76f, 0.76f, 0.9f, 1};
 
     auto texture = std::make_shared<Texture>(size, size);
     const Vec2 min{0.5f, 0.5f};
     const Vec2 max{size - 0.5f, size - 0.5f};
-    // The face proper: inside the outline, and above the lip.
-    const Vec2 face_min = min + Vec2(outline, outline + lip);
-    const Vec2 face_max = max - Vec2(outline);
-    const float face_radius = std::max(1.f, radius - outline);
+    const Vec2 face_min = min + Vec2(0, lip);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const Vec2 p{x + 0.5f, y + 0.5f};
             const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
-            const float inner = RoundedDistance(p, min + Vec2(outline), max - Vec2(outline), face_radius);
-            const float face = RoundedDistance(p, face_min, face_max, face_radius);
-            const bool shine = p.y > face_max.y - highlight - outline * 0.5f;
-            const float body = shine ? 1.f : 0.93f;
-            // Outline, then lip, then face, each blended over one texel.
-            const float rim = engine::Lerp(0.6f, lip > 0 ? 0.78f : body, Coverage(inner));
-            const float shade = engine::Lerp(rim, body, Coverage(face));
-            texture->SetPixel(x, y, {shade, shade, shade, Coverage(edge)});
+            const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
+            const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
+            const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
+            texture->SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
         }
     }
     return SlicedSprite(std::move(texture), static_cast<float>(border));

@@ -19,8 +19,8 @@ class RoundedSprites {
 public:
     static constexpr float kTexelsPerUnit = 2;
 
-    // White with a darker outline, a darker lip at the bottom and a highlight along the top: the image's colour
-    // tints it, so the outline and the lip come out as deeper shades of the same colour.
+    // The face within a widget's rim (its radius less the outline): white with a cooler lip at the bottom and a
+    // highlight along the top, so the image's colour tints it into shades of that colour.
     static engine::Sprite Face(const FaceStyle& style);
     // A soft blot for drop shadows, alpha only. Its edge fades over `blur` units either side of the shape's edge, so
     // the image should be `blur` larger than the shape on every side.

@@ -1,5 +1,6 @@
 #include "content/kit/widgets/switch_knob.h"
 
+#include "content/kit/widgets/widget_parts.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +29,9 @@ void SwitchKnob::Show() {
         knob->SetAnchors({t, 0.5f}, {t, 0.5f}).SetPivot({t, 0.5f});
         knob->SetAnchoredPosition({margin * (1 - 2 * t), knob->AnchoredPosition().y});
     }
-    if (track) track->SetColor(engine::Lerp(track_off, track_on, t));
+    const engine::Color color = engine::Lerp(track_off, track_on, t);
+    if (track) track->SetColor(color);
+    if (track_rim) track_rim->SetColor(detail::RimColor(color));
     if (picture) picture->SetText(position_ >= 0.5f ? picture_on : picture_off);
 }
 

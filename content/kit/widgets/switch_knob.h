@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::RectTransform> knob;
     engine::Ref<engine::Graphic> track;
+    engine::Ref<engine::Graphic> track_rim;  // takes a deep shade of the track's colour
     engine::Ref<engine::Text> picture;
     std::string picture_on;
     std::string picture_off;

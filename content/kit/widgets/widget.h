@@ -69,8 +69,8 @@ struct ProgressOptions {
 };
 
 struct CounterOptions {
-    Place place;  // usual size: 190 x 72
-    std::string icon = "🪙";
+    Place place;       // usual size: 190 x 72
+    std::string icon;  // an emoji; empty draws a gold coin
 };
 
 enum class TailSide { Left, Bottom, Right };

@@ -69,14 +69,14 @@ Widget Widget::Switch(bool on, std::string icon_on, std::string icon_off, const 
     Object& knob = track.face.AddChild("Knob");
     RectOf(knob).Place({0, 0.5f}, {0, 3}, Vec2(knob_size));
     const auto knob_face =
-        AddFatFace(knob, widget_colors::kPanel, {.radius = knob_size / 2, .outline = 3, .lip = 5}, 4);
-    knob_face.image.SetRaycastTarget(false);
+        AddFatFace(knob, widget_colors::kPanel, {.radius = knob_size / 2, .outline = 3, .lip = 5}, 4, false);
     Text& picture = AddEmoji(knob_face.face, on ? icon_on : icon_off, knob_size * 0.55f, {0.5f, 0.5f}, {0, 2});
 
     SwitchKnob& look = root.Add<SwitchKnob>();
     look.toggle = toggle;
     look.knob = RectOf(knob);
     look.track = track.image;
+    look.track_rim = track.body.Get<Image>();
     look.picture = picture;
     look.picture_on = std::move(icon_on);
     look.picture_off = std::move(icon_off);
@@ -88,16 +88,17 @@ Widget Widget::Switch(bool on, std::string icon_on, std::string icon_off, const 
 Widget Widget::Counter(int value, const CounterOptions& options) {
     Object& root = PlacedChild(content(), "Counter", options.place, {190, 72}, {120, 56});
     const Vec2 size = RectOf(root).SizeDelta();
-    const auto face = AddFatFace(root, widget_colors::kPanel, {.radius = size.y / 2, .outline = 4, .lip = 5}, 6);
-    face.image.SetRaycastTarget(false);
+    const auto face = AddFatFace(root, widget_colors::kPanel, {.radius = size.y / 2, .outline = 4, .lip = 5}, 6, false);
     Object& number = face.face.AddChild("Number");
     RectOf(number).Stretch().SetAnchoredPosition({size.y * 0.35f, 3}).SetSizeDelta({-size.y * 0.9f, -8});
     Text& text = AddText(number, {}, size.y * 0.55f, widget_colors::kInk);
-    Text& icon = AddEmoji(root, options.icon, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.2f, 0});
+    RectTransform& picture =
+        options.icon.empty() ? RectOf(detail::AddCoin(root, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.15f, 0}))
+                             : AddEmoji(root, options.icon, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.2f, 0}).Transform();
 
     CounterBadge& badge = root.Add<CounterBadge>();
     badge.number = text;
-    badge.picture = icon.Transform();
+    badge.picture = picture;
     badge.SetValue(value);
     return Widget(root, face.face);
 }
@@ -106,8 +107,8 @@ Widget Widget::Bubble(std::string line, const BubbleOptions& options) {
     constexpr float kTail = 38;  // how far the tail reaches out of the bubble
     constexpr float kOutline = 4;
     Object& root = PlacedChild(content(), "Bubble", options.place, {520, 150}, {160, 96});
-    const Color body = widget_colors::kBubble * Color{0.93f, 0.93f, 0.93f, 1};
-    const Color rim = widget_colors::kBubble * Color{0.6f, 0.6f, 0.6f, 1};
+    const Color body = widget_colors::kBubble * Color{0.94f, 0.94f, 0.94f, 1};
+    const Color rim = detail::RimColor(widget_colors::kBubble);
     const TailSide side = options.tail;
     const float along = options.tail_at;
     // The tail as a triangle from its base, inside the bubble by `inset`, to its tip `reach` out of it.
@@ -128,8 +129,7 @@ Widget Widget::Bubble(std::string line, const BubbleOptions& options) {
         const auto t = tail(r, 0, kTail + kOutline * 1.5f, 20 + kOutline * 1.5f);
         detail::AddTriangle(out, t[0], t[1], t[2], rim);
     });
-    const auto face = AddFatFace(root, widget_colors::kBubble, {.radius = 32, .outline = kOutline, .lip = 0}, 6);
-    face.image.SetRaycastTarget(false);
+    const auto face = AddFatFace(root, widget_colors::kBubble, {.radius = 32, .outline = kOutline, .lip = 0}, 6, false);
     detail::AddDrawing(root, "TailBody", [tail, body](UiGeometry& out, const engine::Rect& r) {
         const auto t = tail(r, kOutline + 2, kTail, 20);
         detail::AddTriangle(out, t[0], t[1], t[2], body);

@@ -14,6 +14,8 @@ namespace {
 constexpr float kShadowBlur = 7;
 }
 
+Color RimColor(Color face) { return palette::Shade(face, 0.7f); }
+
 Object& PlacedChild(Object& parent, std::string name, const Place& place, Vec2 usual, Vec2 least) {
     Object& child = parent.AddChild(std::move(name));
     const Vec2 size{place.size.x > 0 ? place.size.x : usual.x, place.size.y > 0 ? place.size.y : usual.y};
@@ -21,7 +23,7 @@ Object& PlacedChild(Object& parent, std::string name, const Place& place, Vec2 u
     return child;
 }
 
-FatFace AddFatFace(Object& root, Color color, const FaceStyle& style, float drop) {
+FatFace AddFatFace(Object& root, Color color, const FaceStyle& style, float drop, bool hits) {
     Object& shadow = root.AddChild("Shadow");
     RectOf(shadow).Stretch(-kShadowBlur).SetAnchoredPosition({0, -drop});
     Image& blot = shadow.Add<Image>();
@@ -29,12 +31,22 @@ FatFace AddFatFace(Object& root, Color color, const FaceStyle& style, float drop
     blot.SetColor(widget_colors::kShadow);
     blot.SetRaycastTarget(false);
 
-    Object& face = root.AddChild("Face");
-    RectOf(face).Stretch();
-    Image& image = face.Add<Image>();
+    // The body is the rim, in a deep shade of the face's own colour as the palette shades everything; it is what
+    // dips, carrying the face inside it.
+    Object& body = root.AddChild("Face");
+    RectOf(body).Stretch();
+    Image& rim = body.Add<Image>();
+    rim.SetSprite(RoundedSprites::Plain(style.radius)).SetType(ImageType::Sliced);
+    rim.SetColor(RimColor(color));
+    rim.SetRaycastTarget(hits);
+
+    Object& fill = body.AddChild("Fill");
+    RectOf(fill).Stretch(style.outline);
+    Image& image = fill.Add<Image>();
     image.SetSprite(RoundedSprites::Face(style)).SetType(ImageType::Sliced);
     image.SetColor(color);
-    return {face, image};
+    image.SetRaycastTarget(hits);
+    return {fill, image, body};
 }
 
 Text& AddText(Object& object, std::string text, float size, Color color, Alignment alignment) {
@@ -66,6 +78,33 @@ Text& AddEmoji(Object& parent, std::string emoji, float size, Vec2 anchor, Vec2 
     style.best_fit = false;
     text.SetStyle(style);
     return text;
+}
+
+Object& AddCoin(Object& parent, float size, Vec2 anchor, Vec2 position) {
+    Object& holder = parent.AddChild("Coin");
+    RectOf(holder).Place(anchor, position, Vec2(size));
+    AddDrawing(holder, "Drawing", [](UiGeometry& out, const engine::Rect& r) {
+        const Vec2 c = r.Center();
+        const float radius = std::min(r.width, r.height) / 2;
+        const Color gold = palette::kYellow;
+        AddDisc(out, c + Vec2(0, -radius * 0.08f), radius * 0.96f, palette::Shade(palette::kOrange, 0.45f));  // edge
+        AddDisc(out, c, radius * 0.92f, palette::Shade(gold, 0.15f));
+        AddDisc(out, c + Vec2(0, radius * 0.04f), radius * 0.74f, gold);
+        // A five-pointed star in the middle, lighter than the coin.
+        const Color star = palette::Lighten(gold, 0.55f);
+        const Vec2 middle = c + Vec2(0, radius * 0.04f);
+        for (int i = 0; i < 5; ++i) {
+            const auto at = [&](float turn, float length) {
+                const float angle = kPi / 2 + turn * 2 * kPi / 10;
+                return middle + Vec2(std::cos(angle), std::sin(angle)) * length;
+            };
+            const float outer = radius * 0.5f;
+            const float inner = radius * 0.22f;
+            AddTriangle(out, middle, at(2.f * i, outer), at(2.f * i + 1, inner), star);
+            AddTriangle(out, middle, at(2.f * i - 1, inner), at(2.f * i, outer), star);
+        }
+    });
+    return holder;
 }
 
 void AddTriangle(UiGeometry& out, Vec2 a, Vec2 b, Vec2 c, Color color) {
@@ -113,7 +152,7 @@ CustomGraphic& AddDrawing(Object& parent, std::string name, std::function<void(U
 void AddDip(Object& root, Selectable& selectable, const FatFace& face) {
     PressDip& dip = root.Add<PressDip>();
     dip.button = selectable;
-    dip.face = RectOf(face.face);
+    dip.face = RectOf(face.body);
 }
 
 engine::Button& MakePressable(Object& root, const FatFace& face) {

@@ -21,12 +21,17 @@ namespace kit::detail {
 engine::Object& PlacedChild(engine::Object& parent, std::string name, const Place& place, engine::Vec2 usual,
                             engine::Vec2 least = {});
 
-// A rounded face with an outline, filling `root`, over a soft drop shadow `drop` units below it.
+// The rim around a face of that colour: a deep shade of it, as the palette shades everything.
+engine::Color RimColor(engine::Color face);
+
+// A rounded face in a rim of a deeper shade, filling `root`, over a soft drop shadow `drop` units below it. Unless
+// it `hits`, the pointer passes through it.
 struct FatFace {
-    engine::Object& face;
-    engine::Image& image;
+    engine::Object& face;  // inside the rim, where content goes
+    engine::Image& image;  // the face's own image, which transitions tint
+    engine::Object& body;  // the rim with the face in it, which dips
 };
-FatFace AddFatFace(engine::Object& root, engine::Color color, const FaceStyle& style, float drop = 8);
+FatFace AddFatFace(engine::Object& root, engine::Color color, const FaceStyle& style, float drop = 8, bool hits = true);
 
 // Text that ignores the pointer, filling its object's rectangle.
 engine::Text& AddText(engine::Object& object, std::string text, float size, engine::Color color,
@@ -37,6 +42,9 @@ void AddTextShadow(engine::Object& text, engine::Color ground);
 // A colour emoji centred in a new child of `size` units.
 engine::Text& AddEmoji(engine::Object& parent, std::string emoji, float size, engine::Vec2 anchor = {0.5f, 0.5f},
                        engine::Vec2 position = {});
+
+// A gold coin with a star on it, drawn, in a new child of `size` units.
+engine::Object& AddCoin(engine::Object& parent, float size, engine::Vec2 anchor, engine::Vec2 position);
 
 // Strokes with round ends, drawn in canvas units: crosses, ticks and tails.
 void AddStroke(engine::UiGeometry& out, engine::Vec2 a, engine::Vec2 b, float width, engine::Color color);

@@ -257,11 +257,12 @@ TEST(RoundedSprites, AreMadeOnceAndSoftAtTheirEdges) {
 
     const Texture& texture = *face.texture;
     const int size = texture.Width();
-    EXPECT_EQ(texture.GetPixel(0, 0).a, 0);                                               // beyond the rounded corner
-    EXPECT_EQ(texture.GetPixel(size / 2, size / 2).a, 1);                                 // inside
-    EXPECT_LT(texture.GetPixel(size / 2, 2).r, 0.7f);                                     // the outline at the bottom
-    EXPECT_LT(texture.GetPixel(size / 2, 14).r, texture.GetPixel(size / 2, size / 2).r);  // the lip
-    EXPECT_EQ(face.border.x * 2 + 2, size);  // slicing leaves a thin middle that stretches
+    EXPECT_EQ(texture.GetPixel(0, 0).a, 0);                // beyond the rounded corner
+    EXPECT_EQ(texture.GetPixel(size / 2, size / 2).a, 1);  // inside
+    const Color lip = texture.GetPixel(size / 2, 4);
+    EXPECT_LT(lip.r, texture.GetPixel(size / 2, size / 2).r * 0.85f);  // darker at the bottom
+    EXPECT_GT(lip.b, lip.r);                                           // and cooler
+    EXPECT_EQ(face.border.x * 2 + 2, size);                            // slicing leaves a thin middle that stretches
 
     const Sprite shadow = kit::RoundedSprites::Shadow(20, 8);
     const auto alpha = [&](int x, int y) {
