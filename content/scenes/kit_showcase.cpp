@@ -62,13 +62,41 @@ std::shared_ptr<Mesh> LawnMesh() {
     return mesh;
 }
 
-void BuildLawn() {
-    Object& lawn = NewObject("Lawn");
-    auto& renderer = lawn.Add<MeshRenderer>();
-    renderer.mesh = LawnMesh();
-    renderer.materials = {kit::LitMaterial()};
-    renderer.cast_shadows = false;
-    renderer.is_static = true;
+// A sandy lane from the viewer to the bakery's door, with soft wavy edges.
+std::shared_ptr<Mesh> LaneMesh() {
+    constexpr int kSteps = 24;
+    auto mesh = std::make_shared<Mesh>("Lane");
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const float z = Lerp(1.f, 9.2f, t);
+        const float x = Lerp(-0.4f, 1.5f, t * t) + 0.25f * std::sin(t * 5);
+        const float half = Lerp(1.1f, 0.6f, t) + 0.06f * std::sin(t * 23);
+        for (const float side : {-1.f, 1.f}) {
+            mesh->positions.push_back({x + side * half, 0.015f, z});
+            const float speck = 0.5f + 0.5f * std::sin(t * 37 + side * 2);
+            mesh->colors.push_back(Lerp(kit::palette::kSand, kit::palette::Shade(kit::palette::kSand, 0.2f), speck));
+        }
+        if (i > 0) {
+            const auto a = static_cast<std::uint32_t>(2 * i - 2);
+            indices.insert(indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        }
+    }
+    mesh->sub_meshes.push_back(std::move(indices));
+    mesh->normals.assign(mesh->positions.size(), kUp);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+void BuildGround() {
+    for (auto [name, mesh] : {std::pair{"Lawn", LawnMesh()}, std::pair{"Lane", LaneMesh()}}) {
+        Object& ground = NewObject(name);
+        auto& renderer = ground.Add<MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.materials = {kit::LitMaterial()};
+        renderer.cast_shadows = false;
+        renderer.is_static = true;
+    }
 }
 
 struct Spot {
@@ -137,6 +165,24 @@ std::shared_ptr<RenderTexture> BuildTown() {
              {{6, 0, 5.5f}, 0, 1}});
     Scatter(models::Pebbles(), "Pebbles",
             {{{0.8f, 0, 6.6f}, 0, 1}, {{-2.4f, 0, 11}, 120, 1}, {{3.4f, 0, 11.6f}, 60, 1}});
+    // Close to the viewer, where the lawn shows once the dialog has gone.
+    Scatter(models::Flowers(), "Flowers",
+            {{{-2.3f, 0, 2.9f}, 20, 1.3f},
+             {{2.3f, 0, 2.5f}, 80, 1.2f},
+             {{-4, 0, 3.9f}, 0, 1.4f},
+             {{4.1f, 0, 3.7f}, 40, 1.3f},
+             {{1.9f, 0, 4.2f}, 0, 1.1f},
+             {{-1.4f, 0, 4.6f}, 50, 1}});
+    Scatter(models::GrassTuft(), "Tuft",
+            {{{-1.6f, 0, 2.1f}, 0, 1.4f},
+             {{1.6f, 0, 1.9f}, 30, 1.3f},
+             {{3.1f, 0, 3.1f}, 60, 1.4f},
+             {{-3.2f, 0, 2.6f}, 90, 1.3f},
+             {{-0.2f, 0, 3.2f}, 0, 1},
+             {{4.7f, 0, 2.4f}, 0, 1.4f},
+             {{-4.9f, 0, 3.1f}, 10, 1.4f}});
+    Scatter(models::Rock(), "Rock", {{{-3.9f, 0, 5.6f}, 80, 0.6f}, {{3.3f, 0, 1.8f}, 10, 0.4f}});
+    Scatter(models::Pebbles(), "Pebbles", {{{1, 0, 2.8f}, 0, 1.3f}, {{-2.1f, 0, 4.1f}, 60, 1.1f}});
     return BuildPortraitCamera(pip);
 }
 
@@ -152,13 +198,13 @@ void BuildGreeting(std::shared_ptr<RenderTexture> portrait) {
     kit::Screen screen(root);
     kit::DialogPanel dialog = kit::AddDialogPanel(screen);
     dialog.portrait.SetPortrait(std::move(portrait));
-    dialog.dialog.on_accept.Bind({root, [screen]() mutable { screen.Burst("Hello!", {.position = {0, 90}}); }});
-    dialog.dialog.on_decline.Bind({root, [screen]() mutable { screen.Burst("Bye-bye!", {.position = {0, 90}}); }});
+    dialog.dialog.on_accept.Bind({root, [screen]() mutable { screen.Burst("Hello!", {.position = {0, 40}}); }});
+    dialog.dialog.on_decline.Bind({root, [screen]() mutable { screen.Burst("Bye-bye!", {.position = {0, 40}}); }});
 }
 
 void BuildKitShowcase() {
     RenderSettings::Current().fog.start = 25;
-    BuildLawn();
+    BuildGround();
     auto portrait = BuildTown();
     BuildCamera();
     BuildGreeting(std::move(portrait));

@@ -7,8 +7,8 @@ set -eu
 
 game=$1
 # Where "Yes!" sits at 1280x720, from the top left; the kit showcase journey checks the same point.
-accept_x=919
-accept_y=614
+accept_x=914
+accept_y=609
 # The dialog panel, as WIDTHxHEIGHT+X+Y from the top left.
 dialog=880x370+200+330
 

@@ -17,7 +17,7 @@ class Burst final : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Graphic>> sparkles;  // fly out from the middle, one direction each
     float seconds = 1.4f;                                // unscaled, before it pops away
-    float reach = 230;                                   // canvas units the sparkles fly
+    float reach = 200;                                   // canvas units the sparkles fly
 
     float Age() const { return age_; }
 

@@ -5,7 +5,7 @@ namespace tests {
 namespace {
 
 // Where the window test clicks "Yes!" at 1280x720, from the bottom left; this journey keeps the two in step.
-constexpr Vec2 kAcceptAt{919, 106};
+constexpr Vec2 kAcceptAt{914, 111};
 
 class KitShowcaseJourney : public Journey {};
 
