@@ -42,8 +42,8 @@ DialogPanel AddDialogPanel(Widget parent, const DialogLine& line) {
         panel.Portrait(line.portrait, {.anchor = {0, 0.5f}, .position = {kMargin, 6}, .size = {190, 190}});
     const float bubble_left = kMargin + 190 + 34;
     panel.Bubble(line.line, {.place = {.anchor = {0, 1},
-                                       .position = {bubble_left, -48},
-                                       .size = {kPanelSize.x - bubble_left - kMargin, 124}},
+                                       .position = {bubble_left, -60},
+                                       .size = {kPanelSize.x - bubble_left - kMargin, 112}},
                              .tail = TailSide::Left,
                              .tail_at = 0.45f});
     Widget accept = panel.Button(line.accept_icon, line.accept,

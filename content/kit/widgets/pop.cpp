@@ -1,5 +1,6 @@
 #include "content/kit/widgets/pop.h"
 
+#include "content/kit/widgets/ui_sound.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +17,7 @@ void Pop::PopIn() {
     time_ = -delay;
     done_ = {};
     SetScale(0);
+    if (sound) PlayUiSound(object(), "pop_in");
 }
 
 void Pop::PopOut(engine::Callback<> done) {

@@ -15,6 +15,7 @@ public:
     float seconds = 0.38f;   // to grow from nothing to full size
     float overshoot = 1.9f;  // how far past full size it swings; 0 for none
     float out_seconds = 0.22f;
+    bool sound = true;  // a soft pop as it comes in
 
     // Grows again from nothing.
     void PopIn();

@@ -11,10 +11,7 @@
 namespace kit {
 
 using namespace engine;
-using detail::AddEmoji;
-using detail::AddFatFace;
-using detail::AddText;
-using detail::PlacedChild;
+using namespace detail;
 
 namespace {
 
@@ -50,7 +47,7 @@ Widget Widget::Title(std::string text, Color color) {
     // The ends fold back behind the band, notched like a real ribbon.
     const Color back = Deeper(color, 0.35f);
     const Color fold = Deeper(color, 0.6f);
-    detail::AddDrawing(ribbon, "Ends", [back, fold](UiGeometry& out, const engine::Rect& r) {
+    AddDrawing(ribbon, "Ends", [back, fold](UiGeometry& out, const engine::Rect& r) {
         for (const float side : {-1.f, 1.f}) {
             const float edge = side < 0 ? r.x : r.Max().x;
             const float inner = edge - side * 26;
@@ -59,20 +56,19 @@ Widget Widget::Title(std::string text, Color color) {
             const float high = r.y + r.height - 24;
             const float notch = edge + side * 26;
             const Vec2 mid{notch, (low + high) / 2};
-            detail::AddTriangle(out, {inner, low}, {outer, low}, mid, back);
-            detail::AddTriangle(out, {inner, low}, mid, {inner, high}, back);
-            detail::AddTriangle(out, mid, {outer, high}, {inner, high}, back);
-            detail::AddTriangle(out, {inner, high}, {outer, high}, {inner, high + 4}, back);
+            AddTriangle(out, {inner, low}, {outer, low}, mid, back);
+            AddTriangle(out, {inner, low}, mid, {inner, high}, back);
+            AddTriangle(out, mid, {outer, high}, {inner, high}, back);
+            AddTriangle(out, {inner, high}, {outer, high}, {inner, high + 4}, back);
             // The fold where the end tucks under the band.
-            detail::AddTriangle(out, {edge - side * 26, r.y + 2}, {edge - side * 26, low}, {edge + side * 4, r.y + 2},
-                                fold);
+            AddTriangle(out, {edge - side * 26, r.y + 2}, {edge - side * 26, low}, {edge + side * 4, r.y + 2}, fold);
         }
     });
-    const auto face = AddFatFace(ribbon, color, {.radius = 22, .outline = 4, .lip = 7}, 6);
+    const auto face = AddFatFace(ribbon, color, {.radius = 22, .outline = 4, .lip = 7}, 3);
     Object& label = face.face.AddChild("Label");
     RectOf(label).Stretch().SetSizeDelta({-40, -10}).SetAnchoredPosition({0, 3});
     AddText(label, std::move(text), kTextSize, widget_colors::kLight);
-    detail::AddTextShadow(label, color);
+    AddTextShadow(label, color);
     return Widget(ribbon, face.face);
 }
 
@@ -86,8 +82,7 @@ Widget Widget::Label(std::string text, const LabelOptions& options) {
     Object& object = PlacedChild(content(), "Label", options.place, usual);
     AddText(object, std::move(text), size, options.color, options.alignment);
     if (options.shadow)
-        detail::AddTextShadow(object,
-                              content().Get<Image>() ? content().Get<Image>()->GetColor() : widget_colors::kInk);
+        AddTextShadow(object, content().Get<Image>() ? content().Get<Image>()->GetColor() : widget_colors::kInk);
     return Widget(object);
 }
 
@@ -115,7 +110,7 @@ Widget Widget::Portrait(std::string emoji, const Place& place) {
 void Widget::SetPortrait(std::shared_ptr<const Texture> picture) const {
     if (const Ref<Object> old = content().Find("Picture")) DestroyNow(old);
     // A disc cut from the middle of the picture, so that it fills the round frame.
-    CustomGraphic& disc = detail::AddDrawing(content(), "Picture", [picture](UiGeometry& out, const engine::Rect& r) {
+    CustomGraphic& disc = AddDrawing(content(), "Picture", [picture](UiGeometry& out, const engine::Rect& r) {
         constexpr int kSides = 40;
         out.UseTexture(picture);
         const Vec2 center = r.Center();
@@ -145,7 +140,7 @@ Widget Widget::Button(std::string icon, std::string label, const ButtonOptions& 
     const float height = RectOf(root).SizeDelta().y;
     const FaceStyle style = round ? FaceStyle{.radius = height / 2, .outline = 4, .lip = 8} : kButtonFace;
     const auto face = AddFatFace(root, options.color, style);
-    detail::MakePressable(root, face);
+    MakePressable(root, face);
 
     // Picture and word sit side by side, centred together, a little above the lip.
     const float width = RectOf(root).SizeDelta().x;
@@ -160,7 +155,7 @@ Widget Widget::Button(std::string icon, std::string label, const ButtonOptions& 
         const float word_width = std::max(std::min(label_width + 4, room / 2 - left), 1.f);
         RectOf(word).Place({0.5f, 0.5f}, {left + word_width / 2, 4}, {word_width, height - 24});
         AddText(word, std::move(label), text_size, widget_colors::kLight);
-        detail::AddTextShadow(word, options.color);
+        AddTextShadow(word, options.color);
     }
     return Widget(root, face.face);
 }
@@ -175,13 +170,13 @@ Widget Widget::CloseButton(const Place& place) {
     Object& root = PlacedChild(content(), "Close", place, {80, 80}, Vec2(kMinTarget));
     const float radius = RectOf(root).SizeDelta().y / 2;
     const auto face = AddFatFace(root, widget_colors::kStop, {.radius = radius, .outline = 4, .lip = 7}, 6);
-    detail::MakePressable(root, face);
-    detail::AddDrawing(face.face, "Cross", [](UiGeometry& out, const engine::Rect& r) {
+    MakePressable(root, face);
+    AddDrawing(face.face, "Cross", [](UiGeometry& out, const engine::Rect& r) {
         const Vec2 c = r.Center() + Vec2(0, 3);
         const float arm = r.width * 0.2f;
         for (const float side : {-1.f, 1.f}) {
-            detail::AddStroke(out, c + Vec2(-arm, -arm * side), c + Vec2(arm, arm * side), r.width * 0.15f,
-                              widget_colors::kLight);
+            AddStroke(out, c + Vec2(-arm, -arm * side), c + Vec2(arm, arm * side), r.width * 0.15f,
+                      widget_colors::kLight);
         }
     });
     return Widget(root, face.face);
@@ -190,7 +185,7 @@ Widget Widget::CloseButton(const Place& place) {
 Widget Widget::Card(const CardOptions& options) {
     Object& root = PlacedChild(content(), "Card", options.place, {180, 220}, Vec2(kMinTarget));
     const auto face = AddFatFace(root, options.color, {.radius = 28, .outline = 4, .lip = 8});
-    detail::MakePressable(root, face);
+    MakePressable(root, face);
     const Vec2 size = RectOf(root).SizeDelta();
 
     Object& well = face.face.AddChild("Well");
@@ -221,14 +216,12 @@ Widget Widget::Card(const CardOptions& options) {
     if (options.locked) AddEmoji(badge("Padlock", widget_colors::kGold, {1, 1}), "🔒", 34, {0.5f, 0.5f}, {0, 2});
     if (options.ticked) {
         Object& tick = badge("Tick", widget_colors::kGo, options.locked ? Vec2{0, 1} : Vec2{1, 1});
-        detail::AddDrawing(tick, "Mark", [](UiGeometry& out, const engine::Rect& r) {
+        AddDrawing(tick, "Mark", [](UiGeometry& out, const engine::Rect& r) {
             const Vec2 c = r.Center() + Vec2(0, 2);
             const float s = r.width * 0.2f;
             const float w = r.width * 0.14f;
-            detail::AddStroke(out, c + Vec2(-1.1f * s, 0.1f * s), c + Vec2(-0.3f * s, -0.8f * s), w,
-                              widget_colors::kLight);
-            detail::AddStroke(out, c + Vec2(-0.3f * s, -0.8f * s), c + Vec2(1.2f * s, 0.9f * s), w,
-                              widget_colors::kLight);
+            AddStroke(out, c + Vec2(-1.1f * s, 0.1f * s), c + Vec2(-0.3f * s, -0.8f * s), w, widget_colors::kLight);
+            AddStroke(out, c + Vec2(-0.3f * s, -0.8f * s), c + Vec2(1.2f * s, 0.9f * s), w, widget_colors::kLight);
         });
     }
     return Widget(root, face.face);

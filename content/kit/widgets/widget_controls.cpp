@@ -16,10 +16,7 @@
 namespace kit {
 
 using namespace engine;
-using detail::AddEmoji;
-using detail::AddFatFace;
-using detail::AddText;
-using detail::PlacedChild;
+using namespace detail;
 
 Widget Widget::ProgressBar(float value, const ProgressOptions& options) {
     Object& root = PlacedChild(content(), "Progress", options.place, {360, 44}, {88, 32});
@@ -63,7 +60,7 @@ Widget Widget::Switch(bool on, std::string icon_on, std::string icon_off, const 
     Toggle& toggle = root.Add<Toggle>();
     toggle.use_color_transition = false;
     toggle.SetIsOn(on, false);
-    detail::AddDip(root, toggle, track);
+    AddDip(root, toggle, track);
 
     const float knob_size = height - 18;
     Object& knob = track.face.AddChild("Knob");
@@ -93,7 +90,7 @@ Widget Widget::Counter(int value, const CounterOptions& options) {
     RectOf(number).Stretch().SetAnchoredPosition({size.y * 0.35f, 3}).SetSizeDelta({-size.y * 0.9f, -8});
     Text& text = AddText(number, {}, size.y * 0.55f, widget_colors::kInk);
     RectTransform& picture =
-        options.icon.empty() ? RectOf(detail::AddCoin(root, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.15f, 0}))
+        options.icon.empty() ? RectOf(AddCoin(root, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.15f, 0}))
                              : AddEmoji(root, options.icon, size.y * 0.95f, {0, 0.5f}, {-size.y * 0.2f, 0}).Transform();
 
     CounterBadge& badge = root.Add<CounterBadge>();
@@ -108,7 +105,7 @@ Widget Widget::Bubble(std::string line, const BubbleOptions& options) {
     constexpr float kOutline = 4;
     Object& root = PlacedChild(content(), "Bubble", options.place, {520, 150}, {160, 96});
     const Color body = widget_colors::kBubble * Color{0.94f, 0.94f, 0.94f, 1};
-    const Color rim = detail::RimColor(widget_colors::kBubble);
+    const Color rim = RimColor(widget_colors::kBubble);
     const TailSide side = options.tail;
     const float along = options.tail_at;
     // The tail as a triangle from its base, inside the bubble by `inset`, to its tip `reach` out of it.
@@ -125,14 +122,14 @@ Widget Widget::Bubble(std::string line, const BubbleOptions& options) {
                                    Vec2{edge + sign * reach, y - half * 0.7f}};
     };
     // The outline goes under the bubble and the body over it, so that the bubble's own outline opens for the tail.
-    detail::AddDrawing(root, "TailRim", [tail, rim](UiGeometry& out, const engine::Rect& r) {
+    AddDrawing(root, "TailRim", [tail, rim](UiGeometry& out, const engine::Rect& r) {
         const auto t = tail(r, 0, kTail + kOutline * 1.5f, 20 + kOutline * 1.5f);
-        detail::AddTriangle(out, t[0], t[1], t[2], rim);
+        AddTriangle(out, t[0], t[1], t[2], rim);
     });
     const auto face = AddFatFace(root, widget_colors::kBubble, {.radius = 32, .outline = kOutline, .lip = 0}, 6, false);
-    detail::AddDrawing(root, "TailBody", [tail, body](UiGeometry& out, const engine::Rect& r) {
+    AddDrawing(root, "TailBody", [tail, body](UiGeometry& out, const engine::Rect& r) {
         const auto t = tail(r, kOutline + 2, kTail, 20);
-        detail::AddTriangle(out, t[0], t[1], t[2], body);
+        AddTriangle(out, t[0], t[1], t[2], body);
     });
     Object& text = face.face.AddChild("Line");
     RectOf(text).Stretch().SetSizeDelta({-56, -36});
@@ -148,6 +145,7 @@ Widget Widget::Burst(std::string word, const Place& place) {
     Pop& pop = root.Add<Pop>();
     pop.overshoot = 2.6f;
     pop.seconds = 0.45f;
+    pop.sound = false;  // it has a sparkle of its own
     kit::Burst& burst = root.Add<kit::Burst>();
     const char* kSparkles[] = {"✨", "⭐", "🌟", "✨", "⭐", "🌟", "✨", "⭐", "🌟", "⭐"};
     for (const char* sparkle : kSparkles) {
@@ -163,7 +161,7 @@ Widget Widget::Burst(std::string word, const Place& place) {
     Outline& outline = label.Add<Outline>();
     outline.effect_color = palette::Shade(palette::kOrange, 0.45f);
     outline.distance = {4, 4};
-    detail::AddTextShadow(label, palette::kOrange);
+    AddTextShadow(label, palette::kOrange);
     PlayUiSound(content(), "reward_sparkle");
     return Widget(root);
 }

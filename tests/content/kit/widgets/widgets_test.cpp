@@ -12,6 +12,7 @@
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/kit/widgets/switch_knob.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -143,7 +144,10 @@ TEST_F(KitWidgetsTest, APressedButtonDipsWhileHeldAndSpringsBack) {
     const float rest = face->ScreenRect().Center().y;
     const auto& dip = button.Get<kit::PressDip>();
 
+    const Ref<AudioSource> sound = screen.object().GetInParents<AudioSource>();
+    EXPECT_FALSE(sound->IsPlaying());
     Press(CenterOf(button));
+    EXPECT_TRUE(sound->IsPlaying());  // the tap answers at once
     RunSeconds(0.3);
     EXPECT_NEAR(face->ScreenRect().Center().y, rest - dip.depth, 0.05f);
     EXPECT_EQ(clicks, 0);  // buttons answer on release
