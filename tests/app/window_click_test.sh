@@ -43,22 +43,34 @@ export DISPLAY
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pebblebrook$' | head -n 1) || fail "no window came"
 
-# Real time, not game time: the panel needs half a second to pop in.
-sleep 2
 shot() { import -window root -crop "$dialog" +repage "$work/$1.png"; }
 changed() { compare -metric AE -fuzz 8% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-shot still
-sleep 0.5
-shot still_later
-xdotool mousemove --window "$window" "$accept_x" "$accept_y" click 1
-sleep 0.5
-shot clicked
+# The region is 325,600 pixels; the panel leaving uncovers most of them, and its own breathing portrait moves a few.
+gone=100000
+settled=20000
 
-idle=$(changed still still_later)
-answer=$(changed still_later clicked)
+# Real time, not game time: this is the real window. Wait until the panel has popped in and only its animation moves.
+shot still
+idle=$settled
+for _ in $(seq 20); do
+    sleep 0.5
+    shot still_later
+    idle=$(changed still still_later)
+    [ "$idle" -lt "$settled" ] && break
+    mv "$work/still_later.png" "$work/still.png"
+done
+[ "$idle" -lt "$settled" ] || fail "the dialog never settled ($idle pixels changed in half a second)"
+
+xdotool mousemove --window "$window" "$accept_x" "$accept_y" click 1
+answer=0
+for _ in $(seq 20); do
+    sleep 0.25
+    shot clicked
+    answer=$(changed still_later clicked)
+    [ "$answer" -gt "$gone" ] && break
+done
 echo "pixels changed in the dialog: $idle by animation, $answer by the click"
-# The region is 325,600 pixels; the panel leaving uncovers most of them.
-[ "$answer" -gt 100000 ] || fail "the click changed only $answer pixels"
+[ "$answer" -gt "$gone" ] || fail "the click changed only $answer pixels"
 [ "$answer" -gt $((idle * 10)) ] || fail "the click ($answer) changed little more than animation ($idle)"
 
 # Close the window as a window manager would: WM_DELETE_WINDOW through WM_PROTOCOLS.
