@@ -1,5 +1,8 @@
 #include "content/models/character_rig.h"
 
+#include <cmath>
+#include <vector>
+
 #include "content/kit/showcase.h"
 #include "engine/animation/animator.h"
 
@@ -22,9 +25,8 @@ void AddHair(kit::Model& m, const CharacterLook& look) {
         case Hair::Bun: head.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(look.hair_color); break;
     }
     // A fringe of three lumps across the forehead.
-    for (float x : {-0.11f, 0.f, 0.11f}) {
-        head.Ellipsoid({0.085f, 0.055f, 0.06f}, 8).At({x, 0.93f - std::abs(x) * 0.3f, -0.18f}).Color(look.hair_color);
-    }
+    // A fringe: one wavy lump across the forehead, swept a little to the side.
+    head.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(look.hair_color);
 }
 
 void AddEars(kit::Model& m, const CharacterLook& look) {
@@ -58,20 +60,22 @@ kit::Model CharacterModel(const CharacterLook& look) {
     const float belly = look.belly;
 
     kit::PartBuilder& body = m.Part("Body").Pivot(rig::kBody);
-    body.Ellipsoid({0.16f * belly, 0.17f, 0.14f * belly}).At({0, 0.4f, 0}).Color(look.shirt);
-    body.Ellipsoid({0.15f * belly, 0.1f, 0.13f * belly}).At({0, 0.27f, 0}).Color(look.trousers);
-    // A collar band where the head sits.
-    body.Torus(0.08f, 0.025f, 10, 5).At({0, 0.53f, 0}).Color(p::Lighten(look.shirt, 0.5f));
+    body.Ellipsoid({0.16f * belly, 0.17f, 0.14f * belly}, 10).At({0, 0.4f, 0}).Color(look.shirt);
+    body.Ellipsoid({0.15f * belly, 0.1f, 0.13f * belly}, 10).At({0, 0.27f, 0}).Color(look.trousers);
 
     kit::PartBuilder& head = m.Part("Body/Head").Pivot(rig::kBody + rig::kHead);
     head.Ball(0.25f, 14).At({0, 0.76f, 0}).Color(look.skin);
-    head.Ball(0.032f, 8).At({0, 0.715f, -0.247f}).Color(p::Shade(look.skin, 0.1f));
+    head.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.045f, 0.03f, 0.02f}, 8).At({side * 0.145f, 0.695f, -0.2f}).Color(p::kCheek);
+        head.Ellipsoid({0.045f, 0.03f, 0.02f}, 6).At({side * 0.145f, 0.695f, -0.2f}).Color(p::kCheek);
     }
     // A smile: a short tube bent upwards at both ends.
-    const Vec3 smile[] = {{-0.05f, 0.665f, -0.228f}, {0, 0.648f, -0.235f}, {0.05f, 0.665f, -0.228f}};
-    head.Tube(smile, 0.011f, 0.011f, 5).Color(p::Shade(p::kRed, 0.45f));
+    std::vector<Vec3> smile;
+    for (int i = 0; i <= 4; ++i) {
+        const float x = -0.055f + 0.0275f * static_cast<float>(i);
+        smile.push_back({x, 0.648f + 220 * x * x * x * x + 2.5f * x * x, -0.236f + 1.2f * x * x});
+    }
+    head.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
     AddHair(m, look);
     AddEars(m, look);
     if (look.hat == Hat::Cap) {
@@ -82,7 +86,7 @@ kit::Model CharacterModel(const CharacterLook& look) {
 
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(rig::kBody + rig::kHead + rig::kEyes);
     for (float side : {-1.f, 1.f}) {
-        eyes.Ellipsoid({0.048f, 0.064f, 0.03f}, 10).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
+        eyes.Ellipsoid({0.048f, 0.064f, 0.03f}, 8).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
         eyes.Ball(0.017f, 6).At({side * 0.085f + 0.017f, 0.81f, -0.248f}).Color(p::kHighlight);
     }
     eyes.Unbaked();
@@ -100,7 +104,7 @@ kit::Model CharacterModel(const CharacterLook& look) {
         const Vec3 hip{side * 0.075f * belly, 0.24f, 0};
         kit::PartBuilder& legs = m.Part(leg).Pivot(hip);
         legs.Capsule(0.06f, 0.2f, 8).At(hip + Vec3{0, -0.19f, 0}).Color(look.trousers);
-        legs.Ellipsoid({0.068f, 0.05f, 0.095f}, 10).At(hip + Vec3{0, -0.19f, -0.03f}).Color(look.shoes);
+        legs.Ellipsoid({0.068f, 0.05f, 0.095f}, 8).At(hip + Vec3{0, -0.19f, -0.03f}).Color(look.shoes);
     }
     m.Part("Body/ArmR/HandR").Pivot({-0.15f * belly - 0.085f, 0.28f, -0.02f});
     return m;
@@ -178,7 +182,34 @@ CharacterLook Pip() {
 }
 
 namespace {
-const kit::ShowcaseModel kPip{"character-pip", [](Object& root) { AddCharacter(root, Pip()); }};
+
+// Another look on the same rig, to keep the rig honest about silhouettes; not yet one of the town's.
+CharacterLook Bunny() {
+    return {.name = "Bunny",
+            .skin = p::kSkinLight,
+            .hair_color = p::kCream,
+            .shirt = p::kPink,
+            .trousers = p::kPurple,
+            .shoes = p::kYellow,
+            .hair = Hair::Bob,
+            .ears = Ears::Long,
+            .belly = 1.25f};
+}
+
+void BuildWalkingPip(Object& root) {
+    AddCharacter(root, Pip());
+    Animator& animator = *root.Get<Animator>();
+    animator.SetFloat("Speed", 1);
+    // Caught in mid-stride, where the legs are furthest apart.
+    animator.Play("Walk", 0, 0.05f);
+}
+
+const kit::ShowcaseModel kShowcases[] = {
+    {"character-pip", [](Object& root) { AddCharacter(root, Pip()); }},
+    {"character-pip-walking", BuildWalkingPip},
+    {"character-bunny", [](Object& root) { AddCharacter(root, Bunny()); }},
+};
+
 }  // namespace
 
 }  // namespace models

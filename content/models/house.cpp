@@ -20,14 +20,14 @@ void AddWindow(kit::PartBuilder& house, Vec3 center, float turn) {
     const Quat facing = Euler(0, turn, 0);
     auto at = [&](Vec3 offset) { return center + facing * offset; };
     house.Box({0.62f, 0.62f, 0.1f}, 0.04f).At(at({0, 0, 0})).Turn({0, turn, 0}).Color(p::kCream);
-    house.Box({0.46f, 0.46f, 0.06f}, 0.02f).At(at({0, 0, -0.03f})).Turn({0, turn, 0}).Color(p::kWindow);
-    house.Box({0.05f, 0.46f, 0.05f}, 0.015f).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
-    house.Box({0.46f, 0.05f, 0.05f}, 0.015f).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
+    house.Box({0.46f, 0.46f, 0.06f}, 0).At(at({0, 0, -0.03f})).Turn({0, turn, 0}).Color(p::kWindow);
+    house.Box({0.05f, 0.46f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
+    house.Box({0.46f, 0.05f, 0.05f}, 0).At(at({0, 0, -0.06f})).Turn({0, turn, 0}).Color(p::kCream);
     // A flower box under the sill.
-    house.Box({0.68f, 0.14f, 0.16f}, 0.03f).At(at({0, -0.38f, -0.08f})).Turn({0, turn, 0}).Color(p::kWood);
+    house.Box({0.68f, 0.14f, 0.16f}, 0).At(at({0, -0.38f, -0.08f})).Turn({0, turn, 0}).Color(p::kWood);
     const Color petals[] = {p::kRed, p::kYellow, p::kPink};
     for (int i = 0; i < 3; ++i) {
-        house.Ball(0.06f, 6).At(at({-0.2f + 0.2f * static_cast<float>(i), -0.28f, -0.1f})).Color(petals[i]);
+        house.Ball(0.06f, 5).At(at({-0.2f + 0.2f * static_cast<float>(i), -0.28f, -0.1f})).Color(petals[i]);
     }
 }
 
@@ -35,6 +35,7 @@ kit::Model MakeHouse() {
     kit::Model m("House", 3);
     m.ground_fade = 0.4f;
     kit::PartBuilder& house = m.Part("");
+    house.SolidBox({0, 1.3f, 0}, {kWalls.x + 0.2f, 2.6f, kWalls.z + 0.2f});
     house.Box({kWalls.x + 0.2f, 0.24f, kWalls.z + 0.2f}, 0.06f).At({0, 0.12f, 0}).Color(p::kStone);
     house.Box(kWalls, 0.06f).At({0, kWalls.y / 2 + 0.1f, 0}).Color(p::kWall);
     // Gable ends under the roof.
@@ -59,36 +60,38 @@ kit::Model MakeHouse() {
     // Chimney, with a lip.
     house.Box({0.36f, 0.9f, 0.36f}, 0.04f).At(kChimneyTop - Vec3{0, 0.45f, 0}).Color(p::kWallPink);
     house.Box({0.46f, 0.12f, 0.46f}, 0.04f).At(kChimneyTop).Color(p::kStoneDark);
-    // Door in its frame, on a step.
+    // Trim casts no shadow: on the walls its soft edges would only smudge.
+    kit::PartBuilder& trim = m.Part("Trim").NoShadows();
     const float front = -kWalls.z / 2;
-    house.Box({0.78f, 1.16f, 0.08f}, 0.04f).At({0, 0.7f, front - 0.02f}).Color(p::kCream);
+    trim.Box({0.78f, 1.16f, 0.08f}, 0.04f).At({0, 0.7f, front - 0.02f}).Color(p::kCream);
     house.Box({1.1f, 0.14f, 0.5f}, 0.05f).At({0, 0.1f, front - 0.3f}).Color(p::kStone);
-    house.Box({0.9f, 0.1f, 0.22f}, 0.04f).At({0, 1.31f, front - 0.1f}).Color(p::kRoofRed);
-    AddWindow(house, {-0.78f, 1.05f, front - 0.03f}, 0);
-    AddWindow(house, {0.78f, 1.05f, front - 0.03f}, 0);
-    AddWindow(house, {kWalls.x / 2 + 0.03f, 1.05f, 0}, -90);
-    AddWindow(house, {-kWalls.x / 2 - 0.03f, 1.05f, 0}, 90);
+    trim.Box({0.9f, 0.1f, 0.22f}, 0.04f).At({0, 1.31f, front - 0.1f}).Color(p::kRoofRed);
+    AddWindow(trim, {-0.78f, 1.05f, front - 0.03f}, 0);
+    AddWindow(trim, {0.78f, 1.05f, front - 0.03f}, 0);
+    AddWindow(trim, {kWalls.x / 2 + 0.03f, 1.05f, 0}, -90);
+    AddWindow(trim, {-kWalls.x / 2 - 0.03f, 1.05f, 0}, 90);
 
     kit::PartBuilder& door = m.Part("Door").Pivot({-0.3f, 0.7f, front - 0.06f});
     door.Box({0.6f, 1.02f, 0.08f}, 0.04f).At({0, 0.65f, front - 0.06f}).Color(p::kWood);
-    door.Box({0.44f, 0.05f, 0.04f}, 0.02f).At({0, 0.85f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
-    door.Box({0.44f, 0.05f, 0.04f}, 0.02f).At({0, 0.45f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
+    door.Box({0.44f, 0.05f, 0.04f}, 0).At({0, 0.85f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
+    door.Box({0.44f, 0.05f, 0.04f}, 0).At({0, 0.45f, front - 0.11f}).Color(p::Shade(p::kWood, 0.3f));
     door.Ball(0.04f, 6).At({0.2f, 0.65f, front - 0.12f}).Color(p::kYellow);
 
-    // The trade: a loaf on a board that hangs from a bracket at the corner.
-    const Vec3 bracket{kWalls.x / 2 + 0.05f, 1.55f, front - 0.05f};
-    house.Box({0.55f, 0.06f, 0.06f}, 0.02f).At(bracket + Vec3{0.25f, 0, -0.02f}).Color(p::kBark);
-    kit::PartBuilder& sign = m.Part("Sign").Pivot(bracket + Vec3{0.35f, 0, -0.02f});
-    const Vec3 board = bracket + Vec3{0.35f, -0.3f, -0.02f};
-    sign.Extrude(kit::RoundedRectOutline({0.5f, 0.4f}, 0.1f), 0.06f, 0.02f).At(board).Turn({0, 90, 0}).Color(p::kCream);
-    for (float side : {-1.f, 1.f}) {
-        sign.Ellipsoid({0.2f, 0.12f, 0.1f}, 10).At(board + Vec3{side * 0.05f, 0, 0}).Turn({0, 90, 0}).Color(p::kOrange);
-        for (float cut : {-0.08f, 0.f, 0.08f}) {
-            sign.Box({0.02f, 0.03f, 0.09f}, 0.01f)
-                .At(board + Vec3{side * 0.14f, 0.09f, cut})
-                .Turn({0, 0, 0})
-                .Color(p::kCream);
-        }
+    // The trade: a loaf on a board that stands on the front of the roof, where it shows from afar.
+    const float slope = std::tan(kRoofPitch * kDegToRad);
+    const Vec3 board{0, ridge - 0.55f * slope + 0.32f, -0.55f};
+    kit::PartBuilder& sign = m.Part("Sign").Pivot(board - Vec3{0, 0.3f, 0});
+    for (float x : {-0.3f, 0.3f}) {
+        sign.Box({0.05f, 0.4f, 0.05f}, 0).At(board + Vec3{x, -0.25f, 0.03f}).Color(p::kBark);
+    }
+    sign.Extrude(kit::RoundedRectOutline({0.95f, 0.42f}, 0.14f, 2), 0.07f, 0.025f)
+        .At(board)
+        .Turn({-8, 0, 0})
+        .Color(p::kWood);
+    sign.Box({0.82f, 0.3f, 0.04f}, 0).At(board + Vec3{0, 0, -0.03f}).Turn({-8, 0, 0}).Color(p::kCream);
+    sign.Ellipsoid({0.25f, 0.11f, 0.08f}, 8).At(board + Vec3{0, 0, -0.07f}).Color(p::kOrange);
+    for (float x : {-0.1f, 0.f, 0.1f}) {
+        sign.Box({0.028f, 0.1f, 0.03f}, 0).At(board + Vec3{x, 0.03f, -0.135f}).Turn({0, 0, 25}).Color(p::kCream);
     }
     return m;
 }

@@ -15,15 +15,18 @@ namespace {
 
 kit::Model MakeTree() {
     kit::Model m("Tree", 5);
-    kit::PartBuilder& trunk = m.Part("Trunk");
-    trunk.Bent(1.5f, 16, 0.16f, 0.09f, 7).Color(p::kBark);
-    trunk.Cone(0.26f, 0.3f, 7).Color(p::kBark);
-    trunk.Bent(0.45f, -40, 0.06f, 0.035f, 5).At({0.08f, 0.9f, 0}).Turn({0, 0, 40}).Color(p::kBark);
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0.05f, 0, 0}, 0.22f, 1.6f);
+    trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
+    // Roots that sink into the ground, so the trunk grows out of it rather than standing on it.
+    for (float yaw : {20.f, 140.f, 260.f}) {
+        trunk.Cone(0.15f, 0.34f, 5).At({0, 0.13f, 0}).Turn({0, yaw, 104}).Color(p::kBark);
+    }
     kit::PartBuilder& leaves = m.Part("Leaves");
-    leaves.Blob({0.78f, 0.62f, 0.72f}, 0.14f, 10).At({0.22f, 1.75f, 0}).Color(p::kLeafGreen);
-    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.16f, 10).At({-0.38f, 1.45f, -0.12f}).Color(p::kLeafLight);
-    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.16f, 10).At({0.62f, 1.38f, -0.18f}).Color(p::kLeafLight);
-    leaves.Blob({0.46f, 0.4f, 0.44f}, 0.14f, 10).At({0.05f, 2.25f, 0.05f}).Color(p::kLeafGreen);
+    // Overlapping lumps, each turned its own way so that no two show the same facets.
+    leaves.Blob({0.8f, 0.62f, 0.72f}, 0.2f, 10).At({0.2f, 1.72f, 0}).Turn({70, 20, 0}).Color(p::kLeafGreen);
+    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.22f, 9).At({-0.34f, 1.45f, -0.12f}).Turn({20, 60, 80}).Color(p::kLeafLight);
+    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.22f, 9).At({0.58f, 1.4f, -0.18f}).Turn({100, 10, 30}).Color(p::kLeafLight);
+    leaves.Blob({0.5f, 0.42f, 0.46f}, 0.2f, 10).At({0.02f, 2.18f, 0.05f}).Turn({80, 140, 0}).Color(p::kLeafGreen);
     // A few apples for a child to notice.
     for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
         leaves.Ball(0.07f, 6).At(at).Color(p::kRed);
@@ -34,10 +37,15 @@ kit::Model MakeTree() {
 kit::Model MakeRock() {
     kit::Model m("Rock", 8);
     m.flatness = 0.85f;
-    kit::PartBuilder& rock = m.Part("");
-    rock.Blob({0.55f, 0.42f, 0.48f}, 0.28f, 9).At({0, 0.28f, 0}).Color(p::kStone);
-    rock.Blob({0.3f, 0.24f, 0.28f}, 0.3f, 8).At({0.52f, 0.14f, -0.12f}).Color(p::kStoneDark);
-    rock.Blob({0.3f, 0.07f, 0.26f}, 0.2f, 8).At({-0.08f, 0.62f, 0.05f}).Color(p::kGrassDark).Flatness(0.4f);
+    kit::PartBuilder& rock = m.Part("").SolidBox({0.05f, 0.3f, -0.05f}, {1.3f, 0.6f, 0.95f});
+    // Turned over, so that no pole of the blobs points up.
+    rock.Blob({0.55f, 0.48f, 0.42f}, 0.35f, 10).At({0, 0.24f, 0}).Turn({80, 30, 10}).Color(p::kStone);
+    rock.Blob({0.34f, 0.28f, 0.26f}, 0.4f, 9).At({0.5f, 0.12f, -0.12f}).Turn({70, -20, 40}).Color(p::kStoneDark);
+    rock.Blob({0.28f, 0.2f, 0.2f}, 0.35f, 8)
+        .At({-0.42f, 0.08f, -0.2f})
+        .Turn({95, 60, 0})
+        .Color(p::Lighten(p::kStone, 0.2f));
+    rock.Blob({0.3f, 0.08f, 0.26f}, 0.3f, 8).At({-0.04f, 0.6f, 0.06f}).Color(p::kGrassDark).Flatness(0.4f);
     return m;
 }
 
@@ -144,7 +152,7 @@ kit::Model MakePebbles() {
 kit::Model MakeFence() {
     kit::Model m("Fence", 16);
     m.ground_fade = 0.2f;
-    kit::PartBuilder& fence = m.Part("");
+    kit::PartBuilder& fence = m.Part("").SolidBox({0, 0.4f, 0.02f}, {1.7f, 0.8f, 0.14f});
     // Posts with pointed tops, a picket outline extruded.
     const Vec2 picket[] = {{-0.06f, 0}, {0.06f, 0}, {0.06f, 0.72f}, {0, 0.8f}, {-0.06f, 0.72f}};
     for (float x : {-0.8f, 0.f, 0.8f}) fence.Extrude(picket, 0.1f, 0.02f).At({x, 0, 0}).Color(p::kWood);
@@ -152,6 +160,13 @@ kit::Model MakeFence() {
         fence.Box({1.7f, 0.09f, 0.05f}, 0.02f).At({0, y, 0.07f}).Color(p::Shade(p::kWood, 0.12f));
     }
     return m;
+}
+
+// Each model is built on first use and shared from then on.
+template <kit::Model (*Make)()>
+const kit::Model& Once() {
+    static const kit::Model model = Make();
+    return model;
 }
 
 template <const kit::Model& (*Make)()>
@@ -171,33 +186,12 @@ const kit::ShowcaseModel kShowcases[] = {
 
 }  // namespace
 
-const kit::Model& Tree() {
-    static const kit::Model model = MakeTree();
-    return model;
-}
-const kit::Model& Rock() {
-    static const kit::Model model = MakeRock();
-    return model;
-}
-const kit::Model& Pond() {
-    static const kit::Model model = MakePond();
-    return model;
-}
-const kit::Model& GrassTuft() {
-    static const kit::Model model = MakeGrassTuft();
-    return model;
-}
-const kit::Model& Flowers() {
-    static const kit::Model model = MakeFlowers();
-    return model;
-}
-const kit::Model& Pebbles() {
-    static const kit::Model model = MakePebbles();
-    return model;
-}
-const kit::Model& Fence() {
-    static const kit::Model model = MakeFence();
-    return model;
-}
+const kit::Model& Tree() { return Once<MakeTree>(); }
+const kit::Model& Rock() { return Once<MakeRock>(); }
+const kit::Model& Pond() { return Once<MakePond>(); }
+const kit::Model& GrassTuft() { return Once<MakeGrassTuft>(); }
+const kit::Model& Flowers() { return Once<MakeFlowers>(); }
+const kit::Model& Pebbles() { return Once<MakePebbles>(); }
+const kit::Model& Fence() { return Once<MakeFence>(); }
 
 }  // namespace models

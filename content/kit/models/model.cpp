@@ -7,6 +7,7 @@
 #include "content/kit/palette/palette.h"
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace kit {
@@ -29,12 +30,15 @@ std::uint32_t HashText(const std::string& text) {
     return h;
 }
 
+constexpr float kSmallOccluder = 0.3f;  // pieces under this fraction of another's size do not darken it
+
 // A piece in model space, with what the others need to know of it to darken where they touch it.
 struct Placed {
     Mesh mesh;
     Mat4 to_local;
     Bounds local_bounds;
     float scale = 1;
+    float size = 0;  // of its bounds' diagonal, in metres
     bool boxy = false;
 };
 
@@ -133,6 +137,18 @@ PartBuilder& PartBuilder::NoShadows() {
     shadows_ = false;
     return *this;
 }
+PartBuilder& PartBuilder::SolidBox(Vec3 center, Vec3 size) {
+    colliders_.push_back({ColliderHint::Kind::Box, center, size});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidSphere(Vec3 center, float radius) {
+    colliders_.push_back({ColliderHint::Kind::Sphere, center, {radius, 0, 0}});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
+    colliders_.push_back({ColliderHint::Kind::Capsule, base + Vec3{0, height / 2, 0}, {radius, height, 0}});
+    return *this;
+}
 
 // ---- Model
 
@@ -186,6 +202,7 @@ std::vector<BuiltPart> Model::Build() const {
                 }
             }
             Facet(out.mesh, piece.flatness >= 0 ? piece.flatness : flatness);
+            out.size = Length(out.mesh.bounds.Size());
             if (!out.mesh.positions.empty()) {
                 any ? all.Include(out.mesh.bounds) : void(all = out.mesh.bounds);
                 any = true;
@@ -194,13 +211,17 @@ std::vector<BuiltPart> Model::Build() const {
         }
     }
     const float size = any ? Length(all.Size()) : 1;
-    const float contact_range = std::clamp(size * 0.05f, 0.02f, 0.2f);
+    const float contact_range = std::clamp(size * 0.03f, 0.015f, 0.12f);
 
     std::vector<BuiltPart> built;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
         const PartBuilder& part = parts_[p];
-        BuiltPart out{
-            .path = part.path_, .pivot = part.pivot_, .material = part.material_, .cast_shadows = part.shadows_};
+        BuiltPart out{.path = part.path_,
+                      .pivot = part.pivot_,
+                      .material = part.material_,
+                      .cast_shadows = part.shadows_,
+                      .colliders = part.colliders_};
+        for (ColliderHint& hint : out.colliders) hint.center -= part.pivot_;
         if (!part.pieces_.empty()) {
             auto mesh = std::make_shared<Mesh>(name_ + "/" + part.path_);
             for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
@@ -216,7 +237,10 @@ std::vector<BuiltPart> Model::Build() const {
                         float contact = 0;
                         for (std::size_t q = 0; q < placed.size(); ++q) {
                             for (std::size_t k = 0; k < placed[q].size(); ++k) {
-                                if (q == p && k == i) continue;
+                                // A small thing on a big face would smear its shade across the face's few vertices.
+                                if ((q == p && k == i) || placed[q][k].size < kSmallOccluder * placed[p][i].size) {
+                                    continue;
+                                }
                                 const float closeness = 1 - Clamp01(DistanceOutside(placed[q][k], at) / contact_range);
                                 contact = std::max(contact, closeness * closeness);
                             }
@@ -239,6 +263,36 @@ std::vector<BuiltPart> Model::Build() const {
 
 // ---- Objects
 
+namespace {
+
+void AddColliders(Object& object, const std::vector<ColliderHint>& hints) {
+    for (const ColliderHint& hint : hints) {
+        switch (hint.kind) {
+            case ColliderHint::Kind::Box: {
+                auto& box = object.Add<BoxCollider>();
+                box.center = hint.center;
+                box.size = hint.size;
+                break;
+            }
+            case ColliderHint::Kind::Sphere: {
+                auto& sphere = object.Add<SphereCollider>();
+                sphere.center = hint.center;
+                sphere.radius = hint.size.x;
+                break;
+            }
+            case ColliderHint::Kind::Capsule: {
+                auto& capsule = object.Add<CapsuleCollider>();
+                capsule.center = hint.center;
+                capsule.radius = hint.size.x;
+                capsule.height = hint.size.y;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 Object& AddModel(Object& root, const Model& model, bool is_static) {
     for (const BuiltPart& part : model.Built()) {
         Object* object = &root;
@@ -256,6 +310,7 @@ Object& AddModel(Object& root, const Model& model, bool is_static) {
             object = &object->AddChild(part.path.substr(slash == std::string::npos ? 0 : slash + 1),
                                        part.pivot - parent_pivot);
         }
+        AddColliders(*object, part.colliders);
         if (!part.mesh) continue;
         auto& renderer = object->Add<MeshRenderer>();
         renderer.mesh = std::const_pointer_cast<Mesh>(part.mesh);

@@ -40,6 +40,14 @@ struct Piece {
 
 // The pieces of one rigid part. Shape calls add a piece; the calls after it (At, Turn, Color...) change the piece
 // added last.
+// A simple solid for physics, much cheaper than the mesh it stands for.
+struct ColliderHint {
+    enum class Kind { Box, Sphere, Capsule };
+    Kind kind = Kind::Box;
+    Vec3 center;  // in model space while written; in the part's space once built
+    Vec3 size;    // box: full size; sphere: radius in x; capsule (upright): radius in x, height in y
+};
+
 class PartBuilder {
 public:
     PartBuilder& Add(Mesh shape, bool boxy = false);
@@ -67,6 +75,10 @@ public:
     PartBuilder& Material(std::shared_ptr<engine::Material> material);
     PartBuilder& Unbaked();  // keeps the shapes' own vertex colours (times the piece colour): no shading is baked
     PartBuilder& NoShadows();
+    // Solids for physics, in model space, on the part's object: static unless a Rigidbody is added above them.
+    PartBuilder& SolidBox(Vec3 center, Vec3 size);
+    PartBuilder& SolidSphere(Vec3 center, float radius);
+    PartBuilder& SolidCapsule(Vec3 base, float radius, float height);  // upright, standing on `base`
 
     const std::string& path() const { return path_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
@@ -83,6 +95,7 @@ private:
     std::shared_ptr<engine::Material> material_;
     bool baked_ = true;
     bool shadows_ = true;
+    std::vector<ColliderHint> colliders_;
 };
 
 // One part made: its merged mesh in the part's own space, ready to draw.
@@ -92,6 +105,7 @@ struct BuiltPart {
     std::shared_ptr<const Mesh> mesh;            // null for an empty part, such as an attachment point
     std::shared_ptr<engine::Material> material;  // null: LitMaterial()
     bool cast_shadows = true;
+    std::vector<ColliderHint> colliders;
 };
 
 class Model {
@@ -125,7 +139,7 @@ private:
 };
 
 // Makes the model's parts as children of `root` (a part at path "" draws on the root itself), each with a
-// MeshRenderer on the shared material unless its part chose one. Returns `root`.
+// MeshRenderer on the shared material unless its part chose one, and its colliders. Returns `root`.
 engine::Object& AddModel(engine::Object& root, const Model& model, bool is_static = false);
 
 // The lit vertex-colour material that nearly everything draws with, shared so that static scenery batches.

@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kMaxFaceSpan = 1.2f;  // metres between rows on a rounded box's flat faces
+
 void AddFacing(std::vector<std::uint32_t>& indices, const Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                Vec3 outward) {
     const Vec3 face = Cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
@@ -76,42 +78,83 @@ std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
 Mesh RoundedBox(Vec3 size, float radius) {
     const Vec3 half = glm::max(size * 0.5f, Vec3{1e-4f});
     radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}) * 0.999f);
+    const bool rounded = radius > 1e-4f;
     const Vec3 inner = half - radius;
+    // Rows across each face: long faces get inner ones, so baked shading has vertices to land on.
+    std::vector<float> rows[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const int spans = std::max(1, static_cast<int>(std::ceil(2 * inner[axis] / kMaxFaceSpan)));
+        for (int i = 0; i <= spans; ++i) {
+            rows[axis].push_back(Lerp(-inner[axis], inner[axis], static_cast<float>(i) / static_cast<float>(spans)));
+        }
+    }
+    // Each face is a flat grid inside the rounding; bevel strips join neighbouring faces and a triangle fills each
+    // corner. The face normals, blended across the strips, read as a rounded edge for a third of the triangles.
     Mesh mesh;
     std::vector<std::uint32_t> indices;
+    std::uint32_t face_start[3][2];
+    auto face_vertex = [&](int axis, int side, std::size_t i, std::size_t j) {
+        return face_start[axis][side] + static_cast<std::uint32_t>(j * rows[(axis + 1) % 3].size() + i);
+    };
     for (int axis = 0; axis < 3; ++axis) {
-        for (float sign : {-1.f, 1.f}) {
-            // u x v points out of this face.
-            int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            if (sign < 0) std::swap(u, v);
-            auto grid = [&](int along) {
-                std::vector<float> values{-half[along]};
-                if (radius > 1e-4f) values.insert(values.end(), {-inner[along], inner[along]});
-                values.push_back(half[along]);
-                return values;
-            };
-            const std::vector<float> us = grid(u), vs = grid(v);
-            const auto start = static_cast<std::uint32_t>(mesh.positions.size());
-            for (float b : vs) {
-                for (float a : us) {
-                    Vec3 surface;
-                    surface[axis] = sign * half[axis];
-                    surface[u] = a;
-                    surface[v] = b;
-                    const Vec3 core = glm::clamp(surface, -inner, inner);
-                    Vec3 normal = Normalized(surface - core);
-                    if (normal == Vec3{}) normal[axis] = sign;
-                    mesh.positions.push_back(core + normal * radius);
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (int side = 0; side < 2; ++side) {
+            const float sign = side == 0 ? -1.f : 1.f;
+            face_start[axis][side] = static_cast<std::uint32_t>(mesh.positions.size());
+            Vec3 normal{};
+            normal[axis] = sign;
+            for (float b : rows[v]) {
+                for (float a : rows[u]) {
+                    Vec3 at;
+                    at[axis] = sign * half[axis];
+                    at[u] = a;
+                    at[v] = b;
+                    mesh.positions.push_back(at);
                     mesh.normals.push_back(normal);
                 }
             }
-            const auto row = static_cast<std::uint32_t>(us.size());
-            for (std::uint32_t j = 0; j + 1 < vs.size(); ++j) {
-                for (std::uint32_t i = 0; i + 1 < row; ++i) {
-                    const std::uint32_t a = start + j * row + i, b = a + 1, c = a + row, d = c + 1;
-                    indices.insert(indices.end(), {a, b, c, b, d, c});
+            for (std::size_t j = 0; j + 1 < rows[v].size(); ++j) {
+                for (std::size_t i = 0; i + 1 < rows[u].size(); ++i) {
+                    const std::uint32_t a = face_vertex(axis, side, i, j), b = face_vertex(axis, side, i + 1, j),
+                                        c = face_vertex(axis, side, i, j + 1),
+                                        d = face_vertex(axis, side, i + 1, j + 1);
+                    AddFacing(indices, mesh, a, b, c, normal);
+                    AddFacing(indices, mesh, b, d, c, normal);
                 }
             }
+        }
+    }
+    // Where a face's grid index lies along another axis: its first or last row on that side.
+    auto edge_row = [&](int axis, int side) { return side == 0 ? std::size_t{0} : rows[axis].size() - 1; };
+    // The vertex of face `axis` on its edge towards face `towards`, `run` rows along the third axis.
+    auto edge_vertex = [&](int axis, int side, int towards, int towards_side, std::size_t run) {
+        const std::size_t fixed = edge_row(towards, towards_side);
+        return towards == (axis + 1) % 3 ? face_vertex(axis, side, fixed, run) : face_vertex(axis, side, run, fixed);
+    };
+    if (rounded) {
+        for (int a = 0; a < 3; ++a) {
+            const int b = (a + 1) % 3, c = (a + 2) % 3;
+            for (int sa = 0; sa < 2; ++sa) {
+                for (int sb = 0; sb < 2; ++sb) {
+                    for (std::size_t t = 0; t + 1 < rows[c].size(); ++t) {
+                        const std::uint32_t p0 = edge_vertex(a, sa, b, sb, t), p1 = edge_vertex(a, sa, b, sb, t + 1);
+                        const std::uint32_t q0 = edge_vertex(b, sb, a, sa, t), q1 = edge_vertex(b, sb, a, sa, t + 1);
+                        const Vec3 outward = mesh.positions[p0] + mesh.positions[q1];
+                        AddFacing(indices, mesh, p0, p1, q0, outward);
+                        AddFacing(indices, mesh, p1, q1, q0, outward);
+                    }
+                }
+            }
+        }
+        for (int corner = 0; corner < 8; ++corner) {
+            const int sx = corner & 1, sy = corner >> 1 & 1, sz = corner >> 2 & 1;
+            const int sides[3] = {sx, sy, sz};
+            std::uint32_t three[3];
+            for (int axis = 0; axis < 3; ++axis) {
+                const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                three[axis] = face_vertex(axis, sides[axis], edge_row(u, sides[u]), edge_row(v, sides[v]));
+            }
+            AddFacing(indices, mesh, three[0], three[1], three[2], mesh.positions[three[0]]);
         }
     }
     mesh.AddSubMesh(std::move(indices));
