@@ -19,8 +19,6 @@ public:
     float seconds = 1.4f;                                // unscaled, before it pops away
     float reach = 200;                                   // canvas units the sparkles fly
 
-    float Age() const { return age_; }
-
 private:
     void OnUpdate() override;
 

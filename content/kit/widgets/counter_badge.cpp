@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "content/kit/widgets/ui_sound.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -11,11 +13,11 @@
 namespace kit {
 
 void CounterBadge::SetValue(int value) {
-    if (value == value_ && number && !number->GetText().empty()) return;
-    const bool first = !number || number->GetText().empty();
+    if (shown_ && value == value_) return;
     value_ = value;
     if (number) number->SetText(fmt::format("{}", value));
-    if (!first) {
+    // The first value is just shown; every change after it is celebrated.
+    if (std::exchange(shown_, true)) {
         bump_left_ = bump_seconds;
         PlayUiSound(object(), "coin");
     }

@@ -25,6 +25,7 @@ private:
     void OnUpdate() override;
 
     int value_ = 0;
+    bool shown_ = false;
     float bump_left_ = 0;
 };
 

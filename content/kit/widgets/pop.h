@@ -21,8 +21,6 @@ public:
     void PopIn();
     // Swells a little, shrinks to nothing, deactivates the object and then calls `done`.
     void PopOut(engine::Callback<> done = {});
-    bool IsMoving() const { return phase_ != Phase::Still; }
-    bool IsLeaving() const { return phase_ == Phase::Out; }
 
 private:
     enum class Phase { Still, In, Out };

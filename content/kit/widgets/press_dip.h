@@ -20,9 +20,6 @@ public:
     float stiffness = 900;                    // of the spring, per second squared; 900 settles in about 0.25 s
     float damping = 26;                       // per second; below 60 it bounces
 
-    // How far the face sits below its rest, in canvas units.
-    float Offset() const { return -offset_; }
-
 private:
     void OnUpdate() override;
 

@@ -2,6 +2,7 @@
 // progress bar, and the round buttons along the bottom.
 
 #include "content/kit/showcase.h"
+#include "content/kit/widgets/pop.h"
 #include "content/kit/widgets/screen.h"
 
 namespace kit {
@@ -16,7 +17,7 @@ void BuildWidgetsScreen() {
 
     Widget shop = screen.Panel({.place = {.position = {0, -24}, .size = {760, 420}}});
     shop.Title("Toy Shop");
-    shop.CloseButton();
+    shop.CloseButton().OnClick({shop.object(), [shop] { shop.Get<Pop>().PopOut(); }});
     shop.Card({.place = {.position = {-225, 26}}, .icon = "🪁", .name = "Kite", .ticked = true});
     shop.Card({.place = {.position = {0, 26}}, .icon = "🚲", .name = "Bike"});
     shop.Card({.place = {.position = {225, 26}}, .icon = "🛼", .name = "Skates", .locked = true});
