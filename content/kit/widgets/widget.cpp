@@ -4,6 +4,7 @@
 #include "content/kit/widgets/widget_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -75,6 +76,23 @@ Widget Widget::Title(std::string text, Color color) {
 Widget Widget::Area(const Place& place, std::string name) {
     return Widget(PlacedChild(content(), std::move(name), place, content().Get<RectTransform>()->Size()));
 }
+
+namespace {
+
+Widget Line(Object& parent, const Place& place, float spacing, bool horizontal) {
+    Object& line = PlacedChild(parent, horizontal ? "Row" : "Column", place, parent.Get<RectTransform>()->Size());
+    line.Add<LineLayout>(horizontal)
+        .SetOptions({.spacing = spacing,
+                     .child_alignment = Alignment::MiddleCenter,
+                     .expand_width = false,
+                     .expand_height = false});
+    return Widget(line);
+}
+
+}  // namespace
+
+Widget Widget::Row(const Place& place, float spacing) { return Line(content(), place, spacing, true); }
+Widget Widget::Column(const Place& place, float spacing) { return Line(content(), place, spacing, false); }
 
 Widget Widget::Label(std::string text, const LabelOptions& options) {
     const float size = std::max(options.size, kMinText);

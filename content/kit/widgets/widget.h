@@ -112,6 +112,9 @@ public:
     Widget Title(std::string text, engine::Color color = widget_colors::kRibbon);
     // An empty rectangle, for grouping and placing.
     Widget Area(const Place& place, std::string name = "Area");
+    // Rectangles that line up the widgets made in them, keeping their sizes, centred and `spacing` units apart.
+    Widget Row(const Place& place, float spacing = 24);
+    Widget Column(const Place& place, float spacing = 24);
 
     Widget Label(std::string text, const LabelOptions& options = {});
     // A colour emoji; the place's height gives its size, 64 by default.

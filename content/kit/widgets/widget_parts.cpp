@@ -3,6 +3,7 @@
 #include "content/kit/widgets/press_dip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -19,7 +20,12 @@ Color RimColor(Color face) { return palette::Shade(face, 0.7f); }
 Object& PlacedChild(Object& parent, std::string name, const Place& place, Vec2 usual, Vec2 least) {
     Object& child = parent.AddChild(std::move(name));
     const Vec2 size{place.size.x > 0 ? place.size.x : usual.x, place.size.y > 0 ? place.size.y : usual.y};
-    RectOf(child).Place(place.anchor, place.position, glm::max(size, least));
+    const Vec2 placed = glm::max(size, least);
+    RectOf(child).Place(place.anchor, place.position, placed);
+    // In a row or column the group places it, at the size it was given.
+    if (parent.Get<LayoutGroup>()) {
+        child.Add<LayoutElement>().SetWidth({placed.x, placed.x, 0}).SetHeight({placed.y, placed.y, 0});
+    }
     return child;
 }
 

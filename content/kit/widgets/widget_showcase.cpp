@@ -18,9 +18,10 @@ void BuildWidgetsScreen() {
     Widget shop = screen.Panel({.place = {.position = {0, -24}, .size = {760, 420}}});
     shop.Title("Toy Shop");
     shop.CloseButton().OnClick({shop.object(), [shop] { shop.Get<Pop>().PopOut(); }});
-    shop.Card({.place = {.position = {-225, 26}}, .icon = "🪁", .name = "Kite", .ticked = true});
-    shop.Card({.place = {.position = {0, 26}}, .icon = "🚲", .name = "Bike"});
-    shop.Card({.place = {.position = {225, 26}}, .icon = "🛼", .name = "Skates", .locked = true});
+    Widget cards = shop.Row({.position = {0, 26}, .size = {700, 230}}, 45);
+    cards.Card({.icon = "🪁", .name = "Kite", .ticked = true});
+    cards.Card({.icon = "🚲", .name = "Bike"});
+    cards.Card({.icon = "🛼", .name = "Skates", .locked = true});
     shop.ProgressBar(
         0.6f, {.place = {.anchor = {0.5f, 0}, .position = {20, 36}, .size = {440, 44}}, .icon = "⭐", .label = "3 / 5"});
 
