@@ -24,8 +24,8 @@ using namespace engine;
 // A round lawn in rings of gently varied greens, darker towards its rim, large enough that the view never finds its
 // edge.
 std::shared_ptr<Mesh> LawnMesh() {
-    constexpr int kRings = 14;
-    constexpr int kSpokes = 48;
+    constexpr int kRings = 30;
+    constexpr int kSpokes = 96;
     constexpr float kRadius = 160;
     auto mesh = std::make_shared<Mesh>("Lawn");
     mesh->positions.push_back({0, 0, 0});
@@ -35,11 +35,13 @@ std::shared_ptr<Mesh> LawnMesh() {
         const float radius = kRadius * t * t;
         for (int spoke = 0; spoke < kSpokes; ++spoke) {
             const float angle = 2 * kPi * (spoke + (ring % 2) * 0.5f) / kSpokes;
-            mesh->positions.push_back({radius * std::sin(angle), 0, radius * std::cos(angle)});
-            // Patches of lighter and darker grass, so the ground is never one flat tone.
-            const float patch = 0.5f + 0.5f * std::sin(angle * 5 + ring * 1.7f) * std::cos(angle * 3 - ring * 0.9f);
-            Color color = Lerp(kit::palette::kGrass, kit::palette::kLeafLight, patch * 0.35f);
-            color = Lerp(color, kit::palette::kGrassDark, patch < 0.25f ? 0.3f : 0.f);
+            const Vec3 at{radius * std::sin(angle), 0, radius * std::cos(angle)};
+            mesh->positions.push_back(at);
+            // Patches of lighter and darker grass laid over the ground itself, so it is never one flat tone.
+            const float patch = 0.5f + 0.25f * std::sin(at.x * 0.55f + at.z * 0.3f) +
+                                0.25f * std::sin(at.z * 0.8f - at.x * 0.35f + 1.3f);
+            Color color = Lerp(kit::palette::kGrass, kit::palette::kLeafLight, (patch - 0.5f) * 0.8f);
+            color = Lerp(color, kit::palette::kGrassDark, Clamp01((0.35f - patch) * 2.5f) * 0.35f);
             mesh->colors.push_back(color);
         }
     }
@@ -116,15 +118,20 @@ void Scatter(const kit::Model& model, std::string_view name, std::initializer_li
 
 // The town so far, seen from its lane: the bakery ahead, trees behind it, a pond, and Pip waiting on the grass. The
 // upper half of the view carries it, since the dialog covers the lower half.
+// What the portrait camera draws: the speaker alone against the sky, so the town is not drawn twice.
+const Layer kPortrait{"Portrait"};
+
 // A camera that keeps Pip's face in a small picture, for the dialog's portrait: she blinks and breathes in it too.
 std::shared_ptr<RenderTexture> BuildPortraitCamera(Object& character) {
+    character.SetLayerRecursively(kPortrait);
     auto picture = std::make_shared<RenderTexture>(256, 256);
     Object& object = character.AddChild("PortraitCamera", {0.25f, 0.8f, -1.6f});
     object.LookAt(character.ToWorld({0, 0.68f, 0}));
     Camera& camera = object.Add<Camera>();
-    camera.field_of_view = 30;
+    camera.field_of_view = 25;
     camera.depth = -1;
     camera.target = picture;
+    camera.culling_mask = kPortrait;
     return picture;
 }
 
@@ -133,7 +140,7 @@ std::shared_ptr<RenderTexture> BuildTown() {
     bakery.SetLocalEuler({0, 12, 0});
     models::BuildHouse(bakery);
 
-    Object& pip = NewObject("Pip", {-3.4f, 0, 10.5f});
+    Object& pip = NewObject("Pip", {-3.1f, 0, 10.8f});
     pip.SetLocalEuler({0, 15, 0});
     models::AddCharacter(pip, models::Pip());
 
@@ -151,7 +158,7 @@ std::shared_ptr<RenderTexture> BuildTown() {
     Scatter(models::Pond(), "Pond", {{{-5.2f, 0, 7.5f}, 20, 1}});
     Scatter(models::Rock(), "Rock",
             {{{3.8f, 0, 6.5f}, 40, 0.8f},
-             {{-3.2f, 0, 9.5f}, 160, 0.6f},
+             {{-6.8f, 0, 11}, 160, 0.6f},
              {{7.5f, 0, 9}, 0, 1},
              {{-8.5f, 0, 5}, 30, 0.9f},
              {{9.5f, 0, 4.5f}, 200, 0.8f}});
