@@ -86,7 +86,7 @@ kit::Model MakePond() {
         .Scale({1, 1, 0.8f})
         .Unbaked()
         .NoShadows()
-        .Material(kit::WaterMaterial());
+        .Material(kit::WaterMaterial);
     return m;
 }
 
@@ -114,16 +114,11 @@ kit::Model MakeFlowers() {
     for (int f = 0; f < 3; ++f) {
         const float height = 0.3f - static_cast<float>(f) * 0.05f;
         const Vec3 base = spots[f];
-        flowers.Bent(height, 12, 0.014f, 0.012f, 4).At(base).Color(p::kGrassDark);
+        flowers.Bent(height, 12, 0.014f, 0.012f, 4, 2).At(base).Color(p::kGrassDark);
         const Vec3 head = base + Vec3{height * 0.1f, height, 0};
-        for (int i = 0; i < 5; ++i) {
-            const float angle = static_cast<float>(i) * 72 * kDegToRad;
-            flowers.Ellipsoid({0.045f, 0.018f, 0.03f}, 6)
-                .At(head + Vec3{std::cos(angle) * 0.045f, 0, std::sin(angle) * 0.045f})
-                .Turn({0, -static_cast<float>(i) * 72, 0})
-                .Color(petals[f]);
-        }
-        flowers.Ball(0.028f, 6).At(head + Vec3{0, 0.012f, 0}).Color(f == 1 ? p::kOrange : p::kYellow);
+        const std::vector<Vec2> bloom = kit::FlowerOutline(5, 0.085f, 0.05f, 4);
+        flowers.Extrude(bloom, 0.02f, 0).At(head).Turn({90, static_cast<float>(f) * 20, 0}).Color(petals[f]);
+        flowers.Ball(0.028f, 6).At(head + Vec3{0, 0.014f, 0}).Color(f == 1 ? p::kOrange : p::kYellow);
         flowers.Ellipsoid({0.05f, 0.012f, 0.025f}, 6)
             .At(base + Vec3{0.04f, 0.08f, 0})
             .Turn({0, 0, 25})
@@ -141,9 +136,10 @@ kit::Model MakePebbles() {
     const Color tones[] = {p::kStone, p::kStoneDark, p::Lighten(p::kStone, 0.3f), p::kSand};
     for (int i = 0; i < 4; ++i) {
         const float size = 0.09f - static_cast<float>(i) * 0.012f;
-        pebbles.Blob({size, size * 0.55f, size * 0.8f}, 0.2f, 7)
+        // Lying on their sides, so the blobs' poles face away rather than up.
+        pebbles.Blob({size, size * 0.8f, size * 0.45f}, 0.2f, 7)
             .At(spots[i])
-            .Turn({0, static_cast<float>(i) * 50, 0})
+            .Turn({88, static_cast<float>(i) * 50, 0})
             .Color(tones[i]);
     }
     return m;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "content/kit/palette/palette.h"
@@ -93,8 +94,9 @@ PartBuilder& PartBuilder::Extrude(std::span<const Vec2> outline, float depth, fl
 PartBuilder& PartBuilder::Tube(std::span<const Vec3> path, float radius_start, float radius_end, int sides) {
     return Add(kit::Tube(path, radius_start, radius_end, sides));
 }
-PartBuilder& PartBuilder::Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides) {
-    return Add(BentTube(length, bend_degrees, radius_start, radius_end, sides));
+PartBuilder& PartBuilder::Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides,
+                               int steps) {
+    return Add(BentTube(length, bend_degrees, radius_start, radius_end, sides, steps));
 }
 
 PartBuilder& PartBuilder::At(Vec3 position) {
@@ -125,8 +127,8 @@ PartBuilder& PartBuilder::Pivot(Vec3 model_point) {
     pivot_ = model_point;
     return *this;
 }
-PartBuilder& PartBuilder::Material(std::shared_ptr<engine::Material> material) {
-    material_ = std::move(material);
+PartBuilder& PartBuilder::Material(MaterialSource material) {
+    material_ = material;
     return *this;
 }
 PartBuilder& PartBuilder::Unbaked() {
@@ -178,8 +180,7 @@ int Model::TriangleCount() const {
 std::vector<BuiltPart> Model::Build() const {
     // Every piece into model space first: each one darkens where the others touch it.
     std::vector<std::vector<Placed>> placed(parts_.size());
-    Bounds all{};
-    bool any = false;
+    std::optional<Bounds> all;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
         const PartBuilder& part = parts_[p];
         for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
@@ -204,13 +205,16 @@ std::vector<BuiltPart> Model::Build() const {
             Facet(out.mesh, piece.flatness >= 0 ? piece.flatness : flatness);
             out.size = Length(out.mesh.bounds.Size());
             if (!out.mesh.positions.empty()) {
-                any ? all.Include(out.mesh.bounds) : void(all = out.mesh.bounds);
-                any = true;
+                if (all) {
+                    all->Include(out.mesh.bounds);
+                } else {
+                    all = out.mesh.bounds;
+                }
             }
             placed[p].push_back(std::move(out));
         }
     }
-    const float size = any ? Length(all.Size()) : 1;
+    const float size = all ? Length(all->Size()) : 1;
     const float contact_range = std::clamp(size * 0.03f, 0.015f, 0.12f);
 
     std::vector<BuiltPart> built;
@@ -314,7 +318,7 @@ Object& AddModel(Object& root, const Model& model, bool is_static) {
         if (!part.mesh) continue;
         auto& renderer = object->Add<MeshRenderer>();
         renderer.mesh = std::const_pointer_cast<Mesh>(part.mesh);
-        renderer.materials = {part.material ? part.material : LitMaterial()};
+        renderer.materials = {part.material ? part.material() : LitMaterial()};
         renderer.cast_shadows = part.cast_shadows;
         renderer.is_static = is_static;
     }

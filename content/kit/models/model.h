@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/palette/palette.h"
 #include "content/kit/shapes/shapes.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -29,7 +30,7 @@ using engine::Color;
 
 struct Piece {
     Mesh shape;
-    Color color = Color::Hex(0xfbe7c6);
+    Color color = palette::kWall;
     Vec3 position;
     Vec3 euler;  // degrees
     Vec3 scale{1, 1, 1};
@@ -40,6 +41,8 @@ struct Piece {
 
 // The pieces of one rigid part. Shape calls add a piece; the calls after it (At, Turn, Color...) change the piece
 // added last.
+using MaterialSource = std::shared_ptr<engine::Material> (*)();
+
 // A simple solid for physics, much cheaper than the mesh it stands for.
 struct ColliderHint {
     enum class Kind { Box, Sphere, Capsule };
@@ -61,7 +64,8 @@ public:
     PartBuilder& Lathe(std::span<const Vec2> profile, int segments = 12);
     PartBuilder& Extrude(std::span<const Vec2> outline, float depth, float bevel = 0.03f);
     PartBuilder& Tube(std::span<const Vec3> path, float radius_start, float radius_end, int sides = 7);
-    PartBuilder& Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides = 7);
+    PartBuilder& Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides = 7,
+                      int steps = 5);
 
     PartBuilder& At(Vec3 position);  // of the shape's origin, in model space
     PartBuilder& Turn(Vec3 degrees);
@@ -72,7 +76,9 @@ public:
 
     // The part's own settings.
     PartBuilder& Pivot(Vec3 model_point);  // where the part's object sits and turns; the origin by default
-    PartBuilder& Material(std::shared_ptr<engine::Material> material);
+    // Asked each time the model is made into objects, so that a shared material that resets with the app stays the
+    // current one. LitMaterial by default.
+    PartBuilder& Material(MaterialSource material);
     PartBuilder& Unbaked();  // keeps the shapes' own vertex colours (times the piece colour): no shading is baked
     PartBuilder& NoShadows();
     // Solids for physics, in model space, on the part's object: static unless a Rigidbody is added above them.
@@ -92,7 +98,7 @@ private:
     std::uint32_t seed_;  // for the lumps of blobs
     std::vector<Piece> pieces_;
     Vec3 pivot_;
-    std::shared_ptr<engine::Material> material_;
+    MaterialSource material_ = nullptr;
     bool baked_ = true;
     bool shadows_ = true;
     std::vector<ColliderHint> colliders_;
@@ -101,9 +107,9 @@ private:
 // One part made: its merged mesh in the part's own space, ready to draw.
 struct BuiltPart {
     std::string path;
-    Vec3 pivot;                                  // in model space
-    std::shared_ptr<const Mesh> mesh;            // null for an empty part, such as an attachment point
-    std::shared_ptr<engine::Material> material;  // null: LitMaterial()
+    Vec3 pivot;                         // in model space
+    std::shared_ptr<const Mesh> mesh;   // null for an empty part, such as an attachment point
+    MaterialSource material = nullptr;  // null: LitMaterial
     bool cast_shadows = true;
     std::vector<ColliderHint> colliders;
 };

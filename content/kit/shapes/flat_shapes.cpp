@@ -269,6 +269,20 @@ std::vector<Vec2> CircleOutline(float radius, int steps) {
     return outline;
 }
 
+std::vector<Vec2> FlowerOutline(int petals, float outer_radius, float inner_radius, int steps_per_petal) {
+    std::vector<Vec2> outline;
+    const int steps = std::max(1, petals) * std::max(2, steps_per_petal);
+    for (int i = 0; i < steps; ++i) {
+        const float turn = static_cast<float>(i) / static_cast<float>(steps);
+        // Each petal swells from the inner radius at its sides to the outer one at its tip.
+        const float within = turn * static_cast<float>(petals) - std::floor(turn * static_cast<float>(petals));
+        const float swell = std::pow(std::sin(kPi * within), 0.6f);
+        const float radius = Lerp(inner_radius, outer_radius, swell);
+        outline.push_back({radius * std::cos(2 * kPi * turn), radius * std::sin(2 * kPi * turn)});
+    }
+    return outline;
+}
+
 void Crook(Mesh& mesh, float amount, std::uint32_t seed) {
     if (amount <= 0 || mesh.positions.empty()) return;
     mesh.RecalculateBounds();

@@ -47,6 +47,8 @@ std::vector<Vec2> RoundedRectOutline(Vec2 size, float corner_radius, int corner_
 std::vector<Vec2> StarOutline(int points, float outer_radius, float inner_radius);
 std::vector<Vec2> HeartOutline(float size, int steps = 20);
 std::vector<Vec2> CircleOutline(float radius, int steps = 16);
+// Rounded petals around a centre: flowers, rosettes, badges.
+std::vector<Vec2> FlowerOutline(int petals, float outer_radius, float inner_radius, int steps_per_petal = 3);
 
 // Finishing. A little seeded, smooth wobble of every vertex, `amount` in metres; the same seed gives the same wobble.
 void Crook(Mesh& mesh, float amount, std::uint32_t seed);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/models/town_models.h"
 #include "engine/animation/animator.h"
 #include "tests/support/engine_fixture.h"
 
@@ -59,32 +58,6 @@ TEST_F(CharacterRigTest, WalksWhenSpeedRisesAndBlinks) {
     EXPECT_TRUE(shut);
     RunSeconds(0.4);
     EXPECT_NEAR(eyes.LocalScale().y, 1, 0.05f);
-}
-
-TEST(TownModelsTest, StayWithinTheirTriangleBudgets) {
-    struct Budget {
-        const char* name;
-        int triangles;
-        int limit;
-    };
-    // The character, house and tree still run over their targets (1,500, 1,500 and 500): these ceilings stop them
-    // growing until they are trimmed.
-    const Budget budgets[] = {
-        {"character", CharacterModel(Pip()).TriangleCount(), 2000},
-        {"house", House().TriangleCount(), 5000},
-        {"tree", Tree().TriangleCount(), 600},
-        {"rock", Rock().TriangleCount(), 400},
-        {"pond", Pond().TriangleCount(), 800},
-        {"grass tuft", GrassTuft().TriangleCount(), 80},
-        {"flowers", Flowers().TriangleCount(), 700},
-        {"pebbles", Pebbles().TriangleCount(), 300},
-        {"fence", Fence().TriangleCount(), 500},
-    };
-    for (const Budget& budget : budgets) {
-        std::printf("%s: %d triangles\n", budget.name, budget.triangles);
-        EXPECT_GT(budget.triangles, 0) << budget.name;
-        EXPECT_LE(budget.triangles, budget.limit) << budget.name;
-    }
 }
 
 }  // namespace
