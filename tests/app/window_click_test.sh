@@ -6,9 +6,11 @@
 set -eu
 
 game=$1
-# Where "Yes!" sits at 1280x720, from the top left; the kit showcase journey checks the same point.
+# Where "Yes!" sits at 1280x720, from the top left; tests/content/scenes/kit_showcase_test.cpp checks the same point. Its green face
+# shows just above the word.
 accept_x=914
 accept_y=609
+face_y=572
 # The dialog panel, as WIDTHxHEIGHT+X+Y from the top left.
 dialog=880x370+200+330
 
@@ -49,7 +51,17 @@ changed() { compare -metric AE -fuzz 8% "$work/$1.png" "$work/$2.png" null: 2>&1
 gone=100000
 settled=20000
 
-# Real time, not game time: this is the real window. Wait until the panel has popped in and only its animation moves.
+# Real time, not game time: this is the real window. The game opens with its intro, then the kit showcase; wait for the
+# dialog's green button, then until the panel has popped in and only its animation moves.
+green() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -format '%[fx:p{'"$accept_x,$face_y"'}.g - max(p{'"$accept_x,$face_y"'}.r, p{'"$accept_x,$face_y"'}.b) > 0.2]' info:
+}
+for _ in $(seq 60); do
+    [ "$(green)" = 1 ] && break
+    sleep 0.5
+done
+[ "$(green)" = 1 ] || fail "the dialog's Yes! button never showed"
 shot still
 idle=$settled
 for _ in $(seq 20); do
