@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -200,7 +201,8 @@ TEST_F(KitWidgetsTest, AnsweringADialogPopsItAwayAndRaisesTheAnswerAtOnce) {
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
-TEST_F(KitWidgetsTest, APanelPopsInPastItsSizeAndSettles) {
+TEST_F(KitWidgetsTest, APanelPopsInPastItsSizeAndSettlesEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);  // a pause menu still pops
     kit::Screen screen = MakeScreen();
     kit::Widget panel = screen.Panel();
     float largest = 0;
