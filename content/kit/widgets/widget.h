@@ -101,6 +101,7 @@ public:
     engine::Object& content() const;
     engine::RectTransform& Rect() const;
     explicit operator bool() const { return static_cast<bool>(object_); }
+    // A component of the widget's object, such as its kit::ProgressBar; throws when it has none.
     template <class T>
     T& Get() const {
         return *object().Get<T>();
