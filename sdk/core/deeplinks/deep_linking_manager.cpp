@@ -139,12 +139,12 @@ void DeepLinkingManager::RegisterController(engine::Ref<engine::Component> contr
     const std::string class_name = links ? links->ClassName() : "Component";
     if (!deep_link_controller_instances.insert(controller.handle()).second) {
         DebugLog(
-            fmt::format("[DeepLinking] Warning! Deep link controller of type '{}' already registered", class_name));
+            fmt::format("[DeepLinking] Warning! Deep link controller of type '{0}' already registered", class_name));
         return;
     }
     const std::optional<DLControllerAttribute> marker = links ? links->ControllerAttribute() : std::nullopt;
     if (!marker) {
-        DebugLog(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{}' is missing {}", class_name,
+        DebugLog(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{0}' is missing {1}", class_name,
                              "DLControllerAttribute"));
         return;
     }
@@ -235,10 +235,9 @@ std::optional<std::vector<DLArgument>> DeepLinkingManager::GetMethodParameters(c
             try {
                 argument = ConvertParameter(found->second, parameter);
             } catch (const std::exception& error) {
-                DebugLog(
-                    fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull "
-                                "message: {}",
-                                parameter.name, TypeName(parameter), error.what()));
+                DebugLog(fmt::format(
+                    "[DeepLinking] Error! Provided parameter {0} cannot be converted to {1}. \nFull message: {2}",
+                    parameter.name, TypeName(parameter), error.what()));
             }
         }
         arguments.push_back(std::move(argument));
