@@ -14,6 +14,8 @@ public:
     static constexpr int ADD_COUNT = 10;
     static constexpr int COINS_ADD_COUNT = 60;
 
+    // The amount of the current offer.
+    int resource_add_count = ADD_COUNT;
     SpriteRef log_sprite, coin_sprite, stone_sprite;
     Ref<engine::Image> resource_image;
     Ref<Object> add_button;
@@ -24,6 +26,9 @@ public:
     // Bound to the widget's button.
     void ShowGetMore();
     void DropLoot();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game
