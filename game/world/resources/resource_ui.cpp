@@ -10,7 +10,8 @@
 namespace game {
 
 void ResourceUI::OnStart() {
-    const std::string_view name = object().name;
+    go_name = object().name;
+    const std::string_view name = go_name;
     SpriteRef sprite;
     if (name == LOG_GO_NAME) {
         type = ResourceSystem::RESOURCE_TYPE::WOOD;

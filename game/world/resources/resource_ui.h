@@ -19,6 +19,8 @@ public:
     SpriteRef log_sprite, coin_sprite, stone_sprite;
     Ref<engine::Image> resource_image;
     Ref<Object> add_button;
+    // The widget object's name, which selects its resource.
+    std::string go_name;
     bool button_enabled = true;
     ResourceSystem::RESOURCE_TYPE type = ResourceSystem::RESOURCE_TYPE::WOOD;
 

@@ -303,5 +303,24 @@ TEST_F(MissionTest, AProgressionObjectStartingLaterCatchesUp) {
     EXPECT_EQ(acted, 1);
 }
 
+TEST_F(MissionTest, StartingRightAfterTheSelectionScreensCountsAsEnteringTheDressUp) {
+    const struct {
+        Scene last;
+        int after;
+    } cases[] = {{Scene::PET_SELECTION, 1}, {Scene::CHARACTER_SELECTION, 1}, {Scene::MAIN_HOUSE, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.last));
+        SavedData::DeleteKey(MissionManager::SAVE_KEY);
+        SavedData::SetInt(game::SceneList::LAST_SCENE_KEY, static_cast<int>(c.last));
+        for (const Ref<MissionManager>& old : Scenes::FindAll<MissionManager>()) DestroyNow(old->object());
+        Object& spot = NewObject("Dress-up spot");
+        Start({Chapter("Dress", {Step("Try a hat", Kind::ENTER_DRESSUP, spot), Step("next", Kind::CLICK)}),
+               Chapter("One", {Step("b", Kind::CLICK)})});
+        spot.Add<game::TrackDressupEvent>().m_dressupRadiusCont = spot;
+        RunFrames(1);
+        EXPECT_EQ(Index(), c.after);
+    }
+}
+
 }  // namespace
 }  // namespace tests
