@@ -18,4 +18,4 @@ endfunction()
 
 add_tests(engine_tests FOLDERS tests/engine tests/content/kit LAYERS engine kit)
 add_tests(sdk_tests FOLDERS tests/sdk LAYERS engine sdk)
-add_tests(game_tests FOLDERS tests/game tests/app tests/journeys LAYERS ${ALL_LAYERS})
+add_tests(game_tests FOLDERS tests/game tests/content/missions tests/app tests/journeys LAYERS ${ALL_LAYERS})
