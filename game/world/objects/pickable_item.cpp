@@ -30,10 +30,19 @@ Ref<PlayerController> Player() { return engine::Scenes::Find<PlayerController>()
 
 bool InScene(Scene scene) { return GameManager::itself && GameManager::itself->scene_type == scene; }
 
+void Log(bool saveable, const Ref<InteractableObject>& interactable, MapState state) {
+    if (saveable && interactable) MapData::AddEntry(*interactable, state, MapType::PICKABLE);
+}
+
 }  // namespace
 
+Ref<InteractableObject> PickableItem::Interactable() {
+    if (!m_interactable) m_interactable = object().Get<InteractableObject>();
+    return m_interactable;
+}
+
 void PickableItem::OnStart() {
-    m_interactable = object().Get<InteractableObject>();
+    Interactable();
     if (m_collider.empty()) m_collider = object().GetAllInChildren<engine::Collider>(engine::Search::IncludeInactive);
     m_pickableItems.reset();
 }
@@ -47,7 +56,7 @@ void PickableItem::OnUpdate() {
 void PickableItem::PickItem() {
     Ref<PlayerController> player = Player();
     if (!player) return;
-    if (m_interactable) m_interactable->object().layer = kInteractable;
+    if (Interactable()) m_interactable->object().layer = kInteractable;
     EventTracker::CallEvent({Kind::PICK_UP_ITEM, object()});
     SetPhysicsActive(false);
     if (m_rigidbody) m_rigidbody->SetVelocity({});
@@ -68,15 +77,15 @@ void PickableItem::Throw(Vec3 direction, float force) {
 }
 
 void PickableItem::OnCollisionEnter(const engine::Collision& /*collision*/) {
-    if (!thrown || !m_interactable || !m_interactable->m_prefabInstance) return;
-    if (isSaveable) MapData::AddEntry(*m_interactable, MapState::EDIT, MapType::PICKABLE);
+    if (!thrown || !Interactable() || !m_interactable->m_prefabInstance) return;
+    Log(isSaveable, m_interactable, MapState::EDIT);
     thrown = false;
 }
 
 void PickableItem::Eat() {
     if (!Player()) return;
     SetPhysicsActive(false);
-    if (isSaveable && m_interactable) MapData::AddEntry(*m_interactable, MapState::REMOVED, MapType::PICKABLE);
+    Log(isSaveable, Interactable(), MapState::REMOVED);
     StartRoutine(EatAfterDelay());
 }
 
@@ -88,7 +97,7 @@ engine::Routine PickableItem::EatAfterDelay() {
 }
 
 void PickableItem::RemoveItem() {
-    if (isSaveable && m_interactable) MapData::AddEntry(*m_interactable, MapState::REMOVED, MapType::PICKABLE);
+    Log(isSaveable, Interactable(), MapState::REMOVED);
     engine::Destroy(object());
 }
 

@@ -98,6 +98,8 @@ private:
     void OnUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnSceneLoaded(int scene);
+    // Found at start, or at first need when a mission acts on the item before it started.
+    Ref<InteractableObject> Interactable();
     engine::Routine EatAfterDelay();
 
     engine::ListenerId sceneLoadedListener_ = engine::ListenerId::None;
