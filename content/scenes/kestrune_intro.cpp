@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "content/kit/synth/sound_library.h"
+#include "content/screens/game_links.h"
 #include "content/screens/ui_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "content/kit/synth/sound_library.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/entry/kestrune.h"
 #include "sdk/core/entry/loader.h"
@@ -77,7 +78,8 @@ engine::GraphRef IntroGraph() {
     hold->SetLength(1);
     return std::make_shared<const engine::AnimatorGraph>(engine::AnimatorGraph{
         .layers = {{
-            .states = {{.name = "logo_intro", .clip = clip,
+            .states = {{.name = "logo_intro",
+                        .clip = clip,
                         .transitions = {{.to = "logo_hold", .exit_time = 1, .duration = 0}}},
                        {.name = "logo_hold", .clip = hold}},
         }},
@@ -90,12 +92,13 @@ void BuildServices(Object& entry) {
     Object& overlay = entry.AddChild(std::string(Kestrune::Kestrune::AD_OVERLAY_NAME));
     overlay.Add<engine::Canvas>().SetScreen({.sort_order = 900});
     overlay.Add<engine::Image>().SetColor(Color::Hex(0x2b2340, 0.55f));
-    overlay.Get<engine::RectTransform>()->Stretch();
 
     engine::NewObject("FileWrapper").Add<Kestrune::FileWrapper>();
     engine::NewObject("OrvaTools").Add<Kestrune::OrvaTools>();
-    engine::NewObject("DeepLinkingManager").Add<Kestrune::DeepLinks::DeepLinkingManager>().deep_link_config =
-        Kestrune::DeepLinks::GameDeepLinkConfig();
+    Object& links = engine::NewObject("DeepLinkingManager");
+    auto& router = links.Add<Kestrune::DeepLinks::DeepLinkingManager>();
+    router.deep_link_config = GameDeepLinkConfig();
+    router.controllers.push_back(&links.Add<GameLinks>());
 }
 
 void BuildIntro() {

@@ -9,7 +9,7 @@
 namespace Kestrune::IABrowser {
 namespace {
 
-std::unique_ptr<OrvaInAppBrowser> privateInstance;
+std::shared_ptr<OrvaInAppBrowser> privateInstance;
 const engine::StaticReset kReset{[] { privateInstance.reset(); }};
 
 // Posted work finds the facade again on the main thread: it may be gone after a relaunch.
@@ -29,8 +29,8 @@ DisplayOptions DisplayOptions::GetDefaultOptions() {
 
 OrvaInAppBrowser& OrvaInAppBrowser::instance() {
     if (!privateInstance) {
-        auto created = std::make_unique<OrvaInAppBrowser>();
-        created->bridge_ = std::make_unique<OrvaInAppBrowserAndroid>(*created);
+        auto created = std::make_shared<OrvaInAppBrowser>();
+        created->bridge_ = std::make_unique<OrvaInAppBrowserAndroid>(created);
         privateInstance = std::move(created);
     }
     return *privateInstance;
@@ -52,7 +52,9 @@ void OrvaInAppBrowser::ClearCache() { bridge_->ClearCache(); }
 void OrvaInAppBrowser::ExecuteJS(const std::string& js_command) { bridge_->ExecuteJS(js_command); }
 void OrvaInAppBrowser::SetDisplayOptions(const DisplayOptions& options) { bridge_->SetDisplayOptions(options); }
 bool OrvaInAppBrowser::IsInAppBrowserOpened() { return bridge_->IsInAppBrowserOpened(); }
-void OrvaInAppBrowser::Show(int top, int bottom, int left, int right) { bridge_->ShowSubview(top, bottom, left, right); }
+void OrvaInAppBrowser::Show(int top, int bottom, int left, int right) {
+    bridge_->ShowSubview(top, bottom, left, right);
+}
 void OrvaInAppBrowser::Resize(int top, int bottom, int left, int right) {
     bridge_->ResizeSubview(top, bottom, left, right);
 }

@@ -13,20 +13,22 @@ std::string Text(const engine::JavaArgs& args, std::size_t index) {
 
 }  // namespace
 
-OrvaInAppBrowserAndroid::OrvaInAppBrowserAndroid(IOrvaInAppBrowserListener& listener) {
+OrvaInAppBrowserAndroid::OrvaInAppBrowserAndroid(std::weak_ptr<IOrvaInAppBrowserListener> listener) {
     if (engine::Device::IsEditor()) return;
     // A build without the plugin answers nothing rather than fail every caller.
     if (!engine::Java::HasClass(ANDROID_BRIDGE_CLASS)) return;
     bridge_class = std::string(ANDROID_BRIDGE_CLASS);
-    Call("setDelegate", {MakeListenerProxy(listener)});
+    Call("setDelegate", {MakeListenerProxy(std::move(listener))});
     Call("setActivity", {engine::Java::GetStatic(Tools::Utils::ENGINE_PLAYER_CLASS, "currentActivity")});
 }
 
-engine::JavaRef OrvaInAppBrowserAndroid::MakeListenerProxy(IOrvaInAppBrowserListener& listener) {
-    // The facade outlives the plugin's calls: it is torn down only with the app.
+engine::JavaRef OrvaInAppBrowserAndroid::MakeListenerProxy(std::weak_ptr<IOrvaInAppBrowserListener> weak) {
     return std::make_shared<engine::JavaProxy>(
         std::string(ANDROID_LISTENER_INTERFACE),
-        [&listener](std::string_view method, const engine::JavaArgs& args) -> engine::JavaValue {
+        [weak](std::string_view method, const engine::JavaArgs& args) -> engine::JavaValue {
+            const std::shared_ptr<IOrvaInAppBrowserListener> alive = weak.lock();
+            if (!alive) return {};
+            IOrvaInAppBrowserListener& listener = *alive;
             if (method == "onBrowserJSCallback") {
                 listener.OnBrowserJSCallback(Text(args, 0));
             } else if (method == "onBrowserFinishedLoading") {

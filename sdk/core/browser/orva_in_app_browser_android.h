@@ -4,6 +4,7 @@
 // plugin's callbacks come back through a listener proxy on its own threads; the dummy does nothing, for runs
 // without the plugin.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
 
     // Hands the plugin a proxy for the listener and the current activity; reading the activity may fail, and that
     // propagates. Without the plugin's class every call does nothing.
-    explicit OrvaInAppBrowserAndroid(IOrvaInAppBrowserListener& listener);
+    explicit OrvaInAppBrowserAndroid(std::weak_ptr<IOrvaInAppBrowserListener> listener);
 
     void OpenURL(const std::string& url, const DisplayOptions& options) override;
     void OpenLocalFile(const std::string& relative_file_path, const DisplayOptions& options) override;
@@ -42,8 +43,9 @@ public:
 
     // A fresh plugin-side options object for every call.
     static engine::JavaRef ToJava(const DisplayOptions& options);
-    // The plugin's listener interface, forwarding to `listener` on the calling thread.
-    static engine::JavaRef MakeListenerProxy(IOrvaInAppBrowserListener& listener);
+    // The plugin's listener interface, forwarding to `listener` on the calling thread while it lives: the plugin
+    // may call after the app has shut down.
+    static engine::JavaRef MakeListenerProxy(std::weak_ptr<IOrvaInAppBrowserListener> listener);
 
 private:
     void Call(std::string_view method, const engine::JavaArgs& args = {});

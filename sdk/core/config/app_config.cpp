@@ -108,9 +108,9 @@ int AppConfig::GetCurrentAppAcount(std::string_view _bundle_id) {
 }
 
 std::string AppConfig::GetConfigUrlWithParameters(std::string_view _configUrl) {
-    std::string url = fmt::format("{}{}.{}.json?lang={}&cl={}", _configUrl, Utils::SystemUtils::GetBundleID(),
-                                  platform_name, Utils::SystemUtils::GetSystemLanguageISOCode(),
-                                  Utils::SystemUtils::GetSystemLanguageBCPCode());
+    std::string url =
+        fmt::format("{}{}.{}.json?lang={}&cl={}", _configUrl, Utils::SystemUtils::GetBundleID(), platform_name,
+                    Utils::SystemUtils::GetSystemLanguageISOCode(), Utils::SystemUtils::GetSystemLanguageBCPCode());
     if (production_app_id != "0") url += "&production_app_id=" + production_app_id;
     return url;
 }
@@ -221,9 +221,9 @@ bool AppConfig::Apply(const std::string& _data) {
     PrivacySettings::Init();
     OnConfigInitialized.Invoke();
     OrvaLogger::Log("Config loaded: " + info.bundle_id, kTag);
-    OrvaLogger::Log(fmt::format("App config rewarded_ads_enabled: {}",
-                                TrueFalse(settings && settings->rewarded_ads_enabled)),
-                    kTag);
+    OrvaLogger::Log(
+        fmt::format("App config rewarded_ads_enabled: {}", TrueFalse(settings && settings->rewarded_ads_enabled)),
+        kTag);
     OrvaLogger::Log(fmt::format("App config interstitial_ads_enabled: {}",
                                 TrueFalse(settings && settings->interstitial_ads_enabled)),
                     kTag);

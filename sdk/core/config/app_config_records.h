@@ -189,13 +189,12 @@ BOOST_DESCRIBE_STRUCT(
      orva_ads_capping_creative_capping_enabled, orva_ads_capping_game_capping_enabled,
      orva_ads_campaigns_in_a_row_capping_enabled, orva_ads_capping_creative_in_a_row_capping_enabled,
      orva_ads_capping_game_in_a_row_capping_enabled, orva_ads_capping_max_campaigns_per_session_capping_enabled,
-     orva_ads_capping_max_creatives_per_session_capping_enabled,
-     orva_ads_capping_max_game_per_session_capping_enabled, orva_ads_capping_campaigns_capped_by_ad_type,
-     orva_ads_capping_creatives_capped_by_ad_type, orva_ads_capping_games_by_ad_type,
-     orva_ads_capping_limit_campaigns_in_a_row, orva_ads_capping_limit_creatives_in_a_row,
-     orva_ads_capping_limit_games_in_row, orva_ads_capping_by_campaign_limit, orva_ads_capping_by_creative_limit,
-     orva_ads_capping_by_game_limit, orva_ads_shared_data_suite_name, orva_ads_singular_enabled,
-     orva_ads_queue_enabled, orva_ads_queue_limit))
+     orva_ads_capping_max_creatives_per_session_capping_enabled, orva_ads_capping_max_game_per_session_capping_enabled,
+     orva_ads_capping_campaigns_capped_by_ad_type, orva_ads_capping_creatives_capped_by_ad_type,
+     orva_ads_capping_games_by_ad_type, orva_ads_capping_limit_campaigns_in_a_row,
+     orva_ads_capping_limit_creatives_in_a_row, orva_ads_capping_limit_games_in_row, orva_ads_capping_by_campaign_limit,
+     orva_ads_capping_by_creative_limit, orva_ads_capping_by_game_limit, orva_ads_shared_data_suite_name,
+     orva_ads_singular_enabled, orva_ads_queue_enabled, orva_ads_queue_limit))
 
 struct AppConfigSettingsTrackersPart {
     bool ads_enabled = false;  // false turns the ad scheduler off
@@ -248,8 +247,8 @@ BOOST_DESCRIBE_STRUCT(AppConfigSettingsTrackersPart, (),
                        kidoz_publisher_id, more_apps_enabled, next_ad_delay, next_banner_delay, ownership,
                        players_tracker_enabled, privacy_policy_link, promo_tracker_enabled, rate_dialog_interval,
                        rewarded_video_reward, show_privacy_policy, show_rate_us, stats_tracker_enabled, target_age,
-                       target_gender, tracker_enabled, tracker_link, unlock_all_video_ad_count, app_key,
-                       flurry_app_key, flurry_id, ga_id, ga_track_amount, global_ga_id, push_notifications))
+                       target_gender, tracker_enabled, tracker_link, unlock_all_video_ad_count, app_key, flurry_app_key,
+                       flurry_id, ga_id, ga_track_amount, global_ga_id, push_notifications))
 
 struct AppConfigSettingsServicesPart {
     bool override_privacy_comp = false;   // enables the two overrides below
@@ -299,9 +298,8 @@ BOOST_DESCRIBE_STRUCT(AppConfigSettingsServicesPart, (),
 
 // All switches and parameters of the app.
 struct AppConfigSettings : AppConfigSettingsAdsPart, AppConfigSettingsTrackersPart, AppConfigSettingsServicesPart {};
-BOOST_DESCRIBE_STRUCT(AppConfigSettings, (AppConfigSettingsAdsPart, AppConfigSettingsTrackersPart,
-                                          AppConfigSettingsServicesPart),
-                      ())
+BOOST_DESCRIBE_STRUCT(AppConfigSettings,
+                      (AppConfigSettingsAdsPart, AppConfigSettingsTrackersPart, AppConfigSettingsServicesPart), ())
 
 // The document itself.
 struct AppConfigData {

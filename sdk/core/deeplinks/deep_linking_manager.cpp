@@ -39,8 +39,8 @@ std::string Authority(const engine::Url& uri) {
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 std::string TypeName(const DLParameter& parameter) {
-    static constexpr std::string_view kNames[] = {"String", "Boolean", "Char", "Int32", "Int64", "Single", "Double",
-                                                  "Enum"};
+    static constexpr std::string_view kNames[] = {"String", "Boolean", "Char",   "Int32",
+                                                  "Int64",  "Single",  "Double", "Enum"};
     std::string name(kNames[static_cast<int>(parameter.type)]);
     return parameter.is_array ? name + "[]" : name;
 }
@@ -116,10 +116,10 @@ void DeepLinkingManager::OnCreate() {
     }
     for (const engine::Ref<engine::Component>& controller : std::vector(controllers)) RegisterController(controller);
 
-    subscription_ = PlatformLinks::deepLinkActivated.Add([self = engine::Ref<DeepLinkingManager>(this)](
-                                                             const std::string& url) {
-        if (self) self->OnDeepLinkActivated(url);
-    });
+    subscription_ =
+        PlatformLinks::deepLinkActivated.Add([self = engine::Ref<DeepLinkingManager>(this)](const std::string& url) {
+            if (self) self->OnDeepLinkActivated(url);
+        });
     if (!PlatformLinks::absoluteURL.empty()) OnDeepLinkActivated(PlatformLinks::absoluteURL);
 
     object().SetParent({});
@@ -138,7 +138,8 @@ void DeepLinkingManager::RegisterController(engine::Ref<engine::Component> contr
     auto* links = dynamic_cast<IDeepLinkController*>(controller.get());
     const std::string class_name = links ? links->ClassName() : "Component";
     if (!deep_link_controller_instances.insert(controller.handle()).second) {
-        DebugLog(fmt::format("[DeepLinking] Warning! Deep link controller of type '{}' already registered", class_name));
+        DebugLog(
+            fmt::format("[DeepLinking] Warning! Deep link controller of type '{}' already registered", class_name));
         return;
     }
     const std::optional<DLControllerAttribute> marker = links ? links->ControllerAttribute() : std::nullopt;
@@ -228,15 +229,16 @@ std::optional<std::vector<DLArgument>> DeepLinkingManager::GetMethodParameters(c
     std::vector<DLArgument> arguments;
     for (const DLParameter& parameter : method.parameters) {
         DLArgument argument;
-        const auto found = std::find_if(pairs.begin(), pairs.end(),
-                                        [&](const auto& pair) { return pair.first == parameter.name; });
+        const auto found =
+            std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == parameter.name; });
         if (found != pairs.end()) {
             try {
                 argument = ConvertParameter(found->second, parameter);
             } catch (const std::exception& error) {
-                DebugLog(fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull "
-                                     "message: {}",
-                                     parameter.name, TypeName(parameter), error.what()));
+                DebugLog(
+                    fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull "
+                                "message: {}",
+                                parameter.name, TypeName(parameter), error.what()));
             }
         }
         arguments.push_back(std::move(argument));
