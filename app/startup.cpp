@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/build_settings.h"
+#include "app/stand_ins/analytics_services.h"
 #include "app/stand_ins/android_player.h"
 #include "app/stand_ins/browser_plugin.h"
 #include "app/stand_ins/tools_plugin.h"
@@ -12,10 +13,50 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/analytics/default_events/connectors.h"
+#include "sdk/analytics/default_events/default_events_tracker.h"
+#include "sdk/analytics/firebase/firebase_wrapper.h"
+#include "sdk/analytics/meters/ads_per_minute_tracker.h"
+#include "sdk/analytics/meters/fps_tracker_controller.h"
+#include "sdk/analytics/singular/singular_wrapper.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/core/services/analytics_slots.h"
+#include "sdk/core/services/entry_slots.h"
+#include "sdk/core/services/quorlet_listener.h"
 
 namespace app {
+namespace {
+
+// The analytics' seams in the SDK core and the entry component.
+void FillAnalyticsSlots() {
+    using namespace Kestrune;
+    AnalyticsSlots::track_install = &QuorletListener::TrackInstall;
+    AnalyticsSlots::track_config_loaded = &QuorletListener::TrackConfigLoaded;
+    AnalyticsSlots::mobile_event = [](const std::string& name, const EventParameters& parameters) {
+        std::vector<FirebaseParameter> typed;
+        for (const auto& [key, value] : parameters) typed.push_back({key, value});
+        FirebaseWrapper::LogEvent(name, std::move(typed));
+    };
+    EntrySlots::ads_per_minute_init = &AdsPerMinuteTracker::Init;
+    EntrySlots::ads_per_minute_update = &AdsPerMinuteTracker::Update;
+    EntrySlots::ads_per_minute_on_quit = &AdsPerMinuteTracker::OnApplicationQuit;
+    EntrySlots::fps_init = &FPSTrackerController::Init;
+    EntrySlots::fps_update = &FPSTrackerController::Update;
+}
+
+// What the analytics packages attach before the first scene.
+void AttachAnalytics() {
+    using namespace Kestrune;
+    FPSTrackerListener::Init();
+    QuorletAdTracker::Init();
+    QuorletPackage::BasePackageConnector::Init();
+    FirebaseAdTrackingListener::Init();
+    SingularAdTracking::Init();
+    SingularWrapper::AddInitEvent();
+}
+
+}  // namespace
 
 int FirstScene() {
     int first = -1;
@@ -32,6 +73,8 @@ void StartGame(const Options& options, const StartMode& mode) {
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
     RegisterBrowserPlugin();
+    RegisterAnalyticsServices();
+    FillAnalyticsSlots();
     Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
@@ -43,7 +86,12 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
-        .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
+        .before_first_scene = AttachAnalytics,
+        .after_first_scene =
+            [] {
+                Kestrune::MainThreadExecutor::Init();
+                Kestrune::QuorletPackage::DefaultEventsTracker::Init();
+            },
     });
 }
 

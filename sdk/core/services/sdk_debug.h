@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "sdk/core/utils/package_version.h"
+
+namespace engine {
+class Object;
+}
 
 namespace Kestrune::SDKDebug {
 
@@ -17,8 +22,9 @@ enum class ServiceName {
     StatsTracker = 6,
     OrvaTools = 9,
     DeepLinking = 13,
+    Quorlet = 19,
 };
-BOOST_DESCRIBE_ENUM(ServiceName, StatsTracker, OrvaTools, DeepLinking)
+BOOST_DESCRIBE_ENUM(ServiceName, StatsTracker, OrvaTools, DeepLinking, Quorlet)
 
 struct Slots {
     // Registers a service with the console's SDK-debugging tab.
@@ -29,7 +35,15 @@ struct Slots {
     static inline std::function<void(const std::vector<PackageVersion>&)> add_sdk_version;
     // Rewrites the privacy text of the console's Ads tab (ContentAds.UpdateInfo), when the console and the tab exist.
     static inline std::function<void()> update_ads_info;
+    // DebugConsole.instance exists, and DebugConsole.console_open.
+    static inline std::function<bool()> console_exists;
+    static inline std::function<bool()> console_open;
+    // DebugConsole.AddTab: a tab of that name made from the template; only while the console exists.
+    static inline std::function<void(const std::string&, engine::Ref<engine::Object>)> add_tab;
 };
+
+bool ConsoleExists();
+bool ConsoleOpen();
 
 void InitDebugService(ServiceName service);
 // The saved integer "SDKDebugging_<name>_enabled" equals 1.

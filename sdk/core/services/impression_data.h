@@ -1,0 +1,22 @@
+#pragma once
+
+// One ad impression as an ad adapter reports it to the analytics hub: filled field by field after construction.
+// Empty texts are fields the network did not give.
+
+#include <string>
+
+namespace Kestrune {
+
+struct ImpressionData {
+    std::string impression_id;
+    std::string ad_placement;
+    std::string ad_platform;  // the mediation platform that served the ad
+    std::string ad_source;    // the network that delivered it
+    std::string ad_unit_id;
+    std::string ad_unit_name;
+    std::string ad_format;
+    std::string currency;  // of value
+    double value = 0;      // revenue of this impression
+};
+
+}  // namespace Kestrune
