@@ -1,0 +1,134 @@
+// The analytics as a player's device produces them: the service's server on loopback, the real app headless.
+
+#include <chrono>
+#include <thread>
+
+#include "app/stand_ins/analytics_services.h"
+#include "sdk/analytics/quorlet/quorlet_wrapper.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+#include "tests/support/analytics_server.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+class AnalyticsJourney : public Journey {
+protected:
+    AnalyticsJourney() {
+        engine::Json config = server.StandardConfig();
+        for (engine::Json& rule : config["defaultEvents"].items()) {
+            if (rule["ev"].AsString() == "fps")
+                rule["pr"].Append(engine::Json::Object{{"k", "tracked_on"}, {"v", "60"}});
+        }
+        server.ServeConfig(config);
+    }
+
+    void LaunchWithServer() { Launch({.server = server.base()}); }
+
+    // Frames with real time between them, for the server's answers.
+    [[nodiscard]] bool WaitForServer(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            WaitFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    bool Accepted(const std::string& name, int times = 1) {
+        const auto names = server.AcceptedNames();
+        return std::count(names.begin(), names.end(), name) >= times;
+    }
+
+    int IndexOf(const std::string& name) {
+        const auto names = server.AcceptedNames();
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    }
+
+    // Three taps in the middle of the screen, a while after start.
+    void PlayABit() {
+        for (int i = 0; i < 3; ++i) TapAt(ScreenCenter());
+        Wait(5);
+    }
+
+    AnalyticsServer server;
+};
+
+TEST_F(AnalyticsJourney, AFreshInstallOpensThenStartsASessionAndARelaunchIsTheSameUserAgain) {
+    LaunchWithServer();
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("first_open") && Accepted("app_open"); }));
+    EXPECT_LT(IndexOf("first_open"), IndexOf("app_open"));
+    EXPECT_FALSE(Accepted("session_start"));
+    PlayABit();
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start"); }));
+    EXPECT_GT(IndexOf("session_start"), IndexOf("app_open"));
+
+    const auto records = server.AcceptedRecords();
+    const engine::Json first = records[IndexOf("first_open")];
+    EXPECT_EQ(first["sn"].AsString(), "1");
+    EXPECT_EQ(first["aid"].AsString(), "0");
+    EXPECT_EQ(first["did"].AsString().empty(), false);
+    const std::string user = first["uid"].AsString();
+    EXPECT_EQ(SavedData::GetInt("quorlet_first_open_event_sent"), 2);
+    // The packaged configuration has no attribution keys: that service is told to stop and hears nothing.
+    EXPECT_TRUE(app::SingularStandIn().stopped);
+    EXPECT_TRUE(app::SingularStandIn().events.empty());
+
+    const std::size_t before = server.AcceptedRecords().size();
+    Relaunch();
+    ASSERT_TRUE(WaitForServer([&] { return server.AcceptedRecords().size() > before && Accepted("app_open", 2); }));
+    PlayABit();
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start", 2); }));
+    const auto again = server.AcceptedRecords();
+    for (std::size_t i = before; i < again.size(); ++i) {
+        EXPECT_NE(again[i]["ev"].AsString(), "first_open");
+        EXPECT_EQ(again[i]["uid"].AsString(), user);
+        EXPECT_EQ(again[i]["sn"].AsString(), "2");
+    }
+}
+
+TEST_F(AnalyticsJourney, WhenTheServerFailsTheEventsWaitAndLeaveWithTheNextSend) {
+    server.SetTrackStatus(500);
+    LaunchWithServer();
+    ASSERT_TRUE(WaitForServer([&] { return server.Posts() >= 2 && engine::Http::InFlight() == 0; }));
+    EXPECT_TRUE(server.AcceptedRecords().empty());
+    EXPECT_GE(Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount(), 3);
+
+    server.SetTrackStatus(200);
+    PlayABit();  // the session start is the next send
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start"); }));
+    const auto names = server.AcceptedNames();
+    for (const char* name : {"first_open", "app_open", "quorlet_config", "session_start"}) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+    }
+    EXPECT_EQ(Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount(), 0);
+    // The first open went out after its callbacks had been dropped, so the next run sends it again, as first written.
+    const std::string stored = SavedData::GetJSON("quorlet_cached_event_first_open");
+    EXPECT_FALSE(stored.empty());
+    Relaunch();
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("first_open", 2); }));
+    const auto bodies = server.Bodies();
+    EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
+        return body.find("{\"value\":" + stored + "}") != std::string::npos;
+    }));
+    ASSERT_TRUE(WaitForServer([&] { return !SavedData::HasKey("quorlet_cached_event_first_open"); }));
+}
+
+TEST_F(AnalyticsJourney, FrameRatesAreReportedAndTheAdsPerMinuteRecordIsSaved) {
+    LaunchWithServer();
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("app_open"); }));
+    Wait(61);
+    ASSERT_TRUE(WaitForServer([&] { return Accepted("fps"); }));
+    const engine::Json fps = server.AcceptedRecords()[IndexOf("fps")]["ep"];
+    EXPECT_EQ(fps["t"].AsString(), "60");
+    EXPECT_EQ(fps["sf"].AsString(), "60");
+    EXPECT_EQ(fps["mf"].AsString(), "60");
+    Relaunch();
+    EXPECT_EQ(SavedData::GetJSON("AdsPerMinute"), "1|0|0|0|0");
+}
+
+}  // namespace
+}  // namespace tests
