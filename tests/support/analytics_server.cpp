@@ -18,9 +18,7 @@ AnalyticsServer::AnalyticsServer() : server_(std::make_unique<httplib::Server>()
         bodies_.push_back(request.body);
         response.status = track_status_;
         if (track_status_ < 400) {
-            if (const auto body = engine::Json::Parse(request.body)) {
-                for (const engine::Json& record : (*body)["records"].items()) accepted_.push_back(record["value"]);
-            }
+            for (engine::Json& record : RecordsIn(request.body)) accepted_.push_back(std::move(record));
         }
         response.set_content("{}", "application/json");
     });
@@ -98,6 +96,23 @@ std::vector<std::string> AnalyticsServer::AcceptedNames() const {
     std::vector<std::string> names;
     for (const engine::Json& record : AcceptedRecords()) names.push_back(record["ev"].AsString());
     return names;
+}
+
+std::vector<engine::Json> AnalyticsServer::RecordsIn(const std::string& body) {
+    std::vector<engine::Json> records;
+    if (const auto parsed = engine::Json::Parse(body)) {
+        for (const engine::Json& record : (*parsed)["records"].items()) records.push_back(record["value"]);
+    }
+    return records;
+}
+
+std::optional<std::string> AnalyticsServer::BodyWith(const std::string& name) const {
+    for (const std::string& body : Bodies()) {
+        for (const engine::Json& record : RecordsIn(body)) {
+            if (record["ev"].AsString() == name) return body;
+        }
+    }
+    return std::nullopt;
 }
 
 int AnalyticsServer::Posts() const {

@@ -47,6 +47,10 @@ public:
     std::vector<engine::Json> AcceptedRecords() const;
     std::vector<std::string> AcceptedNames() const;
     int Posts() const;
+    // The records of one body. Bodies of overlapping requests may arrive in any order.
+    static std::vector<engine::Json> RecordsIn(const std::string& body);
+    // The first body that carries an event of that name, or nothing.
+    std::optional<std::string> BodyWith(const std::string& name) const;
 
 private:
     std::unique_ptr<httplib::Server> server_;

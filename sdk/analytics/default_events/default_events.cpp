@@ -42,19 +42,16 @@ void DefaultEvents::TrackAppOpen() { Track(EVENT_NAME_APP_OPEN, nullptr); }
 
 void DefaultEvents::TrackSessionStart() { Track(EVENT_NAME_SESSION_START, nullptr); }
 
-void DefaultEvents::TrackGameplayTime(double runSeconds) {
+void DefaultEvents::TrackPlayTime(std::string_view name, double runSeconds) {
     auto& map = Reused();
     map.emplace_back("t", TotalPlayTime());
     map.emplace_back("c", std::to_string(static_cast<std::int64_t>(runSeconds)));
-    Track(EVENT_NAME_GAMEPLAY_TIME, &map);
+    Track(name, &map);
 }
 
-void DefaultEvents::TrackPingEvent(double runSeconds) {
-    auto& map = Reused();
-    map.emplace_back("t", TotalPlayTime());
-    map.emplace_back("c", std::to_string(static_cast<std::int64_t>(runSeconds)));
-    Track(EVENT_NAME_PING, &map);
-}
+void DefaultEvents::TrackGameplayTime(double runSeconds) { TrackPlayTime(EVENT_NAME_GAMEPLAY_TIME, runSeconds); }
+
+void DefaultEvents::TrackPingEvent(double runSeconds) { TrackPlayTime(EVENT_NAME_PING, runSeconds); }
 
 void DefaultEvents::AdParameters(const std::string& network, const OptionalText& source, const std::string& format,
                                  int impressions, const OptionalText& count, const OptionalText& location,
@@ -111,24 +108,24 @@ void DefaultEvents::TrackAdLoaded(int loadTime, bool success, const OptionalText
     Track(EVENT_NAME_AD_LOADED, &map);
 }
 
-void DefaultEvents::TrackAdFinishedEvent(const std::string& network, const OptionalText& source,
-                                         const std::string& format, const OptionalText& location) {
+void DefaultEvents::TrackAdOutcome(std::string_view name, const std::string& network, const OptionalText& source,
+                                   const std::string& format, const OptionalText& location) {
     auto& map = Reused();
     map.emplace_back("n", network);
     map.emplace_back("s", source);
     map.emplace_back("f", format);
     map.emplace_back("l", location);
-    Track(EVENT_NAME_AD_FINISHED, &map);
+    Track(name, &map);
+}
+
+void DefaultEvents::TrackAdFinishedEvent(const std::string& network, const OptionalText& source,
+                                         const std::string& format, const OptionalText& location) {
+    TrackAdOutcome(EVENT_NAME_AD_FINISHED, network, source, format, location);
 }
 
 void DefaultEvents::TrackAdClickEvent(const std::string& network, const OptionalText& source, const std::string& format,
                                       const OptionalText& location) {
-    auto& map = Reused();
-    map.emplace_back("n", network);
-    map.emplace_back("s", source);
-    map.emplace_back("f", format);
-    map.emplace_back("l", location);
-    Track(EVENT_NAME_AD_CLICK, &map);
+    TrackAdOutcome(EVENT_NAME_AD_CLICK, network, source, format, location);
 }
 
 void DefaultEvents::TrackAdMisconfigurationEvent(const std::string& location,
@@ -150,18 +147,19 @@ void DefaultEvents::TrackAdMisconfigurationEvent(const std::string& location,
     Track(EVENT_NAME_AD_MISCONFIGURATION, &map);
 }
 
-void DefaultEvents::TrackConfigLoaded(const std::string& source, int milliseconds) {
+void DefaultEvents::TrackLoad(std::string_view name, const std::string& source, int milliseconds) {
     auto& map = Reused();
     map.emplace_back("u", source);
     map.emplace_back("t", std::to_string(milliseconds));
-    Track(EVENT_NAME_CONFIG_LOADED, &map);
+    Track(name, &map);
+}
+
+void DefaultEvents::TrackConfigLoaded(const std::string& source, int milliseconds) {
+    TrackLoad(EVENT_NAME_CONFIG_LOADED, source, milliseconds);
 }
 
 void DefaultEvents::TrackQuorletConfigLoaded(const std::string& url, int milliseconds) {
-    auto& map = Reused();
-    map.emplace_back("u", url);
-    map.emplace_back("t", std::to_string(milliseconds));
-    Track(EVENT_NAME_QUORLET_CONFIG, &map);
+    TrackLoad(EVENT_NAME_QUORLET_CONFIG, url, milliseconds);
 }
 
 void DefaultEvents::TrackFPS(int seconds, int totalFps, int minuteFps) {

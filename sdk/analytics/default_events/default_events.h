@@ -77,6 +77,10 @@ private:
     static EventParameters& Reused();
     static void Track(std::string_view name, const EventParameters* parameters, ResultCallback callback = {},
                       bool mandatory = false);
+    static void TrackPlayTime(std::string_view name, double runSeconds);
+    static void TrackAdOutcome(std::string_view name, const std::string& network, const OptionalText& source,
+                               const std::string& format, const OptionalText& location);
+    static void TrackLoad(std::string_view name, const std::string& source, int milliseconds);
     static void AdParameters(const std::string& network, const OptionalText& source, const std::string& format,
                              int impressions, const OptionalText& count, const OptionalText& location, double revenue,
                              const OptionalText& currency);

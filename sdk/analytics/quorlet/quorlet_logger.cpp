@@ -5,7 +5,7 @@
 namespace Kestrune::QuorletPackage {
 
 void Logger::Log(std::string_view text, std::string_view color) {
-    SDKDebug::Log(SDKDebug::ServiceName::Quorlet, fmt::format("<color=#{0}>{1}</color>", color, text));
+    SDKDebug::LogFormattedString(SDKDebug::ServiceName::Quorlet, fmt::format("<color=#{0}>{1}</color>", color, text));
 }
 
 bool Logger::InfoEnabled() { return SDKDebug::ConsoleOpen(); }

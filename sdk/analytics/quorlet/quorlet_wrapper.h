@@ -32,6 +32,7 @@ public:
     static constexpr std::string_view INSTALL_TIMESTAMP_LONG_SAVE_KEY = "quorlet_install_timestamp";
     static constexpr std::string_view INSTALL_TIMESTAMP_INIT_SAVE_KEY = "quorlet_install_timestamp_init";
     static constexpr std::string_view PERCENTAGE_KEY = "quorlet_percentage";
+    static constexpr std::string_view DOUBLE_FORMAT_TEXT = "0.##########";  // as FormatDouble writes
     static constexpr std::string_view DEBUG_TAB_OBJECT_NAME = "DebugConsole_ContentQuorlet";
     static constexpr std::string_view DEBUG_TAB_NAME = "Quorlet";
     static constexpr std::string_view USER_PARAMETERS = "{\"m\":\"n\"}";
@@ -55,6 +56,7 @@ public:
     static double UserPercentage();
     static std::string UserPercentageString();
     static Utils::ConcurrentEvent<>& OnInitialized();
+    static Utils::ConcurrentEvent<>& onInitialized() { return OnInitialized(); }
     // Clamped to [0, 1] in single precision and saved.
     static void SetUserEventsPercentage(double percentage);
     // A new record with the common fields filled; null before initialisation.

@@ -49,5 +49,7 @@ void InitDebugService(ServiceName service);
 // The saved integer "SDKDebugging_<name>_enabled" equals 1.
 bool IsServiceInTestMode(ServiceName service);
 void Log(ServiceName service, const std::string& message);
+// A line already formatted by its writer; kept like any other.
+void LogFormattedString(ServiceName service, const std::string& message);
 
 }  // namespace Kestrune::SDKDebug

@@ -1,7 +1,6 @@
 // The analytics as a player's device produces them: the service's server on loopback, the real app headless.
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 #include "app/stand_ins/analytics_services.h"
 #include "sdk/analytics/quorlet/quorlet_wrapper.h"
@@ -26,17 +25,6 @@ protected:
     }
 
     void LaunchWithServer() { Launch({.server = server.base()}); }
-
-    // Frames with real time between them, for the server's answers.
-    [[nodiscard]] bool WaitForServer(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            WaitFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     bool Accepted(const std::string& name, int times = 1) {
         const auto names = server.AcceptedNames();

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/journey.h"
 
 #include <chrono>
+#include <thread>
 
 #include "app/startup.h"
 #include "engine/core/application.h"
@@ -55,6 +56,17 @@ bool Journey::WaitUntil(const std::function<bool()>& condition, double max_secon
     for (double waited = 0; !condition(); waited += kFrame) {
         if (waited >= max_seconds) return false;
         WaitFrames();
+    }
+    return true;
+}
+
+bool Journey::WaitForServer(const std::function<bool()>& condition, double max_real_seconds) {
+    const auto deadline =
+        steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(max_real_seconds));
+    while (!condition()) {
+        if (steady_clock::now() > deadline) return false;
+        WaitFrames();
+        std::this_thread::sleep_for(milliseconds(1));
     }
     return true;
 }

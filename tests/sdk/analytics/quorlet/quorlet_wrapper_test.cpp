@@ -42,10 +42,15 @@ TEST_F(QuorletServiceTest, EventsTrackedBeforeTheConfigurationLeaveInTheFirstBat
     // The waiting events leave together as the service initialises; the configuration event, tracked as the answer
     // arrived, follows alone.
     ASSERT_TRUE(WaitForPosts(2));
-    EXPECT_EQ(server.Bodies()[0].rfind(R"({"records": [{"value":{"ev":"app_open","t":")", 0), 0u) << server.Bodies()[0];
-    EXPECT_EQ(server.AcceptedNames(), (std::vector<std::string>{"app_open", "level_up", "quorlet_config"}));
-
-    const std::vector<engine::Json> records = server.AcceptedRecords();
+    const auto batch = server.BodyWith("app_open");
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->rfind(R"({"records": [{"value":{"ev":"app_open","t":")", 0), 0u) << *batch;
+    std::vector<engine::Json> records = AnalyticsServer::RecordsIn(*batch);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]["ev"].AsString(), "level_up");
+    const auto alone = AnalyticsServer::RecordsIn(server.BodyWith("quorlet_config").value_or(""));
+    ASSERT_EQ(alone.size(), 1u);
+    records.push_back(alone[0]);
     const engine::Json& open = records[0];
     EXPECT_EQ(open["it"].AsString(), "1700000000000");  // a first run takes the server's time as its install time
     EXPECT_EQ(open["uid"].AsString(), SavedData::GetString("quorlet_pseudo_id_long"));
@@ -100,11 +105,12 @@ TEST_F(QuorletServiceTest, OnlyTheNewestHundredWaitingRecordsLeaveAndTheOthersHe
     AnswerIdentifiers();
     ASSERT_TRUE(RunUntilDone([] { return QuorletWrapper::IsInitialized(); }));
     ASSERT_TRUE(WaitForPosts(2));
-    const std::vector<engine::Json> records = server.AcceptedRecords();
-    ASSERT_EQ(records.size(), 101u);  // the newest 100, then the configuration event alone
+    EXPECT_EQ(server.AcceptedRecords().size(), 101u);  // the newest 100, and the configuration event alone
+    const auto records = AnalyticsServer::RecordsIn(server.BodyWith("level_up").value_or(""));
+    ASSERT_EQ(records.size(), 100u);
     EXPECT_EQ(records.front()["ep"]["v"].AsString(), "49");
-    EXPECT_EQ(records[99]["ep"]["v"].AsString(), "148");
-    EXPECT_EQ(records.back()["ev"].AsString(), "quorlet_config");
+    EXPECT_EQ(records.back()["ep"]["v"].AsString(), "148");
+    EXPECT_EQ(AnalyticsServer::RecordsIn(server.BodyWith("quorlet_config").value_or("")).size(), 1u);
     EXPECT_EQ(results.size(), 100u);
     EXPECT_EQ(std::count(results.begin(), results.end(), 0), 100);
 }
