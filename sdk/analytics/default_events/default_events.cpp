@@ -53,46 +53,42 @@ void DefaultEvents::TrackGameplayTime(double runSeconds) { TrackPlayTime(EVENT_N
 
 void DefaultEvents::TrackPingEvent(double runSeconds) { TrackPlayTime(EVENT_NAME_PING, runSeconds); }
 
-void DefaultEvents::AdParameters(const std::string& network, const OptionalText& source, const std::string& format,
-                                 int impressions, const OptionalText& count, const OptionalText& location,
-                                 double revenue, const OptionalText& currency) {
+void DefaultEvents::AdParameters(const std::string& network, const Earnings* earnings, const std::string& format,
+                                 int impressions, const OptionalText& count, const OptionalText& location) {
     auto& map = Reused();
     map.emplace_back("n", network);
-    map.emplace_back("s", source);
+    if (earnings) map.emplace_back("s", earnings->source);
     map.emplace_back("f", format);
     map.emplace_back("i", std::to_string(impressions));
     map.emplace_back("t", count);
     map.emplace_back("st", std::to_string(static_cast<std::int64_t>(QuorletWrapper::RealtimeSinceStartup())));
     map.emplace_back("tt", TotalPlayTime());
     map.emplace_back("l", location);
-    map.emplace_back("r", FormatDouble(revenue));
-    map.emplace_back("c", currency);
+    if (earnings) {
+        map.emplace_back("r", FormatDouble(earnings->revenue));
+        map.emplace_back("c", earnings->currency);
+    }
 }
 
 void DefaultEvents::TrackAdImpression(const std::string& network, const OptionalText& source, const std::string& format,
                                       int impressions, const OptionalText& count, const OptionalText& location,
                                       double revenue, const OptionalText& currency) {
-    AdParameters(network, source, format, impressions, count, location, revenue, currency);
+    const Earnings earnings{source, revenue, currency};
+    AdParameters(network, &earnings, format, impressions, count, location);
     Track(EVENT_NAME_AD_IMPRESSION, &g_state.reusedDictionary);
 }
 
 void DefaultEvents::TrackAdImpression(const std::string& network, const std::string& format, int impressions,
                                       const OptionalText& count, const OptionalText& location) {
-    auto& map = Reused();
-    map.emplace_back("n", network);
-    map.emplace_back("f", format);
-    map.emplace_back("i", std::to_string(impressions));
-    map.emplace_back("t", count);
-    map.emplace_back("st", std::to_string(static_cast<std::int64_t>(QuorletWrapper::RealtimeSinceStartup())));
-    map.emplace_back("tt", TotalPlayTime());
-    map.emplace_back("l", location);
-    Track(EVENT_NAME_AD_IMPRESSION, &map);
+    AdParameters(network, nullptr, format, impressions, count, location);
+    Track(EVENT_NAME_AD_IMPRESSION, &g_state.reusedDictionary);
 }
 
 void DefaultEvents::TrackAdRevenue(const std::string& network, const OptionalText& source, const std::string& format,
                                    int impressions, const OptionalText& count, const OptionalText& location,
                                    double revenue, const OptionalText& currency) {
-    AdParameters(network, source, format, impressions, count, location, revenue, currency);
+    const Earnings earnings{source, revenue, currency};
+    AdParameters(network, &earnings, format, impressions, count, location);
     Track(EVENT_NAME_AD_REVENUE, &g_state.reusedDictionary);
 }
 

@@ -81,9 +81,14 @@ private:
     static void TrackAdOutcome(std::string_view name, const std::string& network, const OptionalText& source,
                                const std::string& format, const OptionalText& location);
     static void TrackLoad(std::string_view name, const std::string& source, int milliseconds);
-    static void AdParameters(const std::string& network, const OptionalText& source, const std::string& format,
-                             int impressions, const OptionalText& count, const OptionalText& location, double revenue,
-                             const OptionalText& currency);
+    // What the impression data adds to an ad event: the network that delivered it and its value.
+    struct Earnings {
+        OptionalText source;
+        double revenue = 0;
+        OptionalText currency;
+    };
+    static void AdParameters(const std::string& network, const Earnings* earnings, const std::string& format,
+                             int impressions, const OptionalText& count, const OptionalText& location);
 };
 
 }  // namespace Kestrune::QuorletPackage
