@@ -5,6 +5,7 @@
 // attribution secret is kept only as a flag that it was set.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override { collection_enabled = enabled; }
     void LogEvent(const std::string& name, const std::vector<Kestrune::FirebaseParameter>& parameters) override;
 
-    bool collection_enabled = true;
+    std::optional<bool> collection_enabled;  // what the wrapper last said
     std::vector<LoggedEvent> events;
 };
 

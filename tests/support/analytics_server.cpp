@@ -13,6 +13,14 @@ AnalyticsServer::AnalyticsServer() : server_(std::make_unique<httplib::Server>()
         response.status = config_status_;
         response.set_content(config_body_, "application/json");
     });
+    server_->Get(R"(/config/.*)", [this](const httplib::Request&, httplib::Response& response) {
+        const std::lock_guard lock(mutex_);
+        if (app_config_body_.empty()) {
+            response.status = 404;
+        } else {
+            response.set_content(app_config_body_, "application/json");
+        }
+    });
     server_->Post(kTrackPath, [this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex_);
         bodies_.push_back(request.body);
@@ -70,6 +78,11 @@ void AnalyticsServer::ServeConfig(std::string body, int status) {
     const std::lock_guard lock(mutex_);
     config_body_ = std::move(body);
     config_status_ = status;
+}
+
+void AnalyticsServer::ServeAppConfig(std::string body) {
+    const std::lock_guard lock(mutex_);
+    app_config_body_ = std::move(body);
 }
 
 void AnalyticsServer::SetTrackStatus(int status) {

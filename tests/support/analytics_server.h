@@ -39,6 +39,8 @@ public:
     void ServeConfig(std::string body, int status = 200);
     void ServeConfig(const engine::Json& config) { ServeConfig(config.Dump()); }
     void SetTrackStatus(int status);
+    // The app configuration served under "/config/"; none answers 404.
+    void ServeAppConfig(std::string body);
 
     // The query texts the configuration was asked with, in order.
     std::vector<std::string> ConfigQueries() const;
@@ -58,6 +60,7 @@ private:
     std::string base_;
     mutable std::mutex mutex_;
     std::string config_body_;
+    std::string app_config_body_;
     int config_status_ = 200;
     int track_status_ = 200;
     std::vector<std::string> queries_;

@@ -118,5 +118,24 @@ TEST_F(AnalyticsJourney, FrameRatesAreReportedAndTheAdsPerMinuteRecordIsSaved) {
     EXPECT_EQ(SavedData::GetJSON("AdsPerMinute"), "1|0|0|0|0");
 }
 
+TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAndTheSecretStaysHidden) {
+    constexpr const char* kSecret = "attribution-secret-9f3c";
+    server.ServeAppConfig(std::string(R"({"info":{"bundle_id":"com.pebblebrook.town","country":"DE"},"settings":{)") +
+                          R"("ads_enabled":true,"ga_disabled_countries":"us","singular_api_key":"key-5",)" +
+                          R"("singular_api_secret":")" + kSecret + R"("}})");
+    LaunchWithServer();
+    ASSERT_TRUE(WaitForServer([] { return app::SingularStandIn().initialized; }));
+    EXPECT_TRUE(app::SingularStandIn().key_set);
+    EXPECT_TRUE(app::SingularStandIn().secret_set);
+    EXPECT_TRUE(app::SingularStandIn().under_13);
+    Wait(5.5);
+    std::vector<std::string> sent;
+    for (const auto& event : app::SingularStandIn().events) sent.push_back(event.name);
+    EXPECT_EQ(sent, (std::vector<std::string>{"app_open", "first_open"}));
+    // The outside analytics service collects: the country is not in the disabled list.
+    ASSERT_TRUE(WaitForServer([] { return app::FirebaseStandIn().collection_enabled == true; }));
+    EXPECT_FALSE(log.Has(kSecret));
+}
+
 }  // namespace
 }  // namespace tests
