@@ -9,6 +9,7 @@ namespace {
 
 std::shared_ptr<RecordingFirebaseSdk> g_firebase;
 std::shared_ptr<RecordingSingularSdk> g_singular;
+std::shared_ptr<RecordingEngineAnalytics> g_engine_analytics;
 
 }  // namespace
 
@@ -40,9 +41,12 @@ void RegisterAnalyticsServices() {
     g_singular = std::make_shared<RecordingSingularSdk>();
     Kestrune::FirebaseSdk::Set(g_firebase);
     Kestrune::SingularSdk::Set(g_singular);
+    g_engine_analytics = std::make_shared<RecordingEngineAnalytics>();
+    Kestrune::EngineAnalytics::Set(g_engine_analytics);
 }
 
 RecordingFirebaseSdk& FirebaseStandIn() { return *g_firebase; }
 RecordingSingularSdk& SingularStandIn() { return *g_singular; }
+RecordingEngineAnalytics& EngineAnalyticsStandIn() { return *g_engine_analytics; }
 
 }  // namespace app

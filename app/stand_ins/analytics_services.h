@@ -1,8 +1,8 @@
 #pragma once
 
-// Desktop stand-ins for the SDKs of the two outside services. Neither SDK exists off the phone, so these record what
-// they are handed: the developer console and the journeys read the records. Nothing leaves the machine, and the
-// attribution secret is kept only as a flag that it was set.
+// Desktop stand-ins for the SDKs of the two outside services and for the engine vendor's analytics service. None of
+// them exists off the phone, so these record what they are handed, for the journeys to read. Nothing leaves the
+// machine, and of the attribution key and secret only the fact that they were set is kept.
 
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sdk/analytics/firebase/firebase_sdk.h"
+#include "sdk/analytics/hub/engine_analytics.h"
 #include "sdk/analytics/singular/singular_sdk.h"
 
 namespace app {
@@ -62,10 +63,25 @@ public:
     std::vector<Kestrune::SingularAdData> revenues;
 };
 
+struct CustomEvent {
+    std::string name;
+    Kestrune::IEngineAnalytics::Parameters parameters;
+};
+
+class RecordingEngineAnalytics : public Kestrune::IEngineAnalytics {
+public:
+    void CustomEvent(const std::string& name, const Parameters& parameters) override {
+        events.push_back({name, parameters});
+    }
+
+    std::vector<app::CustomEvent> events;
+};
+
 // Installs fresh stand-ins for a launch.
 void RegisterAnalyticsServices();
 // The stand-ins of the current launch.
 RecordingFirebaseSdk& FirebaseStandIn();
 RecordingSingularSdk& SingularStandIn();
+RecordingEngineAnalytics& EngineAnalyticsStandIn();
 
 }  // namespace app
