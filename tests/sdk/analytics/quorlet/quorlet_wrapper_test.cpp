@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
 #include "sdk/analytics/default_events/default_events.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "sdk/core/settings/sdk_settings.h"
 #include "tests/sdk/analytics/quorlet/quorlet_service_fixture.h"
 
@@ -279,6 +282,25 @@ TEST_F(QuorletServiceTest, IdentifiersAreKeptAndRepairedAndThePercentageIsClampe
     ASSERT_TRUE(Initialise());
     EXPECT_EQ(QuorletWrapper::UserID(), id);
     EXPECT_EQ(QuorletWrapper::installTimestampState(), QuorletWrapper::InstallTimestampState::Cached);
+}
+
+// The console's tab for the service, as the app's resources hold it.
+const engine::Template kTab{"DebugConsole_ContentQuorlet", [](engine::Object&) {}};
+
+TEST_F(QuorletServiceTest, TheConsoleTabIsAddedOnlyWhenTheConsoleExists) {
+    std::vector<std::string> tabs;
+    Kestrune::SDKDebug::Slots::add_tab = [&](const std::string& name, engine::Ref<engine::Object> tab) {
+        tabs.push_back(name + " " + (tab ? tab->name : "-"));
+    };
+    Start();  // no console in this build yet
+    EXPECT_TRUE(tabs.empty());
+
+    NewRun();
+    Kestrune::SDKDebug::Slots::console_exists = [] { return true; };
+    Start();
+    EXPECT_EQ(tabs, std::vector<std::string>{"Quorlet DebugConsole_ContentQuorlet"});
+    Kestrune::SDKDebug::Slots::add_tab = {};
+    Kestrune::SDKDebug::Slots::console_exists = {};
 }
 
 TEST_F(QuorletServiceTest, WithoutAHostNothingIsAskedAndEventsWait) {
