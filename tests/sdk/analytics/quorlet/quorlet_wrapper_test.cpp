@@ -284,6 +284,28 @@ TEST_F(QuorletServiceTest, IdentifiersAreKeptAndRepairedAndThePercentageIsClampe
     EXPECT_EQ(QuorletWrapper::installTimestampState(), QuorletWrapper::InstallTimestampState::Cached);
 }
 
+TEST_F(QuorletServiceTest, TheServiceClockStartsWhenTheConfigurationArrives) {
+    RunSeconds(4.5);
+    Start();
+    DefaultEvents::TrackAppOpen();  // measured from start-up: about 4.5 s
+    ASSERT_TRUE(RunUntilDone([&] { return !server.ConfigQueries().empty() && engine::Http::InFlight() == 0; }));
+    AnswerIdentifiers();
+    ASSERT_TRUE(RunUntilDone([] { return QuorletWrapper::IsInitialized(); }));
+    const float since_config = QuorletWrapper::RealtimeSinceStartup();
+    EXPECT_LT(since_config, 0.5f);
+    RunSeconds(2);
+    DefaultEvents::TrackSessionStart();
+    ASSERT_TRUE(WaitForPosts(2));  // the first carried both events that waited
+    const auto time_of = [&](const std::string& name) {
+        const auto records = AnalyticsServer::RecordsIn(server.BodyWith(name).value_or(""));
+        return records.empty() ? -1 : std::stoll(records[0]["t"].AsString()) - 1700000000000LL;
+    };
+    EXPECT_GE(time_of("app_open"), 4500);
+    EXPECT_LT(time_of("app_open"), 4600);
+    EXPECT_GE(time_of("session_start"), static_cast<long long>((since_config + 2) * 1000) - 1);
+    EXPECT_LT(time_of("session_start"), 2600);
+}
+
 // The console's tab for the service, as the app's resources hold it.
 const engine::Template kTab{"DebugConsole_ContentQuorlet", [](engine::Object&) {}};
 
