@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "content/kit/showcase.h"
 #include "content/screens/ui_parts.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -135,7 +136,6 @@ public:
 
     bool IsOpen() const { return open_ && panel_; }
 
-private:
     // Main thread: the bridge is called from the game's thread.
     void ShowPanel(const std::string& text) {
         namespace ui = content::ui;
@@ -145,21 +145,22 @@ private:
         root.Add<engine::Canvas>().SetScreen({.sort_order = 800});
         root.Add<engine::Image>().SetColor(engine::Color::Hex(0x2b2340, 0.6f));  // swallows taps behind it
         engine::Object& card = ui::Box(root, "BrowserCard", {0.5f, 0.5f}, {0, 0}, {1000, 620});
-        card.Add<engine::Image>().SetColor(ui::kInk);
+        ui::Rounded(card, ui::kInk);
         engine::Object& paper = ui::Box(card, "Paper", {0.5f, 0.5f}, {0, 0}, {988, 608});
-        paper.Add<engine::Image>().SetColor(ui::kPaper);
+        ui::Rounded(paper, ui::kPaper);
         engine::Object& body = ui::Box(paper, "BrowserText", {0.5f, 0.5f}, {0, -40}, {900, 480});
         engine::Text& label = body.Add<engine::Text>();
         label.SetText(text);
         label.SetStyle({.size = 26, .alignment = engine::Alignment::UpperLeft, .best_fit = true, .min_size = 22});
         label.SetColor(ui::kInk);
         label.SetRaycastTarget(false);
-        engine::Object& close = ui::PushButton(card, "BrowserClose", {1, 1}, {-70, -60}, {96, 96}, "X", ui::kBerry);
+        engine::Object& close = ui::PushButton(card, "BrowserClose", {1, 1}, {-64, -64}, {96, 96}, "✖", ui::kBerry);
         close.Get<engine::Button>()->on_click.Bind({engine::kNoOwner, [this] { Close(); }});
         panel_ = &root;
         open_ = true;
     }
 
+private:
     std::mutex lock_;
     engine::JavaRef listener_;
     engine::Ref<engine::Object> panel_;
@@ -173,6 +174,12 @@ BrowserPlugin& Plugin() {
 }
 
 JavaValue Nothing(const JavaArgs&) { return {}; }
+
+const kit::ShowcaseScreen kPanelShowcase{"browser-offline-page", [] {
+                                             const auto page =
+                                                 engine::TextAssets::Load("PrivacyPolicy/PrivacyPolicyNoWifi.html");
+                                             Plugin().ShowPanel(PageText(page.value_or("")));
+                                         }};
 
 }  // namespace
 

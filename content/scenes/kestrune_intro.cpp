@@ -1,6 +1,7 @@
 // Scene 0: the publisher's intro. A pebble-and-brook logo pops in with a chime, while the first game scene loads
 // behind it; the entry object and the SDK's scene-placed services start here and live on.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/bridge/orva_ads.h"
+#include "sdk/ads/test_ads/test_ads_controller.h"
 #include "sdk/analytics/firebase/firebase_wrapper.h"
 #include "sdk/analytics/quorlet/quorlet_wrapper.h"
 #include "sdk/analytics/singular/singular_wrapper.h"
@@ -48,11 +51,13 @@ std::shared_ptr<engine::Texture> LogoTexture() {
             // The pebble: a squashed, slightly tilted ellipse with soft edges.
             const float pebble = (u * u) / 0.86f + ((v + 0.08f) - 0.12f * u) * ((v + 0.08f) - 0.12f * u) / 0.52f;
             // The leaf: a small ellipse above the pebble's top.
-            const float lu = u - 0.25f, lv = v - 0.70f;
+            const float lu = u - 0.22f, lv = v - 0.66f;
             const float leaf_shape = (lu + lv) * (lu + lv) / 0.05f + (lu - lv) * (lu - lv) / 0.012f;
             Color color{0, 0, 0, 0};
             if (pebble < 1) {
-                color = pebble > 0.78f || v < -0.45f ? shade : sand;
+                // Lit from the top left: the rim and the lower right fall softly into shade.
+                const float shading = std::clamp((pebble - 0.6f) * 2.2f + (u - v) * 0.25f, 0.f, 1.f);
+                color = engine::Lerp(sand, shade, shading);
                 const float wave = 0.1f * std::sin(u * 5.2f) - 0.1f;
                 const float off = std::fabs(v - wave);
                 if (off < 0.11f) color = off < 0.085f ? brook : foam;
@@ -62,6 +67,20 @@ std::shared_ptr<engine::Texture> LogoTexture() {
             }
             texture->SetPixel(x, y, color);
         }
+    }
+    texture->MarkChanged();
+    kept = texture;
+    return texture;
+}
+
+// Bright at the top, paler towards the ground.
+std::shared_ptr<engine::Texture> SkyTexture() {
+    static std::weak_ptr<engine::Texture> kept;
+    if (auto texture = kept.lock()) return texture;
+    constexpr int kHeight = 64;
+    auto texture = std::make_shared<engine::Texture>(1, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        texture->SetPixel(0, y, engine::Lerp(ui::kFoam, ui::kSky, static_cast<float>(y) / (kHeight - 1)));
     }
     texture->MarkChanged();
     kept = texture;
@@ -95,6 +114,9 @@ void BuildServices(Object& entry) {
     Object& overlay = entry.AddChild(std::string(Kestrune::Kestrune::AD_OVERLAY_NAME));
     overlay.Add<engine::Canvas>().SetScreen({.sort_order = 900});
     overlay.Add<engine::Image>().SetColor(Color::Hex(0x2b2340, 0.55f));
+    // The ad plugin's callbacks are addressed to this object's name.
+    entry.AddChild("OrvaAds").Add<Kestrune::Ads::OrvaAds>();
+    entry.AddChild("TestAdsController").Add<Kestrune::TestAdsController>();
 
     engine::NewObject("FileWrapper").Add<Kestrune::FileWrapper>();
     engine::NewObject("OrvaTools").Add<Kestrune::OrvaTools>();
@@ -112,8 +134,19 @@ void BuildServices(Object& entry) {
 void BuildIntro() {
     Object& canvas = engine::NewObject("IntroCanvas");
     canvas.Add<engine::Canvas>().SetScreen();
-    canvas.Add<engine::Image>().SetColor(ui::kSky);
     canvas.Add<Kestrune::IntroSceneController>();
+    Object& sky = canvas.AddChild("Sky");
+    sky.Add<engine::RectTransform>().Stretch();
+    sky.Add<engine::Image>().SetTexture(SkyTexture());
+    struct Cloud {
+        Vec2 anchor;
+        Vec2 size;
+    };
+    for (const Cloud& cloud :
+         {Cloud{{0.18f, 0.8f}, {240, 76}}, Cloud{{0.8f, 0.68f}, {180, 58}}, Cloud{{0.88f, 0.9f}, {130, 44}}}) {
+        ui::Rounded(ui::Box(sky, "Cloud", cloud.anchor, {0, 0}, cloud.size), Color::Hex(0xfffaf0, 0.8f))
+            .SetRaycastTarget(false);
+    }
 
     Object& logo = ui::Box(canvas, "Logo", {0.5f, 0.55f}, {0, 0}, {560, 420});
     Object& emblem = ui::Box(logo, "Emblem", {0.5f, 0.62f}, {0, 0}, {300, 300});
@@ -121,9 +154,11 @@ void BuildIntro() {
     Object& name = ui::Box(logo, "Orva", {0.5f, 0.08f}, {0, 0}, {560, 96});
     ui::Label(name, "Kestrune", 72, ui::kInk);
 
-    Object& holder = ui::Box(canvas, "ProgressBarHolder", {0.5f, 0.14f}, {0, 0}, {520, 44});
-    holder.Add<engine::Image>().SetColor(ui::kSandShade);
-    Object& fill = ui::Box(holder, "Fill", {0.5f, 0.5f}, {0, 0}, {500, 26});
+    Object& holder = ui::Box(canvas, "ProgressBarHolder", {0.5f, 0.14f}, {0, 0}, {540, 56});
+    ui::Rounded(holder, ui::kInk);
+    Object& track = ui::Box(holder, "Track", {0.5f, 0.5f}, {0, 0}, {528, 44});
+    ui::Rounded(track, ui::kPaper);
+    Object& fill = ui::Box(track, "Fill", {0.5f, 0.5f}, {0, 0}, {512, 28});
     engine::Image& fill_image = fill.Add<engine::Image>();
     fill_image.SetColor(ui::kLeaf);
     fill_image.SetType(engine::ImageType::Filled);
@@ -136,7 +171,7 @@ void BuildIntro() {
     auto& sound = canvas.Add<Kestrune::IntroSoundController>();
     auto& source = canvas.Add<engine::AudioSource>();
     sound.audioPlayer = &source;
-    sound.intro = kit::synth::SoundLibrary::Clip("reward_sparkle");
+    sound.intro = kit::synth::SoundLibrary::Clip("intro_chime");
 
     auto& loader = canvas.Add<Kestrune::Loader>();
     loader.progressBarHolder = &holder;

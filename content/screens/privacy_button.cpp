@@ -8,7 +8,8 @@
 namespace content {
 
 engine::Object& AddPrivacyButton(engine::Object& parent, engine::Vec2 anchor, engine::Vec2 position) {
-    engine::Object& button = ui::PushButton(parent, "PrivacyButton", anchor, position, {200, 84}, "Privacy", ui::kFoam);
+    engine::Object& button =
+        ui::PushButton(parent, "PrivacyButton", anchor, position, {230, 84}, "🔒 Privacy", ui::kFoam);
     button.Get<engine::Button>()->on_click.Bind({engine::kNoOwner, [] { Kestrune::PrivacyPolicyController::Show(); }});
     return button;
 }

@@ -9,8 +9,9 @@
 #include "engine/core/maths.h"
 
 namespace engine {
+class Image;
 class Object;
-}
+}  // namespace engine
 
 namespace content::ui {
 
@@ -23,6 +24,9 @@ inline constexpr engine::Color kLeaf = engine::Color::Hex(0x5cb85c);
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3a2f4a);
 inline constexpr engine::Color kPaper = engine::Color::Hex(0xfff4de);
 inline constexpr engine::Color kBerry = engine::Color::Hex(0xe0566b);
+
+// A white rounded rectangle, sliced so that it keeps its corners at any size; tint it with the image's colour.
+engine::Image& Rounded(engine::Object& object, engine::Color color);
 
 // A child with a rectangle placed at one anchor point of its parent.
 engine::Object& Box(engine::Object& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,

@@ -1,9 +1,10 @@
 #pragma once
 
 // Records as JSON through Boost.Describe. A record described with BOOST_DESCRIBE_STRUCT becomes an object of its
-// public fields in declaration order (those of described bases first), and reads back from one: missing members keep the record's defaults, members
-// of the wrong type are skipped, unknown members are ignored. Fields may be bool, numbers, std::string, enums (as
-// their integer), Json, std::optional (null when empty), std::vector and nested described records.
+// public fields in declaration order (those of described bases first), and reads back from one: missing members keep
+// the record's defaults, members of the wrong type are skipped, unknown members are ignored. Fields may be bool,
+// numbers, std::string, enums (as their integer), Json, std::optional (null when empty), std::vector and nested
+// described records.
 //
 //   struct Pet { std::string name; int age = 1; std::vector<float> spots; };
 //   BOOST_DESCRIBE_STRUCT(Pet, (), (name, age, spots))

@@ -18,34 +18,39 @@ OrvaInAppBrowserAndroid::OrvaInAppBrowserAndroid(std::weak_ptr<IOrvaInAppBrowser
     // A build without the plugin answers nothing rather than fail every caller.
     if (!engine::Java::HasClass(ANDROID_BRIDGE_CLASS)) return;
     bridge_class = std::string(ANDROID_BRIDGE_CLASS);
-    Call("setDelegate", {MakeListenerProxy(std::move(listener))});
+    Call("setDelegate", {std::make_shared<OrvaInAppBrowserListenerProxy>(std::move(listener))});
     Call("setActivity", {engine::Java::GetStatic(Tools::Utils::ENGINE_PLAYER_CLASS, "currentActivity")});
 }
 
-engine::JavaRef OrvaInAppBrowserAndroid::MakeListenerProxy(std::weak_ptr<IOrvaInAppBrowserListener> weak) {
-    return std::make_shared<engine::JavaProxy>(
-        std::string(ANDROID_LISTENER_INTERFACE),
-        [weak](std::string_view method, const engine::JavaArgs& args) -> engine::JavaValue {
-            const std::shared_ptr<IOrvaInAppBrowserListener> alive = weak.lock();
-            if (!alive) return {};
-            IOrvaInAppBrowserListener& listener = *alive;
-            if (method == "onBrowserJSCallback") {
-                listener.OnBrowserJSCallback(Text(args, 0));
-            } else if (method == "onBrowserFinishedLoading") {
-                listener.OnBrowserFinishedLoading(Text(args, 0));
-            } else if (method == "onBrowserStartedLoading") {
-                listener.OnBrowserStartedLoading(Text(args, 0));
-            } else if (method == "onBrowserHttpResponse") {
-                listener.OnBrowserHttpResponse(Text(args, 0), Text(args, 1));
-            } else if (method == "onBrowserFinishedLoadingWithError") {
-                listener.OnBrowserFinishedLoadingWithError(Text(args, 0), Text(args, 1));
-            } else if (method == "onBrowserClosed") {
-                listener.OnBrowserClosed();
-            } else {
-                throw engine::JavaError("IBrowserEventListener has no method " + std::string(method));
-            }
-            return {};
-        });
+OrvaInAppBrowserAndroid::OrvaInAppBrowserListenerProxy::OrvaInAppBrowserListenerProxy(
+    std::weak_ptr<IOrvaInAppBrowserListener> listener)
+    : engine::JavaProxy(std::string(ANDROID_LISTENER_INTERFACE),
+                        [listener](std::string_view method, const engine::JavaArgs& args) {
+                            return Forward(listener, method, args);
+                        }) {}
+
+engine::JavaValue OrvaInAppBrowserAndroid::OrvaInAppBrowserListenerProxy::Forward(
+    const std::weak_ptr<IOrvaInAppBrowserListener>& weak, std::string_view method, const engine::JavaArgs& args) {
+    using Listener = IOrvaInAppBrowserListener;
+    using Handler = void (*)(Listener&, const engine::JavaArgs&);
+    static constexpr std::pair<std::string_view, Handler> kCallbacks[] = {
+        {"onBrowserJSCallback", [](Listener& l, const engine::JavaArgs& a) { l.OnBrowserJSCallback(Text(a, 0)); }},
+        {"onBrowserFinishedLoading",
+         [](Listener& l, const engine::JavaArgs& a) { l.OnBrowserFinishedLoading(Text(a, 0)); }},
+        {"onBrowserStartedLoading",
+         [](Listener& l, const engine::JavaArgs& a) { l.OnBrowserStartedLoading(Text(a, 0)); }},
+        {"onBrowserHttpResponse",
+         [](Listener& l, const engine::JavaArgs& a) { l.OnBrowserHttpResponse(Text(a, 0), Text(a, 1)); }},
+        {"onBrowserFinishedLoadingWithError",
+         [](Listener& l, const engine::JavaArgs& a) { l.OnBrowserFinishedLoadingWithError(Text(a, 0), Text(a, 1)); }},
+        {"onBrowserClosed", [](Listener& l, const engine::JavaArgs&) { l.OnBrowserClosed(); }},
+    };
+    for (const auto& [name, handler] : kCallbacks) {
+        if (name != method) continue;
+        if (const std::shared_ptr<Listener> listener = weak.lock()) handler(*listener, args);
+        return {};
+    }
+    throw engine::JavaError("IBrowserEventListener has no method " + std::string(method));
 }
 
 engine::JavaRef OrvaInAppBrowserAndroid::ToJava(const DisplayOptions& options) {

@@ -43,9 +43,16 @@ public:
 
     // A fresh plugin-side options object for every call.
     static engine::JavaRef ToJava(const DisplayOptions& options);
-    // The plugin's listener interface, forwarding to `listener` on the calling thread while it lives: the plugin
-    // may call after the app has shut down.
-    static engine::JavaRef MakeListenerProxy(std::weak_ptr<IOrvaInAppBrowserListener> listener);
+    // The plugin's listener interface, forwarding each callback at once, on the plugin's thread, to `listener`
+    // while it lives: the plugin may call after the app has shut down.
+    class OrvaInAppBrowserListenerProxy : public engine::JavaProxy {
+    public:
+        explicit OrvaInAppBrowserListenerProxy(std::weak_ptr<IOrvaInAppBrowserListener> listener);
+
+    private:
+        static engine::JavaValue Forward(const std::weak_ptr<IOrvaInAppBrowserListener>& listener,
+                                         std::string_view method, const engine::JavaArgs& args);
+    };
 
 private:
     void Call(std::string_view method, const engine::JavaArgs& args = {});

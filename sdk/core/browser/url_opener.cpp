@@ -48,8 +48,6 @@ bool IsConnectionError(std::string_view error) {
            error == "net::ERR_CONNECTION_TIMED_OUT" || error == "net::ERR_CONNECTION_ABORTED";
 }
 
-const std::string kTildes(23, '~');
-
 }  // namespace
 
 bool UrlOpener::state() { return opener.open; }
@@ -65,7 +63,7 @@ IABrowser::DisplayOptions UrlOpener::options_navigation_disabled() {
 }
 
 std::string UrlOpener::GetNoWifiUrl(std::string_view redirectUrl) {
-    return std::string(NO_WIFI_PAGE) + "?redirectUrl=" + engine::UriEscape(redirectUrl);
+    return "PrivacyPolicy/PrivacyPolicyNoWifi.html?redirectUrl=" + engine::UriEscape(redirectUrl);
 }
 
 void UrlOpener::Show(const std::string& url) {
@@ -87,7 +85,7 @@ void UrlOpener::Show(const std::string& url) {
 }
 
 void UrlOpener::OnBrowserFinishedLoadingWithError(const std::string& url, const std::string& error) {
-    OrvaLogger::Log(kTildes + "OnBrowserFinishedLoadingWithError");
+    OrvaLogger::Log("~~~~~~~~~~~~~~~~~~~~~~~OnBrowserFinishedLoadingWithError");
     if (!IsConnectionError(error)) return;
     auto& browser = IABrowser::OrvaInAppBrowser::instance();
     browser.CloseBrowser();
@@ -96,7 +94,7 @@ void UrlOpener::OnBrowserFinishedLoadingWithError(const std::string& url, const 
 }
 
 void UrlOpener::OnBrowserFinishedLoading(const std::string& url) {
-    OrvaLogger::Log(kTildes + "OnBrowserFinishedLoading");
+    OrvaLogger::Log("~~~~~~~~~~~~~~~~~~~~~~~OnBrowserFinishedLoading");
     // A packaged page, such as the offline one, finishing is not the target finishing. Only the start counts: a
     // remote address may carry "file:///" in its query.
     if (url.starts_with("file:///")) return;
@@ -108,7 +106,7 @@ void UrlOpener::OnBrowserFinishedLoading(const std::string& url) {
 }
 
 void UrlOpener::OnBrowserClosed() {
-    OrvaLogger::Log(kTildes + "OnBrowserClosed");
+    OrvaLogger::Log("~~~~~~~~~~~~~~~~~~~~~~~OnBrowserClosed");
     IABrowser::OrvaInAppBrowser::instance().BrowserClosedEvent.Remove(opener.closed_handler);
     opener.open = false;
 }

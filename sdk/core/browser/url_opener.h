@@ -14,8 +14,6 @@ namespace Kestrune {
 
 class UrlOpener {
 public:
-    static constexpr std::string_view NO_WIFI_PAGE = "PrivacyPolicy/PrivacyPolicyNoWifi.html";
-
     // A URL open through the opener; cleared only when the browser reports that it closed.
     static bool state();
     static IABrowser::DisplayOptions options_navigation_enabled();

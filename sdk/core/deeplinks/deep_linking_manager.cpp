@@ -139,12 +139,12 @@ void DeepLinkingManager::RegisterController(engine::Ref<engine::Component> contr
     const std::string class_name = links ? links->ClassName() : "Component";
     if (!deep_link_controller_instances.insert(controller.handle()).second) {
         DebugLog(
-            fmt::format("[DeepLinking] Warning! Deep link controller of type '{}' already registered", class_name));
+            fmt::format("[DeepLinking] Warning! Deep link controller of type '{0}' already registered", class_name));
         return;
     }
     const std::optional<DLControllerAttribute> marker = links ? links->ControllerAttribute() : std::nullopt;
     if (!marker) {
-        DebugLog(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{}' is missing {}", class_name,
+        DebugLog(fmt::format("[DeepLinking] Error! Cannot register controller. Class '{0}' is missing {1}", class_name,
                              "DLControllerAttribute"));
         return;
     }
@@ -187,7 +187,7 @@ void DeepLinkingManager::OnDeepLinkActivated(const std::string& url) {
     if (found->method.handler) found->method.handler(*arguments);
 }
 
-std::vector<std::pair<std::string, std::string>> DeepLinkingManager::ParseQueryString(const engine::Url& uri) {
+std::vector<std::pair<std::string, std::string>> UriExtensions::ParseQueryString(const engine::Url& uri) {
     // Pairs are read from the path as well as the query, as "[?&](\w[\w.]*)=([^?&]+)" would, by hand.
     const std::string text = uri.query.empty() ? uri.path : uri.path + "?" + uri.query;
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -225,7 +225,7 @@ std::vector<std::pair<std::string, std::string>> DeepLinkingManager::ParseQueryS
 
 std::optional<std::vector<DLArgument>> DeepLinkingManager::GetMethodParameters(const DLRoute& method,
                                                                                const engine::Url& uri) {
-    const auto pairs = ParseQueryString(uri);
+    const auto pairs = UriExtensions::ParseQueryString(uri);
     std::vector<DLArgument> arguments;
     for (const DLParameter& parameter : method.parameters) {
         DLArgument argument;
@@ -235,10 +235,9 @@ std::optional<std::vector<DLArgument>> DeepLinkingManager::GetMethodParameters(c
             try {
                 argument = ConvertParameter(found->second, parameter);
             } catch (const std::exception& error) {
-                DebugLog(
-                    fmt::format("[DeepLinking] Error! Provided parameter {} cannot be converted to {}. \nFull "
-                                "message: {}",
-                                parameter.name, TypeName(parameter), error.what()));
+                DebugLog(fmt::format(
+                    "[DeepLinking] Error! Provided parameter {0} cannot be converted to {1}. \nFull message: {2}",
+                    parameter.name, TypeName(parameter), error.what()));
             }
         }
         arguments.push_back(std::move(argument));
@@ -253,16 +252,20 @@ DLArgument DeepLinkingManager::ConvertParameter(std::string_view text, const DLP
         argument.value = ConvertScalar(plain, type);
         return argument;
     }
+    argument.items = ConvertParameters(plain, type);
+    return argument;
+}
+
+std::vector<DLScalar> DeepLinkingManager::ConvertParameters(std::string_view text, const DLParameter& element) {
     std::vector<DLScalar> items;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = plain.find(';', start);
-        items.push_back(ConvertScalar(std::string_view(plain).substr(start, end - start), type));
-        if (end == std::string::npos) break;
+        const std::size_t end = text.find(';', start);
+        items.push_back(ConvertScalar(text.substr(start, end == std::string_view::npos ? end : end - start), element));
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    argument.items = std::move(items);
-    return argument;
+    return items;
 }
 
 }  // namespace Kestrune::DeepLinks

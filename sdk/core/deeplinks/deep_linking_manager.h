@@ -26,6 +26,11 @@ struct PlatformLinks {
     static inline Utils::ConcurrentEvent<const std::string&> deepLinkActivated;
 };
 
+struct UriExtensions {
+    // Pairs as they appear in the path and query; throws std::invalid_argument for a key given twice.
+    static std::vector<std::pair<std::string, std::string>> ParseQueryString(const engine::Url& uri);
+};
+
 class DeepLinkingManager : public engine::Component {
 public:
     struct RouteMethodInstance {
@@ -53,8 +58,8 @@ public:
     static std::optional<std::vector<DLArgument>> GetMethodParameters(const DLRoute& method, const engine::Url& uri);
     // The value as the parameter's type; throws std::invalid_argument when it cannot be read so.
     static DLArgument ConvertParameter(std::string_view text, const DLParameter& type);
-    // Pairs as they appear in the path and query; throws std::invalid_argument for a key given twice.
-    static std::vector<std::pair<std::string, std::string>> ParseQueryString(const engine::Url& uri);
+    // Each ";"-separated piece, empty ones included, as the element type.
+    static std::vector<DLScalar> ConvertParameters(std::string_view text, const DLParameter& element);
 
 private:
     void OnCreate() override;

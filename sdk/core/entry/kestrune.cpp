@@ -45,8 +45,8 @@ void Kestrune::OnCreate() {
 }
 
 void Kestrune::StartServices() {
-    OrvaLogger::Log("Bundle ID: " + Utils::SystemUtils::GetBundleID() + ", platform: " +
-                    engine::Device::PlatformName() + ", package version: " + std::string(PACKAGE_VERSION));
+    OrvaLogger::Log("Bundle ID: " + Utils::SystemUtils::GetBundleID() +
+                    ", platform: " + engine::Device::PlatformName() + ", package version: 2021-02-25");
     SavedData::Init(false);
     AppConfig::Init();
     ABTesting::Init();

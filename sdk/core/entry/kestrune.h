@@ -20,7 +20,6 @@ namespace Kestrune {
 class Kestrune : public engine::Component {
 public:
     static constexpr std::string_view AD_OVERLAY_NAME = "AdOverlay";
-    static constexpr std::string_view PACKAGE_VERSION = "2021-02-25";
 
     static engine::Ref<Kestrune> instance();
     static engine::Ref<engine::Object> adOverlay();

@@ -1,7 +1,6 @@
 #pragma once
 
-// One ad impression as an ad adapter reports it to the analytics hub: filled field by field after construction.
-// Empty texts are fields the network did not give.
+// One ad impression as an ad adapter reports it, handed from the ads to the analytics trackers.
 
 #include <string>
 

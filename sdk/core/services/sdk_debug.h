@@ -19,12 +19,13 @@ namespace Kestrune::SDKDebug {
 
 // Service identifiers of debug log lines and per-service test modes. The developer tools may add members.
 enum class ServiceName {
+    OrvaAds = 0,
     StatsTracker = 6,
     OrvaTools = 9,
     DeepLinking = 13,
     Quorlet = 19,
 };
-BOOST_DESCRIBE_ENUM(ServiceName, StatsTracker, OrvaTools, DeepLinking, Quorlet)
+BOOST_DESCRIBE_ENUM(ServiceName, OrvaAds, StatsTracker, OrvaTools, DeepLinking, Quorlet)
 
 struct Slots {
     // Registers a service with the console's SDK-debugging tab.

@@ -47,11 +47,11 @@ protected:
 
 TEST_F(AnalyticsJourney, AFreshInstallOpensThenStartsASessionAndARelaunchIsTheSameUserAgain) {
     LaunchWithServer();
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("first_open") && Accepted("app_open"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("first_open") && Accepted("app_open"); }));
     EXPECT_LT(IndexOf("first_open"), IndexOf("app_open"));
     EXPECT_FALSE(Accepted("session_start"));
     PlayABit();
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("session_start"); }));
     EXPECT_GT(IndexOf("session_start"), IndexOf("app_open"));
 
     const auto records = server.AcceptedRecords();
@@ -67,9 +67,9 @@ TEST_F(AnalyticsJourney, AFreshInstallOpensThenStartsASessionAndARelaunchIsTheSa
 
     const std::size_t before = server.AcceptedRecords().size();
     Relaunch();
-    ASSERT_TRUE(WaitForServer([&] { return server.AcceptedRecords().size() > before && Accepted("app_open", 2); }));
+    ASSERT_TRUE(WaitForThreads([&] { return server.AcceptedRecords().size() > before && Accepted("app_open", 2); }));
     PlayABit();
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start", 2); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("session_start", 2); }));
     const auto again = server.AcceptedRecords();
     for (std::size_t i = before; i < again.size(); ++i) {
         EXPECT_NE(again[i]["ev"].AsString(), "first_open");
@@ -81,35 +81,38 @@ TEST_F(AnalyticsJourney, AFreshInstallOpensThenStartsASessionAndARelaunchIsTheSa
 TEST_F(AnalyticsJourney, WhenTheServerFailsTheEventsWaitAndLeaveWithTheNextSend) {
     server.SetTrackStatus(500);
     LaunchWithServer();
-    ASSERT_TRUE(WaitForServer([&] { return server.Posts() >= 2 && engine::Http::InFlight() == 0; }));
+    ASSERT_TRUE(WaitForThreads([&] { return server.Posts() >= 2 && engine::Http::InFlight() == 0; }));
     EXPECT_TRUE(server.AcceptedRecords().empty());
     EXPECT_GE(Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount(), 3);
 
     server.SetTrackStatus(200);
     PlayABit();  // the session start is the next send
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("session_start"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("session_start"); }));
     const auto names = server.AcceptedNames();
     for (const char* name : {"first_open", "app_open", "quorlet_config", "session_start"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     EXPECT_EQ(Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount(), 0);
-    // The first open went out after its callbacks had been dropped, so the next run sends it again, as first written.
-    const std::string stored = SavedData::GetJSON("quorlet_cached_event_first_open");
-    EXPECT_FALSE(stored.empty());
+    // The first open left with its first JSON, which is then forgotten. Its tracker's callback had been dropped when
+    // the record went back to the cache, so the installation still counts it as unsent: the next run sends a first
+    // open again, with session number 1.
+    ASSERT_TRUE(WaitForThreads([] { return !SavedData::HasKey("quorlet_cached_event_first_open"); }));
+    EXPECT_EQ(SavedData::GetInt("quorlet_first_open_event_sent"), 1);
     Relaunch();
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("first_open", 2); }));
-    const auto bodies = server.Bodies();
-    EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
-        return body.find("{\"value\":" + stored + "}") != std::string::npos;
-    }));
-    ASSERT_TRUE(WaitForServer([&] { return !SavedData::HasKey("quorlet_cached_event_first_open"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("first_open", 2); }));
+    const auto records = server.AcceptedRecords();
+    const auto again = std::find_if(records.rbegin(), records.rend(),
+                                    [](const engine::Json& record) { return record["ev"].AsString() == "first_open"; });
+    ASSERT_NE(again, records.rend());
+    EXPECT_EQ((*again)["sn"].AsString(), "1");
+    ASSERT_TRUE(WaitForThreads([] { return SavedData::GetInt("quorlet_first_open_event_sent") == 2; }));
 }
 
 TEST_F(AnalyticsJourney, FrameRatesAreReportedAndTheAdsPerMinuteRecordIsSaved) {
     LaunchWithServer();
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("app_open"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("app_open"); }));
     Wait(61);
-    ASSERT_TRUE(WaitForServer([&] { return Accepted("fps"); }));
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("fps"); }));
     const engine::Json fps = server.AcceptedRecords()[IndexOf("fps")]["ep"];
     EXPECT_EQ(fps["t"].AsString(), "60");
     EXPECT_EQ(fps["sf"].AsString(), "60");
@@ -124,7 +127,7 @@ TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAn
                           R"("ads_enabled":true,"ga_disabled_countries":"us","singular_api_key":"key-5",)" +
                           R"("singular_api_secret":")" + kSecret + R"("}})");
     LaunchWithServer();
-    ASSERT_TRUE(WaitForServer([] { return app::SingularStandIn().initialized; }));
+    ASSERT_TRUE(WaitForThreads([] { return app::SingularStandIn().initialized; }));
     EXPECT_TRUE(app::SingularStandIn().key_set);
     EXPECT_TRUE(app::SingularStandIn().secret_set);
     EXPECT_TRUE(app::SingularStandIn().under_13);
@@ -133,7 +136,7 @@ TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAn
     for (const auto& event : app::SingularStandIn().events) sent.push_back(event.name);
     EXPECT_EQ(sent, (std::vector<std::string>{"app_open", "first_open"}));
     // The outside analytics service collects: the country is not in the disabled list.
-    ASSERT_TRUE(WaitForServer([] { return app::FirebaseStandIn().collection_enabled == true; }));
+    ASSERT_TRUE(WaitForThreads([] { return app::FirebaseStandIn().collection_enabled == true; }));
     EXPECT_FALSE(log.Has(kSecret));
 }
 

@@ -9,12 +9,14 @@
 #include <thread>
 
 #include "content/screens/privacy_button.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/core/abtest/ab_testing.h"
+#include "sdk/core/browser/orva_in_app_browser.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
@@ -62,6 +64,8 @@ TEST_F(SdkStartJourney, FirstLaunchOfflineShowsTheIntroThenTheGameAndKeepsTheSav
     Launch();
     EXPECT_TRUE(IsOnScreen("Emblem"));
     EXPECT_FALSE(OnStartScreen());
+    WaitFrames(6);
+    EXPECT_TRUE(Scenes::FindByName("IntroCanvas")->Get<AudioSource>()->IsPlaying());  // the chime
     double waited = 0;
     while (!OnStartScreen() && waited < 5) {
         WaitFrames();
@@ -69,6 +73,7 @@ TEST_F(SdkStartJourney, FirstLaunchOfflineShowsTheIntroThenTheGameAndKeepsTheSav
     }
     ASSERT_TRUE(OnStartScreen());
     EXPECT_LE(waited, 1.6);  // the intro lasts at most 1.5 s
+    EXPECT_FALSE(log.Has("no receiver takes clip event"));
     EXPECT_TRUE(log.Has("Config loaded from: embedded"));
     EXPECT_EQ(Kestrune::AppConfig::info.country, "XX");
     EXPECT_TRUE(Kestrune::AppConfig::using_embedded_config());
@@ -95,13 +100,15 @@ TEST_F(SdkStartJourney, ThePrivacyPageOpensClosesAndOpensAgain) {
     ASSERT_TRUE(WaitUntil([&] { return OnStartScreen(); }, 5));
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(Tap("PrivacyButton"));
-        ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(Scenes::FindByName("BrowserText")); }, 2));
+        ASSERT_TRUE(WaitForThreads([&] { return static_cast<bool>(Scenes::FindByName("BrowserText")); }));
         EXPECT_TRUE(IsOnScreen("BrowserText"));
         EXPECT_NE(BrowserText().find("keeps your game on this device"), std::string::npos) << BrowserText();
         EXPECT_EQ(BrowserText().find('<'), std::string::npos);
         ASSERT_TRUE(Tap("BrowserClose"));
         ASSERT_TRUE(WaitUntil([&] { return !Scenes::FindByName("BrowserPanel"); }, 2));
-        WaitFrames(3);  // the closed callback comes from the plugin's thread
+        // The closed callback comes from the plugin's thread; a child's next tap is always later than that.
+        ASSERT_TRUE(
+            WaitForThreads([] { return !Kestrune::IABrowser::OrvaInAppBrowser::instance().IsInAppBrowserOpened(); }));
     }
     EXPECT_TRUE(IsOnScreen("PrivacyButton"));
 }

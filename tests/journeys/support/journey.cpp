@@ -60,13 +60,12 @@ bool Journey::WaitUntil(const std::function<bool()>& condition, double max_secon
     return true;
 }
 
-bool Journey::WaitForServer(const std::function<bool()>& condition, double max_real_seconds) {
-    const auto deadline =
-        steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(max_real_seconds));
+bool Journey::WaitForThreads(const std::function<bool()>& condition, double max_real_seconds) {
+    const auto deadline = steady_clock::now() + duration<double>(max_real_seconds);
     while (!condition()) {
         if (steady_clock::now() > deadline) return false;
-        WaitFrames();
         std::this_thread::sleep_for(milliseconds(1));
+        WaitFrames();
     }
     return true;
 }
