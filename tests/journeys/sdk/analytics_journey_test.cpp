@@ -6,6 +6,7 @@
 #include "sdk/analytics/quorlet/quorlet_wrapper.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/padlock_offer.h"
 #include "tests/support/analytics_server.h"
 
 namespace tests {
@@ -138,6 +139,23 @@ TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAn
     // The outside analytics service collects: the country is not in the disabled list.
     ASSERT_TRUE(WaitForThreads([] { return app::FirebaseStandIn().collection_enabled == true; }));
     EXPECT_FALSE(log.Has(kSecret));
+}
+
+TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
+    LaunchWithServer();
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("app_open"); }));
+    PadlockOffer& offer = PadlockOffer::Place();
+    ASSERT_TRUE(Tap(PadlockOffer::kName));
+    Wait(3.5);
+    ASSERT_EQ(offer.unlocks, 1);
+    ASSERT_TRUE(WaitForThreads([&] { return Accepted("ad_impression") && Accepted("ad_finished"); }));
+    const auto records = server.AcceptedRecords();
+    const engine::Json impression = records[IndexOf("ad_impression")]["ep"];
+    EXPECT_EQ(impression["f"].AsString(), "video");
+    EXPECT_EQ(impression["t"].AsString(), "1");  // the first ad of the installation
+    EXPECT_EQ(impression["i"].AsString(), "1");
+    EXPECT_EQ(records[IndexOf("ad_finished")]["ep"]["f"].AsString(), "video");
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
 }
 
 }  // namespace
