@@ -14,6 +14,7 @@
 #include "engine/platform/crypto.h"
 #include "engine/platform/device.h"
 #include "engine/platform/url.h"
+#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/analytics/default_events/default_events.h"
 #include "sdk/analytics/quorlet/device_info.h"
 #include "sdk/analytics/quorlet/event_cache.h"
@@ -158,9 +159,9 @@ void QuorletWrapper::OnStart() {
     SDKDebug::InitDebugService(SDKDebug::ServiceName::Quorlet);
     RequestIdentifiers();
     // The console may be missing from this build or not made yet: then there is no tab to add.
-    const engine::Ref<engine::Object> tab = engine::Templates::Load(DEBUG_TAB_OBJECT_NAME);
-    if (tab && SDKDebug::ConsoleExists() && SDKDebug::Slots::add_tab) {
-        SDKDebug::Slots::add_tab(std::string(DEBUG_TAB_NAME), tab);
+    if (engine::Templates::Load(DEBUG_TAB_OBJECT_NAME) && AdConsoleSlots::ConsoleExists() &&
+        AdConsoleSlots::replace_tab) {
+        AdConsoleSlots::replace_tab(std::string(DEBUG_TAB_NAME), std::string(DEBUG_TAB_OBJECT_NAME));
     }
 }
 

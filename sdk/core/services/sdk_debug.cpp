@@ -13,10 +13,6 @@ bool IsServiceInTestMode(ServiceName service) {
     return SavedData::GetInt("SDKDebugging_" + engine::EnumName(service) + "_enabled", 0) == 1;
 }
 
-bool ConsoleExists() { return Slots::console_exists && Slots::console_exists(); }
-
-bool ConsoleOpen() { return Slots::console_open && Slots::console_open(); }
-
 void Log(ServiceName service, const std::string& message) {
     if (Slots::log) Slots::log(service, message);
 }

@@ -8,12 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "sdk/core/utils/package_version.h"
-
-namespace engine {
-class Object;
-}
 
 namespace Kestrune::SDKDebug {
 
@@ -36,15 +31,7 @@ struct Slots {
     static inline std::function<void(const std::vector<PackageVersion>&)> add_sdk_version;
     // Rewrites the privacy text of the console's Ads tab (ContentAds.UpdateInfo), when the console and the tab exist.
     static inline std::function<void()> update_ads_info;
-    // DebugConsole.instance exists, and DebugConsole.console_open.
-    static inline std::function<bool()> console_exists;
-    static inline std::function<bool()> console_open;
-    // DebugConsole.AddTab: a tab of that name made from the template; only while the console exists.
-    static inline std::function<void(const std::string&, engine::Ref<engine::Object>)> add_tab;
 };
-
-bool ConsoleExists();
-bool ConsoleOpen();
 
 void InitDebugService(ServiceName service);
 // The saved integer "SDKDebugging_<name>_enabled" equals 1.

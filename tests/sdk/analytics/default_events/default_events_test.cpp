@@ -48,7 +48,8 @@ TEST_F(DefaultEventsTest, EachEventWritesItsParametersInTheirOrderAndLeavesOutMi
              DefaultEvents::TrackAdMisconfigurationEvent("gift", {&first, nullptr, &second, nullptr});
          },
          R"(ad_misconfiguration {"l":"gift","ta":"4","acd":"12;hasNullCampaign;7;"})"},
-        {[] { DefaultEvents::TrackAdMisconfigurationEvent("gift", {}); }, R"(ad_misconfiguration {"l":"gift","ta":"0"})"},
+        {[] { DefaultEvents::TrackAdMisconfigurationEvent("gift", {}); },
+         R"(ad_misconfiguration {"l":"gift","ta":"0"})"},
         {[] {
              InstallTrackerData data("kw", "com.target", "ref\"x");
              DefaultEvents::TrackInstall(InstallTrackerData::FromJson(*engine::Json::Parse(
@@ -111,7 +112,8 @@ TEST_F(DefaultEventsTest, TheFrameRateListenerSendsAtTheCheckpointsOfItsRule) {
     NewRun();
     engine::Json config = server.StandardConfig();
     for (engine::Json& rule : config["defaultEvents"].items()) {
-        if (rule["ev"].AsString() == "fps") rule["pr"].Append(engine::Json::Object{{"k", "tracked_on"}, {"v", "60;abc;300"}});
+        if (rule["ev"].AsString() == "fps")
+            rule["pr"].Append(engine::Json::Object{{"k", "tracked_on"}, {"v", "60;abc;300"}});
     }
     ASSERT_TRUE(Initialise(config));
     FPSTrackerListener listener;
@@ -131,8 +133,9 @@ TEST_F(DefaultEventsTest, TheAdTrackerUsesTheLongFormWithImpressionData) {
     EXPECT_EQ(ParametersOf([&] { QuorletAdTracker().TrackAdImpressionEvent("OrvaAds", "video", "3", "gift", &data); }),
               R"(ad_impression {"n":"OrvaAds","s":"net","f":"video","i":"0","t":"3","st":"0","tt":"0","l":"gift",)"
               R"("r":"0.0125","c":"EUR"})");
-    EXPECT_EQ(ParametersOf([] { QuorletAdTracker().TrackAdImpressionEvent("OrvaAds", "video", "4", std::nullopt, nullptr); }),
-              R"(ad_impression {"n":"OrvaAds","f":"video","i":"0","t":"4","st":"0","tt":"0"})");
+    EXPECT_EQ(
+        ParametersOf([] { QuorletAdTracker().TrackAdImpressionEvent("OrvaAds", "video", "4", std::nullopt, nullptr); }),
+        R"(ad_impression {"n":"OrvaAds","f":"video","i":"0","t":"4","st":"0","tt":"0"})");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/analytics/firebase/firebase_sdk.h"
 #include "sdk/analytics/meters/ads_per_minute_tracker.h"
 #include "sdk/analytics/meters/fps_tracker_controller.h"
@@ -10,7 +11,6 @@
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/ad_stats_slots.h"
 #include "sdk/core/services/quorlet_listener.h"
-#include "sdk/core/services/sdk_debug.h"
 #include "tests/sdk/support/sdk_fixture.h"
 
 namespace tests {
@@ -43,8 +43,9 @@ TEST_F(FpsTrackerTest, EachFullMinuteGivesTheRatesRoundedHalfToEven) {
     FPSTrackerController::SetFpsTracker(listener);
     FPSTrackerController::SetFpsTracker(std::make_shared<RecordingListener>());  // the first one stays
     std::vector<std::string> raised;
-    FPSTrackerController::FpsTracked().Add(
-        [&](std::int64_t minutes, int total, int minute) { raised.push_back(fmt::format("{} {} {}", minutes, total, minute)); });
+    FPSTrackerController::FpsTracked().Add([&](std::int64_t minutes, int total, int minute) {
+        raised.push_back(fmt::format("{} {} {}", minutes, total, minute));
+    });
 
     Frames(1920 - 1, 1.0 / 32);  // binary fractions of a second add up exactly
     EXPECT_TRUE(raised.empty());
@@ -168,16 +169,14 @@ struct LocationListener : IQuorletBaseListener {
 class SceneFpsTest : public SdkTest {
 protected:
     SceneFpsTest() { Prepare(); }
-    ~SceneFpsTest() override { SDKDebug::Slots::console_exists = SDKDebug::Slots::console_open = {}; }
+    ~SceneFpsTest() override { AdConsoleSlots::console_exists = AdConsoleSlots::console_open = {}; }
 
     void Prepare() {
         SavedData::Init();
         listener = std::make_shared<LocationListener>();
         QuorletListener::SetListener(listener);
     }
-    void Place() {
-        engine::NewObject("Meter").Add<SceneFPSTracker>().locationName = "meadow";
-    }
+    void Place() { engine::NewObject("Meter").Add<SceneFPSTracker>().locationName = "meadow"; }
 
     std::shared_ptr<LocationListener> listener;
 };
@@ -205,7 +204,7 @@ TEST_F(SceneFpsTest, ALocationIsMeasuredOnceForTheLifeOfTheInstallation) {
 }
 
 TEST_F(SceneFpsTest, WithTheConsoleOpenTheResultIsOnlyShownForTenSeconds) {
-    SDKDebug::Slots::console_exists = SDKDebug::Slots::console_open = [] { return true; };
+    AdConsoleSlots::console_exists = AdConsoleSlots::console_open = [] { return true; };
     Place();
     RunSeconds(15.2);
     const auto shown = engine::Scenes::FindByName("FPS measure container");
