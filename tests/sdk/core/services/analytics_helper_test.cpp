@@ -93,15 +93,26 @@ TEST_F(AnalyticsHelperTest, AnImpressionReachesTheHooksWithinTheMaskAndCountsFul
         int impression_events;
     };
     const Case cases[] = {
-        {7, "video", {"1 impression OrvaAds video 1 gift -", "2 impression OrvaAds video 1 gift -",
-                      "4 impression OrvaAds video 1 gift -", "1 day 0 1", "2 day 0 1", "4 day 0 1"}, 1},
-        {6, "interstitial", {"2 impression OrvaAds interstitial 2 gift -", "4 impression OrvaAds interstitial 2 gift -",
-                             "2 day 0 2", "4 day 0 2"}, 1},
+        {7,
+         "video",
+         {"1 impression OrvaAds video 1 gift -", "2 impression OrvaAds video 1 gift -",
+          "4 impression OrvaAds video 1 gift -", "1 day 0 1", "2 day 0 1", "4 day 0 1"},
+         1},
+        {6,
+         "interstitial",
+         {"2 impression OrvaAds interstitial 2 gift -", "4 impression OrvaAds interstitial 2 gift -", "2 day 0 2",
+          "4 day 0 2"},
+         1},
         // The scheduler's impression event does not depend on the mask.
-        {3, "video", {"1 impression OrvaAds video 3 gift -", "2 impression OrvaAds video 3 gift -", "1 day 0 3",
-                      "2 day 0 3"}, 1},
-        {7, "banner", {"1 impression OrvaAds banner 4 gift -", "2 impression OrvaAds banner 4 gift -",
-                       "4 impression OrvaAds banner 4 gift -", "1 day 0 4", "2 day 0 4", "4 day 0 4"}, 0},
+        {3,
+         "video",
+         {"1 impression OrvaAds video 3 gift -", "2 impression OrvaAds video 3 gift -", "1 day 0 3", "2 day 0 3"},
+         1},
+        {7,
+         "banner",
+         {"1 impression OrvaAds banner 4 gift -", "2 impression OrvaAds banner 4 gift -",
+          "4 impression OrvaAds banner 4 gift -", "1 day 0 4", "2 day 0 4", "4 day 0 4"},
+         0},
         {7, "panel", {}, 0},  // counted, yet reaches no hook
         {0, "playable", {}, 1},
     };
@@ -139,7 +150,8 @@ TEST_F(AnalyticsHelperTest, RevenueNeedsItsEventTypeAndImpressionData) {
 }
 
 TEST_F(AnalyticsHelperTest, DaysSinceInstallAreTruncatedTowardZeroAndNoneWhenNegative) {
-    const engine::WallTime installed = engine::WallTime(seconds(static_cast<long long>(SavedData::first_launch_timestamp())));
+    const engine::WallTime installed =
+        engine::WallTime(seconds(static_cast<long long>(SavedData::first_launch_timestamp())));
     ASSERT_GT(SavedData::first_launch_timestamp(), 0);
     struct Case {
         engine::WallTime now;
@@ -170,7 +182,7 @@ TEST_F(AnalyticsHelperTest, TheCountryGateTurnsCollectionOffForListedCountriesAn
         bool collects;
     };
     const Case cases[] = {
-        {false, false, "us", "de", false}, {true, true, "us", "de", false},    {true, false, "", "de", false},
+        {false, false, "us", "de", false},   {true, true, "us", "de", false},    {true, false, "", "de", false},
         {true, false, "us;LT", "lt", false}, {true, false, "us;LT", "de", true}, {true, false, "us;LT", "LT", false},
     };
     for (const Case& item : cases) {
