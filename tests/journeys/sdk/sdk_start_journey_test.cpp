@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/core/abtest/ab_testing.h"
-#include "sdk/core/browser/orva_in_app_browser.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
@@ -100,15 +99,14 @@ TEST_F(SdkStartJourney, ThePrivacyPageOpensClosesAndOpensAgain) {
     ASSERT_TRUE(WaitUntil([&] { return OnStartScreen(); }, 5));
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(Tap("PrivacyButton"));
-        ASSERT_TRUE(WaitForThreads([&] { return static_cast<bool>(Scenes::FindByName("BrowserText")); }));
+        ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(Scenes::FindByName("BrowserText")); }, 2));
         EXPECT_TRUE(IsOnScreen("BrowserText"));
         EXPECT_NE(BrowserText().find("keeps your game on this device"), std::string::npos) << BrowserText();
         EXPECT_EQ(BrowserText().find('<'), std::string::npos);
         ASSERT_TRUE(Tap("BrowserClose"));
         ASSERT_TRUE(WaitUntil([&] { return !Scenes::FindByName("BrowserPanel"); }, 2));
         // The closed callback comes from the plugin's thread; a child's next tap is always later than that.
-        ASSERT_TRUE(
-            WaitForThreads([] { return !Kestrune::IABrowser::OrvaInAppBrowser::instance().IsInAppBrowserOpened(); }));
+        ASSERT_TRUE(WaitForThreads([&] { return log.Count("OnBrowserClosed") == time + 1; }));
     }
     EXPECT_TRUE(IsOnScreen("PrivacyButton"));
 }
