@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/devtools/devtools.h"
 
 namespace app {
 
@@ -39,7 +40,12 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
-        .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
+        .before_first_scene = [] { Kestrune::Utils::Debug::InstallDevTools(); },
+        .after_first_scene =
+            [] {
+                Kestrune::MainThreadExecutor::Init();
+                Kestrune::Utils::Debug::BuildDevToolsObject();
+            },
     });
 }
 
