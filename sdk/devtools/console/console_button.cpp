@@ -21,9 +21,7 @@ void ConsoleButton::SetWarningEnabled(bool enabled) {
     OnWarningImageUpdate.Invoke();
 }
 
-engine::Color ConsoleButton::WarningColor() const {
-    return warningImage ? warningImage->GetColor() : engine::Color{};
-}
+engine::Color ConsoleButton::WarningColor() const { return warningImage ? warningImage->GetColor() : engine::Color{}; }
 
 void ConsoleButton::SetWarningColor(engine::Color color) {
     if (warningImage) warningImage->SetColor(color);

@@ -113,10 +113,8 @@ void BuildTextTab(Object& root, TextTabOptions options) {
     tab.stop_button_text = pause.label;
     Widgets::Button(toolbar, "ClearWarning", "Clear Warning", 150, 38)
         .button->on_click.Add(tab, &ContentText::ClearWarningIndicator);
-    Widgets::Button(toolbar, "CopyLogs", "Copy", 110, 38)
-        .button->on_click.Add(tab, [&tab, sdk] { tab.CopyLogs(sdk); });
-    Widgets::Button(toolbar, "SaveLogs", "Save", 110, 38)
-        .button->on_click.Add(tab, [&tab, sdk] { tab.SaveLogs(sdk); });
+    Widgets::Button(toolbar, "CopyLogs", "Copy", 110, 38).button->on_click.Add(tab, [&tab, sdk] { tab.CopyLogs(sdk); });
+    Widgets::Button(toolbar, "SaveLogs", "Save", 110, 38).button->on_click.Add(tab, [&tab, sdk] { tab.SaveLogs(sdk); });
 }
 
 void BuildSDKDebuggingRow(Object& root) {
@@ -147,10 +145,11 @@ void BuildSDKDebuggingTab(Object& root) {
 
 const Template kTabButton{"Kestrune/Console/TabButton", BuildTabButton};
 const Template kLogRow{"Kestrune/Console/LogRow", BuildLogRow};
-const Template kVersionsTab{"Kestrune/Console/Tabs/Versions", [](Object& root) { BuildTextTab(root, {.toolbar = false}); }};
+const Template kVersionsTab{"Kestrune/Console/Tabs/Versions",
+                            [](Object& root) { BuildTextTab(root, {.toolbar = false}); }};
 const Template kLogsTab{"Kestrune/Console/Tabs/Logs", [](Object& root) { BuildTextTab(root, {}); }};
 const Template kSDKDebuggingLogsTab{"Kestrune/Console/Tabs/SDKDebuggingLogs",
-                                   [](Object& root) { BuildTextTab(root, {.sdk_logs = true}); }};
+                                    [](Object& root) { BuildTextTab(root, {.sdk_logs = true}); }};
 const Template kSDKDebuggingTab{"Kestrune/Console/Tabs/SDKDebugging", BuildSDKDebuggingTab};
 const Template kSDKDebuggingRow{"Kestrune/Console/SDKDebuggingRow", BuildSDKDebuggingRow};
 

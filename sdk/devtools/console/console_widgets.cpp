@@ -41,7 +41,9 @@ Text& Label(Object& parent, std::string name, std::string text, float size) {
 LabelledButton Button(Object& parent, std::string name, std::string text, float width, float height) {
     Object& object = parent.AddChild(std::move(name));
     RectOf(object).SetSizeDelta({width, height});
-    object.Add<LayoutElement>().SetWidth({.min = width, .preferred = width}).SetHeight({.min = height, .preferred = height});
+    object.Add<LayoutElement>()
+        .SetWidth({.min = width, .preferred = width})
+        .SetHeight({.min = height, .preferred = height});
     LabelledButton made;
     made.image = object.Add<Image>();
     made.image->SetColor(kButton);
@@ -81,8 +83,7 @@ ScrollList VerticalList(Object& parent, std::string name, float spacing) {
     list.view->SetOptions({.horizontal = false, .movement = ScrollMovement::Clamped, .inertia = false});
     Object& content = view.AddChild("Content");
     RectOf(content).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
-    content.Add<LineLayout>(false).SetOptions(
-        {.padding = {4, 4, 4, 4}, .spacing = spacing, .expand_height = false});
+    content.Add<LineLayout>(false).SetOptions({.padding = {4, 4, 4, 4}, .spacing = spacing, .expand_height = false});
     content.Add<ContentSizeFitter>().SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
     list.view->content = RectOf(content);
     list.content = content;

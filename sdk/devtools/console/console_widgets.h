@@ -20,8 +20,8 @@ class RectTransform;
 
 namespace Kestrune::Utils::Debug::Console::Widgets {
 
-inline constexpr float kTextSize = 18;    // canvas units
-inline constexpr float kRowHeight = 40;   // canvas units
+inline constexpr float kTextSize = 18;   // canvas units
+inline constexpr float kRowHeight = 40;  // canvas units
 inline constexpr engine::Color kPanel = engine::Color::Hex(0x1e2228, 0.94f);
 inline constexpr engine::Color kButton = engine::Color::Hex(0x3a414c);
 inline constexpr engine::Color kField = engine::Color::Hex(0xf0f0f0);

@@ -23,7 +23,8 @@ namespace Kestrune::Utils::Debug::Console {
 using engine::Ref;
 
 constexpr std::string_view kDefaultKey =
-    "c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614";
+    "c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3e9a0f27b58d614c3"
+    "e9a0f27b58d614";
 
 std::string DebugConsole::KEY{kDefaultKey};
 Ref<DebugConsole> DebugConsole::instance;

@@ -27,9 +27,7 @@ namespace {
 // The view counts as at the bottom while it is within this many units of it.
 constexpr float kBottomThreshold = 40;
 
-Ref<Console> TheConsole() {
-    return DebugConsole::instance ? DebugConsole::instance->console : Ref<Console>();
-}
+Ref<Console> TheConsole() { return DebugConsole::instance ? DebugConsole::instance->console : Ref<Console>(); }
 
 }  // namespace
 

@@ -58,7 +58,8 @@ void ContentSDKDebugging::InitDebugService(SDKDebug::ServiceName _service_name) 
 }
 
 void ContentSDKDebugging::Log(SDKDebug::ServiceName _service_name, std::string _message) {
-    logQueue().push_front({.service_name = _service_name, .message = std::move(_message), .date = engine::Time::WallClock()});
+    logQueue().push_front(
+        {.service_name = _service_name, .message = std::move(_message), .date = engine::Time::WallClock()});
 }
 
 void ContentSDKDebugging::LogFormattedString(SDKDebug::ServiceName _service_name,

@@ -15,8 +15,9 @@ namespace Kestrune::Utils {
 class GUIUtils {
 public:
     // The text drawn in the outline colour one pixel left, right, down and up, then in its own colour on top.
-    static void OutlinedLabel(const engine::Rect& _position, std::string_view _text, const engine::TextStyle& _text_style,
-                              engine::Color _text_color, engine::Color _outline_color);
+    static void OutlinedLabel(const engine::Rect& _position, std::string_view _text,
+                              const engine::TextStyle& _text_style, engine::Color _text_color,
+                              engine::Color _outline_color);
 };
 
 }  // namespace Kestrune::Utils

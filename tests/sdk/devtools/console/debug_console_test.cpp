@@ -21,7 +21,8 @@ using console::LogEntry;
 
 std::vector<std::string> RowsOf(const console::ContentText& tab) {
     std::vector<std::string> rows;
-    for (const Ref<Object>& row : tab.transform_content_list->Children()) rows.push_back(row->Get<LogEntry>()->full_text);
+    for (const Ref<Object>& row : tab.transform_content_list->Children())
+        rows.push_back(row->Get<LogEntry>()->full_text);
     return rows;
 }
 
@@ -46,8 +47,8 @@ TEST_F(DebugConsoleTest, TheCodeOpensAndAnythingElseClosesTheField) {
         std::string entered;
         bool opens;
     };
-    for (const Case& c : {Case{std::string(kCode) + " more", false}, Case{"wrong", false}, Case{"", false},
-                          Case{kCode, true}}) {
+    for (const Case& c :
+         {Case{std::string(kCode) + " more", false}, Case{"wrong", false}, Case{"", false}, Case{kCode, true}}) {
         SCOPED_TRACE(c.entered);
         TapTimes(kTapArea, 7);
         RunFrames();
@@ -76,8 +77,9 @@ TEST_F(DebugConsoleTest, TheFieldGoesAfterFifteenSecondsOfRealTimeWhateverTheTim
 
 TEST_F(DebugConsoleTest, ALockedCommandRunsWithTheWholeTextAndLeavesTheCountdownRunning) {
     std::vector<std::string> received;
-    DebugConsole::AddCommand("peek", "Peeks", console::DebugConsoleCommand::CommandCallback(
-                                                  kNoOwner, [&](const std::string& text) { received.push_back(text); }),
+    DebugConsole::AddCommand("peek", "Peeks",
+                             console::DebugConsoleCommand::CommandCallback(
+                                 kNoOwner, [&](const std::string& text) { received.push_back(text); }),
                              true);
     TapTimes(kTapArea, 7);
     RunFrames();
@@ -130,7 +132,8 @@ TEST_F(DebugConsoleTest, MessagesLoggedWhileClosedShowInOrderWhenItOpens) {
     EXPECT_TRUE(RowsOf(*Tabs().content_logs).empty());
     Unlock();
     std::vector<std::string> rows = RowsOf(*Tabs().content_logs);
-    const auto first = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.starts_with("first line\n"); });
+    const auto first =
+        std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.starts_with("first line\n"); });
     const auto second =
         std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.starts_with("second line\n"); });
     ASSERT_NE(first, rows.end());

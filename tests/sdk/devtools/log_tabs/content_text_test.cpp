@@ -75,10 +75,11 @@ TEST_F(ContentTextTest, RowsShowTheirFirstLineCutAtAHundredCharacters) {
         std::string text;
         std::string shown;
     };
-    for (const Case& c : {Case{hundred + "\nmore", hundred + "..."}, Case{std::string(99, 'b') + "\nmore", std::string(99, 'b')},
-                          Case{"no break", "no break"}, Case{"\nstarts with one", "\nstarts with one"},
-                          Case{std::string(150, 'c'), std::string(100, 'c') + "..."},
-                          Case{"é" + std::string(99, 'd') + "x", "é" + std::string(99, 'd') + "..."}}) {
+    for (const Case& c :
+         {Case{hundred + "\nmore", hundred + "..."}, Case{std::string(99, 'b') + "\nmore", std::string(99, 'b')},
+          Case{"no break", "no break"}, Case{"\nstarts with one", "\nstarts with one"},
+          Case{std::string(150, 'c'), std::string(100, 'c') + "..."},
+          Case{"é" + std::string(99, 'd') + "x", "é" + std::string(99, 'd') + "..."}}) {
         EXPECT_EQ(LogEntry::ShortText(c.text), c.shown) << c.text;
     }
 }

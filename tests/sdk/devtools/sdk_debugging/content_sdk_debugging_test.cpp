@@ -74,8 +74,8 @@ TEST_F(SdkDebuggingTest, AServiceSwitchShowsAndHidesItsLinesAndIsSaved) {
 }
 
 TEST_F(SdkDebuggingTest, TestModeIsOnlyASavedOne) {
-    for (const auto& [saved, on] : std::vector<std::pair<std::optional<int>, bool>>{
-             {std::nullopt, false}, {0, false}, {1, true}, {2, false}}) {
+    for (const auto& [saved, on] :
+         std::vector<std::pair<std::optional<int>, bool>>{{std::nullopt, false}, {0, false}, {1, true}, {2, false}}) {
         if (saved) Kestrune::SavedData::SetInt("SDKDebugging_Mintegral_enabled", *saved);
         EXPECT_EQ(SDKDebug::IsServiceInTestMode(ServiceName::Mintegral), on);
     }
