@@ -14,5 +14,6 @@ engine::Ref<engine::Object> LogsTab();
 engine::Ref<engine::Object> SDKDebuggingLogsTab();
 engine::Ref<engine::Object> SDKDebuggingTab();
 engine::Ref<engine::Object> SDKDebuggingRow();
+engine::Ref<engine::Object> SavedDataTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

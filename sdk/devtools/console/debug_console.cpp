@@ -127,10 +127,9 @@ void DebugConsole::OnCreate() {
     instance = *this;
     // The default tabs, in strip order; a package that is not built in has no template.
     const std::pair<const char*, Ref<engine::Object>> tabs[] = {
-        {"Versions", tab_versions},
-        {"Logs", tab_logs},
-        {"SDK Debugging", tab_sdk_debugging},
-        {"SDK Debugging Logs", tab_sdk_debugging_logs},
+        {"Versions", tab_versions},           {"Logs", tab_logs},
+        {"SDK Debugging", tab_sdk_debugging}, {"SDK Debugging Logs", tab_sdk_debugging_logs},
+        {"Saved Data", tab_saved_data},
     };
     for (const auto& [name, prototype] : tabs) {
         if (!prototype) continue;

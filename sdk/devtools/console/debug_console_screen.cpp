@@ -94,6 +94,7 @@ void BuildDebugConsole(Object& root) {
     debug_console.tab_logs = Templates::LogsTab();
     debug_console.tab_sdk_debugging = Templates::SDKDebuggingTab();
     debug_console.tab_sdk_debugging_logs = Templates::SDKDebuggingLogsTab();
+    debug_console.tab_saved_data = Templates::SavedDataTab();
 }
 
 }  // namespace Kestrune::Utils::Debug::Console

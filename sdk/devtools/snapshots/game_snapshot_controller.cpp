@@ -152,8 +152,8 @@ void GameSnapshotController::RemoveSnapshot(const GameSnapshot& _snapshot) {
     if (_snapshot.storage_type == SnapshotStorageType::Local) RemoveSnapshotLocal(_snapshot);
 }
 
-std::vector<GameSnapshot> GameSnapshotController::GetSnapshots(SnapshotStorageType _type) {
-    return _type == SnapshotStorageType::Local ? GetLocalSnapshots() : std::vector<GameSnapshot>{};
+void GameSnapshotController::GetSnapshots(SnapshotStorageType _type, SnapshotsCallback _done) {
+    _done(_type == SnapshotStorageType::Local ? GetLocalSnapshots() : std::vector<GameSnapshot>{});
 }
 
 void GameSnapshotController::ResetSavedData() {

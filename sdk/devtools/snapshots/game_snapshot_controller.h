@@ -37,7 +37,9 @@ public:
     static void CreateSnapshot(const std::string& _name, SnapshotStorageType _type);
     static void Load(const GameSnapshot& _snapshot);
     static void RemoveSnapshot(const GameSnapshot& _snapshot);
-    static std::vector<GameSnapshot> GetSnapshots(SnapshotStorageType _type);
+    // Local ones come at once; online ones when the server answers. A failed listing never calls back.
+    using SnapshotsCallback = engine::Callback<const std::vector<GameSnapshot>&>;
+    static void GetSnapshots(SnapshotStorageType _type, SnapshotsCallback _done);
     static void ResetSavedData();
 
     static std::vector<GameSnapshot> GetLocalSnapshots();

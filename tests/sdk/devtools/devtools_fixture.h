@@ -8,6 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/console.h"
+#include "sdk/devtools/console/console_button.h"
 #include "sdk/devtools/console/console_input.h"
 #include "sdk/devtools/console/debug_console.h"
 #include "sdk/devtools/devtools.h"
