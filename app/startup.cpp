@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/devtools.h"
 
 namespace app {
@@ -44,6 +45,8 @@ void StartGame(const Options& options, const StartMode& mode) {
         .after_first_scene =
             [] {
                 Kestrune::MainThreadExecutor::Init();
+                // Until the SDK's entry component starts the store, the console's root stands in for its object.
+                Kestrune::SavedData::Init();
                 Kestrune::Utils::Debug::BuildDevToolsObject();
             },
     });
