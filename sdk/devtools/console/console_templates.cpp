@@ -69,6 +69,7 @@ void BuildLogRow(Object& root) {
     counter.object().SetActive(false);
 
     Widgets::LabelledButton copy = Widgets::Button(root, "Copy", "Copy", 64, 30);
+    copy.label->SetSize(14);
     RectOf(copy.button->object()).Place({1, 1}, {-6, -4}, {64, 30});
 
     LogEntry& entry = root.Add<LogEntry>();

@@ -120,8 +120,9 @@ std::string DebugConsole::ComputeHash(std::string_view _data) {
 
 void DebugConsole::OnCreate() {
     if (instance) {
+        // The whole copy goes, or its screen would stay over the game with nothing behind it.
         duplicate_ = true;
-        engine::Destroy(Ref<engine::Component>(*this));
+        engine::Destroy(Ref<engine::Object>(object()));
         return;
     }
     instance = *this;

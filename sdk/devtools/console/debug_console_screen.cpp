@@ -77,7 +77,7 @@ void BuildDebugConsole(Object& root) {
     RectOf(tab_area).Stretch();
     console.tab_area = tab_area;
 
-    Text& info = Widgets::Label(container, "GameInfo", "", 14);
+    Text& info = Widgets::Label(container, "GameInfo", "", 13);
     Widgets::SetOffsets(RectOf(info.object()), {0, 1}, {1, 1}, {8, -96}, {-kTapAreaSize, -kStripHeight});
 
     Object& holder = root.AddChild("Input");
