@@ -8,6 +8,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "sdk/devtools/saved_data_tab/create_snapshot_popup.h"
+#include "sdk/devtools/saved_data_tab/login_form.h"
 #include "sdk/devtools/saved_data_tab/saved_data_snapshot_entry.h"
 #include "sdk/devtools/snapshots/game_snapshot_controller.h"
 
@@ -46,6 +47,13 @@ void ContentSavedData::OnCreate() {
         sort_order_dropdown->SetOptions({{"ASC"}, {"DSC"}});
         sort_order_dropdown->SetValue(static_cast<int>(SortByOrder::DSC), false);
     }
+    if (!IsOnline()) return;
+    if (login_screen) {
+        login_screen->Show();
+        login_screen->LoggedInEvent.Add(*this, &ContentSavedData::CreateSnapshotEntries);
+    }
+    GameSnapshotController::FailedCommunicatingWithServerEvent.Add(
+        *this, [this] { SetInfoText("Failed communicating with server.", {1, 0, 0, 1}); });
 }
 
 void ContentSavedData::OnEnable() {
@@ -54,7 +62,7 @@ void ContentSavedData::OnEnable() {
     if (create_snapshot_popup) create_snapshot_popup->ConfirmedEvent.Add(*this, &ContentSavedData::OnSaveSnapshot);
     GameSnapshotController::MessageEvent.Add(*this, &ContentSavedData::OnReceivedMessage);
     GameSnapshotController::OnSnapshotDeletedEvent.Add(*this, &ContentSavedData::OnSnapshotDeleted);
-    if (storage_type == SavedDataManager::SnapshotStorageType::Local) CreateSnapshotEntries();
+    if (!IsOnline() || GameSnapshotController::HasSessionToken()) CreateSnapshotEntries();
 }
 
 void ContentSavedData::OnDisable() {
@@ -116,6 +124,16 @@ void ContentSavedData::Sort() {
 void ContentSavedData::OnSaveSnapshot(const std::string& _name) {
     ResetInfoText();
     GameSnapshotController::CreateSnapshot(Trimmed(_name), storage_type);
+    if (IsOnline()) {
+        StartRoutine(ListAfterUpload());
+    } else {
+        CreateSnapshotEntries();
+    }
+}
+
+// The upload is not awaited: a slow one shows after a later refresh.
+engine::Routine ContentSavedData::ListAfterUpload() {
+    co_await engine::RealSeconds(1);
     CreateSnapshotEntries();
 }
 

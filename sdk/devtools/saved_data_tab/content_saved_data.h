@@ -22,6 +22,7 @@ class Text;
 namespace Kestrune::Utils::Debug::Console {
 
 class CreateSnapshotPopup;
+class LoginForm;
 class SavedDataSnapshotEntry;
 
 class ContentSavedData : public engine::Component {
@@ -38,6 +39,7 @@ public:
     engine::Ref<engine::Dropdown> sort_parameter_dropdown;
     engine::Ref<engine::Dropdown> sort_order_dropdown;
     engine::Ref<engine::Button> refresh_entries_button;
+    engine::Ref<LoginForm> login_screen;  // online panels only
 
     std::vector<engine::Ref<SavedDataSnapshotEntry>> entries;
 
@@ -59,6 +61,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowSnapshots(const std::vector<SavedDataManager::GameSnapshot>& _snapshots);
+    engine::Routine ListAfterUpload();
+    bool IsOnline() const { return storage_type == SavedDataManager::SnapshotStorageType::Online; }
 };
 
 }  // namespace Kestrune::Utils::Debug::Console

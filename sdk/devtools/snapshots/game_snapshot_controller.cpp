@@ -142,17 +142,24 @@ void GameSnapshotController::RemoveEmptyDirectories(const fs::path& _root_direct
 
 void GameSnapshotController::CreateSnapshot(const std::string& _name, SnapshotStorageType _type) {
     if (_type == SnapshotStorageType::Local) CreateSnapshotLocal(_name);
+    if (_type == SnapshotStorageType::Online) CreateSnapshotOnline(_name);
 }
 
 void GameSnapshotController::Load(const GameSnapshot& _snapshot) {
     if (_snapshot.storage_type == SnapshotStorageType::Local) LoadLocal(_snapshot);
+    if (_snapshot.storage_type == SnapshotStorageType::Online) LoadOnline(_snapshot);
 }
 
 void GameSnapshotController::RemoveSnapshot(const GameSnapshot& _snapshot) {
     if (_snapshot.storage_type == SnapshotStorageType::Local) RemoveSnapshotLocal(_snapshot);
+    if (_snapshot.storage_type == SnapshotStorageType::Online) RemoveSnapshotOnline(_snapshot);
 }
 
 void GameSnapshotController::GetSnapshots(SnapshotStorageType _type, SnapshotsCallback _done) {
+    if (_type == SnapshotStorageType::Online) {
+        GetOnlineSnapshots(std::move(_done));
+        return;
+    }
     _done(_type == SnapshotStorageType::Local ? GetLocalSnapshots() : std::vector<GameSnapshot>{});
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/event_list.h"
 #include "sdk/devtools/snapshots/game_snapshot.h"
+#include "sdk/devtools/snapshots/snapshot_server_responses.h"
 
 namespace Kestrune::SavedDataManager {
 
@@ -41,6 +42,26 @@ public:
     using SnapshotsCallback = engine::Callback<const std::vector<GameSnapshot>&>;
     static void GetSnapshots(SnapshotStorageType _type, SnapshotsCallback _done);
     static void ResetSavedData();
+
+    // The snapshot server, below the publisher's API host.
+    static constexpr std::string_view CONTENT_TYPE_ZIP = "application/zip";
+    static constexpr std::string_view CONTENT_TYPE_JSON = "application/json";
+    static std::string GET_SESSION_TOKEN_URL();
+    static std::string CREATE_SNAPSHOT_URL();
+    static std::string GET_SNAPSHOTS_URL();
+    static std::string DELETE_SNAPSHOTS_URL();
+
+    // The session id lives in memory only, from a login to the next one or to the end of the run.
+    static bool HasSessionToken();
+    using LoginCallback = engine::Callback<const std::optional<Data::LoginResponse>&>;
+    static void Authenticate(const std::string& _login_username, const std::string& _login_password,
+                             LoginCallback _done);
+    static void GetOnlineSnapshots(SnapshotsCallback _done);
+    static void CreateSnapshotOnline(const std::string& _name);
+    static void LoadOnline(const GameSnapshot& _snapshot);
+    static void RemoveSnapshotOnline(const GameSnapshot& _snapshot);
+    // Error texts without the addresses that carry the session id.
+    static std::string Redacted(std::string _text);
 
     static std::vector<GameSnapshot> GetLocalSnapshots();
     static std::optional<GameSnapshot> GetLocalSnapshot(const std::string& _name);

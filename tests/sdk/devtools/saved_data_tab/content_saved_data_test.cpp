@@ -80,7 +80,7 @@ TEST_F(SavedDataTabTest, DeletingAsksFirstAndLoadingDoesNot) {
     Ref<ConfirmationDialogPopup> dialog = panel->popup;
     ASSERT_TRUE(dialog->object().IsActive());
     EXPECT_EQ(dialog->label->GetText(), "Delete 'keep' snapshot?");
-    Tap(*dialog->object().FindDescendant("Cancel"));
+    Tap(*dialog->object().FindDescendant("CancelDelete"));
     EXPECT_EQ(Labels(), std::vector<std::string>{"keep"});
 
     Tap(*row->Find("Load"));
@@ -88,7 +88,7 @@ TEST_F(SavedDataTabTest, DeletingAsksFirstAndLoadingDoesNot) {
     EXPECT_EQ(panel->info_text->GetText(), "Loaded 'keep'");
 
     Tap(*panel->snapshots_group->Child(0).Find("Delete"));
-    Tap(*dialog->object().FindDescendant("Confirm"));
+    Tap(*dialog->object().FindDescendant("ConfirmDelete"));
     EXPECT_TRUE(Labels().empty());
     EXPECT_EQ(panel->info_text->GetText(), "Deleted 'keep' snapshot");
 }
