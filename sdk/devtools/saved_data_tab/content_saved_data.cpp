@@ -52,8 +52,9 @@ void ContentSavedData::OnCreate() {
         login_screen->Show();
         login_screen->LoggedInEvent.Add(*this, &ContentSavedData::CreateSnapshotEntries);
     }
-    GameSnapshotController::FailedCommunicatingWithServerEvent.Add(
-        *this, [this] { SetInfoText("Failed communicating with server.", {1, 0, 0, 1}); });
+    GameSnapshotController::FailedCommunicatingWithServerEvent.Add(*this, [this] {
+        SetInfoText("Failed communicating with server.", {1, 0, 0, 1});
+    });
 }
 
 void ContentSavedData::OnEnable() {

@@ -135,7 +135,8 @@ void BuildPanel(Object& tab, SavedDataManager::SnapshotStorageType kind, Vec2 an
     const bool online = kind == SavedDataManager::SnapshotStorageType::Online;
     const std::string suffix = online ? "Online" : "";
     Object& panel_object = tab.AddChild(online ? "Panel-Online" : "Panel-Local");
-    Widgets::SetOffsets(RectOf(panel_object), anchor_min, anchor_max, {online ? 4.f : 0.f, 0}, {online ? 0.f : -4.f, 0});
+    Widgets::SetOffsets(RectOf(panel_object), anchor_min, anchor_max, {online ? 4.f : 0.f, 0},
+                        {online ? 0.f : -4.f, 0});
     ContentSavedData& panel = panel_object.Add<ContentSavedData>();
     panel.storage_type = kind;
     panel.row_template = online ? kOnlineSnapshotRow.Prototype() : kSnapshotRow.Prototype();
@@ -154,7 +155,8 @@ void BuildPanel(Object& tab, SavedDataManager::SnapshotStorageType kind, Vec2 an
     panel.refresh_entries_button = refresh.button;
     Widgets::Button(bar, "ResetSavedData" + suffix, "Reset Data", 110, 38)
         .button->on_click.Bind(panel, &ContentSavedData::OnResetClicked);
-    Widgets::LabelledButton create = Widgets::Button(bar, "NewSnapshot" + suffix, online ? "Upload" : "New Snapshot", 130, 38);
+    Widgets::LabelledButton create =
+        Widgets::Button(bar, "NewSnapshot" + suffix, online ? "Upload" : "Snapshot", 130, 38);
 
     Text& status = Widgets::Label(panel_object, "Status" + suffix, "", 17);
     Widgets::SetOffsets(RectOf(status.object()), {0, 1}, {1, 1}, {8, -kBarHeight - kStatusHeight}, {-8, -kBarHeight});

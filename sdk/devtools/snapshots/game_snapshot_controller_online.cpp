@@ -26,7 +26,9 @@ namespace {
 std::string g_session_token;
 const engine::StaticReset kReset{[] { g_session_token.clear(); }};
 
-void Send(std::string text, Message::Type type) { GameSnapshotController::MessageEvent.Invoke({std::move(text), type}); }
+void Send(std::string text, Message::Type type) {
+    GameSnapshotController::MessageEvent.Invoke({std::move(text), type});
+}
 
 void NotAuthenticated() {
     GameSnapshotController::NotAuthenticatedActionEvent.Invoke(GameSnapshotController::not_authenticated_message());
@@ -197,21 +199,21 @@ void GameSnapshotController::CreateSnapshotOnline(const std::string& _name) {
                                             .file_name = HeaderValue(_name) + ".zip",
                                             .content_type = std::string(CONTENT_TYPE_ZIP),
                                             .bytes = *std::move(bytes)};
-        engine::Http::Send(std::move(request), OnAnswer([clean_up](const HttpResponse& response) {
-                               if (!response.ok()) {
-                                   OrvaLogger::LogError("Failed communicating with server, error: " +
-                                                        Redacted(response.error));
-                                   FailedCommunicatingWithServerEvent.Invoke();
-                               } else {
-                                   const auto upload = Data::ReadResponse<Data::BaseResponse>(response.text());
-                                   if (upload && upload->status == Data::ResponseCodes::STATUS_SUCCESS) {
-                                       Send("Successfully uploaded game snapshot to server.", Message::Type::Success);
-                                   } else {
-                                       Send("Failed uploading to server", Message::Type::Error);
-                                   }
-                               }
-                               clean_up();
-                           }));
+        engine::Http::Send(
+            std::move(request), OnAnswer([clean_up](const HttpResponse& response) {
+                if (!response.ok()) {
+                    OrvaLogger::LogError("Failed communicating with server, error: " + Redacted(response.error));
+                    FailedCommunicatingWithServerEvent.Invoke();
+                } else {
+                    const auto upload = Data::ReadResponse<Data::BaseResponse>(response.text());
+                    if (upload && upload->status == Data::ResponseCodes::STATUS_SUCCESS) {
+                        Send("Successfully uploaded game snapshot to server.", Message::Type::Success);
+                    } else {
+                        Send("Failed uploading to server", Message::Type::Error);
+                    }
+                }
+                clean_up();
+            }));
     } catch (const std::exception& failure) {
         OrvaLogger::LogError("Failed creating online snapshot '" + _name + "'. Message: " + failure.what());
         Send("Failed creating snapshot. Check console for details.", Message::Type::Error);
@@ -260,7 +262,8 @@ void GameSnapshotController::LoadOnline(const GameSnapshot& _snapshot) {
                           }
                           // Unpacked aside first: a corrupt archive or one that climbs out wipes nothing.
                           const fs::path stage = NewWorkFolder();
-                          const bool loaded = Utils::ZipUtils::Extract(response.body, stage.string()) && LoadStaged(stage);
+                          const bool loaded =
+                              Utils::ZipUtils::Extract(response.body, stage.string()) && LoadStaged(stage);
                           Files::DeleteTree(stage);
                           if (loaded) {
                               Send("Loaded '" + name + "' snapshot", Message::Type::Success);
