@@ -6,9 +6,11 @@
 
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
+#include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/debug_console.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/sdk/devtools/snapshots/snapshot_server.h"
 
 namespace tests {
 namespace {
@@ -19,10 +21,14 @@ using Kestrune::Utils::Debug::Console::DebugConsole;
 constexpr const char* kCode = "journey access code";
 // The hidden area is the screen's top right corner.
 constexpr Vec2 kCorner{1240, 690};
+// Game seconds to wait for the loopback server, which answers in real time.
+constexpr double kNetwork = 600;
 
 class ConsoleJourney : public Journey {
 protected:
-    void LaunchWithCode() { Launch({.console_digest = DebugConsole::ComputeHash(kCode)}); }
+    void LaunchWithCode(std::string server = {}) {
+        Launch({.server = std::move(server), .console_digest = DebugConsole::ComputeHash(kCode)});
+    }
 
     void EnterCode(const std::string& code) {
         for (int i = 0; i < 7; ++i) TapAt(kCorner);
@@ -113,6 +119,66 @@ TEST_F(ConsoleJourney, ASnapshotBringsTheOldProgressBackAfterAResetAndARelaunch)
     EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
     EXPECT_EQ(Kestrune::SavedData::GetInt("coins"), 120);
     EXPECT_TRUE(ConsoleShown());
+}
+
+TEST_F(ConsoleJourney, TheServerKeepsASnapshotAfterALoginAndBadArchivesLoseNothing) {
+    SnapshotServer server;
+    fs::create_directories(data_folder.path());
+    std::ofstream(data_folder.path() / "saved_data.json") << R"({"pairs":[{"k":"progress","v":"level 3"}]})";
+    LaunchWithCode(server.Base());
+    EnterCode(kCode);
+    OpenTab("Saved Data");
+    ASSERT_TRUE(IsOnScreen("LoginForm"));
+
+    const auto log_in = [&](const std::string& password) {
+        ASSERT_TRUE(Tap("UsernameField"));
+        Type(SnapshotServer::kUser);
+        ASSERT_TRUE(Tap("PasswordField"));
+        Type(password);
+        ASSERT_TRUE(Tap("LoginButton"));
+    };
+    log_in("a wrong password");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Scenes::FindByName("LoginInfo")->Get<Text>()->GetText() == "Authentication failed."; }, kNetwork));
+    log_in(SnapshotServer::kPassword);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOnScreen("LoginForm"); }, kNetwork));
+
+    ASSERT_TRUE(Tap("NewSnapshotOnline"));
+    ASSERT_TRUE(Tap("NameFieldOnline"));
+    Type("level three");
+    ASSERT_TRUE(Tap("ConfirmOnline"));
+    ASSERT_TRUE(WaitUntil([&] { return server.Stored().count("level three") == 1; }, kNetwork));
+
+    server.Put("climbs out", StoredZip({{"saved_data.json", "{}"}, {"../escaped.txt", "x"}}));
+    server.Put("corrupt", "PK this is no archive");
+    ASSERT_TRUE(Tap("ResetSavedDataOnline"));
+    ASSERT_EQ(Kestrune::SavedData::GetString("progress"), "");
+    ASSERT_TRUE(Tap("RefreshOnline"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("LoadOnline"); }, kNetwork));
+    // By name from A: "climbs out", "corrupt", "level three", a row apart.
+    ASSERT_TRUE(Tap("SortByOnline"));
+    ASSERT_TRUE(Tap("Item 0"));
+    ASSERT_TRUE(Tap("SortOrderOnline"));
+    ASSERT_TRUE(Tap("Item 0"));
+    const std::optional<Vec2> top = ScreenPositionOf("LoadOnline");
+    ASSERT_TRUE(top);
+    Vec2 row = *top;
+    constexpr float kRowStep = 48;  // pixels at 1280x720
+    const auto status = [] { return Scenes::FindByName("StatusOnline")->Get<Text>()->GetText(); };
+
+    log.ExpectError("ZipUtils::Extract");
+    for (const std::string name : {"climbs out", "corrupt"}) {
+        TapAt(row);
+        ASSERT_TRUE(WaitUntil([&] { return status() == "Failed to load '" + name + "'"; }, kNetwork));
+        EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "");
+        EXPECT_FALSE(fs::exists(data_folder.path().parent_path() / "escaped.txt"));
+        row.y -= kRowStep;
+    }
+    TapAt(row);
+    ASSERT_TRUE(WaitUntil([&] { return status() == "Loaded 'level three' snapshot"; }, kNetwork));
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
+    Relaunch();
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
 }
 
 }  // namespace

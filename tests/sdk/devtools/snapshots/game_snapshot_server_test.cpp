@@ -18,39 +18,6 @@ using Kestrune::SavedDataManager::Message;
 using Kestrune::SavedDataManager::SnapshotStorageType;
 namespace Data = Kestrune::SavedDataManager::Data;
 
-unsigned long Crc32(const std::string& data) {
-    unsigned long crc = 0xffffffffUL;
-    for (const unsigned char byte : data) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320UL & (0 - (crc & 1)));
-    }
-    return crc ^ 0xffffffffUL;
-}
-
-// One stored (uncompressed) entry per name, as a zip tool would write it.
-std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string out, directory;
-    const auto u16 = [](std::string& s, unsigned v) { s += char(v & 0xff), s += char((v >> 8) & 0xff); };
-    const auto u32 = [&](std::string& s, unsigned long v) { u16(s, v & 0xffff), u16(s, (v >> 16) & 0xffff); };
-    for (const auto& [name, data] : entries) {
-        const unsigned long crc = Crc32(data);
-        const unsigned long offset = out.size();
-        u32(out, 0x04034b50), u16(out, 20), u16(out, 0), u16(out, 0), u16(out, 0), u16(out, 0x21);
-        u32(out, crc), u32(out, data.size()), u32(out, data.size()), u16(out, name.size()), u16(out, 0);
-        out += name + data;
-        u32(directory, 0x02014b50), u16(directory, 20), u16(directory, 20), u16(directory, 0), u16(directory, 0);
-        u16(directory, 0), u16(directory, 0x21), u32(directory, crc), u32(directory, data.size());
-        u32(directory, data.size()), u16(directory, name.size()), u16(directory, 0), u16(directory, 0);
-        u16(directory, 0), u16(directory, 0), u32(directory, 0), u32(directory, offset);
-        directory += name;
-    }
-    const unsigned long at = out.size();
-    out += directory;
-    u32(out, 0x06054b50), u16(out, 0), u16(out, 0), u16(out, entries.size()), u16(out, entries.size());
-    u32(out, directory.size()), u32(out, at), u16(out, 0);
-    return out;
-}
-
 class SnapshotServerTest : public SdkTest {
 protected:
     SnapshotServerTest() {
