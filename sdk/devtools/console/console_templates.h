@@ -15,5 +15,6 @@ engine::Ref<engine::Object> SDKDebuggingLogsTab();
 engine::Ref<engine::Object> SDKDebuggingTab();
 engine::Ref<engine::Object> SDKDebuggingRow();
 engine::Ref<engine::Object> SavedDataTab();
+engine::Ref<engine::Object> GeneralTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

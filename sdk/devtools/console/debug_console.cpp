@@ -17,6 +17,7 @@
 #include "sdk/devtools/console/console_input.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
+#include "sdk/devtools/service_tabs/content_general.h"
 
 namespace Kestrune::Utils::Debug::Console {
 
@@ -130,7 +131,7 @@ void DebugConsole::OnCreate() {
     const std::pair<const char*, Ref<engine::Object>> tabs[] = {
         {"Versions", tab_versions},           {"Logs", tab_logs},
         {"SDK Debugging", tab_sdk_debugging}, {"SDK Debugging Logs", tab_sdk_debugging_logs},
-        {"Saved Data", tab_saved_data},
+        {"Saved Data", tab_saved_data},       {"General", tab_general},
     };
     for (const auto& [name, prototype] : tabs) {
         if (!prototype) continue;
@@ -140,6 +141,7 @@ void DebugConsole::OnCreate() {
         if (tab_name == "Logs") console->content_logs = tab->Get<ContentText>();
         if (tab_name == "SDK Debugging") console->content_sdk_debugging = tab->Get<ContentSDKDebugging>();
         if (tab_name == "SDK Debugging Logs") console->content_sdk_debugging_logs = tab->Get<ContentText>();
+        if (tab_name == "General") tab->Get<ContentGeneral>()->Init();
     }
     if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();

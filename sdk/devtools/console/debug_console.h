@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::Object> tab_sdk_debugging;
     engine::Ref<engine::Object> tab_sdk_debugging_logs;
     engine::Ref<engine::Object> tab_saved_data;
+    engine::Ref<engine::Object> tab_general;
 
     static bool console_open();
     bool console_active() const { return console_open(); }

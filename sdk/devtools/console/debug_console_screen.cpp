@@ -95,6 +95,7 @@ void BuildDebugConsole(Object& root) {
     debug_console.tab_sdk_debugging = Templates::SDKDebuggingTab();
     debug_console.tab_sdk_debugging_logs = Templates::SDKDebuggingLogsTab();
     debug_console.tab_saved_data = Templates::SavedDataTab();
+    debug_console.tab_general = Templates::GeneralTab();
 }
 
 }  // namespace Kestrune::Utils::Debug::Console
