@@ -62,5 +62,9 @@ const kit::ShowcaseScreen kLogs{"console-logs", [] { ShowConsoleTab("Logs"); }};
 const kit::ShowcaseScreen kSdkDebugging{"console-sdk-debugging", [] { ShowConsoleTab("SDK Debugging"); }};
 const kit::ShowcaseScreen kSdkDebuggingLogs{"console-sdk-debugging-logs", [] { ShowConsoleTab("SDK Debugging Logs"); }};
 const kit::ShowcaseScreen kSavedData{"console-saved-data", [] { ShowConsoleTab("Saved Data"); }};
+const kit::ShowcaseScreen kGeneral{"console-general", [] {
+                                       Kestrune::SavedData::SetInt("orva_perfomance_monitor_enabled", 1);
+                                       ShowConsoleTab("General");
+                                   }};
 
 }  // namespace

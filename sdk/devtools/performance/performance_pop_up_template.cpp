@@ -105,7 +105,7 @@ void BuildPerformancePopUp(Object& root) {
     pop_up.memoryIndicator = AddIndicator(root, "Memory", Bands(50, 75, 100, false), true);
 }
 
-const Template kPopUp{"Kestrune/Console/PerformancePopUp", BuildPerformancePopUp};
+const Template kPopUp{"Kestrune/Console/Performance PopUp", BuildPerformancePopUp};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/debug_console.h"
@@ -76,7 +77,8 @@ TEST_F(ConsoleJourney, SevenTapsAndTheCodeOpenTheConsoleAndAWrongCodeDoesNot) {
 TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     LaunchWithCode();
     EnterCode(kCode);
-    for (const std::string name : {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Saved Data"}) {
+    for (const std::string name :
+         {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Saved Data", "General"}) {
         SCOPED_TRACE(name);
         OpenTab(name);
         EXPECT_TRUE(IsOnScreen("Tab-" + name));
@@ -95,6 +97,36 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     }));
     EXPECT_NE(Read(*exported).find("Kestrune Base: 2.1.111"), std::string::npos);
     EXPECT_TRUE(exported->filename().string().starts_with("_com.pebblebrook.town_"));
+}
+
+TEST_F(ConsoleJourney, ThePerformancePopUpDragsExpandsAndSurvivesARelaunch) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("General");
+    ASSERT_TRUE(Tap("PerformancePopUpSwitch"));
+    ASSERT_TRUE(IsOnScreen("Performance PopUp"));
+    const Vec2 before = *ScreenPositionOf("Performance PopUp");
+    ASSERT_TRUE(DragFrom("Performance PopUp", before + Vec2{300, -60}, 0.5));
+    const Vec2 after = *ScreenPositionOf("Performance PopUp");
+    EXPECT_GT(after.x - before.x, 200);
+    ASSERT_TRUE(Tap("ExpandCollapse"));
+    EXPECT_GT(Scenes::FindByName("Bands")->GetInParents<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Scenes::FindByName("ExpandCollapse")->FindDescendant("Text")->Get<Text>()->GetText(), "Collapse");
+
+    // Expanded, it reaches over the command field.
+    ASSERT_TRUE(Tap("ExpandCollapse"));
+    EXPECT_FALSE(IsOnScreen("Bands") && Scenes::FindByName("Bands")->GetInParents<CanvasGroup>()->Alpha() > 0);
+
+    // Closed, the console leaves the pop-up up; after a relaunch the saved switch brings it back.
+    ASSERT_TRUE(Tap("InputField"));
+    Type("close");
+    PressKey(Key::Return);
+    EXPECT_FALSE(ConsoleShown());
+    EXPECT_TRUE(IsOnScreen("Performance PopUp"));
+    Relaunch();
+    Wait(0.5);
+    EXPECT_TRUE(IsOnScreen("Performance PopUp"));
+    EXPECT_TRUE(IsOnScreen("FrameRate"));
 }
 
 TEST_F(ConsoleJourney, ASnapshotBringsTheOldProgressBackAfterAResetAndARelaunch) {

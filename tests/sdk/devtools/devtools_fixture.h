@@ -44,6 +44,12 @@ protected:
 
     static console::DebugConsole& Dc() { return *console::DebugConsole::instance; }
     static console::Console& Tabs() { return *Dc().console; }
+    static Ref<Object> TabNamed(const std::string& name) {
+        for (const Ref<Object>& tab : Tabs().custom_tabs) {
+            if (tab->name == "Tab-" + name) return tab;
+        }
+        return {};
+    }
     static bool FieldShown() { return Dc().input->object().IsActive(); }
 
     void TapAt(Vec2 pixel) {

@@ -103,7 +103,8 @@ TEST_F(DebugConsoleTest, OpenCommandsAreCaseSensitiveAndHelpListsThemInOrder) {
     const std::vector<std::string> rows = RowsOf(*Tabs().content_logs);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[rows.size() - 2],
-              "List of all available commands:\n'close' - Closes console\n'help' - List of all commands\n'alpha' - "
+              "List of all available commands:\n'performance' - Enables performance graph\n'close' - Closes "
+              "console\n'help' - List of all commands\n'alpha' - "
               "Replaced\n'zeta' - Last");
     EXPECT_EQ(rows.back(), "Command 'Help' not found, use 'help' to get all commands");
 

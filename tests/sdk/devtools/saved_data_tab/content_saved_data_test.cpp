@@ -25,7 +25,7 @@ protected:
         Unlock();
         Tap(*Dc().object().FindDescendant("ShowHideButtons"));
         Tap(Tabs().GetButtonForTab("Saved Data")->object());
-        panel = Tabs().custom_tabs.back()->FindDescendant("Panel-Local")->Get<ContentSavedData>();
+        panel = TabNamed("Saved Data")->FindDescendant("Panel-Local")->Get<ContentSavedData>();
     }
     void Save(const std::string& name) {
         Tap(*panel->object().FindDescendant("NewSnapshot"));

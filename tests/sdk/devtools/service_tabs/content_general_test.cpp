@@ -20,7 +20,7 @@ protected:
         Unlock();
         Tap(*Dc().object().FindDescendant("ShowHideButtons"));
         Tap(Tabs().GetButtonForTab("General")->object());
-        tab = Tabs().custom_tabs.back()->Get<ContentGeneral>();
+        tab = TabNamed("General")->Get<ContentGeneral>();
     }
     void TypeSpeed(const std::string& text) {
         Tap(tab->gameSpeedInput->object());
