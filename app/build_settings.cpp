@@ -31,6 +31,7 @@ void ApplyBuildSettings(const Options& options) {
     Kestrune::GeneratorConstants::SHARED_DATA_NAME.clear();
     Kestrune::GeneratorConstants::GENERATOR_NAME = "production";
     Kestrune::GeneratorConstants::BRANCH_NAME = "main";
+    Kestrune::GeneratorConstants::COMMIT_ID = PEBBLEBROOK_COMMIT;
 
     Kestrune::Utils::Debug::Console::DebugConsole::KEY =
         options.console_digest.empty() ? std::string(BuildSettings::ConsoleDigest()) : options.console_digest;

@@ -33,6 +33,7 @@ private:
         for (std::size_t i = 0; i < tabs.custom_tabs_buttons.size(); ++i) {
             if (tabs.custom_tabs_buttons[i]->buttonName == tab_) tabs.ShowCustomTab(tabs.custom_tabs[i]);
         }
+        if (tab_ == "General") debug_console.OnInputFieldChange("performance");
         engine::Destroy(engine::Ref<engine::Component>(*this));
     }
 

@@ -85,7 +85,7 @@ void BuildPerformancePopUp(Object& root) {
     RectOf(root)
         .SetAnchors({0, 0}, {0, 0})
         .SetPivot({0, 1})
-        .SetAnchoredPosition({20, 420})
+        .SetAnchoredPosition({820, 640})
         .SetSizeDelta({kWidth, 40 + 2 * kLineHeight + 50});
     root.Add<Image>().SetColor(Color::Hex(0x1e2228, 0.9f));
     root.Add<LineLayout>(false).SetOptions({.expand_height = false});
