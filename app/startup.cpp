@@ -4,6 +4,7 @@
 
 #include "app/build_settings.h"
 #include "app/stand_ins/android_player.h"
+#include "app/stand_ins/browser_plugin.h"
 #include "app/stand_ins/tools_plugin.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/devtools.h"
@@ -31,6 +33,8 @@ void StartGame(const Options& options, const StartMode& mode) {
     ApplyBuildSettings(options);
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
+    RegisterBrowserPlugin();
+    Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
     engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});

@@ -54,6 +54,7 @@ void Application::Launch(const LaunchOptions& options) {
         Shutdown();
     }
     ClaimMainThread();
+    Log::DropCaptured();
     Time::Start(options.wall_start);
     Random() = RandomStream(options.seed);
     g_running = true;

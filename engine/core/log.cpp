@@ -79,6 +79,11 @@ void Log::DeliverCaptured() {
     for (const LogLine& line : lines) captured.Invoke(line);
 }
 
+void Log::DropCaptured() {
+    const std::lock_guard lock(LogMutex());
+    g_waiting.clear();
+}
+
 void Log::SetSink(std::function<void(const LogLine&)> sink) {
     const std::lock_guard lock(LogMutex());
     g_sink = std::move(sink);

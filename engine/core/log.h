@@ -42,6 +42,8 @@ public:
     // Raised on the main thread for each line, at the start of the next frame.
     static EventList<const LogLine&> captured;
     static void DeliverCaptured();
+    // Drops lines that wait for delivery: a launch does not hear what was logged while no app ran.
+    static void DropCaptured();
 
     // Replaces printing to standard error; empty restores it. Called under a lock, on the writer's thread.
     static void SetSink(std::function<void(const LogLine&)> sink);

@@ -12,8 +12,9 @@ bool Drawable(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.object().IsActive() && renderer.mesh && !renderer.materials.empty();
 }
 
+// Something outside the view goes only to the casters.
 void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& model, int sub_mesh,
-             const Material* material, bool cast, bool receive, Vec3 eye) {
+             const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true) {
     if (!material) return;
     const gpu::MeshBuffers& buffers = gpu::MeshFor(mesh);
     if (sub_mesh >= static_cast<int>(buffers.ranges.size())) return;
@@ -25,6 +26,7 @@ void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat
     if (cast && (material->queue == RenderQueue::Opaque || material->queue == RenderQueue::AlphaTest)) {
         lists.casters.push_back(item);
     }
+    if (!seen) return;
     switch (material->queue) {
         case RenderQueue::Opaque:
         case RenderQueue::AlphaTest: lists.opaque.push_back(item); break;
@@ -50,21 +52,17 @@ DrawList CollectDrawList(const Camera& camera, const std::vector<Ref<MeshRendere
             ++stats.culled;
             if (!renderer->cast_shadows) continue;
         }
-        DrawList scratch;
-        DrawList& into = seen ? lists : scratch;
         for (int sub = 0; sub < renderer->mesh->SubMeshCount(); ++sub) {
-            AddMesh(into, renderer->mesh, renderer->object().WorldMatrix(), sub, renderer->MaterialFor(sub),
-                    renderer->cast_shadows, renderer->receive_shadows, eye);
+            AddMesh(lists, renderer->mesh, renderer->object().WorldMatrix(), sub, renderer->MaterialFor(sub),
+                    renderer->cast_shadows, renderer->receive_shadows, eye, seen);
         }
-        if (!seen) lists.casters.insert(lists.casters.end(), scratch.casters.begin(), scratch.casters.end());
     }
     for (const batching::Batch& batch : batching::All()) {
         if (!mask.Contains(batch.layer)) continue;
         const bool seen = camera.Sees(batch.mesh->bounds);
-        DrawList scratch;
-        AddMesh(seen ? lists : scratch, batch.mesh, Mat4{1}, 0, batch.material.get(), batch.cast_shadows,
-                batch.receive_shadows, eye);
-        if (!seen) lists.casters.insert(lists.casters.end(), scratch.casters.begin(), scratch.casters.end());
+        if (!seen && !batch.cast_shadows) continue;
+        AddMesh(lists, batch.mesh, Mat4{1}, 0, batch.material.get(), batch.cast_shadows, batch.receive_shadows, eye,
+                seen);
     }
     for (const ImmediateDraw& draw : immediate) {
         if (!mask.Contains(draw.options.layer)) continue;

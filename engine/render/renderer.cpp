@@ -184,8 +184,10 @@ void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
     glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
+    const auto texture = material.GetTexture("texture");
+    glUniform1i(program.Location("u_textured"), texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(material.GetTexture("texture")));
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(texture));
     if (material.double_sided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -250,12 +252,18 @@ void ClearCamera(const Camera& camera) {
         case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClear::Color:
             glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            return;
-        case CameraClear::Sky: break;
+            break;
+        case CameraClear::Sky: glClearColor(camera.sky_horizon.r, camera.sky_horizon.g, camera.sky_horizon.b, 1); break;
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// After the opaque things, on the far plane, so that only the pixels they left are shaded.
+void DrawSky(const Camera& camera) {
+    if (camera.clear != CameraClear::Sky) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(device.sky.Id());
@@ -265,6 +273,7 @@ void ClearCamera(const Camera& camera) {
     SetColor3(device.sky, "u_sky_horizon", camera.sky_horizon);
     glBindVertexArray(device.empty_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
 }
 
 void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
@@ -297,6 +306,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
         return a.distance < b.distance;
     });
     DrawItems(lists.opaque, camera, shadow);
+    DrawSky(camera);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

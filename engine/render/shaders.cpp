@@ -54,6 +54,7 @@ in vec2 v_uv;
 in vec3 v_shadow;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
+uniform bool u_textured;
 uniform float u_alpha_cutoff;
 uniform float u_emission;
 uniform vec3 u_camera_pos;
@@ -76,15 +77,20 @@ float SunVisibility() {
     if (u_receive_shadows < 0.5) return 1.0;
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four filtered comparisons cover a 3x3 texel footprint at half the cost of nine.
-    float r = u_shadow_radius;
-    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r, -r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, -r), p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(-r, r), p.z)) + texture(u_shadow_map, vec3(p.xy + vec2(r, r), p.z));
+    // Four filtered comparisons on a rotated grid: a soft 4x4 footprint at the cost of four taps, without the
+    // stair steps an axis-aligned square leaves on slanted edges.
+    vec2 r = vec2(u_shadow_radius);
+    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-0.5, -1.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(1.5, -0.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(0.5, 1.5) * r, p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(-1.5, 0.5) * r, p.z));
     return sum * 0.25;
 }
 
 void main() {
-    vec4 base = v_color * u_color * texture(u_texture, v_uv);
+    vec4 base = v_color * u_color;
+    // Most things are plain vertex colour; the fetch of a white texel is not free.
+    if (u_textured) base *= texture(u_texture, v_uv);
 #ifdef WATER
     // The vertex alpha says how far from the shore (0 at the edge), not how opaque.
     float shore = 1.0 - v_color.a;

@@ -56,11 +56,12 @@ void ShadowMap::Fit(int wanted) {
     glDrawBuffers(1, &none);
 }
 
-// An orthographic box from the sun around a sphere that holds the near part of the view, so that its size does not
-// change as the camera turns, snapped to whole texels so that edges do not crawl as it moves.
+// An orthographic box from the sun around the near part of the view, as tight as the view's corners allow. Its size
+// goes up in whole steps and its position in whole texels, so that shadow edges hold still while the camera moves.
 ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
+    constexpr float kSizeStep = 2;     // world units
+    constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
     const Sun& sun = RenderSettings::Current().sun;
-    ShadowLookup shadow;
     const float reach = std::min(camera.far_plane, camera.near_plane + std::max(sun.shadow_distance, 1.f));
     Mat4 projection;
     if (camera.orthographic) {
@@ -72,26 +73,25 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
                                            std::max(camera.near_plane, 1e-3f), reach);
     }
     const Mat4 inverse = glm::inverse(projection * camera.View());
-    std::array<Vec3, 8> corners;
-    Vec3 center{};
+    const Quat rotation = LookRotation(Normalized(sun.direction));
+    const Quat to_light = Inverse(rotation);
+    Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
     for (int i = 0; i < 8; ++i) {
         const Vec4 p = inverse * Vec4{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f, 1};
-        corners[i] = Vec3(p) / p.w;
-        center += corners[i] / 8.f;
+        box.Include(to_light * (Vec3(p) / p.w));
     }
-    float radius = 0;
-    for (const Vec3& corner : corners) radius = std::max(radius, Distance(corner, center));
-    radius = std::ceil(radius * 4) / 4;
-    const Quat rotation = LookRotation(Normalized(sun.direction));
-    const float texel = 2 * radius / size_;
-    Vec3 local = Inverse(rotation) * center;
-    local.x = std::floor(local.x / texel) * texel;
-    local.y = std::floor(local.y / texel) * texel;
-    const Mat4 view = glm::inverse(Placement(rotation * local, rotation));
-    // Casters up to a good way towards the sun still throw their shadow into the box.
-    const Mat4 box = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius - 80, radius);
-    light_view_proj = box * view;
+    // A square, so that a texel is as wide as it is tall.
+    const float half = std::ceil(std::max(box.Size().x, box.Size().y) * 0.5f / kSizeStep) * kSizeStep;
+    const float texel = 2 * half / size_;
+    Vec3 center = box.Center();
+    center.x = std::floor(center.x / texel) * texel;
+    center.y = std::floor(center.y / texel) * texel;
+    const float depth = box.Size().z * 0.5f;
+    const Mat4 view = glm::inverse(Placement(rotation * center, rotation));
+    const Mat4 ortho = glm::orthoLH_NO(-half, half, -half, half, -depth - kTowardsSun, depth);
+    light_view_proj = ortho * view;
     const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
+    ShadowLookup shadow;
     shadow.on = true;
     shadow.matrix = bias * light_view_proj;
     shadow.radius = sun.shadow_softness / size_;

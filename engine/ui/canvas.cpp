@@ -127,7 +127,7 @@ void CanvasGroup::SetState(const CanvasGroupState& state) {
         return;
     }
     state_ = state;
-    MarkUiChanged(UiChange::Paint);
+    MarkUiChanged(UiChange::Paint, object());
 }
 
 void CanvasGroup::SetAlpha(float alpha) {

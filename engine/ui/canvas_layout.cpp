@@ -6,14 +6,17 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/font.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 
 bool updating = false;
+const CanvasState* laying_out = nullptr;
 
 bool IsCanvasRoot(const Object& object) {
     const Ref<Canvas> canvas = object.Get<Canvas>();
@@ -62,6 +65,14 @@ Rect CanvasLayout::Bounds(const Mat4& matrix, const Rect& rect) {
 }
 
 bool CanvasLayout::IsUpdating() { return updating; }
+
+const CanvasElement& CanvasLayout::ElementAt(int index) { return laying_out->elements.at(index); }
+
+const CanvasElement* CanvasLayout::ElementOf(const Object& object) {
+    if (!laying_out) return nullptr;
+    const auto found = laying_out->index.find(&object);
+    return found == laying_out->index.end() ? nullptr : &laying_out->elements[found->second];
+}
 
 CanvasState& CanvasLayout::State(Canvas& canvas) {
     if (!canvas.state_) canvas.state_ = std::make_shared<CanvasState>();
@@ -120,8 +131,16 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
         if (group->IsRunning()) element.own_groups.push_back(group);
     }
     for (const Ref<Graphic>& graphic : object.GetAll<Graphic>()) {
-        if (graphic->IsRunning()) element.graphics.push_back(graphic);
+        if (!graphic->IsRunning()) continue;
+        element.graphics.push_back(graphic);
+        if (!element.text) element.text = graphic.As<Text>();
+        if (!element.image) element.image = graphic.As<Image>();
     }
+    if (const Ref<LayoutElement> sizes = object.Get<LayoutElement>(); sizes && sizes->IsRunning()) {
+        element.layout_element = sizes;
+    }
+    state.index[&object] = index;
+    if (parent >= 0) state.elements[parent].children.push_back(index);
     if (const Ref<Mask> mask = object.Get<Mask>(); mask && mask->IsRunning()) {
         element.is_mask = true;
         element.mask = mask;
@@ -141,6 +160,7 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
 
 void CanvasLayout::Collect(Canvas& canvas, CanvasState& state) {
     state.elements.clear();
+    state.index.clear();
     state.has_layout = false;
     CollectBelow(canvas.object(), -1, state);
     for (CanvasElement& element : state.elements) {
@@ -193,7 +213,7 @@ void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
-void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
+void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
     state.meshes.clear();
     const bool screen = canvas.Mode() == CanvasMode::Screen;
     const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
@@ -201,11 +221,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
 
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
-    UiGeometry geometry;
-    Font& font = *Font::Default();
-    const Vec2 solid_uv = font.SolidUv();
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
-        const CanvasElement& element = state.elements[i];
+        CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
             const CanvasElement& parent = state.elements[element.parent];
             clips[i] = clips[element.parent];
@@ -214,38 +231,60 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             }
         }
         if (element.graphics.empty() || (element.mask && !element.mask->show_graphic)) continue;
-        const float alpha = element.groups.alpha;
-        if (alpha <= 0) continue;
+        if (element.groups.alpha <= 0) continue;
         if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
 
-        const Mat4 to_output = output * element.to_canvas;
-        for (const Ref<Graphic>& graphic : element.graphics) {
-            if (!graphic) continue;
-            geometry.Clear();
-            Guarded("drawing a UI graphic", [&] {
-                graphic->Populate(geometry, pixels_per_unit);
-                element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
-                    if (component.IsRunning()) effect.Modify(geometry);
-                });
+        if (everything || !IsDrawnAsBefore(element)) Draw(element, output * element.to_canvas, pixels_per_unit);
+        for (const UiGeometry::Part& part : element.drawn) {
+            const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
+                               SameClip(state.meshes.back().clip, clips[i]);
+            if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
+            UiMesh& mesh = state.meshes.back();
+            const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+            for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        }
+    }
+}
+
+bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element) {
+    if (element.drawn_alpha != element.groups.alpha) return false;
+    if (element.drawn_revisions.size() != element.graphics.size()) return false;
+    for (std::size_t i = 0; i < element.graphics.size(); ++i) {
+        if (!element.graphics[i] || element.graphics[i]->revision_ != element.drawn_revisions[i]) return false;
+    }
+    return true;
+}
+
+// The element's graphics in output space with the groups' alpha, kept until they or the element change.
+void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
+    element.drawn.clear();
+    element.drawn_revisions.clear();
+    element.drawn_alpha = element.groups.alpha;
+    Font& font = *Font::Default();
+    const Vec2 solid_uv = font.SolidUv();
+    UiGeometry geometry;
+    for (const Ref<Graphic>& graphic : element.graphics) {
+        element.drawn_revisions.push_back(graphic ? graphic->revision_ : 0);
+        if (!graphic) continue;
+        geometry.Clear();
+        Guarded("drawing a UI graphic", [&] {
+            graphic->Populate(geometry, pixels_per_unit);
+            element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
+                if (component.IsRunning()) effect.Modify(geometry);
             });
-            for (UiGeometry::Part& part : geometry.Parts()) {
-                if (part.indices.empty()) continue;
-                // Plain shapes draw with the text's solid texel, so that they join its batches.
-                const bool plain = !part.texture;
-                if (plain) part.texture = font.SolidPage();
-                for (UiVertex& vertex : part.vertices) {
-                    vertex.position = TransformPoint(to_output, vertex.position);
-                    vertex.color.a *= alpha;
-                    if (plain) vertex.uv = solid_uv;
-                }
-                const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
-                                   SameClip(state.meshes.back().clip, clips[i]);
-                if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
-                UiMesh& mesh = state.meshes.back();
-                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-                mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
-                for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        });
+        for (UiGeometry::Part& part : geometry.Parts()) {
+            if (part.indices.empty()) continue;
+            // Plain shapes draw with the text's solid texel, so that they join its batches.
+            const bool plain = !part.texture;
+            if (plain) part.texture = font.SolidPage();
+            for (UiVertex& vertex : part.vertices) {
+                vertex.position = TransformPoint(to_output, vertex.position);
+                vertex.color.a *= element.groups.alpha;
+                if (plain) vertex.uv = solid_uv;
             }
+            element.drawn.push_back(std::move(part));
         }
     }
 }
@@ -261,30 +300,37 @@ bool CanvasLayout::PosesMoved(CanvasState& state) {
 bool CanvasLayout::Refresh(Canvas& canvas) {
     CanvasState& state = State(canvas);
     // Each level of change redoes its own work and everything after it.
-    const auto seen = [&](UiChange change) { return state.versions[static_cast<int>(change)] == UiVersion(change); };
+    const auto seen = [&](UiChange change) {
+        const int kind = static_cast<int>(change);
+        return state.versions[kind] == UiVersion(change) && state.own_seen[kind] == state.own_versions[kind];
+    };
     const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
     const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
     const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
     if (!moved && seen(UiChange::Paint)) return false;
 
     updating = true;
+    laying_out = &state;
     try {
         if (restructured) Collect(canvas, state);
         CombineGroups(canvas, state);
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
-        Build(canvas, state);
+        Build(canvas, state, moved);
     } catch (...) {
         updating = false;
+        laying_out = nullptr;
         throw;
     }
     updating = false;
+    laying_out = nullptr;
     for (CanvasElement& element : state.elements) {
         if (element.rect) element.pose_version = element.object->PoseVersion();
     }
     state.hierarchy_version = HierarchyVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
         state.versions[static_cast<int>(change)] = UiVersion(change);
+        state.own_seen[static_cast<int>(change)] = state.own_versions[static_cast<int>(change)];
     }
     state.screen_size = Screen::Size();
     return true;

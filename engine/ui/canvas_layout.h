@@ -4,6 +4,7 @@
 // engine/ui.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -13,8 +14,11 @@
 
 namespace engine {
 
+class Image;
+class LayoutElement;
 class LayoutGroup;
 class Mask;
+class Text;
 class ContentSizeFitter;
 
 struct CanvasElement {
@@ -28,17 +32,29 @@ struct CanvasElement {
     std::vector<Ref<CanvasGroup>> own_groups;
     Ref<LayoutGroup> group;
     Ref<ContentSizeFitter> fitter;
+    // What layout groups ask of it, found once per collection rather than searched for in every pass.
+    std::vector<int> children;
+    Ref<LayoutElement> layout_element;
+    Ref<Text> text;
+    Ref<Image> image;
     CanvasGroupState groups;  // inherited
     Rect local_rect;
     Mat4 to_canvas{1};
     std::uint32_t pose_version = 0;
+    // What it drew last, in output space, and from which revisions of its graphics.
+    std::vector<UiGeometry::Part> drawn;
+    std::vector<std::uint64_t> drawn_revisions;
+    float drawn_alpha = -1;
 };
 
 struct CanvasState {
     std::vector<CanvasElement> elements;  // in draw order, parents first
     std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
+    std::unordered_map<const Object*, int> index;
     std::uint64_t hierarchy_version = ~0ull;
-    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // by UiChange
+    std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
+    std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
+    std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
     std::uint32_t root_pose = ~0u;
     bool has_layout = false;
@@ -64,6 +80,9 @@ public:
     static Ref<Object> HitTest(Canvas& canvas, Vec2 pixel);
 
     static bool IsUpdating();
+    // While a canvas lays out, what it collected of one of its objects; otherwise none.
+    static const CanvasElement* ElementOf(const Object& object);
+    static const CanvasElement& ElementAt(int index);
     // The bounds of a rectangle carried through a matrix.
     static Rect Bounds(const Mat4& matrix, const Rect& rect);
 
@@ -77,7 +96,10 @@ private:
     static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
-    static void Build(Canvas& canvas, CanvasState& state);
+    // Draws again the elements that changed, or all of them.
+    static void Build(Canvas& canvas, CanvasState& state, bool everything);
+    static bool IsDrawnAsBefore(const CanvasElement& element);
+    static void Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit);
     static bool PosesMoved(CanvasState& state);
 };
 

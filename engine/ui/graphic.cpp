@@ -46,18 +46,21 @@ bool UiGeometry::IsEmpty() const {
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
     color_ = color;
-    MarkUiChanged(UiChange::Paint);
+    MarkChanged();
 }
 
 void Graphic::SetTint(Color tint) {
     if (tint == tint_) return;
     tint_ = tint;
-    MarkUiChanged(UiChange::Paint);
+    MarkChanged();
 }
 
 RectTransform& Graphic::Transform() const { return RectOf(object()); }
 
-void Graphic::MarkChanged() { MarkUiChanged(UiChange::Paint); }
+void Graphic::MarkChanged(UiChange change) {
+    ++revision_;
+    MarkUiChanged(change, object());
+}
 
 Rect Graphic::LocalRect() const {
     if (const Ref<RectTransform> rect = object().Get<RectTransform>(); rect && rect->IsEnabled()) {

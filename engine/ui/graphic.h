@@ -9,10 +9,9 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/render/ui_batch.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
-
-class RectTransform;
 
 // What a graphic draws, in its rectangle's own units (pivot at the origin): runs of triangles, each of one texture.
 class UiGeometry {
@@ -63,8 +62,9 @@ public:
     RectTransform& Transform() const;
     // The rectangle it draws in, in its own units: its RectTransform's, or its parent's when it has none.
     Rect LocalRect() const;
-    // Calls for the geometry to be built again before the next drawing.
-    void MarkChanged();
+    // Calls for the geometry to be built again before the next drawing; a change that alters its preferred size is a
+    // layout change.
+    void MarkChanged(UiChange change = UiChange::Paint);
 
     // Writes the geometry for the rectangle, in its DrawColor; the groups' alpha comes later. `pixels_per_unit` is
     // how many output pixels a canvas unit covers, for crisp text.
@@ -76,12 +76,16 @@ public:
     std::optional<float> GetAnimated(std::string_view property) const override;
 
 protected:
+    explicit Graphic(Color color = {}) : color_(color) {}
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class CanvasLayout;
+
     Color color_;
     Color tint_;
+    std::uint64_t revision_ = 1;
     bool raycast_target_ = true;
 };
 
@@ -94,7 +98,8 @@ protected:
     ~GeometryEffect() = default;
 };
 
-// A copy of the geometry underneath, shifted and in one colour. Distance is in canvas units, x right and y up.
+// A copy of the geometry underneath, shifted and in one colour. Distance is in canvas units, x right and y up. After
+// changing the fields at run time, call MarkChanged on the graphic.
 class Shadow final : public BuiltInComponent, public GeometryEffect {
 public:
     Color effect_color{0, 0, 0, 0.5f};
@@ -108,7 +113,7 @@ private:
     void OnDisable() override;
 };
 
-// Four such copies, one towards each diagonal.
+// Four such copies, one towards each diagonal; the same goes for its fields.
 class Outline final : public BuiltInComponent, public GeometryEffect {
 public:
     Color effect_color{0, 0, 0, 0.5f};

@@ -27,7 +27,7 @@ Rect Sprite::UvRegion() const {
 
 Image& Image::SetSprite(Sprite sprite) {
     sprite_ = std::move(sprite);
-    MarkUiChanged();  // its native size may be asked by a layout
+    MarkChanged(UiChange::Layout);  // its native size may be asked by a layout
     return *this;
 }
 
@@ -36,7 +36,7 @@ Image& Image::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 Image& Image::SetType(ImageType type) {
-    if (type_ != type) MarkUiChanged();
+    if (type_ != type) MarkChanged(UiChange::Layout);
     type_ = type;
     return *this;
 }

@@ -22,16 +22,46 @@ Resolved Resolve(const LayoutSizes& sizes) {
     return resolved;
 }
 
-bool TakesPart(const Object& child) {
-    if (!child.IsActive() || !child.Get<RectTransform>()) return false;
-    const Ref<LayoutElement> element = child.Get<LayoutElement>();
-    return !(element && element->IsRunning() && element->IsIgnored());
+// What a layout asks of an object: the first running one of each.
+struct Parts {
+    Ref<Text> text;
+    Ref<Image> image;
+    Ref<LayoutGroup> group;
+    Ref<LayoutElement> element;
+};
+
+template <class T>
+Ref<T> FirstRunning(const Object& object) {
+    for (const Ref<T>& component : object.GetAll<T>()) {
+        if (component->IsRunning()) return component;
+    }
+    return nullptr;
 }
+
+// From what the canvas collected while it lays out, else by searching the object.
+Parts PartsOf(const Object& object) {
+    if (const CanvasElement* element = CanvasLayout::ElementOf(object)) {
+        return {element->text, element->image, element->group, element->layout_element};
+    }
+    return {FirstRunning<Text>(object), FirstRunning<Image>(object), FirstRunning<LayoutGroup>(object),
+            FirstRunning<LayoutElement>(object)};
+}
+
+bool Ignored(const Ref<LayoutElement>& element) { return element && element->IsIgnored(); }
 
 std::vector<Ref<RectTransform>> Arranged(const Object& object) {
     std::vector<Ref<RectTransform>> children;
+    if (const CanvasElement* parent = CanvasLayout::ElementOf(object)) {
+        for (int index : parent->children) {
+            const CanvasElement& child = CanvasLayout::ElementAt(index);
+            if (child.rect && !Ignored(child.layout_element)) children.push_back(child.rect);
+        }
+        return children;
+    }
     for (const Ref<Object>& child : object.Children()) {
-        if (child && TakesPart(*child)) children.push_back(child->Get<RectTransform>());
+        if (!child || !child->IsActive()) continue;
+        const Ref<RectTransform> rect = child->Get<RectTransform>();
+        if (rect && rect->IsEnabled() && !Ignored(FirstRunning<LayoutElement>(*child))) children.push_back(rect);
     }
     return children;
 }
@@ -75,20 +105,18 @@ LayoutSizes MeasureElement(const Object& object, int axis) {
         sizes.preferred = std::max(sizes.preferred, other.preferred);
         sizes.flexible = std::max(sizes.flexible, other.flexible);
     };
-    for (const Ref<Text>& text : object.GetAll<Text>()) {
-        if (text->IsRunning()) take({0, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(), -1});
+    const Parts parts = PartsOf(object);
+    if (const Ref<Text>& text = parts.text) {
+        take({0, axis == 0 ? text->PreferredWidth() : text->PreferredHeight(), -1});
     }
-    for (const Ref<Image>& image : object.GetAll<Image>()) {
-        if (!image->IsRunning()) continue;
+    if (const Ref<Image>& image = parts.image) {
         const Vec4 border = image->GetSprite().border / std::max(image->GetSprite().pixels_per_unit, 1e-6f);
         const float min =
             image->Type() == ImageType::Sliced ? (axis == 0 ? border.x + border.z : border.y + border.w) : 0;
         take({min, image->NativeSize()[axis], -1});
     }
-    for (const Ref<LayoutGroup>& group : object.GetAll<LayoutGroup>()) {
-        if (group->IsRunning()) take(group->Measure(axis));
-    }
-    if (const Ref<LayoutElement> element = object.Get<LayoutElement>(); element && element->IsRunning()) {
+    if (parts.group) take(parts.group->Measure(axis));
+    if (const Ref<LayoutElement>& element = parts.element) {
         const LayoutSizes& own = axis == 0 ? element->Width() : element->Height();
         if (own.min >= 0) sizes.min = own.min;
         if (own.preferred >= 0) sizes.preferred = own.preferred;
@@ -100,19 +128,19 @@ LayoutSizes MeasureElement(const Object& object, int axis) {
 
 LayoutElement& LayoutElement::SetWidth(const LayoutSizes& sizes) {
     width_ = sizes;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
 LayoutElement& LayoutElement::SetHeight(const LayoutSizes& sizes) {
     height_ = sizes;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
 LayoutElement& LayoutElement::SetIgnored(bool ignore) {
     ignore_ = ignore;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -124,7 +152,7 @@ void LayoutGroup::OnDisable() { MarkUiChanged(); }
 
 LineLayout& LineLayout::SetOptions(const LineLayoutOptions& options) {
     options_ = options;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -212,7 +240,7 @@ void LineLayout::Arrange(int axis) {
 
 GridLayout& GridLayout::SetOptions(const GridLayoutOptions& options) {
     options_ = options;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 
@@ -278,7 +306,7 @@ void GridLayout::Arrange(int axis) {
 ContentSizeFitter& ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
     horizontal_ = horizontal;
     vertical_ = vertical;
-    MarkUiChanged();
+    MarkUiChanged(UiChange::Layout, object());
     return *this;
 }
 

@@ -12,23 +12,44 @@ namespace engine {
 namespace {
 
 std::uint64_t versions[3] = {1, 1, 1};
+std::uint64_t total = 1;
 
-const StaticReset kReset{[] { std::fill(std::begin(versions), std::end(versions), 1); }};
+const StaticReset kReset{[] {
+    std::fill(std::begin(versions), std::end(versions), 1);
+    total = 1;
+}};
 
 template <class T>
 RectTransform& Change(RectTransform& rect, T& field, T value, UiChange change = UiChange::Layout) {
     if (field != value) {
         field = value;
-        MarkUiChanged(change);
+        MarkUiChanged(change, rect.object());
     }
     return rect;
 }
 
 }  // namespace
 
-std::uint64_t UiVersion() { return versions[0] + versions[1] + versions[2]; }
+std::uint64_t UiVersion() { return total; }
 std::uint64_t UiVersion(UiChange change) { return versions[static_cast<int>(change)]; }
-void MarkUiChanged(UiChange change) { ++versions[static_cast<int>(change)]; }
+
+void MarkUiChanged(UiChange change) {
+    ++versions[static_cast<int>(change)];
+    ++total;
+}
+
+void MarkUiChanged(UiChange change, const Object& where) {
+    // The nearest rectangle knows its canvas once that canvas has collected it; before that, every canvas looks.
+    for (const Object* at = &where; at; at = at->Parent().get()) {
+        const Ref<RectTransform> rect = at->Get<RectTransform>();
+        if (!rect) continue;
+        if (!rect->canvas_) break;
+        ++CanvasLayout::State(*rect->canvas_).own_versions[static_cast<int>(change)];
+        ++total;
+        return;
+    }
+    MarkUiChanged(change);
+}
 
 RectTransform& RectOf(Object& object) {
     if (Ref<RectTransform> rect = object.Get<RectTransform>()) return *rect;
@@ -73,14 +94,14 @@ float RectTransform::LocalRotation() const { return object().LocalEuler().z; }
 RectTransform& RectTransform::SetLocalScale(Vec3 scale) {
     if (object().LocalScale() != scale) {
         object().SetLocalScale(scale);
-        MarkUiChanged(UiChange::Placement);
+        MarkUiChanged(UiChange::Placement, object());
     }
     return *this;
 }
 
 RectTransform& RectTransform::SetLocalRotation(float degrees) {
     object().SetLocalRotation(AngleAxis(degrees, kForward));
-    MarkUiChanged(UiChange::Placement);
+    MarkUiChanged(UiChange::Placement, object());
     return *this;
 }
 

@@ -9,6 +9,10 @@ namespace engine {
 class Canvas;
 class Object;
 
+// What a change can alter, from the least work for the canvases to the most: what is drawn, where rectangles sit,
+// or how big they are.
+enum class UiChange { Paint, Placement, Layout };
+
 // Where a UI object sits within its parent's rectangle, in canvas units. Each object of a canvas may carry one; an
 // object without one fills its parent. The canvas computes every rectangle when something changed, so read the
 // results at any time: they are brought up to date on demand.
@@ -61,6 +65,7 @@ public:
 
 private:
     friend class CanvasLayout;
+    friend void MarkUiChanged(UiChange change, const Object& where);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -80,13 +85,11 @@ private:
 // The object's RectTransform, added when it has none.
 RectTransform& RectOf(Object& object);
 
-// What a change can alter, from the least work for the canvases to the most: what is drawn, where rectangles sit,
-// or how big they are.
-enum class UiChange { Paint, Placement, Layout };
-
 // Bumped by every change to the UI; canvases compare them to know how much to redo.
 std::uint64_t UiVersion();
-std::uint64_t UiVersion(UiChange change);
+std::uint64_t UiVersion(UiChange change);  // the changes that every canvas must look at
 void MarkUiChanged(UiChange change = UiChange::Layout);
+// A change to this object, which only the canvas that lays it out needs to redo.
+void MarkUiChanged(UiChange change, const Object& where);
 
 }  // namespace engine

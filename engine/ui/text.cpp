@@ -8,11 +8,11 @@
 namespace engine {
 
 // Dark grey by default, readable on the light panels of the neutral look.
-Text::Text() { SetColor(Color::Hex(0x323232)); }
+Text::Text() : Graphic(Color::Hex(0x323232)) {}
 
 Text& Text::Changed() {
-    ++revision_;
-    MarkUiChanged(UiChange::Layout);
+    ++text_revision_;
+    MarkChanged(UiChange::Layout);
     return *this;
 }
 
@@ -45,8 +45,8 @@ Text& Text::SetFont(std::shared_ptr<Font> font) {
 Font& Text::GetFont() const { return font_ ? *font_ : *Font::Default(); }
 
 float Text::PreferredWidth() const {
-    if (preferred_width_.first != revision_)
-        preferred_width_ = {revision_, PreferredTextWidth(text_, style_, &GetFont())};
+    if (preferred_width_.first != text_revision_)
+        preferred_width_ = {text_revision_, PreferredTextWidth(text_, style_, &GetFont())};
     return preferred_width_.second;
 }
 
@@ -54,8 +54,8 @@ float Text::PreferredHeight() const { return PreferredHeight(LocalRect().width);
 
 float Text::PreferredHeight(float width) const {
     auto& [revision, at_width, height] = preferred_height_;
-    if (revision != revision_ || at_width != width) {
-        preferred_height_ = {revision_, width, PreferredTextHeight(text_, style_, width, &GetFont())};
+    if (revision != text_revision_ || at_width != width) {
+        preferred_height_ = {text_revision_, width, PreferredTextHeight(text_, style_, width, &GetFont())};
     }
     return height;
 }
@@ -69,7 +69,7 @@ float Text::PixelsPerUnit() const {
 const LaidOutText& Text::Layout() const { return LayoutAt(PixelsPerUnit()); }
 
 const LaidOutText& Text::LayoutAt(float pixels_per_unit) const {
-    const Key key{revision_, LocalRect().Size(), pixels_per_unit};
+    const Key key{text_revision_, LocalRect().Size(), pixels_per_unit};
     if (key != layout_key_) {
         layout_ = LayOutText(text_, style_, key.box, pixels_per_unit, &GetFont());
         layout_key_ = key;

@@ -42,7 +42,7 @@ private:
     std::string text_;
     TextStyle style_;
     std::shared_ptr<Font> font_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t text_revision_ = 1;
 
     struct Key {
         std::uint64_t revision = 0;

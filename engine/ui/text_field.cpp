@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kCaretWidth = 3;
 
+Ref<TextField> focused_field;  // a Ref dies with its target, so it needs no reset
+
 // Typed control characters other than a line break are dropped.
 std::string Printable(std::string_view typed, bool multi_line) {
     std::string kept;
@@ -52,6 +54,8 @@ void TextField::SetText(std::string text, bool notify) {
 void TextField::Focus() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
+    if (focused_field && focused_field.get() != this) focused_field->EndEdit();
+    focused_field = this;
     caret_ = CharacterCount(text_);
     blink_ = 0;
     if (!IsSelected()) UiEvents::SetSelected(&object());
@@ -61,9 +65,12 @@ void TextField::Focus() {
 void TextField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    if (focused_field.get() == this) focused_field = nullptr;
     ShowText();
     on_end_edit.Invoke(text_);
 }
+
+Ref<TextField> TextField::Focused() { return focused_field; }
 
 void TextField::OnPointerClick(const PointerEvent& /*event*/) {
     if (IsRunning()) Focus();

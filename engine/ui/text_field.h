@@ -35,6 +35,8 @@ public:
     void SetText(std::string text, bool notify = true);
 
     bool IsFocused() const { return focused_; }
+    // The field being typed into, if any, for a platform that shows a keyboard while there is one.
+    static Ref<TextField> Focused();
     void Focus();
     void EndEdit();
     int CaretCharacter() const { return caret_; }  // characters before the caret

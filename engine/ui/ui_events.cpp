@@ -142,11 +142,22 @@ void Process() {
     finger_over.clear();
     pointer_over = false;
 
+    // A finger that went without being lifted is let go as if cancelled, so that nothing stays pressed.
     const std::span<const Touch> touches = Input::Touches();
+    std::vector<PointerState> vanished;
     std::erase_if(pointers, [&](const PointerState& state) {
-        return std::none_of(touches.begin(), touches.end(),
-                            [&](const Touch& touch) { return touch.finger == state.finger; });
+        const bool gone = std::none_of(touches.begin(), touches.end(),
+                                       [&](const Touch& touch) { return touch.finger == state.finger; });
+        if (gone) vanished.push_back(state);
+        return gone;
     });
+    for (PointerState& state : vanished) {
+        PointerEvent event;
+        event.finger = state.finger;
+        event.press_position = state.press_position;
+        event.pressed = state.pressed;
+        Release(state, event, false);
+    }
     for (std::size_t i = 0; i < touches.size(); ++i) {
         const Touch touch = touches[i];
         auto state = std::find_if(pointers.begin(), pointers.end(),

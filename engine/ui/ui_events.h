@@ -23,7 +23,8 @@ public:
     static bool PointerOverUi();
     static bool FingerOverUi(int finger);
 
-    // The topmost raycast target at a screen point, through every canvas.
+    // The topmost raycast target at a screen point: screen canvases from the highest sort order down, then world
+    // canvases the same way, through the main camera.
     static Ref<Object> HitTest(Vec2 pixel);
 
     static Ref<Object> Selected();

@@ -51,6 +51,8 @@ struct Slots {
     static inline std::function<void(ServiceName, std::function<std::string()>)> log_formatted;
     // Appends the packages' text forms to the console's versions tab.
     static inline std::function<void(const std::vector<PackageVersion>&)> add_sdk_version;
+    // Rewrites the privacy text of the console's Ads tab (ContentAds.UpdateInfo), when the console and the tab exist.
+    static inline std::function<void()> update_ads_info;
 };
 
 void InitDebugService(ServiceName service);

@@ -47,6 +47,17 @@ TEST_F(LogTest, LinesFromAnyThreadAreRaisedOnTheMainThreadNextFrame) {
     EXPECT_EQ(log.Count("line"), 100);
 }
 
+TEST_F(LogTest, ALaunchDoesNotHearLinesFromWhileNoAppRan) {
+    Application::Shutdown();
+    Log::Info("between two runs");
+    Relaunch();
+    std::vector<std::string> seen;
+    Log::captured.Add({kNoOwner, [&](const LogLine& line) { seen.push_back(line.message); }});
+    Log::Info("this run");
+    RunFrames(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"this run"});
+}
+
 TEST_F(LogTest, CurrentExceptionWritesWhatWasThrown) {
     log.ExpectError("the kettle is cold");
     log.ExpectError("unknown type");

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen_quads.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/render/ui_batch.h"
 #include "engine/render/vertex_bend.h"
 #include "tests/engine/render/render_fixture.h"
@@ -92,6 +93,20 @@ TEST_F(RendererTest, DrawsTheWorldUnmirrored) {
     EXPECT_EQ(stats.draws, 3);
     EXPECT_EQ(stats.triangles, 36);
     EXPECT_EQ(stats.cameras, 1);
+}
+
+TEST_F(RendererTest, TheSkyRunsFromTheHorizonUpAndHidesBehindThings) {
+    Camera& camera = AddCamera({0, 0, 0}, {0, 1, 1});  // looking 45 degrees up
+    camera.sky_top = Color::Hex(0x2060e0);
+    camera.sky_horizon = Color::Hex(0xe0f0f0);
+    AddBox("Kite", {0, 10, 10}, {2, 2, 0.2f}, kRed);
+    const FrameImage image = Draw();
+    const Color top = PixelAt(image, 5, kHeight - 1);
+    const Color low = PixelAt(image, 5, 0);
+    EXPECT_NEAR(top.b, camera.sky_top.b, 0.02f);
+    EXPECT_NEAR(top.r, camera.sky_top.r, 0.02f);
+    EXPECT_GT(low.r, top.r + 0.2f);  // nearer the horizon, paler
+    EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
 }
 
 TEST_F(RendererTest, APickRayThroughADrawnPixelMeetsWhatIsDrawnThere) {
@@ -192,6 +207,15 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
         }
     }
     EXPECT_LT(highest - lowest, 0.02f);
+
+    // Something out of view still throws its shadow into it: twelve units up and ten to the left lands at x = 2.
+    DestroyNow(Scenes::FindByName("Roof"));
+    AddBox("Cloud", {-10, 12, 0}, {2, 0.2f, 2}, kRed);
+    image = Draw();
+    EXPECT_EQ(Renderer::LastFrame().culled, 1);
+    EXPECT_LT(ground_at(image, {2.2f, 0, 0}).g, lit.g * 0.8f);
+    DestroyNow(Scenes::FindByName("Cloud"));
+    AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
 
     Renderer::SetQuality({.shadows = false});
     image = Draw();
@@ -464,6 +488,78 @@ TEST_F(RendererTest, SpritesFaceTheCameraAndLocalParticlesMoveWithTheirObject) {
     EXPECT_TRUE(blue_at(1.5f));
     emitter.SetPosition({0.5f, 0, 0});
     EXPECT_TRUE(blue_at(0.5f));
+}
+
+TEST_F(RendererTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
+    AddBox("Red", {0, 0, 0}, kOne, kRed);
+    AddBox("Blue", {0, 50, 0}, kOne, kBlue);
+    Camera& left = AddCamera({0, 0, -4}, {0, 0, 0});
+    left.viewport = {0, 0, 0.5f, 1};
+    Camera& right = AddCamera({0, 50, -4}, {0, 50, 0}, "");
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    // A picture-in-picture over the left half, drawn later, shows the blue box there too.
+    Camera& inset = AddCamera({0, 50, -4}, {0, 50, 0}, "");
+    inset.viewport = {0.05f, 0.05f, 0.2f, 0.3f};
+    inset.depth = 1;
+    const FrameImage image = Draw();
+    const Found red = FindPixels(image, IsRed);
+    const Found blue = FindPixels(image, IsBlue);
+    EXPECT_GT(red.count, 200);
+    EXPECT_NEAR(red.centre.x, kWidth * 0.25f, 3);
+    EXPECT_GT(blue.count, 200);
+    EXPECT_TRUE(IsBlue(PixelAt(image, kWidth * 3 / 4, kHeight / 2)));
+    EXPECT_TRUE(IsBlue(PixelAt(image, static_cast<int>(kWidth * 0.15f), static_cast<int>(kHeight * 0.2f))));
+    EXPECT_EQ(Renderer::LastFrame().cameras, 3);
+}
+
+TEST_F(RendererTest, ParticlesLeaveTheirShapeAlongItsAxis) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    struct Case {
+        EmitShape shape;
+        bool rises;  // the cone is turned to point up; the others spread all round
+    };
+    for (const Case& c : {Case{EmitShape::Cone, true}, Case{EmitShape::Sphere, false}}) {
+        Object& emitter = NewObject("Emitter");
+        emitter.SetLocalEuler({-90, 0, 0});  // +z up
+        ParticleSystem& puffs = emitter.Add<ParticleSystem>();
+        puffs.shape = c.shape;
+        puffs.cone_angle = 10;
+        puffs.start_speed = {4, 4};
+        puffs.start_size = {0.3f, 0.3f};
+        puffs.start_color_a = puffs.start_color_b = kBlue;
+        puffs.emission_rate = 0;
+        puffs.bursts = {{.time = 0, .count = 40}};
+        puffs.material = std::make_shared<Material>("Flat", Shading::Unlit);
+        RunSeconds(0.5);
+        const Found found = FindPixels(Draw(), IsBlue);
+        ASSERT_GT(found.count, 20);
+        // Half a second at four units a second.
+        const float expected = camera.WorldToScreenPoint({0, c.rises ? 2.f : 0.f, 0}).y;
+        EXPECT_NEAR(found.centre.y, expected, 4);
+        DestroyNow(Ref<Object>(emitter));
+    }
+}
+
+TEST_F(RendererTest, TrailsAreDrawnBehindWhatMoves) {
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    Object& comet = NewObject("Comet", {-4, 0, 0});
+    TrailRenderer& trail = comet.Add<TrailRenderer>();
+    trail.time = 5;
+    trail.colors = Gradient::Between(kRed, kRed);
+    trail.material = std::make_shared<Material>("Flat", Shading::Unlit);
+    trail.material->double_sided = true;
+    for (int i = 0; i < 30; ++i) {
+        comet.Move({0.2f, 0, 0});
+        RunFrames(1);
+    }
+    const Found found = FindPixels(Window::ReadFrame(), IsRed);
+    ASSERT_GT(found.count, 100);
+    // From where it started (-4) to where it is (2), so its middle is at -1.
+    EXPECT_NEAR(found.centre.x, camera.WorldToScreenPoint({-1, 0, 0}).x, 4);
 }
 
 TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {

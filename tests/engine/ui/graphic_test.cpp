@@ -204,6 +204,34 @@ TEST_F(GraphicTest, AWorldCanvasIsPlacedByItsObjectInCanvasUnits) {
     EXPECT_EQ(TransformPoint(last.placement, {100, 0, 0}), Vec3(2, 2, 3));
 }
 
+TEST_F(GraphicTest, APaintChangeDrawsOnlyWhatChanged) {
+    int fills[2] = {0, 0};
+    CustomGraphic* shapes[2];
+    for (int i = 0; i < 2; ++i) {
+        shapes[i] = &Box(canvas, "Shape", {100.f + 200 * i, 100, 100, 100}).Add<CustomGraphic>();
+        shapes[i]->fill = [&fills, i](UiGeometry& out, const Rect& rect) {
+            ++fills[i];
+            out.AddQuad(rect, {0, 0, 1, 1}, {});
+        };
+    }
+    RunFrames();
+    EXPECT_EQ(fills[0], 1);
+    EXPECT_EQ(fills[1], 1);
+
+    shapes[1]->SetColor(Color::Hex(0x80c040));
+    RunFrames(3);
+    EXPECT_EQ(fills[0], 1);
+    EXPECT_EQ(fills[1], 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices.size(), 8u);  // both still drawn
+    EXPECT_EQ(drawn[0].vertices[4].color, Color::Hex(0x80c040));
+
+    RectOf(shapes[0]->object()).SetAnchoredPosition({150, 150});  // a move draws everything again
+    RunFrames();
+    EXPECT_EQ(fills[0], 2);
+    EXPECT_EQ(fills[1], 3);
+}
+
 class Overlays : public Component {
     void OnLateUpdate() override {
         Overlay::Box({10, 10, 100, 20}, Color::Hex(0x202020));

@@ -104,6 +104,26 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrame) {
     ExpectRectNear(RectOf(*cells[3]).ScreenRect(), {660, 20, 600, 335});
 }
 
+TEST_F(LayoutTest, ALabelCanGrowToItsText) {
+    Object& canvas = MakeCanvas();
+    Object& label = Box(canvas, "Label", {100, 100, 10, 10});
+    Text& text = label.Add<Text>().SetText("Well done!");
+    text.SetStyle({.size = 40, .line_spacing = 1.5f});
+    label.Add<ContentSizeFitter>().SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+    RunFrames();
+    const Vec2 one_line = RectOf(label).Size();
+    EXPECT_NEAR(one_line.x, text.PreferredWidth(), 0.01f);
+    EXPECT_NEAR(one_line.y, text.PreferredHeight(one_line.x), 0.01f);
+    EXPECT_FALSE(text.Layout().truncated);
+
+    text.SetText("Well done!\nAgain?");
+    RunFrames();
+    // The second line adds one line spacing's worth: 1.5 times the font's line height.
+    const float added = RectOf(label).Size().y - one_line.y;
+    text.SetStyle({.size = 40});
+    EXPECT_NEAR(added, 1.5f * (text.PreferredHeight(1000) - PreferredTextHeight("x", {.size = 40}, 1000)), 0.01f);
+}
+
 TEST_F(LayoutTest, AGridFillsRowsFromItsStartCorner) {
     Object& canvas = MakeCanvas();
     Object& grid_object = Box(canvas, "Grid", {0, 0, 400, 400});

@@ -135,8 +135,11 @@ TEST_F(RectTransformTest, OnlySizeChangesRunTheLayoutGroups) {
     CountingLayout& layout = panel.Add<CountingLayout>();
     Object& child = Box(panel, "Child", {0, 0, 50, 50});
     Image& image = child.Add<Image>();
+    Object& other = MakeCanvas({}, "Other");
+    CountingLayout& elsewhere = Box(other, "Panel", {0, 0, 300, 300}).Add<CountingLayout>();
     RunFrames(2);
     layout.arranged = 0;
+    elsewhere.arranged = 0;
 
     RunFrames(3);
     image.SetColor(Color::Hex(0xff8800));
@@ -146,7 +149,8 @@ TEST_F(RectTransformTest, OnlySizeChangesRunTheLayoutGroups) {
     EXPECT_EQ(layout.arranged, 0);
     RectOf(child).SetSizeDelta({60, 60});
     RunFrames();
-    EXPECT_EQ(layout.arranged, 2);  // once an axis
+    EXPECT_EQ(layout.arranged, 2);     // once an axis
+    EXPECT_EQ(elsewhere.arranged, 0);  // another canvas has nothing to redo
 }
 
 TEST_F(RectTransformTest, AnimatedPropertiesReachTheRectangleAndTheGraphic) {

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/pointer_listeners.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tests {
@@ -189,6 +190,13 @@ TEST_F(UiEventsTest, APressDipsTheButtonAndAClickNeedsTheReleaseOnIt) {
     EXPECT_EQ(UiEvents::Selected(), Ref<Object>(button.object()));
     Tap({900, 600});  // nothing there
     EXPECT_FALSE(UiEvents::Selected());
+
+    // Losing the window lets go of everything, with no click.
+    Press({150, 150});
+    InputFeed::CancelAll();
+    RunFrames(2);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 1);
 }
 
 // Writes down what reaches it, in order.
@@ -222,6 +230,29 @@ TEST_F(UiEventsTest, DragsBeginPastTheThresholdAndEndOnRelease) {
     Release({300, 110});
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"enter", "begin 110 130", "drag 14", "exit", "drag 170", "end 300"}));
+}
+
+TEST_F(UiEventsTest, ListenersLetContentWireTapsAndDragsApart) {
+    Object& canvas = MakeCanvas();
+    Object& card = Box(canvas, "Card", {100, 100, 200, 200});
+    card.Add<Image>();
+    DragListener& drags = card.Add<DragListener>();
+    Object& badge = Box(card, "Badge", {0, 0, 50, 50});
+    badge.Add<Image>();
+    PressListener& presses = badge.Add<PressListener>();
+    std::vector<std::string> events;
+    presses.on_down.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("down"); }});
+    presses.on_up.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("up"); }});
+    presses.on_click.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("click"); }});
+    drags.on_begin.Bind({kNoOwner, [&events](const PointerEvent&) { events.push_back("begin"); }});
+    drags.on_end.Bind({kNoOwner, [&events](const PointerEvent& event) {
+                           events.push_back(fmt::format("end {}", event.position.x - event.press_position.x));
+                       }});
+    RunFrames();
+
+    Tap({120, 120});
+    Drag({120, 120}, {220, 120}, 4);  // the drag goes up to the card and ends the badge's press
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click", "down", "begin", "up", "end 100"}));
 }
 
 }  // namespace

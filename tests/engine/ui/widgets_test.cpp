@@ -87,6 +87,9 @@ protected:
         RunFrames();
     }
 
+    // Ending the app ends the edit, whose listeners write into this fixture: end it while they still can.
+    ~TextFieldTest() override { Application::Shutdown(); }
+
     void Type(std::string text) {
         InputFeed::Type(std::move(text));
         RunFrames();
@@ -110,6 +113,7 @@ TEST_F(TextFieldTest, TypingNeedsFocusAndReturnEndsTheEdit) {
 
     Tap(CenterOf(field->object()));
     EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(TextField::Focused(), field);
     Type("Zoë");
     Type("🐶");
     EXPECT_EQ(field->GetText(), "Zoë🐶");
@@ -121,6 +125,7 @@ TEST_F(TextFieldTest, TypingNeedsFocusAndReturnEndsTheEdit) {
     EXPECT_EQ(changes, (std::vector<std::string>{"Zoë", "Zoë🐶", "Zoë", "Zo"}));
     Key(engine::Key::Return);
     EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(TextField::Focused());
     EXPECT_EQ(ends, (std::vector<std::string>{"Zo"}));
     Type("x");
     EXPECT_EQ(field->GetText(), "Zo");

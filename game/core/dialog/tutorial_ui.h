@@ -1,0 +1,33 @@
+#pragma once
+
+// The tutorial spotlight: darkens the HUD but for a hole that glides over a sequence of HUD elements, with a
+// pointing finger. One per scene, found by Init.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+class TutorialUI : public Component {
+public:
+    static constexpr float TRANSITION_SPEED = 3.0f;  // glides a second
+
+    static inline Ref<TutorialUI> itself;
+    // True while the spotlight runs.
+    static inline bool tutorialIsEnabled = false;
+
+    // Bool "Enabled".
+    Ref<engine::Animator> m_fingerPointer;
+    Ref<Object> m_fill;
+    Ref<engine::Image> m_tutorialImage;
+    // "_Offset": the hole's centre as fractions of the screen; "_Radius": its size as a fraction of the width.
+    SharedMaterial m_tutorialFillMaterial;
+    std::vector<Ref<Object>> m_tutorialSequence;
+    Ref<engine::Animator> m_animator;
+
+    // Finds the scene's overlay.
+    static void Init();
+    // On over a non-empty sequence, or off.
+    void SetTutorialFillActive(std::vector<Ref<Object>> _targetsObject, bool _state);
+};
+
+}  // namespace game

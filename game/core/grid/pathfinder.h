@@ -1,0 +1,30 @@
+#pragma once
+
+// A* over the world grid. One per scene in Pathfinder::itself, made by WorldGrid::Init; plain, and not thread-safe:
+// a search writes its scratch into the grid's nodes.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/core/grid/world_grid.h"
+
+namespace game {
+
+class Pathfinder {
+public:
+    static inline std::unique_ptr<Pathfinder> itself;
+
+    explicit Pathfinder(Ref<WorldGrid> grid) : m_worldGrid(grid) {}
+
+    // Waypoints (x, 0, z) from the cell after the start to the goal, or to the first straight neighbour of the goal
+    // reached. Empty when they are that close already or a node is missing; none when the goal cannot be reached.
+    std::optional<std::vector<Vec3>> CalculatePath(Ref<WorldGrid::Node> nodeStart, Ref<WorldGrid::Node> nodeEnd,
+                                                   bool diagonal) const;
+    // The waypoints of the route found, start excluded.
+    std::vector<Vec3> Retrace(const WorldGrid::Node& start, const WorldGrid::Node& reached) const;
+
+    Ref<WorldGrid> m_worldGrid;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+// The pause panel with sound and music switches, home and resume; in interiors its corner button leads back
+// instead of pausing.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+class PauseScreen : public Component {
+public:
+    static inline Ref<PauseScreen> itself;
+
+    // Set only in mini-games.
+    bool isInterior = false;
+    // Triggers "Enable" and "Disable".
+    Ref<engine::Animator> m_pauseScreen;
+    Ref<engine::Button> m_toggleButton;
+    Ref<engine::Button> m_resumeButton;
+    Ref<engine::Button> m_homeButton;
+    Ref<Object> m_panel;
+    Ref<engine::Button> m_toggleSound;
+    Ref<engine::Button> m_toggleMusic;
+    SpriteRef m_soundOnSprite, m_soundOffSprite, m_musicOnSprite, m_musicOffSprite, m_backBtn;
+
+    static void Init();
+    static void SetPauseScreenActive(bool state);
+    static void RefreshSoundAndMusicIndicator(bool toggleSound, bool toggleMusic);
+    // Time scale 0; bound in the scene.
+    void StopTime();
+    Ref<engine::Button> ReturnToggle() const;
+};
+
+}  // namespace game

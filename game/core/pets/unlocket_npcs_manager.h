@@ -1,0 +1,20 @@
+#pragma once
+
+// Places the unlocked characters on the main map as friends who walk about. In the map scene.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+class UnlocketNPCsManager : public Component {
+public:
+    std::string current_skin_name;
+    std::vector<std::string> added_skin_names;
+
+    // Where the friends may be placed.
+    std::vector<Vec3> GetDestinationPoints();
+    // Puts the next unlocked character at the point.
+    void AddCharToMap(Vec3 _point);
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+// A character of the 3D gift picker waits in a gift that opens after taps, or behind a padlock that needs a
+// rewarded ad. Unlock values under the skin name + "_char_unlocked": 1 ad watched
+// (gift still closed), 2 gift opened.
+
+#include "game/core/engine_names.h"
+#include "game/core/player/skin.h"
+
+namespace game {
+
+class CharSelectable;
+
+class CharLockUI : public Component {
+public:
+    enum class LOCK_STATE { UNLOCKED = 0, LOCKED = 1, IN_GIFT = 2, GIFT_OPENING = 3 };
+    BOOST_DESCRIBE_NESTED_ENUM(LOCK_STATE, UNLOCKED, LOCKED, IN_GIFT, GIFT_OPENING)
+
+    static constexpr const char* CHAR_LOCK_KEY = "_char_unlocked";
+
+    LOCK_STATE state = LOCK_STATE::IN_GIFT;
+    bool locked_with_ad = false;
+    Ref<Object> lock_object;
+    // Trigger "play".
+    Ref<engine::Animator> ad_lock_animator;
+    Ref<Object> collum;
+    Ref<Object> unlocked_collum;
+    Prefab lock_disapear_effect, click_effect, konfeti_effect, shine_effect;
+    Ref<Object> tutorial;
+
+    void InitLock(Ref<Skin> _skin, Ref<CharSelectable> _char_selectable);
+    // A tap on the character or its gift.
+    void CharClicked();
+    // The rewarded ad's finished callback.
+    void UnlockChar(bool _val);
+};
+
+}  // namespace game

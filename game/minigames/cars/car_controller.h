@@ -1,0 +1,120 @@
+#pragma once
+
+// A drivable car: the player's map car with the pet at the wheel, or a race car driven by the player or a bot.
+// The map car registers itself with the game manager when it starts.
+
+#include "game/core/engine_names.h"
+#include "game/minigames/cars/car_model.h"
+
+namespace game {
+
+class CarRaceGuide;
+class MouseScreenControls;
+class PlayerPet;
+class RaceManager;
+class SoundEffects;
+class UITouchButton;
+
+// One axle, front first.
+struct CarAxleInfo {
+    Ref<engine::WheelCollider> right_wheel;
+    Ref<engine::WheelCollider> left_wheel;
+    Ref<Object> right_wheel_transform;
+    Ref<Object> left_wheel_transform;
+    bool motor = false;
+    bool steering = false;
+};
+
+// The on-screen controls of a car; only the boost button is read by code.
+class CarControlsUI : public Component {
+public:
+    Ref<UITouchButton> exit_button, forward_button, brakes_button, left_button, right_button, boost_button;
+};
+
+class CarController : public Component {
+public:
+    enum class CAR_STATE { DiSABLED = 0, ENABLED = 1, WAIT = 2, SPIN = 3 };
+    BOOST_DESCRIBE_NESTED_ENUM(CAR_STATE, DiSABLED, ENABLED, WAIT, SPIN)
+
+    static constexpr float STEER_VELOCITY = 4.0f;
+    static constexpr float START_BOOST_TIME = 10.0f;  // seconds
+    static constexpr const char* X_KEY = "CarXPos";
+    static constexpr const char* Z_KEY = "CarZPos";
+    static constexpr const char* YAW_KEY = "CarYRotation";
+
+    bool ai_controlled = false;
+    // Race driving: minimum throttle, steering assist, screen-half steering.
+    bool race_controls = false;
+    CAR_STATE state = CAR_STATE::ENABLED;
+    // Speed cap: the motor is cut above it. Units a second.
+    float MAX_VELOCITY = 4;
+    // The race cap, copied into MAX_VELOCITY each step of a race car.
+    float target_velocity = 12;
+    Ref<PlayerPet> player;
+    Ref<CarRaceGuide> race_guide;
+    std::vector<Ref<Object>> player_objects, car_objects;
+    std::vector<CarAxleInfo> axle_infos;
+    float max_motor_torque = 0;
+    float max_steering_angle = 0;  // degrees at full input
+    bool speed_boost = false;
+    Ref<engine::Image> m_exitButtonImageComponent;
+    SpriteRef m_exitButtonSprite;
+    Prefab controls_ui_template;
+    Ref<Object> m_passengerSeatCont;
+    Ref<Object> car_body_transform;
+    Ref<UITouchButton> exit_button;
+    Ref<UITouchButton> forward_button, back_button, left_button, right_button;
+    Ref<Object> steering_wheel;
+    // The pet's transform once seated; the homing missile aims at it.
+    Ref<Object> char_head;
+    Ref<Object> exit_car_target;
+    Ref<RaceManager> race_manager;
+    Clip engine_sound;
+    Ref<engine::Rigidbody> rigid_body;
+    // Throttle -1..2 and steering -1..1.
+    float input_y = 0;
+    float input_x = 0;
+
+    // True while the pet drives this car on a map.
+    bool isBeingDriven() const;
+    // The pet gets in.
+    void EnterCar();
+    // The pet gets out and the player is on foot again; the position is saved.
+    void ExitCar();
+    void Init();
+    void SpinCar();
+    // "CarXPos", "CarZPos" and "CarYRotation" as doubles, without writing the file.
+    void SavePos();
+    void MoveForward(float speed);
+    void MoveSteer(float steer);
+    static float CalSteering(float angle);
+    void CarPhysicsActive(bool on);
+    static void ShowObjects(const std::vector<Ref<Object>>& objects, bool on);
+
+private:
+    bool isBeingDriven_ = false;
+    Ref<Object> controls_go;
+    Ref<CarControlsUI> controls_ui;
+    Ref<Object> m_player;
+    float timer_in_car = 0;
+    Ref<engine::AudioSource> engine_audio_source, tyres_audio_source;
+    Ref<SoundEffects> sound_effects;
+    bool initted = false;
+    CarModel::CAR_MODEL carModel = CarModel::CAR_MODEL::TRUCK;
+    Ref<MouseScreenControls> mouse_screen_controls;
+    float stuck_timer = 0;
+    float start_boost_timer = 0;
+};
+
+// Screen-half steering, added at run time to the player's race car.
+class MouseScreenControls : public Component {
+public:
+    enum class STATE { MOUSE_UP = 0, MOUSE_DOWN = 1 };
+    BOOST_DESCRIBE_NESTED_ENUM(STATE, MOUSE_UP, MOUSE_DOWN)
+
+    STATE state = STATE::MOUSE_UP;
+    // About -1..1.
+    float delta_x = 0;
+};
+
+}  // namespace game

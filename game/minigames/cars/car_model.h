@@ -1,0 +1,42 @@
+#pragma once
+
+// Which car a model is, with its paint and wheels. On every car object.
+
+#include <boost/describe.hpp>
+
+#include "game/core/engine_names.h"
+#include "game/minigames/cars/customization_item.h"
+
+namespace engine {
+class Mesh;
+}
+
+namespace game {
+
+class CarModel : public Component {
+public:
+    enum class CAR_MODEL { TRUCK = 0, MONSTER = 1, RACE = 2, BEETLE = 3, SUPER = 4, CART = 5, BURGER = 6 };
+    BOOST_DESCRIBE_NESTED_ENUM(CAR_MODEL, TRUCK, MONSTER, RACE, BEETLE, SUPER, CART, BURGER)
+
+    CAR_MODEL car_model = CAR_MODEL::TRUCK;
+    Ref<engine::MeshRenderer> m_meshCarBody;
+    std::vector<Ref<engine::MeshRenderer>> m_allWheelMeshFilter;
+    // By wheel index.
+    std::vector<std::shared_ptr<engine::Mesh>> m_wheelModels;
+
+    void InitParts();
+    void SetColor();
+    void SetWheelMesh();
+    // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
+    void SetPlayerPosInSeat();
+};
+
+// One model's choices.
+struct CarInfo {
+    CarModel::CAR_MODEL car_model = CarModel::CAR_MODEL::TRUCK;
+    CustomizationItem::COLOR current_color = CustomizationItem::COLOR::RED;
+    int current_wheels = 0;
+};
+BOOST_DESCRIBE_STRUCT(CarInfo, (), (car_model, current_color, current_wheels))
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+// A race car's guide point sliding along the track path, which measures its progress and laps.
+
+#include "game/core/engine_names.h"
+
+namespace engine {
+class BezierPath;
+}
+
+namespace game {
+
+class CarRaceGuide : public Component {
+public:
+    Ref<engine::Rigidbody> car_rigid_body;
+    Ref<Object> guide_transform;
+    Ref<engine::BezierPath> path_creator;
+    bool wait_for_finish_line = false;
+    int lap_number = 0;
+
+    void SetGuidePos();
+    float GetDistanceTravelled() const;
+    // Path length × laps + distance.
+    float GetTotalDistanceTravelled() const;
+    // The lap number, or 1 while it is 0.
+    int GetLapsCompleted() const;
+    Vec3 GetDeltaPoint() const;
+
+private:
+    float distance_travelled = 0;
+    float total_distance_travelled = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+// The on-screen button of the pickup the player's race car holds: a mine, a homing missile or a speed boost.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+class BoostBtn : public Component {
+public:
+    enum class BOOST_TYPE { BOMB = 0, ROCKET = 1, SPEED = 2 };
+    BOOST_DESCRIBE_NESTED_ENUM(BOOST_TYPE, BOMB, ROCKET, SPEED)
+
+    Ref<Object> player_transform;
+    Prefab bomb, rocket, speed;
+    // By BOOST_TYPE.
+    std::vector<SpriteRef> icons;
+    BOOST_TYPE type = BOOST_TYPE::BOMB;
+
+    // Shows the button holding a pickup.
+    void Init(BOOST_TYPE type);
+    // Uses the pickup and hides the button.
+    void InitBoost();
+};
+
+}  // namespace game

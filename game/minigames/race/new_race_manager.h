@@ -1,0 +1,61 @@
+#pragma once
+
+// The path race: the player's car and bots follow the track path for a number of laps; places by distance.
+// One per race scene.
+
+#include "engine/core/color.h"
+#include "game/core/engine_names.h"
+
+namespace engine {
+class BezierPath;
+}
+
+namespace game {
+
+class BoostBtn;
+class CarController;
+
+class NewRaceManager : public Component {
+public:
+    enum class RACE_STATE { GETTING_READY = 0, COUNTDOWN = 1, RACE = 2, FINISH = 3, UNLOCK_CAR = 4 };
+    BOOST_DESCRIBE_NESTED_ENUM(RACE_STATE, GETTING_READY, COUNTDOWN, RACE, FINISH, UNLOCK_CAR)
+
+    static inline Ref<NewRaceManager> itself;
+
+    int lap_to_race = 1;
+    RACE_STATE state = RACE_STATE::GETTING_READY;
+    // One a ladder step.
+    std::vector<Ref<Object>> tracks_object;
+    std::vector<Ref<engine::BezierPath>> track_paths;
+    int current_track_num = 0;
+    // Replaced at set-up by the player's car.
+    Ref<CarController> player_car;
+    std::vector<Prefab> all_car_templates;
+    std::vector<Ref<CarController>> bot_cars;
+    Ref<Object> finish_pop_up;
+    Ref<Object> unlock_car_pop_up;
+    Ref<BoostBtn> boost_btn;
+    Ref<Object> boost_camera_particles;
+    Ref<engine::VirtualCamera> cinema_camera, cinema_selfie_camera;
+    float default_cam_fov = 60;
+    Ref<engine::Text> place_text, place_end_text, lap_text;
+    Ref<Object> m_placeTextCont;
+    Ref<Object> scoreboard;
+    engine::Color score_color;
+    // The steering hint.
+    Ref<Object> race_tutorial;
+
+    void InitRace();
+    void StartRace();
+    // To car selection.
+    void LeaveRace();
+    // To the podium.
+    void NextRace();
+    // The body a homing missile of this car aims at.
+    Ref<engine::Rigidbody> GetAheadRigidbody(Ref<CarController> car);
+    // 1 "st", 2 "nd", 3 "rd", else "th".
+    static std::string ReturnPlacingSuffix(int place);
+    void DisplayPlayerPlace();
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+// A town inhabitant: greets, talks, waves, sits or walks, asks for items and moves into buildings. On every
+// inhabitant; Character::m_allKittens lists those of the scene.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+class CharacterMask;
+class InteractableObject;
+class NPCBehaviour;
+class NPCMiniInteraction;
+
+class Character : public Component {
+public:
+    enum class NPC_TYPE {
+        CASUAL = 0,
+        FISHERMAN = 1,
+        BAKER = 2,
+        MECHANIC = 3,
+        REFUELLER = 4,
+        WATERKEEPER = 5,
+        SPORTSMAN = 6,
+        BATHMAN = 7,
+        MALL_GIRL = 8,
+        HIDE_N_SEEKER = 9,
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(NPC_TYPE, CASUAL, FISHERMAN, BAKER, MECHANIC, REFUELLER, WATERKEEPER, SPORTSMAN, BATHMAN,
+                               MALL_GIRL, HIDE_N_SEEKER)
+
+    // Every inhabitant created since the list was last cleared.
+    static inline std::vector<Ref<Character>> m_allKittens;
+
+    NPC_TYPE npcType = NPC_TYPE::CASUAL;
+    std::string characterName;
+    // Its first child is the camera pose for talks.
+    Prefab m_characterInteractionCameraPoint;
+    Ref<Object> m_questMark;
+    Ref<Object> m_head;
+    bool isSitting = false;
+    bool isWithNPCBehaviour = true;
+    std::vector<std::string> customDialogLines;
+    Ref<NPCMiniInteraction> m_miniInteraction;
+    Ref<CharacterMask> m_mask;
+    Ref<InteractableObject> m_interactable;
+    // Triggers "Sit", "Dance", "JumpStart", "JumpLand", "WaveOnce"; bool "Waving"; float "Speed".
+    Ref<engine::Animator> m_animator;
+    Ref<NPCBehaviour> npc_behaviour;
+    Callback<> m_dialogAccept, m_dialogDecline;
+
+    bool characterHasHouse() const;
+    // Bound to its interactable's action.
+    void Interact();
+    void BasicInteraction();
+    void BasicInteractionOver();
+    void Wave(bool isWaving);
+    // An inhabitant of that kind for a new house, or none.
+    static Ref<Object> AssignCharacterToHouse(NPC_TYPE type);
+    void LookAtPlayer();
+    void ReturnHeadRotationToZero();
+    void SetDialogActions();
+    void SetName(std::string name);
+    static const std::vector<Ref<Character>>& ReturnAllKittens();
+    static void ClearKittens();
+    Ref<Object> ReturnTransform();
+    const std::string& ReturnCharacterName() const;
+    Ref<NPCMiniInteraction> ReturnMiniInteraction() const;
+    Ref<InteractableObject> ReturnInteractableObject() const;
+    Ref<InteractableObject> ReturnInteractable() const;
+
+private:
+    bool characterHasHouse_ = false;
+};
+
+}  // namespace game

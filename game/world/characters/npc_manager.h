@@ -1,0 +1,26 @@
+#pragma once
+
+// The main map's inhabitants and their item requests. One on the main map.
+
+#include "game/core/engine_names.h"
+#include "game/world/objects/pickable_item.h"
+
+namespace game {
+
+class Character;
+
+class NPCManager : public Component {
+public:
+    static inline Ref<NPCManager> itself;
+    static inline std::vector<Ref<Character>> m_allCharacters;
+
+    SpriteRef m_carrotSprite, m_appleSprite, m_pineConeSprite, m_cakeSprite, m_milkSprite, m_hotDogSprite,
+        m_BananaSprite, m_soupSprite, m_batonSprite;
+
+    static void AddCharacter(Ref<Character> character);
+    static SpriteRef ReturnFoodIcon(PickableItem::ITEM_TYPE itemType);
+    static const std::vector<Ref<Character>>& ReturnAllCharacters();
+    void AssignCharacterInteraction();
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+// The arrow that points the player to the current objective's target, and floats over it when near. One per
+// scene.
+
+#include "game/core/engine_names.h"
+#include "game/world/missions/event_tracker.h"
+
+namespace game {
+
+class PlayerController;
+
+class QuestArrow : public Component {
+public:
+    enum class ARROW_STATE { HORIZONTAL = 0, VERTICAL = 1 };
+    BOOST_DESCRIBE_NESTED_ENUM(ARROW_STATE, HORIZONTAL, VERTICAL)
+
+    static constexpr float MISSION_ARROW_REFRESH_TIME = 0.5f;  // seconds between target switches
+    static constexpr float ARROW_OFFSET_FORWARD = 1.75f;       // units ahead of the player
+
+    static inline Ref<QuestArrow> itself;
+
+    // Bools "Enabled" and "Vertical".
+    Ref<engine::Animator> m_arrowAnimator;
+
+    float yOffset() const;
+    // Whether the arrow may show at all; screens turn it off and on around themselves.
+    void SetQuestArrowEnabled(bool state);
+    void SetQuestArrowVisible(bool state);
+    void SetQuestArrowYOffset(const EventTracker::GameEvent& event);
+    void RefreshTarget(Ref<Object> target);
+    void RefreshAngle();
+    bool CanRefreshTarget() const;
+
+private:
+    float yOffset_ = 0;
+    Ref<Object> m_currentTarget;
+    float arrowTargetRefreshDeltaTime = 0;
+    bool currentArrowVisibleState = false;
+    bool isArrowEnabled = true;
+    bool canRefreshTarget = true;
+    Vec3 arrowTarget;
+    ARROW_STATE arrowState = ARROW_STATE::HORIZONTAL;
+    Ref<PlayerController> m_player;
+    std::vector<EventTracker::EVENT_TYPE> arrowOffsetBiggerY;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+// One HUD counter widget with its "get more" offer. Its object's name selects its resource.
+
+#include "game/world/resources/resource_system.h"
+
+namespace game {
+
+class ResourceUI : public Component {
+public:
+    static constexpr const char* LOG_GO_NAME = "LogResourcePlaceholder";
+    static constexpr const char* STONE_GO_NAME = "StoneResourcePlaceholder";
+    static constexpr const char* COIN_GO_NAME = "CoinResourcePlaceholder";
+    static constexpr int ADD_COUNT = 10;
+    static constexpr int COINS_ADD_COUNT = 60;
+
+    SpriteRef log_sprite, coin_sprite, stone_sprite;
+    Ref<engine::Image> resource_image;
+    Ref<Object> add_button;
+    bool button_enabled = true;
+    ResourceSystem::RESOURCE_TYPE type = ResourceSystem::RESOURCE_TYPE::WOOD;
+
+    void SetButtonState(bool state);
+    // Bound to the widget's button.
+    void ShowGetMore();
+    void DropLoot();
+};
+
+}  // namespace game
