@@ -10,7 +10,8 @@ namespace Kestrune::Utils::Debug {
 // Before the first scene: captures the engine log and fills the SDK core's debugging slots.
 void InstallDevTools();
 
-// The console and its overlay under one root kept across scene loads; the root also hosts the error overlay.
+// The console under the SDK's entry object, which also hosts the error overlay; without an entry object, under a root
+// of its own kept across scene loads.
 engine::Object& BuildDevToolsObject();
 
 }  // namespace Kestrune::Utils::Debug

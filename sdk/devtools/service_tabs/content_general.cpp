@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "sdk/core/entry/kestrune.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/utils/generator_constants.h"
 #include "sdk/core/utils/math_utils.h"

@@ -106,9 +106,9 @@ TEST_F(ConsoleJourney, ThePerformancePopUpDragsExpandsAndSurvivesARelaunch) {
     ASSERT_TRUE(Tap("PerformancePopUpSwitch"));
     ASSERT_TRUE(IsOnScreen("Performance PopUp"));
     const Vec2 before = *ScreenPositionOf("Performance PopUp");
-    ASSERT_TRUE(DragFrom("Performance PopUp", before + Vec2{300, -60}, 0.5));
+    ASSERT_TRUE(DragFrom("Performance PopUp", before + Vec2{-300, -60}, 0.5));
     const Vec2 after = *ScreenPositionOf("Performance PopUp");
-    EXPECT_GT(after.x - before.x, 200);
+    EXPECT_LT(after.x - before.x, -200);
     ASSERT_TRUE(Tap("ExpandCollapse"));
     EXPECT_GT(Scenes::FindByName("Bands")->GetInParents<CanvasGroup>()->Alpha(), 0);
     EXPECT_EQ(Scenes::FindByName("ExpandCollapse")->FindDescendant("Text")->Get<Text>()->GetText(), "Collapse");

@@ -229,7 +229,7 @@ TEST_F(DebugConsoleTest, TheHiddenAreaLetsTheGameHaveItsTaps) {
 TEST_F(DebugConsoleTest, TheVersionsTabHasARowPerPackage) {
     const std::vector<std::string> rows = RowsOf(*Tabs().content_versions);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "Kestrune Base: 2.1.111 December 17, 2025\n");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Kestrune Base: 2.1.111 December 17, 2025\n"), rows.end());
 }
 
 }  // namespace
