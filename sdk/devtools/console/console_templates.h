@@ -16,5 +16,6 @@ engine::Ref<engine::Object> SDKDebuggingTab();
 engine::Ref<engine::Object> SDKDebuggingRow();
 engine::Ref<engine::Object> SavedDataTab();
 engine::Ref<engine::Object> GeneralTab();
+engine::Ref<engine::Object> IntegrationTestsTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

@@ -17,6 +17,8 @@
 #include "sdk/devtools/console/console_input.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
+#include "sdk/devtools/integration_tests/content_integration_test.h"
+#include "sdk/devtools/integration_tests/integration_test_controller.h"
 #include "sdk/devtools/service_tabs/content_general.h"
 
 namespace Kestrune::Utils::Debug::Console {
@@ -131,6 +133,7 @@ void DebugConsole::OnCreate() {
     const std::pair<const char*, Ref<engine::Object>> tabs[] = {
         {"Versions", tab_versions},           {"Logs", tab_logs},
         {"SDK Debugging", tab_sdk_debugging}, {"SDK Debugging Logs", tab_sdk_debugging_logs},
+        {"Integration tests", tab_integration_tests},
         {"Saved Data", tab_saved_data},       {"General", tab_general},
     };
     for (const auto& [name, prototype] : tabs) {
@@ -142,6 +145,11 @@ void DebugConsole::OnCreate() {
         if (tab_name == "SDK Debugging") console->content_sdk_debugging = tab->Get<ContentSDKDebugging>();
         if (tab_name == "SDK Debugging Logs") console->content_sdk_debugging_logs = tab->Get<ContentText>();
         if (tab_name == "General") tab->Get<ContentGeneral>()->Init();
+        if (tab_name == "Integration tests") {
+            if (Ref<IntegrationTestController> controller = object().Get<IntegrationTestController>()) {
+                controller->tab = tab->Get<ContentIntegrationTest>();
+            }
+        }
     }
     if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();

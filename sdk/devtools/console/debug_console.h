@@ -48,6 +48,7 @@ public:
     engine::Ref<engine::Object> tab_logs;
     engine::Ref<engine::Object> tab_sdk_debugging;
     engine::Ref<engine::Object> tab_sdk_debugging_logs;
+    engine::Ref<engine::Object> tab_integration_tests;
     engine::Ref<engine::Object> tab_saved_data;
     engine::Ref<engine::Object> tab_general;
 

@@ -15,6 +15,7 @@
 #include "sdk/devtools/console/console_templates.h"
 #include "sdk/devtools/console/console_widgets.h"
 #include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/integration_tests/integration_test_controller.h"
 
 namespace Kestrune::Utils::Debug::Console {
 
@@ -84,6 +85,8 @@ void BuildDebugConsole(Object& root) {
     Widgets::SetOffsets(RectOf(holder), {0, 0}, {1, 0}, {0, 0}, {0, kFieldHeight});
     TextField& field = Widgets::Field(holder, "InputField", "Command");
 
+    // Its attempts count down while the console is closed, so the verdicts wait when it opens.
+    root.Add<IntegrationTestController>();
     DebugConsole& debug_console = root.Add<DebugConsole>();
     debug_console.console = console;
     debug_console.input = holder.Add<Input>();
@@ -94,6 +97,7 @@ void BuildDebugConsole(Object& root) {
     debug_console.tab_logs = Templates::LogsTab();
     debug_console.tab_sdk_debugging = Templates::SDKDebuggingTab();
     debug_console.tab_sdk_debugging_logs = Templates::SDKDebuggingLogsTab();
+    debug_console.tab_integration_tests = Templates::IntegrationTestsTab();
     debug_console.tab_saved_data = Templates::SavedDataTab();
     debug_console.tab_general = Templates::GeneralTab();
 }

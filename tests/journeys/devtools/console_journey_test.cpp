@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/debug_console.h"
@@ -38,10 +39,18 @@ protected:
         PressKey(Key::Return);
     }
     bool ConsoleShown() { return IsOnScreen("ConsoleContainer"); }
+    // The strip scrolls: drag it until the button is inside its view.
     void OpenTab(const std::string& name) {
         if (!IsOnScreen("Button-" + name)) {
             ASSERT_TRUE(Tap("ShowHideButtons"));
         }
+        const Rect view = Scenes::FindByName("NavigationView")->Get<RectTransform>()->ScreenRect();
+        const auto button = [&] { return Scenes::FindByName("Button-" + name)->Get<RectTransform>()->ScreenRect(); };
+        const float y = view.y + view.height / 2;
+        for (int i = 0; i < 10 && button().x + button().width > view.x + view.width; ++i) {
+            Drag({view.x + view.width - 40, y}, {view.x + view.width - 440, y}, 0.3);
+        }
+        for (int i = 0; i < 10 && button().x < view.x; ++i) Drag({view.x + 40, y}, {view.x + 440, y}, 0.3);
         ASSERT_TRUE(Tap("Button-" + name));
     }
     static std::string Read(const fs::path& path) {
@@ -77,8 +86,8 @@ TEST_F(ConsoleJourney, SevenTapsAndTheCodeOpenTheConsoleAndAWrongCodeDoesNot) {
 TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     LaunchWithCode();
     EnterCode(kCode);
-    for (const std::string name :
-         {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Saved Data", "General"}) {
+    for (const std::string name : {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Integration tests",
+                                   "Saved Data", "General", "Versions"}) {
         SCOPED_TRACE(name);
         OpenTab(name);
         EXPECT_TRUE(IsOnScreen("Tab-" + name));

@@ -192,7 +192,8 @@ TEST_F(DebugConsoleTest, TheTabStripIsReachedThroughItsButtonAndEachTabOpensAlon
     ASSERT_TRUE(logs_button->IsActive());
     for (const Ref<console::ConsoleButton>& button : Tabs().custom_tabs_buttons) {
         SCOPED_TRACE(button->buttonName);
-        Tap(button->object());
+        button->OnClick.Invoke();  // the strip scrolls past the screen's width; journeys drag it
+        RunFrames();
         int shown = 0;
         for (const Ref<Object>& tab : Tabs().custom_tabs) shown += tab->IsActive() ? 1 : 0;
         EXPECT_EQ(shown, 1);

@@ -24,7 +24,8 @@ protected:
     SavedDataTabTest() {
         Unlock();
         Tap(*Dc().object().FindDescendant("ShowHideButtons"));
-        Tap(Tabs().GetButtonForTab("Saved Data")->object());
+        Tabs().ShowCustomTab(TabNamed("Saved Data"));
+        RunFrames();
         panel = TabNamed("Saved Data")->FindDescendant("Panel-Local")->Get<ContentSavedData>();
     }
     void Save(const std::string& name) {

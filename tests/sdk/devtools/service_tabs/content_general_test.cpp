@@ -19,7 +19,8 @@ protected:
     GeneralTabTest() {
         Unlock();
         Tap(*Dc().object().FindDescendant("ShowHideButtons"));
-        Tap(Tabs().GetButtonForTab("General")->object());
+        Tabs().ShowCustomTab(TabNamed("General"));
+        RunFrames();
         tab = TabNamed("General")->Get<ContentGeneral>();
     }
     void TypeSpeed(const std::string& text) {
@@ -43,7 +44,8 @@ TEST_F(GeneralTabTest, TypedSpeedsAreClampedAndWhatIsNoNumberIsIgnored) {
     }
     // Hidden and shown again, the field still works.
     Tap(Tabs().GetButtonForTab("Logs")->object());
-    Tap(Tabs().GetButtonForTab("General")->object());
+    Tabs().ShowCustomTab(TabNamed("General"));
+    RunFrames();
     tab->gameSpeedInput->SetText("", false);
     TypeSpeed("2");
     EXPECT_FLOAT_EQ(Time::Scale(), 2);
