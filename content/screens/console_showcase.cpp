@@ -11,6 +11,7 @@
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_button.h"
 #include "sdk/devtools/console/debug_console.h"
+#include "sdk/devtools/integration_tests/integration_test_controller.h"
 #include "sdk/devtools/snapshots/game_snapshot_controller.h"
 
 namespace {
@@ -34,6 +35,8 @@ private:
             if (tabs.custom_tabs_buttons[i]->buttonName == tab_) tabs.ShowCustomTab(tabs.custom_tabs[i]);
         }
         if (tab_ == "General") debug_console.OnInputFieldChange("performance");
+        // The first attempt would come after 5 s.
+        if (tab_ == "Integration tests") debug_console.object().Get<console::IntegrationTestController>()->RunAttempt();
         engine::Destroy(engine::Ref<engine::Component>(*this));
     }
 
@@ -63,6 +66,7 @@ const kit::ShowcaseScreen kLogs{"console-logs", [] { ShowConsoleTab("Logs"); }};
 const kit::ShowcaseScreen kSdkDebugging{"console-sdk-debugging", [] { ShowConsoleTab("SDK Debugging"); }};
 const kit::ShowcaseScreen kSdkDebuggingLogs{"console-sdk-debugging-logs", [] { ShowConsoleTab("SDK Debugging Logs"); }};
 const kit::ShowcaseScreen kSavedData{"console-saved-data", [] { ShowConsoleTab("Saved Data"); }};
+const kit::ShowcaseScreen kIntegrationTests{"console-integration-tests", [] { ShowConsoleTab("Integration tests"); }};
 const kit::ShowcaseScreen kGeneral{"console-general", [] {
                                        Kestrune::SavedData::SetInt("orva_perfomance_monitor_enabled", 1);
                                        ShowConsoleTab("General");

@@ -15,10 +15,10 @@
 #include "sdk/devtools/console/action_button.h"
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_input.h"
-#include "sdk/devtools/log_tabs/content_text.h"
-#include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
 #include "sdk/devtools/integration_tests/content_integration_test.h"
 #include "sdk/devtools/integration_tests/integration_test_controller.h"
+#include "sdk/devtools/log_tabs/content_text.h"
+#include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
 #include "sdk/devtools/service_tabs/content_general.h"
 
 namespace Kestrune::Utils::Debug::Console {
@@ -131,10 +131,13 @@ void DebugConsole::OnCreate() {
     instance = *this;
     // The default tabs, in strip order; a package that is not built in has no template.
     const std::pair<const char*, Ref<engine::Object>> tabs[] = {
-        {"Versions", tab_versions},           {"Logs", tab_logs},
-        {"SDK Debugging", tab_sdk_debugging}, {"SDK Debugging Logs", tab_sdk_debugging_logs},
+        {"Versions", tab_versions},
+        {"Logs", tab_logs},
+        {"SDK Debugging", tab_sdk_debugging},
+        {"SDK Debugging Logs", tab_sdk_debugging_logs},
         {"Integration tests", tab_integration_tests},
-        {"Saved Data", tab_saved_data},       {"General", tab_general},
+        {"Saved Data", tab_saved_data},
+        {"General", tab_general},
     };
     for (const auto& [name, prototype] : tabs) {
         if (!prototype) continue;

@@ -77,10 +77,11 @@ std::vector<IntegrationTestResult> DefaultPackagesIntegrationTest::TestIntegrati
                         : IntegrationTestResult{"Firebase Analytics package is not added", Result::Warning});
     if (AnySettingOn(*this, "engine_analytics")) {
         const std::string service(ENGINE_ANALYTICS_NAME);
-        lines.push_back(AppConfig::account() == AppConfig::ACCOUNT_QUILLMERE
-                            ? IntegrationTestResult{service + " is added for quillmere on a kids' game", Result::Succeeded}
-                            : IntegrationTestResult{service + " is enabled on a non-quillmere account for a kids' game",
-                                                    Result::Failed});
+        lines.push_back(
+            AppConfig::account() == AppConfig::ACCOUNT_QUILLMERE
+                ? IntegrationTestResult{service + " is added for quillmere on a kids' game", Result::Succeeded}
+                : IntegrationTestResult{service + " is enabled on a non-quillmere account for a kids' game",
+                                        Result::Failed});
     }
     lines.push_back(AnySettingOn(*this, "quorlet") ? IntegrationTestResult{"Quorlet is added", Result::Succeeded}
                                                    : IntegrationTestResult{"Quorlet is not added", Result::Warning});
@@ -117,10 +118,12 @@ std::vector<IntegrationTestResult> AdServicesIntegrationTest::TestIntegration() 
                                                          [](const AppConfigAd& ad) { return ad.enabled; }));
                 break;
             }
-            const bool warns = std::find(WARNING_LOCATIONS.begin(), WARNING_LOCATIONS.end(), keyword) !=
-                               WARNING_LOCATIONS.end();
+            const bool warns =
+                std::find(WARNING_LOCATIONS.begin(), WARNING_LOCATIONS.end(), keyword) != WARNING_LOCATIONS.end();
             location_lines.push_back({fmt::format("Total: {0} Enabled: {1}, Keyword: {2}", total, enabled, keyword),
-                                      enabled > 0 ? Result::Succeeded : warns ? Result::Warning : Result::Failed});
+                                      enabled > 0 ? Result::Succeeded
+                                      : warns     ? Result::Warning
+                                                  : Result::Failed});
         }
     }
     lines.insert(lines.end(), location_lines.begin(), location_lines.end());
@@ -137,8 +140,8 @@ std::vector<IntegrationTestResult> AdvertisingIDIntegrationTest::TestIntegration
     if (setting == quillmere) {
         lines.push_back({"Advertising ID setting is set correctly in Generator settings", Result::Succeeded});
     } else if (quillmere) {
-        lines.push_back({"It is recommended to enable Advertising ID in Generator settings for Quillmere games",
-                         Result::Warning});
+        lines.push_back(
+            {"It is recommended to enable Advertising ID in Generator settings for Quillmere games", Result::Warning});
     } else {
         lines.push_back({"Advertising ID setting should be disabled in Generator settings", Result::Failed});
     }

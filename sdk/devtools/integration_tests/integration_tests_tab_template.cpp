@@ -46,7 +46,8 @@ void BuildIntegrationTestsTab(Object& root) {
                                           .child_alignment = Alignment::MiddleLeft,
                                           .expand_width = false,
                                           .expand_height = false});
-    Widgets::Button(bar, "PauseTests", "Pause", 110, 38).button->on_click.Bind(tab, &ContentIntegrationTest::TogglePause);
+    Widgets::Button(bar, "PauseTests", "Pause", 110, 38)
+        .button->on_click.Bind(tab, &ContentIntegrationTest::TogglePause);
     Widgets::Button(bar, "ClearTestsWarning", "Clear Warning", 150, 38)
         .button->on_click.Bind(tab, &ContentIntegrationTest::ClearWarningIndicator);
     Text& status = Widgets::Label(bar, "TestsStatus", "", 17);

@@ -95,6 +95,12 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     OpenTab("Versions");
     EXPECT_FALSE(IsOnScreen("Tab-Saved Data"));
 
+    // This build's own self-tests tell the truth and pass.
+    OpenTab("Integration tests");
+    Wait(6);
+    EXPECT_EQ(Scenes::FindByName("TestsStatus")->Get<Text>()->GetText(), "All integration tests passed");
+    EXPECT_TRUE(IsOnScreen("IntegrationTestEntry"));
+
     OpenTab("Logs");
     ASSERT_TRUE(Tap("SaveLogs"));
     std::optional<fs::path> exported;
