@@ -9,7 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/files/file_wrapper.h"
+#include "sdk/core/services/entry_slots.h"
 #include "sdk/core/utils/orva_logger.h"
 #include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_button.h"
@@ -99,7 +101,19 @@ std::string ContentText::GetContentText(bool debug) {
     return text;
 }
 
-std::string ContentText::GetLogsText() { return GetContentText(false); }
+std::string ContentText::GetLogsText() {
+    const auto flag = [](bool value) { return value ? "True" : "False"; };
+    if (AppConfig::settings) {
+        PrintLog(std::string("AppConfig.settings.ads_enabled: ") + flag(AppConfig::settings->ads_enabled));
+        PrintLog(std::string("AppConfig.settings.rewarded_ads_enabled: ") +
+                 flag(AppConfig::settings->rewarded_ads_enabled));
+        PrintLog(std::string("AppConfig.settings.interstitial_ads_enabled: ") +
+                 flag(AppConfig::settings->interstitial_ads_enabled));
+    }
+    PrintLog("AdServices.state: " +
+             std::to_string(EntrySlots::ad_services_state ? EntrySlots::ad_services_state() : 0));
+    return GetContentText(false);
+}
 
 void ContentText::ChangePauseState() {
     Ref<Console> console = TheConsole();

@@ -93,11 +93,13 @@ TEST_F(ContentTextTest, PausedLogsDropMessagesAndCopyingLeavesThemOut) {
     EXPECT_EQ(Rows(), before);
     Logs().CopyLogs(false);
     EXPECT_EQ(Clipboard::GetText().find("while paused"), std::string::npos);
+    EXPECT_EQ(Clipboard::GetText().find("AdServices.state: "), std::string::npos);
     Logs().ChangePauseState();
     Log::Info("flowing again");
     RunFrames();
     Logs().CopyLogs(false);
     EXPECT_NE(Clipboard::GetText().find("flowing again"), std::string::npos);
+    EXPECT_NE(Clipboard::GetText().find("AdServices.state: 0"), std::string::npos);
 }
 
 TEST_F(ContentTextTest, SavedLogsReportWhereTheyWentOrThatTheyFailed) {
