@@ -17,5 +17,6 @@ engine::Ref<engine::Object> SDKDebuggingRow();
 engine::Ref<engine::Object> SavedDataTab();
 engine::Ref<engine::Object> GeneralTab();
 engine::Ref<engine::Object> IntegrationTestsTab();
+engine::Ref<engine::Object> ABTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

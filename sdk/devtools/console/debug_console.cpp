@@ -138,6 +138,7 @@ void DebugConsole::OnCreate() {
         {"Integration tests", tab_integration_tests},
         {"Saved Data", tab_saved_data},
         {"General", tab_general},
+        {"A/B", tab_ab},
     };
     for (const auto& [name, prototype] : tabs) {
         if (!prototype) continue;

@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::Object> tab_integration_tests;
     engine::Ref<engine::Object> tab_saved_data;
     engine::Ref<engine::Object> tab_general;
+    engine::Ref<engine::Object> tab_ab;
 
     static bool console_open();
     bool console_active() const { return console_open(); }

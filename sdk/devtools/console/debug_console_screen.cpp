@@ -100,6 +100,7 @@ void BuildDebugConsole(Object& root) {
     debug_console.tab_integration_tests = Templates::IntegrationTestsTab();
     debug_console.tab_saved_data = Templates::SavedDataTab();
     debug_console.tab_general = Templates::GeneralTab();
+    debug_console.tab_ab = Templates::ABTab();
 }
 
 }  // namespace Kestrune::Utils::Debug::Console

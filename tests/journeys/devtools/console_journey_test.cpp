@@ -41,7 +41,7 @@ protected:
     bool ConsoleShown() { return IsOnScreen("ConsoleContainer"); }
     // The strip scrolls: drag it until the button is inside its view.
     void OpenTab(const std::string& name) {
-        if (!IsOnScreen("Button-" + name)) {
+        if (!Scenes::FindByName("Button-" + name)) {  // the strip's buttons are hidden
             ASSERT_TRUE(Tap("ShowHideButtons"));
         }
         const Rect view = Scenes::FindByName("NavigationView")->Get<RectTransform>()->ScreenRect();
@@ -87,7 +87,7 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     LaunchWithCode();
     EnterCode(kCode);
     for (const std::string name : {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Integration tests",
-                                   "Saved Data", "General", "Versions"}) {
+                                   "Saved Data", "General", "A/B", "Versions"}) {
         SCOPED_TRACE(name);
         OpenTab(name);
         EXPECT_TRUE(IsOnScreen("Tab-" + name));
