@@ -15,6 +15,10 @@
 #include "sdk/devtools/snapshots/game_snapshot.h"
 #include "sdk/devtools/snapshots/snapshot_server_responses.h"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace Kestrune::SavedDataManager {
 
 class GameSnapshotController {
@@ -56,6 +60,9 @@ public:
     using LoginCallback = engine::Callback<const std::optional<Data::LoginResponse>&>;
     static void Authenticate(const std::string& _login_username, const std::string& _login_password,
                              LoginCallback _done);
+    // The login request alone; Authenticate keeps the session it brings.
+    static void GetSessionToken(const std::string& _login_username, const std::string& _login_password,
+                                engine::Callback<const engine::HttpResponse&> _done);
     static void GetOnlineSnapshots(SnapshotsCallback _done);
     static void CreateSnapshotOnline(const std::string& _name);
     static void LoadOnline(const GameSnapshot& _snapshot);

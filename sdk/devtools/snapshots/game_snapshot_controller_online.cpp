@@ -73,6 +73,7 @@ std::optional<T> ReadResponse(const std::string& body) {
 
 template std::optional<BaseResponse> ReadResponse<BaseResponse>(const std::string&);
 template std::optional<LoginResponse> ReadResponse<LoginResponse>(const std::string&);
+template std::optional<UploadResponse> ReadResponse<UploadResponse>(const std::string&);
 template std::optional<GetSnapshotsResponse> ReadResponse<GetSnapshotsResponse>(const std::string&);
 
 std::optional<std::vector<GameSnapshot>> GetSnapshotsResponse::GetGameSnapshots() const {
@@ -109,21 +110,26 @@ std::string GameSnapshotController::Redacted(std::string _text) {
     return _text;
 }
 
-void GameSnapshotController::Authenticate(const std::string& _login_username, const std::string& _login_password,
-                                          LoginCallback _done) {
+void GameSnapshotController::GetSessionToken(const std::string& _login_username, const std::string& _login_password,
+                                             engine::Callback<const HttpResponse&> _done) {
     engine::HttpRequest request{.url = GET_SESSION_TOKEN_URL()};
     request.headers = {{"login-username", engine::UriEscape(_login_username)},
                        {"login-password", engine::UriEscape(_login_password)}};
-    engine::Http::Send(std::move(request), OnAnswer([_done](const HttpResponse& response) {
-                           if (!response.ok()) {
-                               OrvaLogger::LogError(Redacted(response.error));
-                               FailedCommunicatingWithServerEvent.Invoke();
-                           }
-                           const std::optional<Data::LoginResponse> login =
-                               Data::ReadResponse<Data::LoginResponse>(response.text());
-                           if (login) g_session_token = login->SID;
-                           _done(login);
-                       }));
+    engine::Http::Send(std::move(request), std::move(_done));
+}
+
+void GameSnapshotController::Authenticate(const std::string& _login_username, const std::string& _login_password,
+                                          LoginCallback _done) {
+    GetSessionToken(_login_username, _login_password, OnAnswer([_done](const HttpResponse& response) {
+                        if (!response.ok()) {
+                            OrvaLogger::LogError(Redacted(response.error));
+                            FailedCommunicatingWithServerEvent.Invoke();
+                        }
+                        const std::optional<Data::LoginResponse> login =
+                            Data::ReadResponse<Data::LoginResponse>(response.text());
+                        if (login) g_session_token = login->SID;
+                        _done(login);
+                    }));
 }
 
 void GameSnapshotController::GetOnlineSnapshots(SnapshotsCallback _done) {

@@ -29,6 +29,11 @@ struct LoginResponse {
 };
 BOOST_DESCRIBE_STRUCT(LoginResponse, (), (status, SID))
 
+struct UploadResponse {
+    std::string status;
+};
+BOOST_DESCRIBE_STRUCT(UploadResponse, (), (status))
+
 struct GetSnapshotsResponse {
     struct File {
         std::string creation_date;

@@ -62,9 +62,9 @@ protected:
         for (int i = 0; i < times; ++i) TapAt(pixel);
     }
     void Tap(const Object& object) { TapAt(object.Get<RectTransform>()->ScreenRect().Center()); }
-    // Into the command field, ended with Return.
-    void Enter(const std::string& text) {
-        Tap(Dc().input_field->object());
+    // Typed into a field and ended with Return.
+    void EnterInto(const TextField& field, const std::string& text) {
+        Tap(field.object());
         InputFeed::Type(text);
         RunFrames();
         InputFeed::KeyDown(Key::Return);
@@ -72,6 +72,7 @@ protected:
         InputFeed::KeyUp(Key::Return);
         RunFrames();
     }
+    void Enter(const std::string& text) { EnterInto(*Dc().input_field, text); }
     void Unlock() {
         TapTimes(kTapArea, 7);
         RunFrames();

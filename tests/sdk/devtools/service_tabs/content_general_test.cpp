@@ -23,15 +23,7 @@ protected:
         RunFrames();
         tab = TabNamed("General")->Get<ContentGeneral>();
     }
-    void TypeSpeed(const std::string& text) {
-        Tap(tab->gameSpeedInput->object());
-        InputFeed::Type(text);
-        RunFrames();
-        InputFeed::KeyDown(Key::Return);
-        RunFrames();
-        InputFeed::KeyUp(Key::Return);
-        RunFrames();
-    }
+    void TypeSpeed(const std::string& text) { EnterInto(*tab->gameSpeedInput, text); }
     Ref<ContentGeneral> tab;
 };
 
