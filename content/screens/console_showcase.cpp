@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
 #include "sdk/devtools/console/console.h"
@@ -67,6 +68,19 @@ const kit::ShowcaseScreen kSdkDebugging{"console-sdk-debugging", [] { ShowConsol
 const kit::ShowcaseScreen kSdkDebuggingLogs{"console-sdk-debugging-logs", [] { ShowConsoleTab("SDK Debugging Logs"); }};
 const kit::ShowcaseScreen kSavedData{"console-saved-data", [] { ShowConsoleTab("Saved Data"); }};
 const kit::ShowcaseScreen kIntegrationTests{"console-integration-tests", [] { ShowConsoleTab("Integration tests"); }};
+const kit::ShowcaseScreen kAB{"console-ab", [] {
+                                  Kestrune::AppConfigSettings settings;
+                                  settings.ab_tests = Kestrune::AppConfigABTests{
+                                      .tests = std::vector<Kestrune::AppConfigABTest>{
+                                          {.test_id = 4,
+                                           .percentage = 0.25,
+                                           .enabled_countries = "ALL",
+                                           .variants = {{1, "garden"}, {2, "harbour"}}},
+                                          {.test_id = 6, .percentage = 0.5, .enabled_countries = "SI;AT"}}};
+                                  Kestrune::AppConfig::settings = settings;
+                                  Kestrune::AppConfig::OnStateChanged.Invoke(Kestrune::AppConfig::STATE_LOADED);
+                                  ShowConsoleTab("A/B");
+                              }};
 const kit::ShowcaseScreen kGeneral{"console-general", [] {
                                        Kestrune::SavedData::SetInt("orva_perfomance_monitor_enabled", 1);
                                        ShowConsoleTab("General");

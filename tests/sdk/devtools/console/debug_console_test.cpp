@@ -9,6 +9,7 @@
 #include "sdk/devtools/console/action_button.h"
 #include "sdk/devtools/console/console_button.h"
 #include "sdk/devtools/console/console_templates.h"
+#include "sdk/devtools/console/custom_tabs_and_commands.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/log_tabs/log_entry.h"
 #include "tests/sdk/devtools/devtools_fixture.h"
@@ -225,6 +226,17 @@ TEST_F(DebugConsoleTest, TheHiddenAreaLetsTheGameHaveItsTaps) {
     TapTimes(kTapArea, 3);
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(console::ActionButton::ActionCounted, 3);
+}
+
+TEST_F(DebugConsoleTest, APackageAddsItsTabAndCommand) {
+    NewObject("Sample").Add<console::CustomTabsAndCommands>().tab = console::Templates::VersionsTab();
+    RunFrames();
+    ASSERT_TRUE(Tabs().GetButtonForTab("TAB_NAME"));
+    Unlock();
+    Enter("cmd_name one two");
+    Enter("cmd_name one");
+    RunFrames();
+    EXPECT_EQ(log.Count("This command uses 1 argument"), 1);
 }
 
 TEST_F(DebugConsoleTest, TheVersionsTabHasARowPerPackage) {
