@@ -12,10 +12,12 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "game/core/world_changes/map_data.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/devtools.h"
+#include "sdk/devtools/snapshots/game_snapshot_controller.h"
 
 namespace app {
 
@@ -25,6 +27,12 @@ int FirstScene() {
         if (first < 0 || scene.index < first) first = scene.index;
     }
     return first;
+}
+
+void ConnectSnapshotsToGame() {
+    // The loaded world-change log would otherwise be written over the restored one when the scene is left.
+    Kestrune::SavedDataManager::GameSnapshotController::OnSavedDataReplacedEvent.Add(
+        engine::Callback<>(engine::kNoOwner, [] { game::MapData::Reset(); }));
 }
 
 void StartGame(const Options& options, const StartMode& mode) {
@@ -45,7 +53,11 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
-        .before_first_scene = [] { Kestrune::Utils::Debug::InstallDevTools(); },
+        .before_first_scene =
+            [] {
+                Kestrune::Utils::Debug::InstallDevTools();
+                ConnectSnapshotsToGame();
+            },
         .after_first_scene =
             [] {
                 Kestrune::MainThreadExecutor::Init();
