@@ -61,7 +61,7 @@ void StartGame(const Options& options, const StartMode& mode) {
         .after_first_scene =
             [] {
                 Kestrune::MainThreadExecutor::Init();
-                // Until the SDK's entry component starts the store, the console's root stands in for its object.
+                // The entry component has started the store in the loader scene; a launch into another scene has not.
                 Kestrune::SavedData::Init();
                 Kestrune::Utils::Debug::BuildDevToolsObject();
             },
