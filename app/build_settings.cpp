@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "sdk/core/settings/sdk_settings.h"
 #include "sdk/core/utils/generator_constants.h"
+#include "sdk/devtools/console/debug_console.h"
 
 namespace app {
 namespace {
@@ -16,6 +17,8 @@ std::string FromEnvironment(const char* name, std::string_view fallback) {
 }
 
 }  // namespace
+
+std::string_view BuildSettings::ConsoleDigest() { return PEBBLEBROOK_CONSOLE_DIGEST; }
 
 void ApplyBuildSettings(const Options& options) {
     engine::Device::SetApp({.bundle_id = std::string(BuildSettings::kBundleId),
@@ -28,6 +31,10 @@ void ApplyBuildSettings(const Options& options) {
     Kestrune::GeneratorConstants::SHARED_DATA_NAME.clear();
     Kestrune::GeneratorConstants::GENERATOR_NAME = "production";
     Kestrune::GeneratorConstants::BRANCH_NAME = "main";
+    Kestrune::GeneratorConstants::COMMIT_ID = PEBBLEBROOK_COMMIT;
+
+    Kestrune::Utils::Debug::Console::DebugConsole::KEY =
+        options.console_digest.empty() ? std::string(BuildSettings::ConsoleDigest()) : options.console_digest;
 
     Kestrune::SdkSettings& sdk = Kestrune::SdkSettings::Current();
     sdk.api_host = options.server;

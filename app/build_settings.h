@@ -17,6 +17,9 @@ struct BuildSettings {
     static constexpr std::string_view kBuildNumber = "1";
     static constexpr std::string_view kAppId = "0";
     static constexpr std::string_view kProductionAppId = "0";
+    // The SHA-512 digest (128 lower-case hex digits) of the developer console's access code, from the CMake setting
+    // PEBBLEBROOK_CONSOLE_DIGEST; the default is opened by no known code.
+    static std::string_view ConsoleDigest();
 
     // Paths on the publisher's server (the --server address) of the configuration host and its mirror.
     static constexpr std::string_view kConfigPath = "/config/";

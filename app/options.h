@@ -14,6 +14,8 @@ struct Options {
     std::string server;      // one base address for all of the publisher's servers; empty means offline
     std::string launch_url;  // a deep link to open at start
     bool help = false;
+    // Not from the command line: a test build's own console access digest in place of the build's.
+    std::string console_digest;
 };
 
 struct ParsedOptions {

@@ -14,6 +14,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "game/core/world_changes/map_data.h"
 #include "sdk/ads/orva_ads/orva_ads_wrapper.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
@@ -26,11 +27,14 @@
 #include "sdk/analytics/singular/singular_wrapper.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/ad_stats_slots.h"
 #include "sdk/core/services/analytics_helper.h"
 #include "sdk/core/services/analytics_slots.h"
 #include "sdk/core/services/entry_slots.h"
 #include "sdk/core/services/quorlet_listener.h"
+#include "sdk/devtools/devtools.h"
+#include "sdk/devtools/snapshots/game_snapshot_controller.h"
 
 namespace app {
 namespace {
@@ -121,6 +125,12 @@ int FirstScene() {
     return first;
 }
 
+void ConnectSnapshotsToGame() {
+    // The loaded world-change log would otherwise be written over the restored one when the scene is left.
+    Kestrune::SavedDataManager::GameSnapshotController::OnSavedDataReplacedEvent.Add(
+        engine::Callback<>(engine::kNoOwner, [] { game::MapData::Reset(); }));
+}
+
 void StartGame(const Options& options, const StartMode& mode) {
     engine::Files::SetDataFolder(options.data_dir);
     engine::Http::SetOffline(options.server.empty());
@@ -145,13 +155,18 @@ void StartGame(const Options& options, const StartMode& mode) {
         .wall_start = mode.wall_start,
         .before_first_scene =
             [] {
+                Kestrune::Utils::Debug::InstallDevTools();
+                ConnectSnapshotsToGame();
                 Kestrune::Ads::OrvaAdsWrapper::RegisterAdService();
                 AttachAnalytics();
             },
         .after_first_scene =
             [] {
                 Kestrune::MainThreadExecutor::Init();
+                // The entry component has started the store in the loader scene; a launch into another scene has not.
+                Kestrune::SavedData::Init();
                 Kestrune::QuorletPackage::DefaultEventsTracker::Init();
+                Kestrune::Utils::Debug::BuildDevToolsObject();
             },
     });
 }

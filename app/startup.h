@@ -20,6 +20,10 @@ struct StartMode {
 // start-up hooks, then the first scene. Shutdown with engine::Application::Shutdown.
 void StartGame(const Options& options, const StartMode& mode);
 
+// Tells the game when a saved-data snapshot replaced the store, so that it drops what it had loaded from it. Part of
+// StartGame's hooks before the first scene.
+void ConnectSnapshotsToGame();
+
 // The lowest registered scene index, or -1 when none is.
 int FirstScene();
 

@@ -133,4 +133,9 @@ bool StoredSettings::HasUnsavedChanges() {
     return Loaded().changed;
 }
 
+void StoredSettings::Reload() {
+    const std::lock_guard lock(state().mutex);
+    state().loaded = false;
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     // changes stay pending then.
     static bool Save();
     static bool HasUnsavedChanges();
+    // Drops unsaved changes and reads the file again, for when something else replaced it on disk.
+    static void Reload();
 };
 
 }  // namespace engine

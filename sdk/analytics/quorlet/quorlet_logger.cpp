@@ -6,7 +6,8 @@
 namespace Kestrune::QuorletPackage {
 
 void Logger::Log(std::string_view text, std::string_view color) {
-    SDKDebug::LogFormattedString(SDKDebug::ServiceName::Quorlet, fmt::format("<color=#{0}>{1}</color>", color, text));
+    SDKDebug::LogFormattedString(SDKDebug::ServiceName::Quorlet,
+                                 [line = fmt::format("<color=#{0}>{1}</color>", color, text)] { return line; });
 }
 
 bool Logger::InfoEnabled() { return AdConsoleSlots::ConsoleOpen(); }

@@ -6,6 +6,8 @@ namespace Kestrune {
 namespace {
 
 const PackageVersionProviderRegistration<KestruneIntroTrellisPackageVersions> kRegistration;
+const IntegrationTestRegistration kTest{"Kestrune.KestruneIntroTest",
+                                        [] { return std::make_unique<KestruneIntroTest>(); }};
 
 }  // namespace
 

@@ -17,6 +17,8 @@ void Log(ServiceName service, const std::string& message) {
     if (Slots::log) Slots::log(service, message);
 }
 
-void LogFormattedString(ServiceName service, const std::string& message) { Log(service, message); }
+void LogFormattedString(ServiceName service, std::function<std::string()> message) {
+    if (Slots::log_formatted) Slots::log_formatted(service, std::move(message));
+}
 
 }  // namespace Kestrune::SDKDebug

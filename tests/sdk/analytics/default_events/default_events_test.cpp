@@ -120,11 +120,16 @@ TEST_F(DefaultEventsTest, TheFrameRateListenerSendsAtTheCheckpointsOfItsRule) {
     EXPECT_FALSE(listener.CanSendEvent());  // no checkpoints read yet
     listener.ReadCheckpoints();
     EXPECT_EQ(listener.tracked_on, (std::vector<int>{60, 300}));
+    const auto fps_sent = [&] {
+        const std::vector<std::string> names = server.AcceptedNames();
+        return std::count(names.begin(), names.end(), "fps");
+    };
     const int before = server.Posts();
     for (const int second : {60, 120, 180, 240, 300, 360}) listener.Track(second, 30, 30);
     ASSERT_TRUE(WaitForPosts(before + 2));
     RunFrames(5);
-    EXPECT_EQ(server.Posts(), before + 2);
+    // Other default events may post meanwhile; only the frame-rate records are counted.
+    EXPECT_EQ(fps_sent(), 2);
     EXPECT_FALSE(listener.CanSendEvent());
 }
 

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/scenes.h"
+#include "engine/platform/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "sdk/devtools/console/debug_console.h"
+#include "tests/journeys/support/journey.h"
+#include "tests/sdk/devtools/snapshots/snapshot_server.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+using Kestrune::Utils::Debug::Console::DebugConsole;
+
+constexpr const char* kCode = "journey access code";
+// The hidden area is the screen's top right corner.
+constexpr Vec2 kCorner{1240, 690};
+// Game seconds to wait for the loopback server, which answers in real time.
+constexpr double kNetwork = 600;
+
+class ConsoleJourney : public Journey {
+protected:
+    void LaunchWithCode(std::string server = {}) {
+        Launch({.server = std::move(server), .console_digest = DebugConsole::ComputeHash(kCode)});
+    }
+
+    void EnterCode(const std::string& code) {
+        for (int i = 0; i < 7; ++i) TapAt(kCorner);
+        ASSERT_TRUE(Tap("InputField"));
+        Type(code);
+        PressKey(Key::Return);
+    }
+    bool ConsoleShown() { return IsOnScreen("ConsoleContainer"); }
+    // The strip scrolls: drag it until the button is inside its view.
+    void OpenTab(const std::string& name) {
+        if (!Scenes::FindByName("Button-" + name)) {  // the strip's buttons are hidden
+            ASSERT_TRUE(Tap("ShowHideButtons"));
+        }
+        const Rect view = Scenes::FindByName("NavigationView")->Get<RectTransform>()->ScreenRect();
+        const auto button = [&] { return Scenes::FindByName("Button-" + name)->Get<RectTransform>()->ScreenRect(); };
+        const float y = view.y + view.height / 2;
+        for (int i = 0; i < 10 && button().x + button().width > view.x + view.width; ++i) {
+            Drag({view.x + view.width - 40, y}, {view.x + view.width - 440, y}, 0.3);
+        }
+        for (int i = 0; i < 10 && button().x < view.x; ++i) Drag({view.x + 40, y}, {view.x + 440, y}, 0.3);
+        ASSERT_TRUE(Tap("Button-" + name));
+    }
+    static std::string Read(const fs::path& path) {
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(ConsoleJourney, SevenTapsAndTheCodeOpenTheConsoleAndAWrongCodeDoesNot) {
+    LaunchWithCode();
+    EXPECT_FALSE(IsOnScreen("InputField"));
+    EnterCode("not the code");
+    EXPECT_FALSE(ConsoleShown());
+    EXPECT_FALSE(IsOnScreen("InputField"));
+
+    EnterCode(kCode);
+    EXPECT_TRUE(ConsoleShown());
+    EXPECT_TRUE(IsOnScreen("GameInfo"));
+
+    // Closed with its command, it stays closed across a relaunch; left open, it comes back open.
+    ASSERT_TRUE(Tap("InputField"));
+    Type("close");
+    PressKey(Key::Return);
+    EXPECT_FALSE(ConsoleShown());
+    Relaunch();
+    EXPECT_FALSE(ConsoleShown());
+    EnterCode(kCode);
+    Relaunch();
+    EXPECT_TRUE(ConsoleShown());
+}
+
+TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    for (const std::string name : {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Integration tests",
+                                   "Saved Data", "General", "A/B", "Versions"}) {
+        SCOPED_TRACE(name);
+        OpenTab(name);
+        EXPECT_TRUE(IsOnScreen("Tab-" + name));
+    }
+    OpenTab("Versions");
+    EXPECT_FALSE(IsOnScreen("Tab-Saved Data"));
+
+    // This build's own self-tests tell the truth and pass.
+    OpenTab("Integration tests");
+    Wait(6);
+    EXPECT_EQ(Scenes::FindByName("TestsStatus")->Get<Text>()->GetText(), "All integration tests passed");
+    EXPECT_TRUE(IsOnScreen("IntegrationTestEntry"));
+
+    OpenTab("Logs");
+    ASSERT_TRUE(Tap("SaveLogs"));
+    std::optional<fs::path> exported;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(data_folder.path())) {
+            if (entry.path().filename().string().ends_with("_logs.txt")) exported = entry.path();
+        }
+        return exported.has_value();
+    }));
+    EXPECT_NE(Read(*exported).find("Kestrune Base: 2.1.111"), std::string::npos);
+    EXPECT_TRUE(exported->filename().string().starts_with("_com.pebblebrook.town_"));
+}
+
+TEST_F(ConsoleJourney, ThePerformancePopUpDragsExpandsAndSurvivesARelaunch) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("General");
+    ASSERT_TRUE(Tap("PerformancePopUpSwitch"));
+    ASSERT_TRUE(IsOnScreen("Performance PopUp"));
+    const Vec2 before = *ScreenPositionOf("Performance PopUp");
+    ASSERT_TRUE(DragFrom("Performance PopUp", before + Vec2{-300, -60}, 0.5));
+    const Vec2 after = *ScreenPositionOf("Performance PopUp");
+    EXPECT_LT(after.x - before.x, -200);
+    ASSERT_TRUE(Tap("ExpandCollapse"));
+    EXPECT_GT(Scenes::FindByName("Bands")->GetInParents<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(Scenes::FindByName("ExpandCollapse")->FindDescendant("Text")->Get<Text>()->GetText(), "Collapse");
+
+    // Expanded, it reaches over the command field.
+    ASSERT_TRUE(Tap("ExpandCollapse"));
+    EXPECT_FALSE(IsOnScreen("Bands") && Scenes::FindByName("Bands")->GetInParents<CanvasGroup>()->Alpha() > 0);
+
+    // Closed, the console leaves the pop-up up; after a relaunch the saved switch brings it back.
+    ASSERT_TRUE(Tap("InputField"));
+    Type("close");
+    PressKey(Key::Return);
+    EXPECT_FALSE(ConsoleShown());
+    EXPECT_TRUE(IsOnScreen("Performance PopUp"));
+    Relaunch();
+    Wait(0.5);
+    EXPECT_TRUE(IsOnScreen("Performance PopUp"));
+    EXPECT_TRUE(IsOnScreen("FrameRate"));
+}
+
+TEST_F(ConsoleJourney, ASnapshotBringsTheOldProgressBackAfterAResetAndARelaunch) {
+    fs::create_directories(data_folder.path());
+    std::ofstream(data_folder.path() / "saved_data.json")
+        << R"({"pairs":[{"k":"progress","v":"level 3"},{"k":"coins","v":"120"}]})";
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("Saved Data");
+    ASSERT_TRUE(Tap("NewSnapshot"));
+    ASSERT_TRUE(Tap("NameField"));
+    Type("before the reset");
+    ASSERT_TRUE(Tap("Confirm"));
+    ASSERT_TRUE(IsOnScreen("Load"));
+
+    ASSERT_TRUE(Tap("ResetSavedData"));
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "");
+    ASSERT_TRUE(Tap("Load"));
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
+
+    Relaunch();
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
+    EXPECT_EQ(Kestrune::SavedData::GetInt("coins"), 120);
+    EXPECT_TRUE(ConsoleShown());
+}
+
+TEST_F(ConsoleJourney, TheServerKeepsASnapshotAfterALoginAndBadArchivesLoseNothing) {
+    SnapshotServer server;
+    fs::create_directories(data_folder.path());
+    std::ofstream(data_folder.path() / "saved_data.json") << R"({"pairs":[{"k":"progress","v":"level 3"}]})";
+    LaunchWithCode(server.Base());
+    EnterCode(kCode);
+    OpenTab("Saved Data");
+    ASSERT_TRUE(IsOnScreen("LoginForm"));
+
+    const auto log_in = [&](const std::string& password) {
+        ASSERT_TRUE(Tap("UsernameField"));
+        Type(SnapshotServer::kUser);
+        ASSERT_TRUE(Tap("PasswordField"));
+        Type(password);
+        ASSERT_TRUE(Tap("LoginButton"));
+    };
+    log_in("a wrong password");
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Scenes::FindByName("LoginInfo")->Get<Text>()->GetText() == "Authentication failed."; }, kNetwork));
+    log_in(SnapshotServer::kPassword);
+    ASSERT_TRUE(WaitUntil([&] { return !IsOnScreen("LoginForm"); }, kNetwork));
+
+    ASSERT_TRUE(Tap("NewSnapshotOnline"));
+    ASSERT_TRUE(Tap("NameFieldOnline"));
+    Type("level three");
+    ASSERT_TRUE(Tap("ConfirmOnline"));
+    ASSERT_TRUE(WaitUntil([&] { return server.Stored().count("level three") == 1; }, kNetwork));
+
+    server.Put("climbs out", StoredZip({{"saved_data.json", "{}"}, {"../escaped.txt", "x"}}));
+    server.Put("corrupt", "PK this is no archive");
+    ASSERT_TRUE(Tap("ResetSavedDataOnline"));
+    ASSERT_EQ(Kestrune::SavedData::GetString("progress"), "");
+    ASSERT_TRUE(Tap("RefreshOnline"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("LoadOnline"); }, kNetwork));
+    // By name from A: "climbs out", "corrupt", "level three", a row apart.
+    ASSERT_TRUE(Tap("SortByOnline"));
+    ASSERT_TRUE(Tap("Item 0"));
+    ASSERT_TRUE(Tap("SortOrderOnline"));
+    ASSERT_TRUE(Tap("Item 0"));
+    const std::optional<Vec2> top = ScreenPositionOf("LoadOnline");
+    ASSERT_TRUE(top);
+    Vec2 row = *top;
+    constexpr float kRowStep = 48;  // pixels at 1280x720
+    const auto status = [] { return Scenes::FindByName("StatusOnline")->Get<Text>()->GetText(); };
+
+    log.ExpectError("ZipUtils::Extract");
+    for (const std::string name : {"climbs out", "corrupt"}) {
+        TapAt(row);
+        ASSERT_TRUE(WaitUntil([&] { return status() == "Failed to load '" + name + "'"; }, kNetwork));
+        EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "");
+        EXPECT_FALSE(fs::exists(data_folder.path().parent_path() / "escaped.txt"));
+        row.y -= kRowStep;
+    }
+    TapAt(row);
+    ASSERT_TRUE(WaitUntil([&] { return status() == "Loaded 'level three' snapshot"; }, kNetwork));
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
+    Relaunch();
+    EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
+}
+
+}  // namespace
+}  // namespace tests
