@@ -26,7 +26,10 @@ void Skin::OnStart() {
 
 Ref<Object> Skin::LoadSkin(CHARACTER_SKIN skin, bool load_saved) {
     std::string wanted(engine::EnumName(skin));
-    if (load_saved && skin == CHARACTER_SKIN::DARK) wanted = Kestrune::SavedData::GetString(kSavedCharacterKey, "DARK");
+    // Before the store is loaded (a scene built for a picture) the default character stands in.
+    if (load_saved && skin == CHARACTER_SKIN::DARK && Kestrune::SavedData::initialized()) {
+        wanted = Kestrune::SavedData::GetString(kSavedCharacterKey, "DARK");
+    }
     for (const Ref<Object>& model : engine::Templates::LoadAll(kSkinsFolder)) {
         const Ref<Skin> candidate = model->Get<Skin>();
         if (candidate && engine::EnumName(candidate->m_skin) == wanted) return &engine::Instantiate(model);
