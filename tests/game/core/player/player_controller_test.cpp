@@ -43,6 +43,18 @@ TEST_F(PlayerTest, ThePlayerStartsWhereItWasSavedAndTheMapKeepsItOutOfTheSea) {
     }
 }
 
+TEST_F(PlayerTest, ACustomStartOnTheMapWinsOverTheSavedPosition) {
+    SavedData::SetJSON(PlayerPositionData::SAVE_KEY, R"({"xPos":3,"yPos":0,"zPos":-2})");
+    Object& start = NewObject("Start", {-4, 0, 6});
+    start.SetWorldEuler({0, 90, 0});
+    game::GameManager::itself->m_customPlayerStartPositionCont = &start;
+    Build();
+    EXPECT_LT(Distance(PlayerPosition(), Vec3(-4, 0, 6)), 0.05f);
+    EXPECT_NEAR(player->object().WorldEuler().y, 90, 0.1f);
+    // The camera was snapped over the player, at the offset it had from the player's first place.
+    EXPECT_LT(Distance(rig->object().Position(), Vec3(-4, 10, -4)), 0.05f);
+}
+
 TEST_F(PlayerTest, NothingIsSavedBeforeAPositionWasLoaded) {
     PlayerPositionData::itself.reset();
     PlayerPositionData::SavePlayerPosition();

@@ -1,0 +1,51 @@
+// The map as the player meets it: where one can stand and where water stops a walk.
+
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/skin.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace tests {
+namespace {
+
+class MainMapGroundTest : public GameTest {
+protected:
+    MainMapGroundTest() {
+        Scenes::Load(13);
+        RunFrames(2);
+    }
+
+    // The layer of the first solid met from above at this point of the map, or nothing.
+    static std::string SolidAt(float x, float z) {
+        const RaycastHit hit = Physics::Raycast(
+            {{x, 5, z}, {0, -1, 0}}, 10, {.mask = LayerMask::All().Without(Layer("Player")), .hit_triggers = false});
+        return hit ? hit.collider->object().layer.Name() : "";
+    }
+};
+
+TEST_F(MainMapGroundTest, TheChosenCharacterStandsOnTheBridgeAtTheOrigin) {
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->object().Get<game::Skin>()->ReturnSkin(), game::Skin::CHARACTER_SKIN::DARK);
+    EXPECT_LT(Length(player->object().Position()), 0.05f);
+    RunSeconds(1);
+    EXPECT_NEAR(player->object().Position().y, 0, 0.05f) << "the player fell or was pushed at the start";
+}
+
+TEST_F(MainMapGroundTest, TheRiverBlocksButItsBridgesAndTheLawnDoNot) {
+    struct Case {
+        float x, z;
+        const char* layer;
+    };
+    for (const Case c :
+         {Case{0, 0, "Walkable"}, Case{0, 14, "Walkable"}, Case{0, -16, "Walkable"}, Case{0, 6, "Water"},
+          Case{0, -30, "Water"}, Case{10, 10, "Walkable"}, Case{-30, 25, "Walkable"}, Case{5, 34, "Water"}}) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
+        EXPECT_EQ(SolidAt(c.x, c.z), c.layer);
+    }
+}
+
+}  // namespace
+}  // namespace tests
