@@ -60,6 +60,21 @@ Color GroundColor(float x, float z) {
     return Lerp(color, beach, sand);
 }
 
+// Two triangles a cell over points laid out x-major, facing up.
+void FinishSheet(Mesh& mesh, int columns, int rows) {
+    std::vector<std::uint32_t> indices;
+    const auto at = [rows](int i, int j) { return static_cast<std::uint32_t>(i * rows + j); };
+    for (int i = 0; i + 1 < columns; ++i) {
+        for (int j = 0; j + 1 < rows; ++j) {
+            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
+            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+        }
+    }
+    mesh.sub_meshes.push_back(std::move(indices));
+    mesh.normals.assign(mesh.positions.size(), kUp);
+    mesh.RecalculateBounds();
+}
+
 // Lines every 3 units, and close ones along the river's banks so that their colour follows the water's edge.
 std::vector<float> GroundLines(bool along_x) {
     std::vector<float> lines;
@@ -81,18 +96,7 @@ std::shared_ptr<Mesh> GroundMesh() {
             mesh->colors.push_back(GroundColor(x, z));
         }
     }
-    std::vector<std::uint32_t> indices;
-    const int rows = static_cast<int>(zs.size());
-    const auto at = [rows](int i, int j) { return static_cast<std::uint32_t>(i * rows + j); };
-    for (int i = 0; i + 1 < static_cast<int>(xs.size()); ++i) {
-        for (int j = 0; j + 1 < rows; ++j) {
-            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
-            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
-        }
-    }
-    mesh->sub_meshes.push_back(std::move(indices));
-    mesh->normals.assign(mesh->positions.size(), kUp);
-    mesh->RecalculateBounds();
+    FinishSheet(*mesh, static_cast<int>(xs.size()), static_cast<int>(zs.size()));
     return mesh;
 }
 
@@ -108,17 +112,7 @@ std::shared_ptr<Mesh> WaterMesh(std::string name, Rect area, int columns, int ro
             mesh->colors.push_back(p::kWater.WithAlpha(open(x, z)));
         }
     }
-    std::vector<std::uint32_t> indices;
-    const auto at = [rows](int i, int j) { return static_cast<std::uint32_t>(i * (rows + 1) + j); };
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
-            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
-        }
-    }
-    mesh->sub_meshes.push_back(std::move(indices));
-    mesh->normals.assign(mesh->positions.size(), kUp);
-    mesh->RecalculateBounds();
+    FinishSheet(*mesh, columns + 1, rows + 1);
     return mesh;
 }
 
