@@ -34,6 +34,8 @@ using namespace engine;
 namespace p = kit::palette;
 
 constexpr float kRiverHalfWidth = 1.5f;
+// Over the ground by more than its waves are high.
+constexpr float kWaterLevel = 0.07f;
 constexpr float kSandFrom = 20;
 constexpr float kSeaFrom = 32;
 constexpr float kGroundReach = 90;          // far past the map, so that the view never finds its rim
@@ -108,7 +110,7 @@ std::shared_ptr<Mesh> WaterMesh(std::string name, Rect area, int columns, int ro
         for (int j = 0; j <= rows; ++j) {
             const float x = area.x + area.width * i / columns;
             const float z = area.y + area.height * j / rows;
-            mesh->positions.push_back({x, 0.03f, z});
+            mesh->positions.push_back({x, kWaterLevel, z});
             mesh->colors.push_back(p::kWater.WithAlpha(open(x, z)));
         }
     }
@@ -192,7 +194,7 @@ void Place(const kit::Model& model, std::string_view name, Spot spot) {
     Object& object = NewObject(std::string(name), spot.position);
     object.SetLocalEuler({0, spot.yaw, 0});
     object.SetLocalScale(Vec3(spot.scale));
-    kit::AddModel(object, model, true);
+    kit::AddModel(object, model);
 }
 
 // Scattered by a fixed seed, away from the river, the bridges' lanes and the spot where the player starts.
@@ -215,8 +217,11 @@ void BuildDressing() {
     const Rect town{-38, -38, 76, 56};
     Scatter(random, models::Tree(), "Tree", 34, 1.1f, 1.6f, town);
     Scatter(random, models::Rock(), "Rock", 14, 0.5f, 1, town);
-    Scatter(random, models::Flowers(), "Flowers", 60, 0.9f, 1.3f, town);
-    Scatter(random, models::GrassTuft(), "Tuft", 90, 0.9f, 1.4f, town);
+    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town);
+    // The first screenful a new player sees.
+    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12});
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12});
+    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town);
     Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68});
     Scatter(random, models::Rock(), "Rock", 8, 0.4f, 0.8f, {-38, 21, 76, 9});
     for (int i = 0; i < 6; ++i) {
