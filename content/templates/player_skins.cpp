@@ -193,7 +193,7 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin, const CharacterLook& l
     root.Add<Skin>().m_skin = skin;
     root.Add<game::AnimatorMethodCaller>();
     auto& player = root.Add<game::PlayerController>();
-    player.walkingLayerMask = Layer("Buildings");
+    player.walkingLayerMask = LayerMask{Layer("Buildings"), Layer("Water")};
     Object& hand = *root.Find(kHand);
     player.m_pickupPlaceholder = &root.AddChild("Carry", {0, 0.55f, -0.3f});
     player.m_head = root.Find("Body/Head");

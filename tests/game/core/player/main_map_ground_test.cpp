@@ -1,8 +1,11 @@
 // The map as the player meets it: where one can stand and where water stops a walk.
 
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/skin.h"
 #include "tests/game/support/game_fixture.h"
@@ -45,6 +48,23 @@ TEST_F(MainMapGroundTest, TheRiverBlocksButItsBridgesAndTheLawnDoNot) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
         EXPECT_EQ(SolidAt(c.x, c.z), c.layer);
     }
+}
+
+TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    player->Init();
+    RunFrames(1);
+    const Ref<Camera> camera = game::PlayerCameraController::itself->m_camera;
+    const Vec3 ahead = camera->WorldToScreenPoint({0, 0, 2});
+    InputFeed::TouchDown(0, {ahead.x, ahead.y - 20});
+    RunFrames(1);
+    InputFeed::TouchMove(0, {ahead.x, ahead.y});
+    RunSeconds(3);
+    InputFeed::TouchUp(0, {ahead.x, ahead.y});
+    RunFrames(1);
+    const Vec3 at = player->object().Position();
+    EXPECT_GT(at.z, 0.8f) << "the drag did not run";
+    EXPECT_LT(at.z, 1.5f) << "ran into the river";
 }
 
 }  // namespace
