@@ -4,8 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "game/core/camera/player_camera_controller.h"
+#include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/skin.h"
 #include "tests/game/support/game_fixture.h"
@@ -18,6 +23,8 @@ protected:
     MainMapGroundTest() {
         Scenes::Load(13);
         RunFrames(2);
+        // As the scene's game manager registers itself when it is created.
+        game::GameManager::itself = Scenes::Find<game::GameManager>();
     }
 
     // The layer of the first solid met from above at this point of the map, or nothing.
@@ -65,6 +72,21 @@ TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
     const Vec3 at = player->object().Position();
     EXPECT_GT(at.z, 0.8f) << "the drag did not run";
     EXPECT_LT(at.z, 1.5f) << "ran into the river";
+}
+
+TEST_F(MainMapGroundTest, AHouseBetweenCameraAndPlayerTurnsSeeThrough) {
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    player->Init();
+    player->object().Get<Rigidbody>()->SetPosition({-6, 0, 9.8f});
+    RunSeconds(0.5);
+    const Ref<Object> house = Scenes::FindByName("House");
+    ASSERT_TRUE(house);
+    const Ref<MeshRenderer> wall = house->GetInChildren<MeshRenderer>();
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->object().layer.Name(), "TransparentFX");
+    EXPECT_TRUE(game::TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
+    EXPECT_FALSE(game::PlayerCameraController::itself->m_camera->culling_mask.Contains(wall->object().layer))
+        << "the world camera still draws it solid";
 }
 
 }  // namespace
