@@ -19,6 +19,9 @@
 #include "engine/ui/text.h"
 #include "sdk/ads/bridge/orva_ads.h"
 #include "sdk/ads/test_ads/test_ads_controller.h"
+#include "sdk/analytics/firebase/firebase_wrapper.h"
+#include "sdk/analytics/quorlet/quorlet_wrapper.h"
+#include "sdk/analytics/singular/singular_wrapper.h"
 #include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/entry/kestrune.h"
 #include "sdk/core/entry/loader.h"
@@ -121,6 +124,11 @@ void BuildServices(Object& entry) {
     auto& router = links.Add<Kestrune::DeepLinks::DeepLinkingManager>();
     router.deep_link_config = GameDeepLinkConfig();
     router.controllers.push_back(&links.Add<GameLinks>());
+
+    // The analytics services live under the entry object and so survive scene loads with it.
+    entry.AddChild("QuorletWrapper").Add<Kestrune::QuorletPackage::QuorletWrapper>();
+    entry.AddChild("FirebaseWrapper").Add<Kestrune::FirebaseWrapper>();
+    entry.AddChild("SingularWrapper").Add<Kestrune::SingularWrapper>();
 }
 
 void BuildIntro() {

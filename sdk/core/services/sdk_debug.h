@@ -18,8 +18,9 @@ enum class ServiceName {
     StatsTracker = 6,
     OrvaTools = 9,
     DeepLinking = 13,
+    Quorlet = 19,
 };
-BOOST_DESCRIBE_ENUM(ServiceName, OrvaAds, StatsTracker, OrvaTools, DeepLinking)
+BOOST_DESCRIBE_ENUM(ServiceName, OrvaAds, StatsTracker, OrvaTools, DeepLinking, Quorlet)
 
 struct Slots {
     // Registers a service with the console's SDK-debugging tab.
@@ -36,5 +37,7 @@ void InitDebugService(ServiceName service);
 // The saved integer "SDKDebugging_<name>_enabled" equals 1.
 bool IsServiceInTestMode(ServiceName service);
 void Log(ServiceName service, const std::string& message);
+// A line already formatted by its writer; kept like any other.
+void LogFormattedString(ServiceName service, const std::string& message);
 
 }  // namespace Kestrune::SDKDebug

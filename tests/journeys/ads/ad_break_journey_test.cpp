@@ -10,6 +10,7 @@
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/core/entry/kestrune.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/padlock_offer.h"
 
 namespace tests {
 namespace {
@@ -17,37 +18,9 @@ namespace {
 using Kestrune::AdLocation;
 using Kestrune::AdServices;
 
-// Stands in for the game's padlocked offers until they land: a button that asks for a rewarded ad and opens on a
-// watched one.
-class PadlockOffer : public Component {
-public:
-    int unlocks = 0;
-    int answers = 0;
-
-    void Clicked() {
-        AdServices::ShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON, {*this, [this](bool watched) {
-                                                                     ++answers;
-                                                                     if (watched) ++unlocks;
-                                                                 }});
-    }
-};
-
 class AdBreakJourney : public Journey {
 protected:
-    PadlockOffer& PlaceOffer() {
-        EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == 1; }, 20));
-        PadlockOffer* offer = nullptr;
-        BuildObject("OfferCanvas", [&](Object& root) {
-            root.Add<Canvas>().SetScreen({.sort_order = 10});
-            Object& button = root.AddChild("PadlockOffer");
-            button.Add<RectTransform>().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetSizeDelta({160, 160});
-            button.Add<Image>().SetColor(Color::Hex(0xf2a65a));
-            offer = &button.Add<PadlockOffer>();
-            button.Add<Button>().on_click.Bind(*offer, &PadlockOffer::Clicked);
-        });
-        EXPECT_TRUE(WaitUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON); }, 5));
-        return *offer;
-    }
+    PadlockOffer& PlaceOffer() { return PadlockOffer::Place(); }
 
     static bool OverlayShown() {
         const auto overlay = Kestrune::Kestrune::adOverlay();

@@ -105,7 +105,8 @@ TEST_F(SdkStartJourney, ThePrivacyPageOpensClosesAndOpensAgain) {
         EXPECT_EQ(BrowserText().find('<'), std::string::npos);
         ASSERT_TRUE(Tap("BrowserClose"));
         ASSERT_TRUE(WaitUntil([&] { return !Scenes::FindByName("BrowserPanel"); }, 2));
-        WaitFrames(3);  // the closed callback comes from the plugin's thread
+        // The closed callback comes from the plugin's thread; a child's next tap is always later than that.
+        ASSERT_TRUE(WaitForThreads([&] { return log.Count("OnBrowserClosed") == time + 1; }));
     }
     EXPECT_TRUE(IsOnScreen("PrivacyButton"));
 }
