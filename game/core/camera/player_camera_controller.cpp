@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
+#include "game/world/resources/resource_system.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -113,6 +114,11 @@ void PlayerCameraController::RunZoomProgress() {
         if (m_camera) m_camera->orthographic_size = size;
         if (m_transparentFXCamera) m_transparentFXCamera->orthographic_size = size;
     }
+    // World-space counters keep their size on screen.
+    if (ResourceSystem::itself && !interior_mode && m_camera) {
+        const float scale = ResourceSystem::itself->canvasScale() * m_camera->orthographic_size / 3;
+        ResourceSystem::itself->object().SetLocalScale(Vec3(scale));
+    }
 }
 
 void PlayerCameraController::SetCameraOffset(Vec3 origin) { offset = origin - object().Position(); }
@@ -204,6 +210,7 @@ void PlayerCameraController::ReturnToIdle() {
     if (deltaTimeCinematic == 1) {
         cameraState = CAMERA_STATE::IDLE;
         if (m_animator) m_animator->SetEnabled(true);
+        if (ResourceSystem::itself) ResourceSystem::itself->SetResourceUIActive(true);
     }
 }
 

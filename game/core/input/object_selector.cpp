@@ -13,10 +13,10 @@
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"
 #include "game/world/collection/butterfly.h"
+#include "game/world/missions/event_tracker.h"
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
-#include "game/world/objects/pickable_item.h"
 
 namespace game {
 
@@ -106,6 +106,7 @@ void ObjectSelector::OnRelease() {
     }
     clickState = CLICK_STATE::IDLE;
     if (m_currentInteractable && m_currentInteractable != m_player->m_currentInteractableObject) {
+        m_currentInteractable->HighlightObject(false);
         m_currentInteractable = {};
     }
     const engine::RaycastHit top = ReturnRaycastInLayer(interactableTopLayerMask);
@@ -145,7 +146,7 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
         return;
     }
     Object& target = tapped->object();
-    if (!target.Get<PickableItem>()) {
+    if (!tapped->ReturnPickableItem()) {
         PlayerToolManager* tools = PlayerToolManager::itself ? PlayerToolManager::itself.get() : nullptr;
         const auto needs = [&](Tool tool) {
             if (!tools || !tools->PlayerHasRightTool(tool)) return false;
@@ -159,7 +160,12 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
             engine::Distance(target.Position(), m_player->object().Position()) < tapped->interactionRadius) {
             m_player->m_currentInteractableObject = tapped;
             m_player->runningTarget.clear();
+            tapped->HighlightObject(true);
             tapped->Action.Invoke();
+            // The action may have ended the selection, or the object.
+            if (m_currentInteractable) {
+                EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &m_currentInteractable->object()});
+            }
             return;
         }
     }
@@ -177,6 +183,7 @@ std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
 void ObjectSelector::DrawPathToInteractable() {
     if (!m_currentInteractable) return;
     const Ref<InteractableObject> target = m_currentInteractable;
+    target->HighlightObject(true);
     const Vec3 goal = target->object().Position();
     std::optional<std::vector<Vec3>> path = PathTo(goal);
     if (!path) return;
@@ -200,6 +207,7 @@ void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
     if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();
     m_player->ChangeState(State::RUNNING_TO_TARGET, true);
     ShowCursor(true, &*path, true);
+    if (m_currentInteractable) m_currentInteractable->HighlightObject(false);
 }
 
 void ObjectSelector::OnStep() {

@@ -19,6 +19,7 @@
 #include "game/core/player/walk_cursor.h"
 #include "game/minigames/cooking/cooking_activity.h"
 #include "game/world/characters/character.h"
+#include "game/world/missions/event_tracker.h"
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
@@ -106,6 +107,7 @@ void PlayerController::ChangeState(PLAYER_STATE state, bool interruptable) {
             currentDeltaMovement = 0;
             playerState = State::CANT_WALK;
             if (target) {
+                target->HighlightObject(false);
                 m_currentInteractableObject = {};
                 if (interruptable) trigger("Interrupt");
             }
@@ -137,7 +139,11 @@ void PlayerController::ChangeState(PLAYER_STATE state, bool interruptable) {
     if (engine::EventList<>* events = FirstAnimationEvents()) events->RemoveAll();
     if (target) {
         runningTarget.clear();
-        if (m_animator && !m_animator->IsName("Walk") && interruptable) trigger("Interrupt");
+        target->HighlightObject(false);
+        if (m_animator && !m_animator->IsName("Walk") && interruptable) {
+            InteractableObject::ResetSelectedObject();
+            trigger("Interrupt");
+        }
         target->InterruptAction.Invoke();
         ClearTapSelection();
         m_currentInteractableObject = {};
@@ -244,6 +250,7 @@ void PlayerController::Arrive() {
         // Its handlers change the state; while it stays, the arrival repeats next step.
         target->Action.Invoke();
         ClearTapSelection();
+        EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &target->object()});
     } else {
         ChangeState(State::IDLE, true);
     }
@@ -283,6 +290,7 @@ void PlayerController::Aim(float step) {
 void PlayerController::Throw() {
     if (!m_item) return;
     if (throwPower >= kThrowThreshold) {
+        m_item->Throw(object().Forward(), throwPower);
         if (m_animator) m_animator->SetTrigger("Throw");
     } else {
         DeselectPickedItem();
@@ -299,6 +307,7 @@ void PlayerController::ReleaseItem() {
 }
 
 void PlayerController::DeselectPickedItem() {
+    if (m_item) m_item->Interrupt();
     HideAimMarker();
     m_item = {};
 }
@@ -311,6 +320,7 @@ void PlayerController::RemovePickedItem() {
 }
 
 void PlayerController::PickUpItem(Ref<PickableItem> item, int /*actionType*/) {
+    if (m_item && m_item != item) m_item->Interrupt();
     m_item = item;
     Object& held = item->object();
     held.SetParent(m_pickupPlaceholder, engine::Keep::LocalPose);
@@ -381,6 +391,7 @@ void PlayerController::Interrupt() {
     }
     DeselectPickedItem();
     if (m_animator) m_animator->SetTrigger("Interrupt");
+    InteractableObject::ResetSelectedObject();
 }
 
 bool PlayerController::ReturnIfItemIsPicked() const { return static_cast<bool>(m_item); }

@@ -57,9 +57,8 @@ void PlayerToolManager::SelectTool(PLAYER_TOOLS tool) {
 }
 
 void PlayerToolManager::AddNewTool(PLAYER_TOOLS toolToAdd, bool withCelebrationAnimation) {
-    auto* owned = OwnedTools();
-    if (!owned || PlayerHasRightTool(toolToAdd)) return;
-    owned->push_back(toolToAdd);
+    if (!Inventory::itself || PlayerHasRightTool(toolToAdd)) return;
+    Inventory::itself->AddTool(toolToAdd);
     if (!withCelebrationAnimation) return;
     const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
     if (!player || player->isMounted) return;
