@@ -146,6 +146,7 @@ TEST_F(PlayerTest, AThrowWithoutDragDropsTheItemAndASixtyPixelDragThrows) {
         InputFeed::TouchUp(0, at + Vec2(0, c.drag));
         RunFrames(1);
         EXPECT_FALSE(player->ReturnIfItemIsPicked());
+        EXPECT_FALSE(apple.Parent()) << "the item stayed in the hand";
         EXPECT_FALSE(player->m_shootingTarget->IsActive());
         EXPECT_EQ(player->playerState, State::IDLE);
     }
