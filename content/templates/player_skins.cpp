@@ -8,6 +8,7 @@
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
 #include "content/models/character_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/core/templates.h"
@@ -169,6 +170,9 @@ Ref<Object> AddTool(Object& hand, game::PlayerToolManager::PLAYER_TOOLS tool) {
     auto found = models.find(tool);
     if (found == models.end()) found = models.emplace(tool, ToolModel(tool)).first;
     kit::AddModel(holder, found->second);
+    // Held up and a little forward, toy-sized, so that its head reads at play zoom.
+    holder.SetLocalEuler({160, 0, 0});
+    holder.SetLocalScale(Vec3(1.5f));
     holder.SetActive(false);
     return &holder;
 }
@@ -325,6 +329,21 @@ Template SkinTemplate(int index) {
 
 const Template kSkins[] = {SkinTemplate(0), SkinTemplate(1), SkinTemplate(2), SkinTemplate(3), SkinTemplate(4),
                            SkinTemplate(5), SkinTemplate(6), SkinTemplate(7), SkinTemplate(8)};
+
+// The nine in a row, each holding a different tool, to compare their outlines.
+void BuildRoster(Object& root) {
+    using Tool = game::PlayerToolManager::PLAYER_TOOLS;
+    const Tool held[] = {Tool::AXE,         Tool::NET,   Tool::EMPTY, Tool::PICKAXE, Tool::TENNIS_RACKET,
+                         Tool::FISHING_ROD, Tool::EMPTY, Tool::NET,   Tool::AXE};
+    for (int i = 0; i < 9; ++i) {
+        Object& slot = root.AddChild(std::string(EnumName(Roster()[i].skin)), {(i - 4) * 0.7f, 0, 0});
+        BuildPlayer(slot, Roster()[i].skin, Roster()[i].look);
+        slot.Get<Rigidbody>()->is_kinematic = true;  // the studio has no floor
+        for (const Ref<Object>& tool : slot.Find(kHand)->Children()) tool->SetActive(tool->name == EnumName(held[i]));
+    }
+}
+
+const kit::ShowcaseModel kRoster{"player-roster", BuildRoster};
 
 }  // namespace
 
