@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/grid/pathfinder.h"
+#include "game/core/grid/world_grid.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/skin.h"
@@ -21,8 +23,11 @@ namespace {
 class MainMapGroundTest : public GameTest {
 protected:
     MainMapGroundTest() {
+        // The game manager lays the grid out while the scene is created, before the zones start.
+        const ListenerId grid = Scenes::loaded.Add({kNoOwner, [](int) { game::WorldGrid::Init(); }});
         Scenes::Load(13);
         RunFrames(2);
+        Scenes::loaded.Remove(grid);
         // As the scene's game manager registers itself when it is created.
         game::GameManager::itself = Scenes::Find<game::GameManager>();
     }
@@ -55,6 +60,22 @@ TEST_F(MainMapGroundTest, TheRiverBlocksButItsBridgesAndTheLawnDoNot) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
         EXPECT_EQ(SolidAt(c.x, c.z), c.layer);
     }
+}
+
+TEST_F(MainMapGroundTest, AWalkAcrossTheRiverTakesABridge) {
+    const game::WorldGrid& grid = *game::WorldGrid::itself;
+    const auto path =
+        game::Pathfinder::itself->CalculatePath(grid.ReturnAtPosition({-6, 4}), grid.ReturnAtPosition({6, 4}), true);
+    ASSERT_TRUE(path);
+    bool crossed = false;
+    for (const Vec3& point : *path) {
+        if (std::abs(point.x) > 1) continue;
+        crossed = true;
+        EXPECT_LE(std::abs(point.z), 1) << "waded through the river at z " << point.z;
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_FALSE(grid.ReturnAtPosition({0, 6})->isWalkable);
+    EXPECT_FALSE(grid.ReturnAtPosition({3, 33})->isWalkable) << "the sea";
 }
 
 TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
