@@ -27,6 +27,11 @@ public:
     void SetMaskState(MASK_STATE state);
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void TestPlayerView();
+    void SetMaskOff();
+
     Ref<Object> m_camera;
     float maskUpdateDeltaTimer = 0;
     bool maskEnabled = false;

@@ -76,6 +76,20 @@ public:
     void FollowAndRotate(Ref<Object> target);
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void RunZoomProgress();
+    void ReturnToIdle();
+    void Cinematic();
+    void ReturnToStartingInterior();
+    void BuildingModePan();
+    void SetNearPlane(float near);
+    void SetFogActive(bool state);
+    void RefreshZoomButtons();
+    bool OnMainMap() const;
+    float ZoomSize() const;
+
     float offsetRotationY_ = 0;
     Vec3 offset;
     std::vector<Ref<Building>> m_disabledBuildings;

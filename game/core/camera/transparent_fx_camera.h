@@ -26,8 +26,14 @@ public:
     static void SetMaskedImageActive(bool state);
 
 private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void MakeTexture();
+    void FadeOut();
+    static TransparentFXCamera* Find();
+
+    static inline bool buildingMode_ = false;
     std::vector<Ref<Object>> m_transparentObjects;
-    SharedMaterial m_maskMaterial;
     float transparencyDeltaTime = 0;
     bool transparencyEnabled = false;
     Vec2 m_lastScreenSize;

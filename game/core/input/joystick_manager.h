@@ -7,6 +7,8 @@
 
 namespace game {
 
+class PlayerController;
+
 class Analog : public Component {
 public:
     enum class AnalogState { CLICKED = 0, NOT_USED = 1 };
@@ -23,6 +25,18 @@ public:
 
     // -1, 0 or 1.
     static int AnalogAngle();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnStep() override;
+    Vec2 Centre() const;
+
+    Ref<engine::RectTransform> m_analogOrigin;
+    Ref<PlayerController> m_playerController;
+    float analogRadius = 0;  // pixels
+    float magnitude = 0;     // pixels, at most analogRadius
+    int fingerID = 0;
 };
 
 class JoystickManager : public Component {
@@ -42,6 +56,9 @@ public:
     // Without a gamepad only hides the cursor image.
     static void SetCursorState(CURSOR_STATE state);
     void SetJoystickIconsActive(bool state);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

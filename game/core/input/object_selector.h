@@ -3,6 +3,8 @@
 // Taps and drags on the world: a tap selects an interactable or walks the player to the ground point along a grid
 // path; a drag steers the player directly. One per scene, reached through ObjectSelector::itself.
 
+#include <optional>
+
 #include "engine/physics/physics.h"
 #include "game/core/engine_names.h"
 
@@ -47,6 +49,14 @@ public:
     void RefreshInteractableObject();
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnStep() override;
+    void OnRelease();
+    void Drag();
+    // The path with the cursor hidden, or none when either end is off the grid or no route exists.
+    std::optional<std::vector<Vec3>> PathTo(Vec3 goal) const;
+
     Ref<engine::Camera> m_camera;
     Ref<InteractableObject> m_currentInteractable;
     Vec3 last_hit_point;

@@ -90,6 +90,32 @@ public:
     Prefab ReturnHeadPrefab() const;
     bool playerMovementIsEnabled() const;
     void SetPlayerMovementIsEnabled(bool enabled);
+
+private:
+    void OnStep() override;
+    void SetPlayerStartingPosition();
+    void CheckPositionInMap();
+    void RunToTarget(float step);
+    void Aim(float step);
+    // angle is the negated heading, in degrees.
+    void MoveItself(float angle, float step);
+    bool CanMoveForward() const;
+    void Arrive();
+    void TurnTowards(float yaw, float factor);
+    Vec3 BodyPosition() const;
+    void SetBodyPosition(Vec3 position);
+    void HideAimMarker();
+    void ReleaseItem();
+    engine::EventList<>* FirstAnimationEvents() const;
+
+    // 4 × clamp(currentDeltaMovement, 0, 1); units a second.
+    float currentSpeed = 0;
+    float currentDeltaMovement = 0;
+    int currentRunningTargetIndex = 0;
+    float throwPower = 0;
+    // (0, 0) until aiming takes the pointer's position.
+    Vec2 throwAngleOrigin{0, 0};
+    bool movementEnabled = true;
 };
 
 }  // namespace game

@@ -32,6 +32,13 @@ public:
     Ref<Object> ReturnPalmTransform() const;
     Ref<Object> ReturnButterflyNet() const;
     PLAYER_TOOLS ReturnCurrentTool() const;
+
+private:
+    void OnStart() override;
+    Ref<Object> ModelOf(PLAYER_TOOLS tool) const;
+
+    std::vector<Ref<Object>> all_tools;
+    Ref<Object> active_tool;
 };
 
 }  // namespace game

@@ -29,6 +29,9 @@ public:
     // A friendly inhabitant built from a player model.
     static Ref<Object> LoadNPCFromPlayerSkins(CHARACTER_SKIN skin);
     CHARACTER_SKIN ReturnSkin() const { return m_skin; }
+
+private:
+    void OnStart() override;
 };
 
 // Animates the robot's face texture from its clips' events.
@@ -39,6 +42,9 @@ public:
     SharedMaterial m_material;
 
     void SetFaceOffset(float target);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -19,6 +19,11 @@ public:
     void SetWalkingCursorActive(bool state, const std::vector<Vec3>* positions, bool resetAnimator);
     // The selection circle, made from the template "Circle" on first use.
     Ref<Object> m_selectionRadius();
+
+private:
+    void OnStart() override;
+
+    Ref<Object> selectionRadius;
 };
 
 }  // namespace game

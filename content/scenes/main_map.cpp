@@ -1,0 +1,311 @@
+// The town's map: a lawn flat at y 0 within ±40 with a river along x = 0, three wooden bridges (one at the origin,
+// where the player starts), sand from z 20 and the sea from z 32. The camera looks towards +z from behind and above.
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/models/town_models.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/camera/player_camera_controller.h"
+#include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/grid/ocuppied_zone.h"
+#include "game/core/grid/world_grid.h"
+#include "game/core/input/object_selector.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/player/skin.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+
+constexpr float kRiverHalfWidth = 1.5f;
+// Over the ground by more than its waves are high.
+constexpr float kWaterLevel = 0.07f;
+constexpr float kSandFrom = 20;
+constexpr float kSeaFrom = 32;
+constexpr float kGroundReach = 90;          // far past the map, so that the view never finds its rim
+constexpr float kBridgeZ[] = {-16, 0, 14};  // the one at 0 is where a new player stands
+constexpr float kBridgeHalfWidth = 1.5f;
+
+const Layer kWalkable{"Walkable"};
+const Layer kBlocking{"Buildings"};
+const Layer kWater{"Water"};
+
+float Wave(float x, float z) {
+    return 0.5f + 0.25f * std::sin(x * 0.45f + z * 0.3f) + 0.25f * std::sin(z * 0.7f - x * 0.33f + 1.3f);
+}
+
+// Grass in patches of two greens, browner along the river, sand from z 20 that grows pale and wet towards the sea.
+Color GroundColor(float x, float z) {
+    const float patch = Wave(x, z);
+    Color color = Lerp(p::kGrass, p::kLeafLight, (patch - 0.5f) * 0.9f);
+    color = Lerp(color, p::kGrassDark, Clamp01((0.35f - patch) * 2.5f) * 0.4f);
+    color = Lerp(color, p::kSoil, Clamp01((2.7f - std::abs(x)) / 1.1f) * 0.6f);
+    const float sand = Clamp01((z - kSandFrom + 1.5f) / 3);
+    Color beach = Lerp(p::kSand, p::Shade(p::kSand, 0.15f), Wave(z * 2, x * 2) * 0.5f);
+    beach = Lerp(beach, p::Shade(p::kSand, 0.3f), Clamp01((z - kSeaFrom + 3) / 3));
+    return Lerp(color, beach, sand);
+}
+
+// Two triangles a cell over points laid out x-major, facing up.
+void FinishSheet(Mesh& mesh, int columns, int rows) {
+    std::vector<std::uint32_t> indices;
+    const auto at = [rows](int i, int j) { return static_cast<std::uint32_t>(i * rows + j); };
+    for (int i = 0; i + 1 < columns; ++i) {
+        for (int j = 0; j + 1 < rows; ++j) {
+            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
+            indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+        }
+    }
+    mesh.sub_meshes.push_back(std::move(indices));
+    mesh.normals.assign(mesh.positions.size(), kUp);
+    mesh.RecalculateBounds();
+}
+
+// Lines every 3 units, and close ones along the river's banks so that their colour follows the water's edge.
+std::vector<float> GroundLines(bool along_x) {
+    std::vector<float> lines;
+    for (float at = -kGroundReach; at <= kGroundReach; at += 3) lines.push_back(at);
+    if (along_x) {
+        for (const float bank : {1.6f, 2.1f, 2.7f}) lines.insert(lines.end(), {-bank, bank});
+        std::sort(lines.begin(), lines.end());
+    }
+    return lines;
+}
+
+std::shared_ptr<Mesh> GroundMesh() {
+    const std::vector<float> xs = GroundLines(true);
+    const std::vector<float> zs = GroundLines(false);
+    auto mesh = std::make_shared<Mesh>("MapGround");
+    for (const float x : xs) {
+        for (const float z : zs) {
+            mesh->positions.push_back({x, 0, z});
+            mesh->colors.push_back(GroundColor(x, z));
+        }
+    }
+    FinishSheet(*mesh, static_cast<int>(xs.size()), static_cast<int>(zs.size()));
+    return mesh;
+}
+
+// A sheet of water over `area` (x, z, width, depth) whose alpha, closeness to open water, `open` gives: 0 on the
+// banks, where the pale edge foams.
+std::shared_ptr<Mesh> WaterMesh(std::string name, Rect area, int columns, int rows, float (*open)(float x, float z)) {
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    for (int i = 0; i <= columns; ++i) {
+        for (int j = 0; j <= rows; ++j) {
+            const float x = area.x + area.width * i / columns;
+            const float z = area.y + area.height * j / rows;
+            mesh->positions.push_back({x, kWaterLevel, z});
+            mesh->colors.push_back(p::kWater.WithAlpha(open(x, z)));
+        }
+    }
+    FinishSheet(*mesh, columns + 1, rows + 1);
+    return mesh;
+}
+
+void AddMesh(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+    Object& object = NewObject(std::move(name));
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.materials = {std::move(material)};
+    renderer.cast_shadows = false;
+    renderer.is_static = true;
+}
+
+// A solid that the player cannot walk through and whose cells the path finder keeps clear of.
+void AddBlocker(std::string name, Layer layer, Vec3 center, Vec3 size) {
+    Object& object = NewObject(std::move(name), center);
+    object.layer = layer;
+    auto& box = object.Add<BoxCollider>();
+    box.size = size;
+    object.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
+}
+
+void BuildGround() {
+    AddMesh("Ground", GroundMesh(), kit::LitMaterial());
+    const float river_width = 2 * kRiverHalfWidth + 0.6f;
+    AddMesh("River",
+            WaterMesh("River", {-river_width / 2, -kGroundReach, river_width, kGroundReach + kSeaFrom}, 6, 60,
+                      [](float x, float) { return Clamp01((kRiverHalfWidth + 0.3f - std::abs(x)) * 2.5f); }),
+            kit::WaterMaterial());
+    AddMesh("Sea",
+            WaterMesh("Sea", {-kGroundReach, kSeaFrom - 1, 2 * kGroundReach, kGroundReach - kSeaFrom + 1}, 60, 12,
+                      [](float, float z) { return Clamp01((z - kSeaFrom + 1) / 5); }),
+            kit::WaterMaterial());
+
+    Object& walkable = NewObject("WalkableGround");
+    walkable.layer = kWalkable;
+    auto& floor = walkable.Add<BoxCollider>();
+    floor.size = {2 * kGroundReach, 1, 2 * kGroundReach};
+    floor.center = {0, -0.5f, 0};
+
+    // The river between its bridges, and the sea.
+    float from = -40;
+    for (const float bridge : kBridgeZ) {
+        const float to = bridge - kBridgeHalfWidth;
+        AddBlocker("RiverBank", kWater, {0, 0.3f, (from + to) / 2}, {2 * kRiverHalfWidth, 0.6f, to - from});
+        from = bridge + kBridgeHalfWidth;
+    }
+    AddBlocker("RiverBank", kWater, {0, 0.3f, (from + kSeaFrom) / 2}, {2 * kRiverHalfWidth, 0.6f, kSeaFrom - from});
+    AddBlocker("Shore", kWater, {0, 0.3f, kSeaFrom + 4}, {80, 0.6f, 8});
+}
+
+const kit::Model& Bridge() {
+    static const kit::Model model = [] {
+        kit::Model m("Bridge", 11);
+        kit::PartBuilder& deck = m.Part("Deck");
+        for (int plank = 0; plank < 7; ++plank) {
+            deck.Box({0.52f, 0.1f, 2.6f}, 0.03f)
+                .At({-1.65f + plank * 0.55f, 0.12f, 0})
+                .Color(plank % 2 ? p::kWood : p::Shade(p::kWood, 0.12f));
+        }
+        for (const float side : {-1.2f, 1.2f}) {
+            for (const float x : {-1.9f, 0.f, 1.9f})
+                deck.Box({0.14f, 0.6f, 0.14f}, 0.04f).At({x, 0.4f, side}).Color(p::kBark);
+            deck.Box({4, 0.1f, 0.1f}, 0.04f).At({0, 0.62f, side}).Color(p::kWood);
+        }
+        return m;
+    }();
+    return model;
+}
+
+struct Spot {
+    Vec3 position;
+    float yaw = 0;
+    float scale = 1;
+};
+
+void Place(const kit::Model& model, std::string_view name, Spot spot) {
+    Object& object = NewObject(std::string(name), spot.position);
+    object.SetLocalEuler({0, spot.yaw, 0});
+    object.SetLocalScale(Vec3(spot.scale));
+    kit::AddModel(object, model);
+}
+
+// Scattered by a fixed seed, away from the river, the bridges' lanes and the spot where the player starts.
+void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
+             float max_scale, Rect area) {
+    for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
+        const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
+        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4) continue;
+        bool on_lane = false;
+        for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
+        if (on_lane) continue;
+        Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale)});
+        ++placed;
+    }
+}
+
+void BuildDressing() {
+    for (const float z : kBridgeZ) Place(Bridge(), "Bridge", {{0, 0, z}});
+    RandomStream random(13);
+    const Rect town{-38, -38, 76, 56};
+    Scatter(random, models::Tree(), "Tree", 34, 1.1f, 1.6f, town);
+    Scatter(random, models::Rock(), "Rock", 14, 0.5f, 1, town);
+    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town);
+    // The first screenful a new player sees.
+    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12});
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12});
+    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town);
+    Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68});
+    Scatter(random, models::Rock(), "Rock", 8, 0.4f, 0.8f, {-38, 21, 76, 9});
+    for (int i = 0; i < 6; ++i) {
+        Place(models::Fence(), "Fence", {{-9 + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
+        Place(models::Fence(), "Fence", {{3.5f + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
+    }
+}
+
+// A house the camera looks over: its walls are drawn see-through while they hide the player.
+void BuildHouse(Vec3 position, float yaw) {
+    Object& house = NewObject("House", position);
+    house.SetLocalEuler({0, yaw, 0});
+    Object& walls = house.AddChild("Walls");
+    models::BuildHouse(walls);
+    walls.SetLayerRecursively(Layer::IgnoreRaycast());
+    Object& solid = house.AddChild("Solid", {0, 1.5f, 0});
+    solid.layer = kBlocking;
+    auto& box = solid.Add<BoxCollider>();
+    box.size = {3.2f, 3, 3.2f};
+    house.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
+}
+
+void BuildCameraRig() {
+    Object& rig = NewObject("CameraRig", {0, 10, -10});
+    rig.SetLocalEuler({45, 0, 0});
+    Object& world = rig.AddChild("WorldCamera");
+    world.tag = "MainCamera";
+    Camera& camera = world.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographic_size = 3;
+    camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
+    camera.far_plane = 80;
+    const Layer see_through("TransparentFX");
+    camera.culling_mask = LayerMask::All().Without(see_through);
+
+    Object& overlay = world.AddChild("TransparentFXCamera");
+    Camera& overlay_camera = overlay.Add<Camera>();
+    overlay_camera.orthographic = true;
+    overlay_camera.orthographic_size = 3;
+    overlay_camera.near_plane = camera.near_plane;
+    overlay_camera.culling_mask = see_through;
+    overlay_camera.clear = CameraClear::Color;
+    overlay_camera.background = Color{0, 0, 0, 0};
+    overlay_camera.depth = -1;
+    overlay_camera.SetEnabled(false);
+
+    Object& canvas_object = NewObject("TransparentFXCanvas");
+    canvas_object.layer = Layer::Ui();
+    canvas_object.Add<Canvas>().SetScreen({.sort_order = -10});
+    const auto full_screen = [&canvas_object](const char* name) -> RawImage& {
+        Object& image = canvas_object.AddChild(name);
+        image.Add<RectTransform>().SetAnchors({0, 0}, {1, 1});
+        auto& raw = image.Add<RawImage>();
+        raw.SetRaycastTarget(false);
+        raw.SetEnabled(false);
+        return raw;
+    };
+    auto& fx = overlay.Add<game::TransparentFXCamera>();
+    fx.m_RawImageInCanvas = &full_screen("InCanvas");
+    fx.m_maskedBuildingsImage = &full_screen("MaskedBuildings");
+    fx.m_transparentObjectCanvas = &canvas_object;
+
+    auto& controller = rig.Add<game::PlayerCameraController>();
+    controller.m_camera = &camera;
+    controller.m_transparentFXCamera = &overlay_camera;
+}
+
+void BuildMainMap() {
+    RenderSettings::Current().fog.start = 30;
+    BuildGround();
+    BuildDressing();
+    BuildHouse({-6, 0, 7}, 10);
+    BuildHouse({7, 0, -6}, -20);
+    NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildCameraRig();
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    Instantiate(Templates::Load("WalkCursor"));
+    NewObject("TapInput").Add<game::ObjectSelector>();
+}
+
+const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
+
+}  // namespace
+
+}  // namespace content

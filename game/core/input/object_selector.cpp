@@ -1,0 +1,247 @@
+#include "game/core/input/object_selector.h"
+
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/camera/player_camera_controller.h"
+#include "game/core/grid/pathfinder.h"
+#include "game/core/grid/world_grid.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
+#include "game/core/player/walk_cursor.h"
+#include "game/world/collection/butterfly.h"
+#include "game/world/missions/event_tracker.h"
+#include "game/world/nature/rock.h"
+#include "game/world/nature/tree.h"
+#include "game/world/objects/interactable_object.h"
+
+namespace game {
+
+namespace {
+
+using State = PlayerController::PLAYER_STATE;
+using Tool = PlayerToolManager::PLAYER_TOOLS;
+
+constexpr float kDragPixels = 10;
+// A finger this close to the player, squared on the ground, holds it still.
+constexpr float kDragRestSquared = 0.7f;
+
+void ShowCursor(bool state, const std::vector<Vec3>* points, bool reset) {
+    if (WalkCursor::itself) WalkCursor::itself->SetWalkingCursorActive(state, points, reset);
+}
+
+Vec3 OnGround(Vec3 point) { return {point.x, 0, point.z}; }
+
+bool MenuOpen() { return UISystem::currentMenuState != UISystem::MENU_STATE::NONE; }
+
+}  // namespace
+
+void ObjectSelector::OnStart() {
+    itself = this;
+    if (PlayerCameraController::itself) m_camera = PlayerCameraController::itself->m_camera;
+    interactableMask = engine::Layer("Interactable").Index();
+    interactableNonColidableMask = engine::Layer("InteractableNonColidable").Index();
+    walkableMask = engine::Layer("Walkable").Index();
+    interactableTopLayerMask = engine::Layer("InteractableTopLayer");
+    combinedLayerMask = engine::LayerMask{engine::Layer("Walkable"), engine::Layer("Interactable"),
+                                          engine::Layer("InteractableNonColidable"), engine::Layer("FishingWater")} |
+                        interactableTopLayerMask;
+    m_player = engine::Scenes::Find<PlayerController>();
+}
+
+engine::Ray ObjectSelector::ScreenToWorld(Vec2 screenPoint) const {
+    return m_camera ? m_camera->ScreenPointToRay(screenPoint) : engine::Ray{};
+}
+
+engine::RaycastHit ObjectSelector::ReturnCurrentRaycast() {
+    return itself ? ReturnRaycastInLayer(itself->combinedLayerMask) : engine::RaycastHit{};
+}
+
+engine::RaycastHit ObjectSelector::ReturnRaycastInLayer(engine::LayerMask mask) {
+    if (!itself || !itself->m_camera) return {};
+    return engine::Physics::Raycast(itself->ScreenToWorld(engine::Input::PointerPosition()), RAY_LENGTH,
+                                    {.mask = mask});
+}
+
+bool ObjectSelector::CanWalk() const {
+    if (MenuOpen() || !m_player) return false;
+    const State state = m_player->playerState;
+    return state != State::CANT_WALK && state != State::THROWING;
+}
+
+void ObjectSelector::OnUpdate() {
+    if (!m_player || !m_player->object().IsActive()) return;
+    if (m_player->playerState == State::CANT_WALK || MenuOpen()) {
+        clickState = CLICK_STATE::IDLE;
+        magnitude = 0;
+        return;
+    }
+    const Vec2 pointer = engine::Input::PointerPosition();
+    if (engine::Input::PointerDown()) {
+        clickState = CLICK_STATE::CLICK;
+        clickMousePos = pointer;
+    }
+    if (!engine::Input::PointerUp()) {
+        if (clickState == CLICK_STATE::CLICK) {
+            magnitude = engine::Distance(clickMousePos, pointer);
+            if (magnitude >= kDragPixels) clickState = CLICK_STATE::DRAG;
+        }
+        return;
+    }
+    OnRelease();
+    clickState = CLICK_STATE::IDLE;
+    magnitude = 0;
+}
+
+void ObjectSelector::OnRelease() {
+    if (clickState == CLICK_STATE::DRAG) {
+        if (m_player->playerState != State::IDLE && m_player->playerMovementIsEnabled()) {
+            m_player->ChangeState(State::IDLE, false);
+            ShowCursor(false, nullptr, false);
+        }
+        return;
+    }
+    clickState = CLICK_STATE::IDLE;
+    if (m_currentInteractable && m_currentInteractable != m_player->m_currentInteractableObject) {
+        m_currentInteractable->HighlightObject(false);
+        m_currentInteractable = {};
+    }
+    const engine::RaycastHit top = ReturnRaycastInLayer(interactableTopLayerMask);
+    // A press released over the HUD belongs to the HUD.
+    if (engine::UiEvents::PointerOverUi() || !m_player->playerMovementIsEnabled()) {
+        ShowCursor(false, nullptr, false);
+        return;
+    }
+    if (top) {
+        CheckForInteraction(top);
+        return;
+    }
+    currentHit = ReturnCurrentRaycast();
+    if (!currentHit || !CheckIfClickIsInZone(currentHit.point)) return;
+    const int layer = currentHit.collider->object().layer.Index();
+    if (layer == walkableMask) {
+        CheckForPathFinding(currentHit);
+    } else if (layer == interactableMask || layer == interactableNonColidableMask) {
+        CheckForInteraction(currentHit);
+    }
+}
+
+void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Object> object) {
+    last_hit_point = hit.point;
+    Ref<InteractableObject> tapped;
+    if (object) {
+        tapped = object->Get<InteractableObject>();
+    } else if (hit.collider) {
+        Object& owner = hit.collider->object();
+        tapped = owner.Get<InteractableObject>();
+        if (!tapped) tapped = owner.GetInChildren<InteractableObject>();
+    }
+    if (!tapped || tapped == m_currentInteractable) return;
+    m_currentInteractable = tapped;
+    if (tapped->interact_on_click) {
+        tapped->Action.Invoke();
+        return;
+    }
+    Object& target = tapped->object();
+    if (!tapped->ReturnPickableItem()) {
+        PlayerToolManager* tools = PlayerToolManager::itself ? PlayerToolManager::itself.get() : nullptr;
+        const auto needs = [&](Tool tool) {
+            if (!tools || !tools->PlayerHasRightTool(tool)) return false;
+            tools->SelectTool(tool);
+            return true;
+        };
+        if (target.Get<Tree>() && !needs(Tool::AXE)) return;
+        if (target.Get<Rock>() && !needs(Tool::PICKAXE)) return;
+        if (target.Get<Butterfly>() && tools) tools->SelectTool(Tool::NET);
+        if (m_player &&
+            engine::Distance(target.Position(), m_player->object().Position()) < tapped->interactionRadius) {
+            m_player->m_currentInteractableObject = tapped;
+            m_player->runningTarget.clear();
+            tapped->HighlightObject(true);
+            tapped->Action.Invoke();
+            // The action may have ended the selection, or the object.
+            if (m_currentInteractable) {
+                EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &m_currentInteractable->object()});
+            }
+            return;
+        }
+    }
+    DrawPathToInteractable();
+}
+
+std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
+    if (!WorldGrid::itself || !Pathfinder::itself || !m_player) return std::nullopt;
+    const Ref<WorldGrid::Node> start = WorldGrid::itself->ReturnNodeAtWorldPosition(m_player->object().Position());
+    const Ref<WorldGrid::Node> end = WorldGrid::itself->ReturnNodeAtWorldPosition(goal);
+    if (!start || !end) return std::nullopt;
+    return Pathfinder::itself->CalculatePath(start, end, true);
+}
+
+void ObjectSelector::DrawPathToInteractable() {
+    if (!m_currentInteractable) return;
+    const Ref<InteractableObject> target = m_currentInteractable;
+    target->HighlightObject(true);
+    const Vec3 goal = target->object().Position();
+    std::optional<std::vector<Vec3>> path = PathTo(goal);
+    if (!path) return;
+    path->push_back(OnGround(goal));
+    // Too short a walk to be worth a line.
+    if (path->size() >= 3) ShowCursor(true, &*path, true);
+    m_player->runningTarget = std::move(*path);
+    m_player->m_currentInteractableObject = target;
+    m_player->playerState = State::RUNNING_TO_TARGET;
+    m_player->Interrupt();
+}
+
+void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
+    last_hit_point = hit.point;
+    std::optional<std::vector<Vec3>> path = PathTo(hit.point);
+    if (!path) return;
+    if (path->empty()) path->push_back(m_player->object().Position());
+    path->push_back(OnGround(hit.point));
+    m_player->runningTarget = *path;
+    const State state = m_player->playerState;
+    if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();
+    m_player->ChangeState(State::RUNNING_TO_TARGET, true);
+    ShowCursor(true, &*path, true);
+    if (m_currentInteractable) m_currentInteractable->HighlightObject(false);
+}
+
+void ObjectSelector::OnStep() {
+    if (!CanWalk() || clickState != CLICK_STATE::DRAG) return;
+    Drag();
+}
+
+void ObjectSelector::Drag() {
+    if (m_player->playerState != State::RUNNING) m_player->ChangeState(State::RUNNING, true);
+    currentHit = ReturnRaycastInLayer(engine::Layer("Walkable"));
+    const Vec3 player = m_player->object().Position();
+    if (currentHit) {
+        const Vec3 point = OnGround(currentHit.point);
+        const float dx = point.x - player.x;
+        const float dz = point.z - player.z;
+        if (dx * dx + dz * dz > kDragRestSquared) {
+            m_player->movementDirection = point;
+            const std::vector<Vec3> line{player, point};
+            ShowCursor(true, &line, false);
+            return;
+        }
+        if (m_player->playerState != State::IDLE) m_player->ChangeState(State::IDLE, true);
+    }
+    ShowCursor(false, nullptr, false);
+}
+
+bool ObjectSelector::CheckIfClickIsInZone(Vec3 point) const {
+    if (!m_walkableClickZone) return true;
+    const engine::Bounds bounds = m_walkableClickZone->WorldBounds();
+    return point.x >= bounds.min.x && point.x <= bounds.max.x && point.z >= bounds.min.z && point.z <= bounds.max.z;
+}
+
+Vec3 ObjectSelector::GetLastHitPoint() const { return last_hit_point; }
+
+void ObjectSelector::RefreshInteractableObject() { m_currentInteractable = {}; }
+
+}  // namespace game
