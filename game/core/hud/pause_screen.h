@@ -29,6 +29,12 @@ public:
     // Time scale 0; bound in the scene.
     void StopTime();
     Ref<engine::Button> ReturnToggle() const;
+
+private:
+    // In interiors: back to the car picker, which forwards to the resume scene.
+    void Back();
+    // To the start screen from the map or the resume scene, else to the car picker.
+    void Home();
 };
 
 }  // namespace game

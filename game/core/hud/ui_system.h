@@ -79,8 +79,11 @@ public:
     void PlayTransitionToNextScene();
 
 private:
+    void OnUpdate() override;
+
     std::vector<Ref<BuildingTimer>> m_buildingTimersOnScreen;
     float currentDeltaClickRefresh = 0;
+    bool remembers_hit = false;
     bool isTouchButtonCallbacks = false;
     Ref<PlayerController> m_player;
     Ref<SoundEffects> sound_effects;
