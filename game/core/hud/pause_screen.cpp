@@ -88,13 +88,16 @@ Ref<engine::Button> PauseScreen::ReturnToggle() const { return m_toggleButton; }
 
 void PauseScreen::Back() { Transition(S::CAR_SELECTION); }
 
+S PauseScreen::HomeScene() {
+    const S resume = SceneList::ReturnSceneData().lastSceneIndex;
+    const S current = GameManager::itself ? GameManager::itself->scene_type : S::MAIN_MAP;
+    const bool home = resume != S::TUTORIAL && (current == S::MAIN_MAP || current == resume);
+    return home ? S::START_SCREEN : S::CAR_SELECTION;
+}
+
 void PauseScreen::Home() {
     engine::Time::SetScale(1);
-    if (!GameManager::itself) return;
-    const S resume = SceneList::ReturnSceneData().lastSceneIndex;
-    const S current = GameManager::itself->scene_type;
-    const bool home = resume != S::TUTORIAL && (current == S::MAIN_MAP || current == resume);
-    Transition(home ? S::START_SCREEN : S::CAR_SELECTION);
+    Transition(HomeScene());
 }
 
 }  // namespace game
