@@ -58,6 +58,9 @@ Ref<PlayerController> GameManager::ReturnPlayerRefrence() {
 }
 
 void GameManager::OnCreate() {
+    // The loader opens the store before any game scene; a game scene opened first (a desktop start on it) opens it
+    // here.
+    Kestrune::SavedData::Init();
     gameMode = GAME_MODE::STORYLINE;
     if (!AdsHandler::itself) {
         if (const Ref<Object> ads = engine::Templates::Load("AdsHandler"))
