@@ -28,6 +28,7 @@ using engine::ClipWrap;
 using engine::Condition;
 using engine::Curve;
 using engine::Object;
+using engine::ParameterType;
 using engine::RectTransform;
 using S = game::SceneList::SCENE_INDEX;
 using namespace ui::colors;
@@ -71,8 +72,10 @@ engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hid
     return std::make_shared<const AnimatorGraph>(AnimatorGraph{
         .layers = {{
             .states = {{.name = "Hidden", .clip = hidden}, {.name = "Shown", .clip = shown}},
-            .any_state = {{.to = "Shown", .conditions = {std::move(show)}, .duration = 0, .to_self = false},
-                          {.to = "Hidden", .conditions = {std::move(hide)}, .duration = 0, .to_self = false}},
+            // A trigger must be taken even when its state already plays, or it fires later; a bool must not restart it.
+            .any_state =
+                {{.to = "Shown", .conditions = {show}, .duration = 0, .to_self = show.type == ParameterType::Trigger},
+                 {.to = "Hidden", .conditions = {hide}, .duration = 0, .to_self = hide.type == ParameterType::Trigger}},
             .default_state = "Hidden",
         }}});
 }
