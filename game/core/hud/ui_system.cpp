@@ -53,17 +53,17 @@ void UISystem::Init() {
 }
 
 bool UISystem::IsOverUI() {
-    if (remembers_hit) return true;
+    if (m_currentClick) return true;
     const Ref<Object> hit = engine::UiEvents::HitTest(engine::Input::PointerPosition());
     if (!hit || !hit->IsWithin(object())) return false;
-    remembers_hit = true;
+    m_currentClick = hit;
     currentDeltaClickRefresh = 0;
     return true;
 }
 
 void UISystem::OnUpdate() {
     currentDeltaClickRefresh += engine::Time::UnscaledDelta();
-    if (remembers_hit && currentDeltaClickRefresh >= kHitMemory) remembers_hit = false;
+    if (m_currentClick && currentDeltaClickRefresh >= kHitMemory) m_currentClick = {};
     if (!m_player) m_player = GameManager::ReturnPlayerRefrence();
 }
 

@@ -83,7 +83,8 @@ private:
 
     std::vector<Ref<BuildingTimer>> m_buildingTimersOnScreen;
     float currentDeltaClickRefresh = 0;
-    bool remembers_hit = false;
+    // The remembered HUD hit, which counts for 0.1 s.
+    Ref<Object> m_currentClick;
     bool isTouchButtonCallbacks = false;
     Ref<PlayerController> m_player;
     Ref<SoundEffects> sound_effects;

@@ -48,17 +48,19 @@ std::optional<S> SceneList::ResumeRedirect(S scene) {
 bool SceneList::IsTutorial() { return ReturnSceneData().lastSceneIndex == S::TUTORIAL; }
 
 const std::vector<S>& SceneList::ReturnScenesWhereNotToInterrupt() {
-    static const std::vector<S> scenes{S::CHARACTER_SELECTION, S::START_SCREEN,       S::PODIUM,
-                                       S::RACE_MINIGAME,       S::TENNIS_MINIGAME,    S::ZUM_ZUM_MINIGAME,
-                                       S::SHIP_RACE_MINIGAME,  S::GREEN_RED_MINIGAME, S::PET_SELECTION,
-                                       S::RUNNER_MINIGAME};
-    return scenes;
+    static const std::vector<S> scenesWhereNotToInterrupt{
+        S::CHARACTER_SELECTION, S::START_SCREEN,       S::PODIUM,
+        S::RACE_MINIGAME,       S::TENNIS_MINIGAME,    S::ZUM_ZUM_MINIGAME,
+        S::SHIP_RACE_MINIGAME,  S::GREEN_RED_MINIGAME, S::PET_SELECTION,
+        S::RUNNER_MINIGAME};
+    return scenesWhereNotToInterrupt;
 }
 
 const std::vector<S>& SceneList::ReturnScenesWhereNotWalkForward() {
-    static const std::vector<S> scenes{S::ZUM_ZUM_MINIGAME,   S::MAIN_MAP, S::TENNIS_MINIGAME, S::PODIUM,
-                                       S::SHIP_RACE_MINIGAME, S::TUTORIAL, S::PET_SELECTION};
-    return scenes;
+    static const std::vector<S> scenesWhereNotMoveForward{
+        S::ZUM_ZUM_MINIGAME,   S::MAIN_MAP, S::TENNIS_MINIGAME, S::PODIUM,
+        S::SHIP_RACE_MINIGAME, S::TUTORIAL, S::PET_SELECTION};
+    return scenesWhereNotMoveForward;
 }
 
 }  // namespace game
