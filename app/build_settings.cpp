@@ -31,6 +31,18 @@ void ApplyBuildSettings(const Options& options) {
 
     Kestrune::SdkSettings& sdk = Kestrune::SdkSettings::Current();
     sdk.api_host = options.server;
+    const bool online = !options.server.empty();
+    sdk.config_url_primary = online ? options.server + std::string(BuildSettings::kConfigPath) : std::string();
+    sdk.config_url_mirror = online ? options.server + std::string(BuildSettings::kConfigMirrorPath) : std::string();
+    for (int account = 0; account < 4; ++account) {
+        sdk.account_prefixes[account] = BuildSettings::kAccountPrefixes[account];
+    }
+    sdk.last_account_listed_bundle_id = BuildSettings::kLastAccountListedBundleId;
+    sdk.privacy_policy_urls[0] = online ? options.server + std::string(BuildSettings::kPrivacyPolicyPath)
+                                        : std::string(BuildSettings::kOfflinePrivacyPolicy);
+    for (int partner = 0; partner < 3; ++partner) {
+        sdk.privacy_policy_urls[partner + 1] = BuildSettings::kPartnerPrivacyPolicies[partner];
+    }
     sdk.aes_salt = FromEnvironment("PEBBLEBROOK_TOOLS_AES_SALT", "Pebblebrook.tools.store:salt/2021-02-25#kestrune!!");
     sdk.aes_init_vector = FromEnvironment("PEBBLEBROOK_TOOLS_AES_IV", "Pb7toolsStore21V");
     sdk.aes_password =

@@ -3,7 +3,10 @@
 #include <chrono>
 
 #include "app/build_settings.h"
+#include "app/stand_ins/ads_plugin.h"
+#include "app/stand_ins/analytics_services.h"
 #include "app/stand_ins/android_player.h"
+#include "app/stand_ins/browser_plugin.h"
 #include "app/stand_ins/tools_plugin.h"
 #include "engine/audio/audio.h"
 #include "engine/core/application.h"
@@ -11,9 +14,104 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "sdk/ads/orva_ads/orva_ads_wrapper.h"
+#include "sdk/ads/scheduler/ad_services.h"
+#include "sdk/ads/services/ad_reporting_slots.h"
+#include "sdk/ads/slots/ad_location.h"
+#include "sdk/analytics/default_events/connectors.h"
+#include "sdk/analytics/default_events/default_events_tracker.h"
+#include "sdk/analytics/firebase/firebase_wrapper.h"
+#include "sdk/analytics/meters/ads_per_minute_tracker.h"
+#include "sdk/analytics/meters/fps_tracker_controller.h"
+#include "sdk/analytics/singular/singular_wrapper.h"
+#include "sdk/core/deeplinks/deep_linking_manager.h"
 #include "sdk/core/files/main_thread_executor.h"
+#include "sdk/core/services/ad_stats_slots.h"
+#include "sdk/core/services/analytics_helper.h"
+#include "sdk/core/services/analytics_slots.h"
+#include "sdk/core/services/entry_slots.h"
+#include "sdk/core/services/quorlet_listener.h"
 
 namespace app {
+namespace {
+
+// The analytics' seams in the SDK core and the entry component.
+void FillAnalyticsSlots() {
+    using namespace Kestrune;
+    AnalyticsSlots::track_install = &QuorletListener::TrackInstall;
+    AnalyticsSlots::track_config_loaded = &QuorletListener::TrackConfigLoaded;
+    AnalyticsSlots::mobile_event = [](const std::string& name, const EventParameters& parameters) {
+        std::vector<FirebaseParameter> typed;
+        for (const auto& [key, value] : parameters) typed.push_back({key, value});
+        FirebaseWrapper::LogEvent(name, std::move(typed));
+    };
+    EntrySlots::ads_per_minute_init = &AdsPerMinuteTracker::Init;
+    EntrySlots::ads_per_minute_update = &AdsPerMinuteTracker::Update;
+    EntrySlots::ads_per_minute_on_quit = &AdsPerMinuteTracker::OnApplicationQuit;
+    EntrySlots::fps_init = &FPSTrackerController::Init;
+    EntrySlots::fps_update = &FPSTrackerController::Update;
+
+    // The ads' reports. They pass empty texts for what is missing; the analytics leave those out.
+    const auto given = [](const std::string& text) { return text.empty() ? OptionalText() : OptionalText(text); };
+    const auto keyword_of = [](const std::shared_ptr<AdLocation>& location) {
+        return location && location->keyword ? OptionalText(location->keyword->getKeyword()) : OptionalText();
+    };
+    AdAnalyticsSlots::increase_ad_impression_counter = &AnalyticsHelper::IncreaseAdImpressionCounter;
+    AdAnalyticsSlots::track_ad_impressions =
+        [keyword_of](const std::string& title, const std::string& event, const std::shared_ptr<AdLocation>& location,
+                     const std::string& type, const ImpressionData* data, int mask) {
+            AnalyticsHelper::TrackAdImpressions(title, event, keyword_of(location), type, data, mask);
+        };
+    AdAnalyticsSlots::track_ad_revenue = [keyword_of](const std::string& title, const std::string& event,
+                                                      const std::shared_ptr<AdLocation>& location,
+                                                      const std::string& type, const ImpressionData* data, int mask) {
+        AnalyticsHelper::TrackAdRevenueEvents(title, event, keyword_of(location), type, data, mask);
+    };
+    AdAnalyticsSlots::track_ad_click = [given](const std::string& network, const std::string& source,
+                                               const std::string& format, const std::string& keyword) {
+        QuorletListener::TrackAdClick(network, given(source), format, given(keyword));
+    };
+    AdAnalyticsSlots::track_ad_finished = [given](const std::string& network, const std::string& source,
+                                                  const std::string& format, const std::string& keyword) {
+        QuorletListener::TrackAdFinished(network, given(source), format, given(keyword));
+    };
+    AdAnalyticsSlots::track_ad_loaded = [given](int load_time, bool success, const std::string& reason, int attempt,
+                                                const std::string& network, const std::string& format) {
+        QuorletListener::TrackAdLoaded(load_time, success, given(reason), attempt, network, format);
+    };
+    AdAnalyticsSlots::track_ad_misconfiguration = &QuorletListener::TrackAdMisconfiguration;
+    AdStatsSlots::invoke_impression_event = &AdServices::InvokeImpressionEvent;
+    AdStatsSlots::show_counts = [] {
+        return AdShowCounts{.total_shown = AdServices::total_shown,
+                            .interstitials_shown = AdServices::interstitials_shown,
+                            .interstitial_videos_shown = AdServices::interstitial_videos_shown,
+                            .rewarded_videos_shown = AdServices::rewarded_videos_shown,
+                            .playables_shown = AdServices::playables_shown};
+    };
+}
+
+// What the analytics packages attach before the first scene.
+void AttachAnalytics() {
+    using namespace Kestrune;
+    FPSTrackerListener::Init();
+    QuorletAdTracker::Init();
+    QuorletPackage::BasePackageConnector::Init();
+    FirebaseAdTrackingListener::Init();
+    SingularAdTracking::Init();
+    SingularWrapper::AddInitEvent();
+}
+
+// The entry component starts and drives the ad scheduler through these.
+void RegisterAdServices() {
+    using Kestrune::AdServices;
+    Kestrune::EntrySlots::ad_services_init = [] { AdServices::Init(); };
+    Kestrune::EntrySlots::ad_services_update = [] { AdServices::Update(); };
+    Kestrune::EntrySlots::ad_services_on_pause = [](bool paused) { AdServices::OnApllicationPause(paused); };
+    Kestrune::EntrySlots::ad_services_state = [] { return AdServices::state(); };
+    Kestrune::EntrySlots::ad_services_set_state = [](int state) { AdServices::setState(state); };
+}
+
+}  // namespace
 
 int FirstScene() {
     int first = -1;
@@ -29,6 +127,12 @@ void StartGame(const Options& options, const StartMode& mode) {
     ApplyBuildSettings(options);
     RegisterAndroidPlayer();
     RegisterToolsPlugin();
+    RegisterBrowserPlugin();
+    RegisterAnalyticsServices();
+    FillAnalyticsSlots();
+    RegisterAdsPlugin();
+    RegisterAdServices();
+    Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
     engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
@@ -39,7 +143,16 @@ void StartGame(const Options& options, const StartMode& mode) {
         .first_scene = mode.first_scene == -2 ? FirstScene() : mode.first_scene,
         .seed = seed,
         .wall_start = mode.wall_start,
-        .after_first_scene = [] { Kestrune::MainThreadExecutor::Init(); },
+        .before_first_scene =
+            [] {
+                Kestrune::Ads::OrvaAdsWrapper::RegisterAdService();
+                AttachAnalytics();
+            },
+        .after_first_scene =
+            [] {
+                Kestrune::MainThreadExecutor::Init();
+                Kestrune::QuorletPackage::DefaultEventsTracker::Init();
+            },
     });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // Records as JSON through Boost.Describe. A record described with BOOST_DESCRIBE_STRUCT becomes an object of its
-// public fields in declaration order, and reads back from one: missing members keep the record's defaults, members
-// of the wrong type are skipped, unknown members are ignored. Fields may be bool, numbers, std::string, enums (as
-// their integer), Json, std::optional (null when empty), std::vector and nested described records.
+// public fields in declaration order (those of described bases first), and reads back from one: missing members keep
+// the record's defaults, members of the wrong type are skipped, unknown members are ignored. Fields may be bool,
+// numbers, std::string, enums (as their integer), Json, std::optional (null when empty), std::vector and nested
+// described records.
 //
 //   struct Pet { std::string name; int age = 1; std::vector<float> spots; };
 //   BOOST_DESCRIBE_STRUCT(Pet, (), (name, age, spots))
@@ -37,6 +38,9 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 constexpr bool kIsRecord = boost::describe::has_describe_members<T>::value;
 
+// Members of described bases come first, so a record too long for one description can be split into bases.
+constexpr unsigned kMembers = boost::describe::mod_public | boost::describe::mod_inherited;
+
 }  // namespace json_detail
 
 template <class T>
@@ -56,7 +60,7 @@ Json ToJson(const T& value) {
     } else {
         static_assert(kIsRecord<T>, "describe the record with BOOST_DESCRIBE_STRUCT");
         Json::Object members;
-        boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+        boost::mp11::mp_for_each<boost::describe::describe_members<T, kMembers>>(
             [&](auto member) { members.emplace_back(member.name, ToJson(value.*member.pointer)); });
         return members;
     }
@@ -114,7 +118,7 @@ bool FromJson(const Json& json, T& value) {
     } else {
         static_assert(kIsRecord<T>, "describe the record with BOOST_DESCRIBE_STRUCT");
         if (!json.IsObject()) return false;
-        boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto member) {
+        boost::mp11::mp_for_each<boost::describe::describe_members<T, kMembers>>([&](auto member) {
             if (const Json* found = json.Find(member.name)) FromJson(*found, value.*member.pointer);
         });
         return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/kit/models/studio.h"
 #include "content/kit/showcase.h"
 #include "content/kit/synth/sound_library.h"
 #include "engine/audio/wav_writer.h"
@@ -75,6 +76,7 @@ void PictureModels(Run& run) {
         const std::string file = fmt::format("model-{}.png", model->name);
         if (!run.Wants(file)) continue;
         tools::StartAt(run.data.path() / "models", -1);
+        kit::BuildStudio();
         Object& subject = BuildObject(model->name, model->build);
         FrameModel(*model, subject);
         tools::RunFrames(30);

@@ -82,7 +82,8 @@ public:
     void RefreshRequirement();
     void CompleteMission();
     void AssignDialogs();
-    void CreateSpeakWithObjective();
+    // Completes on SPEAK with the giver; a save checkpoint.
+    Objective CreateSpeakWithObjective(std::vector<std::string> lines, bool choice) const;
     void FindRightBuildingTransitionInScene(Ref<Object> target);
     // The objective at currentObjective, clamped into the list.
     Objective* ReturnCurrentObjective();
@@ -100,7 +101,12 @@ public:
     void DestroyObject(Ref<Object> object);
 
 private:
+    // Whether the mission is the one the scene's chain has bound; a handler may have moved the chain on.
+    bool IsBound() const;
+
     Ref<Object> m_houseEntrance_;
+    // The dialog objectives go in once per scene, however often the mission starts in it.
+    bool dialogsAssigned_ = false;
 };
 
 }  // namespace game

@@ -23,6 +23,10 @@ public:
         int currentObjective = 0;
         // Bound at set-up; not saved.
         Mission* m_mission = nullptr;
+
+        // Copies the record's objective index into the mission and binds it; starts it when asked and the scene
+        // plays it.
+        void SetMissionByIndex(Mission& mission, bool start);
     };
 
     static constexpr const char* SAVE_KEY = "CurrentMission";
@@ -87,11 +91,19 @@ public:
     bool isAlreadyAffected = false;
 
     static void UpdateAffectedObjects();
+
+private:
+    void OnStart() override;
+    void Affect();
 };
 
+// Raises ENTER_DRESSUP when the scene starts right after the pet or character selection.
 class TrackDressupEvent : public Component {
 public:
     Ref<Object> m_dressupRadiusCont;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

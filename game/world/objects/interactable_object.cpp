@@ -2,7 +2,9 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
+#include "game/world/missions/event_tracker.h"
 #include "game/world/objects/object_map_data.h"
+#include "game/world/objects/pickable_item.h"
 
 namespace game {
 
@@ -15,6 +17,38 @@ void InteractableObject::RefreshInteractableObjects() {
 }
 
 const std::vector<Ref<InteractableObject>>& InteractableObject::ReturnAllInteractables() { return allInteractables; }
+
+void InteractableObject::OnStart() {
+    m_pickableItem = object().Get<PickableItem>();
+    if (!m_objectData) m_objectData = object().Get<ObjectMapData>();
+    if (!m_objectData) m_objectData = &object().Add<ObjectMapData>();
+    RefreshInteractableObjects();
+}
+
+void InteractableObject::ResetSelectedObject() { m_selectedObject = nullptr; }
+
+void InteractableObject::HighlightObject(bool /*state*/) { m_selectedObject = this; }
+
+Ref<PickableItem> InteractableObject::ReturnPickableItem() {
+    if (!m_pickableItem) m_pickableItem = object().Get<PickableItem>();
+    return m_pickableItem;
+}
+
+void InteractableObject::SetNonInteractable(bool state) {
+    object().layer = engine::Layer();
+    SetEnabled(state);
+}
+
+void InteractableObject::SetInteractionButtonVisible(INTERACTION_POPUP_VISIBILITY /*visibility*/) {}
+
+void InteractableObject::OnTriggerEnter(engine::Collider& /*other*/) {
+    if (!interactByTriggerEnter || isInInteraction) return;
+    isInInteraction = true;
+    EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, object()});
+    Action.Invoke();
+}
+
+void InteractableObject::OnTriggerExit(engine::Collider& /*other*/) { isInInteraction = false; }
 
 void InteractableObject::SetMapObjectDataReference() {
     if (!m_objectData) m_objectData = object().Get<ObjectMapData>();

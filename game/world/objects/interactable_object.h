@@ -3,6 +3,7 @@
 // Something the player can tap and act on: a rock, a tree, an item, a character, a gift box. What acting does is
 // the Action list that content binds; the tap input and the player run it. One per interactable object.
 
+#include "engine/physics/contacts.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class ObjectMapData;
 class PickableItem;
 
-class InteractableObject : public Component {
+class InteractableObject : public Component, public engine::ContactReceiver {
 public:
     enum class INTERACTION_POPUP_VISIBILITY { VISIBLE = 0, HIDDEN = 1 };
     BOOST_DESCRIBE_NESTED_ENUM(INTERACTION_POPUP_VISIBILITY, VISIBLE, HIDDEN)
@@ -48,6 +49,11 @@ public:
     void SetNonInteractable(bool state);
     // Has no effect.
     static void SetInteractionButtonVisible(INTERACTION_POPUP_VISIBILITY visibility);
+
+private:
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 };
 
 }  // namespace game

@@ -3,13 +3,16 @@
 // A carryable item: picked up into the hand, thrown, eaten, cooked or carried into the next scene. Beside its
 // InteractableObject.
 
+#include <optional>
+
+#include "engine/physics/contacts.h"
 #include "game/core/engine_names.h"
 
 namespace game {
 
 class InteractableObject;
 
-class PickableItem : public Component {
+class PickableItem : public Component, public engine::ContactReceiver {
 public:
     enum class ITEM_TYPE {
         CARROT = 0,
@@ -66,6 +69,11 @@ public:
     bool thrown = false;
     bool scene_changed = false;
 
+    // Every item of the scene, or none until the next search rebuilds it.
+    static inline std::optional<std::vector<Ref<PickableItem>>> m_pickableItems;
+    // The item the last nearest-item search found, of whatever kind; never cleared.
+    static inline Ref<PickableItem> m_nearestTarget;
+
     // Into the character's hand: pick-up event, throw button, physics off.
     void PickItem();
     // Released from the hand, colliders on, body dynamic.
@@ -84,6 +92,17 @@ public:
     static Ref<PickableItem> ReturnNearestPickableItemByType(ITEM_TYPE type);
     // The held item survives the coming scene load.
     void KeepItemOnSceneLoad();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnSceneLoaded(int scene);
+    // Found at start, or at first need when a mission acts on the item before it started.
+    Ref<InteractableObject> Interactable();
+    engine::Routine EatAfterDelay();
+
+    engine::ListenerId sceneLoadedListener_ = engine::ListenerId::None;
 };
 
 }  // namespace game

@@ -18,6 +18,26 @@ public:
 
     // Tosses the piece from where it stands toward the target, spinning; the flag has no effect.
     void DropLoot(Vec3 target, bool withOutline);
+    // Landed, settled and waiting for the player.
+    bool IsCollectable() const { return isDropAnimationInit && !lootDropAnimation; }
+
+private:
+    void OnCreate() override;
+    void OnStep() override;
+    void OnUpdate() override;
+
+    Ref<engine::Animator> m_animator;
+    bool isDropAnimationInit = false;
+    // 2 to 4.
+    float lootAnimationRandomizer = 2;
+    bool lootDropAnimation = false;
+    Vec3 lootDropTarget;
+    Quat lootAnimationRotation, lootAnimationRotationTarget;
+    float lootDropAnimationDeltaTime = 0;
+    // Seconds since landing, up to 1.
+    float lootDropAnimationTransitionTime = 0;
+    float distanceBetweenPlayer = 0;
+    bool play_sound = false;
 };
 
 }  // namespace game

@@ -56,6 +56,12 @@ public:
     float canvasScale() const;
 
 private:
+    void OnUpdate() override;
+    void Book(ResourceTransitionAnimation flight);
+    // The type's HUD counter; none for LIVE.
+    Ref<Object> ReturnCounter(RESOURCE_TYPE type) const;
+
+    float canvasScale_ = 1;
     Ref<engine::Text> logCountText, stoneCountText, coinCountText;
     Ref<engine::ParticleSystem> coinPlaceholderParticle, logPlaceholderParticle, stonePlaceholderParticle;
     std::vector<ResourceTransitionAnimation> m_resourcesAnimations;

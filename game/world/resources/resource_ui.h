@@ -14,9 +14,13 @@ public:
     static constexpr int ADD_COUNT = 10;
     static constexpr int COINS_ADD_COUNT = 60;
 
+    // The amount of the current offer.
+    int resource_add_count = ADD_COUNT;
     SpriteRef log_sprite, coin_sprite, stone_sprite;
     Ref<engine::Image> resource_image;
     Ref<Object> add_button;
+    // The widget object's name, which selects its resource.
+    std::string go_name;
     bool button_enabled = true;
     ResourceSystem::RESOURCE_TYPE type = ResourceSystem::RESOURCE_TYPE::WOOD;
 
@@ -24,6 +28,9 @@ public:
     // Bound to the widget's button.
     void ShowGetMore();
     void DropLoot();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

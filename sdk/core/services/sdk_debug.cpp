@@ -17,4 +17,6 @@ void Log(ServiceName service, const std::string& message) {
     if (Slots::log) Slots::log(service, message);
 }
 
+void LogFormattedString(ServiceName service, const std::string& message) { Log(service, message); }
+
 }  // namespace Kestrune::SDKDebug

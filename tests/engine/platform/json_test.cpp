@@ -158,4 +158,27 @@ TEST(JsonRecordTest, ReadingKeepsDefaultsAndSkipsWrongTypes) {
     EXPECT_EQ(small, 5);
 }
 
+// A record too long for one description, split into described bases.
+struct PetTag {
+    int number = 0;
+};
+BOOST_DESCRIBE_STRUCT(PetTag, (), (number))
+struct TaggedToy : Toy, PetTag {
+    bool lost = false;
+};
+BOOST_DESCRIBE_STRUCT(TaggedToy, (Toy, PetTag), (lost))
+
+TEST(JsonRecordTest, FieldsOfDescribedBasesComeFirst) {
+    TaggedToy toy;
+    toy.name = "bone";
+    toy.number = 4;
+    toy.lost = true;
+    EXPECT_EQ(ToJsonText(toy), R"({"name":"bone","squeak":0.5,"number":4,"lost":true})");
+    const auto back = FromJsonText<TaggedToy>(R"({"number":9,"name":"stick"})");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->number, 9);
+    EXPECT_EQ(back->name, "stick");
+    EXPECT_FALSE(back->lost);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/journey.h"
 
 #include <chrono>
+#include <thread>
 
 #include "app/startup.h"
 #include "engine/core/application.h"
@@ -54,6 +55,16 @@ void Journey::Wait(double seconds) { WaitFrames(static_cast<int>(std::lround(sec
 bool Journey::WaitUntil(const std::function<bool()>& condition, double max_seconds) {
     for (double waited = 0; !condition(); waited += kFrame) {
         if (waited >= max_seconds) return false;
+        WaitFrames();
+    }
+    return true;
+}
+
+bool Journey::WaitForThreads(const std::function<bool()>& condition, double max_real_seconds) {
+    const auto deadline = steady_clock::now() + duration<double>(max_real_seconds);
+    while (!condition()) {
+        if (steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(milliseconds(1));
         WaitFrames();
     }
     return true;

@@ -33,6 +33,9 @@ protected:
     void WaitFrames(int frames = 1);
     // False when the time ran out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double max_seconds = 10);
+    // For what comes from another thread, such as a plugin's callbacks: frames run with a real millisecond between
+    // them until the condition holds. False after `max_real_seconds`.
+    [[nodiscard]] bool WaitForThreads(const std::function<bool()>& condition, double max_real_seconds = 5);
 
     // Something on screen by its object's name: a widget within its canvas, or a world object seen by the main
     // camera. Fails the test, and gives nothing, when it is not there, is off screen or is covered by something else.

@@ -149,7 +149,7 @@ engine::JavaValue FakeToolsPlugin::Record(std::string_view method, const engine:
         return {};
     }
     if (method == "containsDataInPackage") return true;
-    if (method == "getDeviceLanguage") return std::string("de-AT");
+    if (method == "getDeviceLanguage") return language;
     if (method == "getCurrentlyUsedMemory" || method == "getTotalAvailableMemory") return std::int32_t{512};
     if (method == "getInstallTrackerByTarget") return trackers;
     if (method == "getInstalledAppsString" || method == "getSharedPrefsValue") return std::string("answer");

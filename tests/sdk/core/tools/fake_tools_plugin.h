@@ -28,6 +28,7 @@ public:
     std::string trackers;                         // the answer of getInstallTrackerByTarget
     std::optional<std::string> get_value_answer;  // when set, getValue answers it
     std::string referrer = "utm_source=store&utm_campaign=spring";
+    std::string language = "de-AT";  // the answer of getDeviceLanguage
 
 private:
     engine::JavaValue Record(std::string_view method, const engine::JavaArgs& args);

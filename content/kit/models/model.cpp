@@ -1,0 +1,355 @@
+#include "content/kit/models/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "content/kit/palette/palette.h"
+#include "engine/core/random.h"
+#include "engine/core/static_reset.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kit {
+
+using namespace engine;
+
+namespace {
+
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x9e3779b9u ^ (b + 0x7f4a7c15u + (a << 6) + (a >> 2));
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    return h;
+}
+
+std::uint32_t HashText(const std::string& text) {
+    std::uint32_t h = 2166136261u;
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+constexpr float kSmallOccluder = 0.3f;  // pieces under this fraction of another's size do not darken it
+
+// A piece in model space, with what the others need to know of it to darken where they touch it.
+struct Placed {
+    Mesh mesh;
+    Mat4 to_local;
+    Bounds local_bounds;
+    float scale = 1;
+    float size = 0;  // of its bounds' diagonal, in metres
+    bool boxy = false;
+};
+
+// Roughly how far a model-space point lies outside a placed piece, in metres.
+float DistanceOutside(const Placed& piece, Vec3 point) {
+    const Vec3 local = TransformPoint(piece.to_local, point);
+    const Vec3 center = piece.local_bounds.Center();
+    const Vec3 extents = glm::max(piece.local_bounds.Extents(), Vec3{1e-4f});
+    if (piece.boxy) {
+        const Vec3 outside = glm::max(glm::abs(local - center) - extents, Vec3{0});
+        return Length(outside) * piece.scale;
+    }
+    const float k = Length((local - center) / extents);
+    return std::max(0.f, k - 1) * std::min({extents.x, extents.y, extents.z}) * piece.scale;
+}
+
+}  // namespace
+
+// ---- PartBuilder
+
+Piece& PartBuilder::Last() {
+    if (pieces_.empty()) throw std::logic_error("kit::PartBuilder: add a shape to part '" + path_ + "' first");
+    return pieces_.back();
+}
+
+PartBuilder& PartBuilder::Add(Mesh shape, bool boxy) {
+    pieces_.push_back({.shape = std::move(shape), .boxy = boxy});
+    return *this;
+}
+
+PartBuilder& PartBuilder::Box(Vec3 size, float rounding) { return Add(RoundedBox(size, rounding), true); }
+PartBuilder& PartBuilder::Ball(float radius, int segments) { return Add(Sphere(radius, segments)); }
+PartBuilder& PartBuilder::Ellipsoid(Vec3 radii, int segments) { return Add(kit::Ellipsoid(radii, segments)); }
+PartBuilder& PartBuilder::Blob(Vec3 radii, float lumpiness, int segments) {
+    return Add(kit::Blob(radii, Mix(seed_, static_cast<std::uint32_t>(pieces_.size())), lumpiness, segments));
+}
+PartBuilder& PartBuilder::Capsule(float radius, float height, int segments) {
+    return Add(kit::Capsule(radius, height, segments));
+}
+PartBuilder& PartBuilder::Cone(float radius, float height, int segments) {
+    return Add(kit::Cone(radius, height, segments));
+}
+PartBuilder& PartBuilder::Torus(float major_radius, float minor_radius, int segments, int sides) {
+    return Add(kit::Torus(major_radius, minor_radius, segments, sides));
+}
+PartBuilder& PartBuilder::Lathe(std::span<const Vec2> profile, int segments) {
+    return Add(kit::Lathe(profile, segments));
+}
+PartBuilder& PartBuilder::Extrude(std::span<const Vec2> outline, float depth, float bevel) {
+    return Add(kit::Extrude(outline, depth, bevel), true);
+}
+PartBuilder& PartBuilder::Tube(std::span<const Vec3> path, float radius_start, float radius_end, int sides) {
+    return Add(kit::Tube(path, radius_start, radius_end, sides));
+}
+PartBuilder& PartBuilder::Bent(float length, float bend_degrees, float radius_start, float radius_end, int sides,
+                               int steps) {
+    return Add(BentTube(length, bend_degrees, radius_start, radius_end, sides, steps));
+}
+
+PartBuilder& PartBuilder::At(Vec3 position) {
+    Last().position = position;
+    return *this;
+}
+PartBuilder& PartBuilder::Turn(Vec3 degrees) {
+    Last().euler = degrees;
+    return *this;
+}
+PartBuilder& PartBuilder::Scale(Vec3 scale) {
+    Last().scale = scale;
+    return *this;
+}
+PartBuilder& PartBuilder::Color(engine::Color color) {
+    Last().color = color;
+    return *this;
+}
+PartBuilder& PartBuilder::Crooked(float metres) {
+    Last().crook = metres;
+    return *this;
+}
+PartBuilder& PartBuilder::Flatness(float flatness) {
+    Last().flatness = flatness;
+    return *this;
+}
+PartBuilder& PartBuilder::Pivot(Vec3 model_point) {
+    pivot_ = model_point;
+    return *this;
+}
+PartBuilder& PartBuilder::Material(MaterialSource material) {
+    material_ = material;
+    return *this;
+}
+PartBuilder& PartBuilder::Unbaked() {
+    baked_ = false;
+    return *this;
+}
+PartBuilder& PartBuilder::NoShadows() {
+    shadows_ = false;
+    return *this;
+}
+PartBuilder& PartBuilder::SolidBox(Vec3 center, Vec3 size) {
+    colliders_.push_back({ColliderHint::Kind::Box, center, size});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidSphere(Vec3 center, float radius) {
+    colliders_.push_back({ColliderHint::Kind::Sphere, center, {radius, 0, 0}});
+    return *this;
+}
+PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
+    colliders_.push_back({ColliderHint::Kind::Capsule, base + Vec3{0, height / 2, 0}, {radius, height, 0}});
+    return *this;
+}
+
+// ---- Model
+
+Model::Model(std::string name, std::uint32_t seed) : name_(std::move(name)), seed_(seed) {}
+
+PartBuilder& Model::Part(const std::string& path) {
+    for (PartBuilder& part : parts_) {
+        if (part.path_ == path) return part;
+    }
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) Part(path.substr(0, slash));
+    built_.reset();
+    return parts_.emplace_back(PartBuilder(path, Mix(seed_, HashText(path))));
+}
+
+const std::vector<BuiltPart>& Model::Built() const {
+    if (!built_) built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
+    return *built_;
+}
+
+int Model::TriangleCount() const {
+    int triangles = 0;
+    for (const BuiltPart& part : Built()) triangles += part.mesh ? part.mesh->TriangleCount() : 0;
+    return triangles;
+}
+
+std::vector<BuiltPart> Model::Build() const {
+    // Every piece into model space first: each one darkens where the others touch it.
+    std::vector<std::vector<Placed>> placed(parts_.size());
+    std::optional<Bounds> all;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const PartBuilder& part = parts_[p];
+        for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
+            const Piece& piece = part.pieces_[i];
+            const std::uint32_t seed = Mix(part.seed_, static_cast<std::uint32_t>(i) + 1);
+            Mesh shape = piece.shape;
+            Crook(shape, piece.crook >= 0 ? piece.crook : crook, seed);
+            shape.RecalculateBounds();
+            RandomStream random(seed);
+            const Vec3 lean{random.Float(-tilt, tilt), random.Float(-tilt, tilt), random.Float(-tilt, tilt)};
+            const Mat4 placement = Placement(piece.position, Euler(piece.euler) * Euler(lean), piece.scale);
+            Placed out{.to_local = glm::inverse(placement),
+                       .local_bounds = shape.bounds,
+                       .scale = (std::abs(piece.scale.x) + std::abs(piece.scale.y) + std::abs(piece.scale.z)) / 3,
+                       .boxy = piece.boxy};
+            out.mesh.Append(shape, placement);
+            if (glm::determinant(glm::mat3(placement)) < 0) {
+                for (auto& indices : out.mesh.sub_meshes) {
+                    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
+                }
+            }
+            Facet(out.mesh, piece.flatness >= 0 ? piece.flatness : flatness);
+            out.size = Length(out.mesh.bounds.Size());
+            if (!out.mesh.positions.empty()) {
+                if (all) {
+                    all->Include(out.mesh.bounds);
+                } else {
+                    all = out.mesh.bounds;
+                }
+            }
+            placed[p].push_back(std::move(out));
+        }
+    }
+    const float size = all ? Length(all->Size()) : 1;
+    const float contact_range = std::clamp(size * 0.03f, 0.015f, 0.12f);
+
+    std::vector<BuiltPart> built;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const PartBuilder& part = parts_[p];
+        BuiltPart out{.path = part.path_,
+                      .pivot = part.pivot_,
+                      .material = part.material_,
+                      .cast_shadows = part.shadows_,
+                      .colliders = part.colliders_};
+        for (ColliderHint& hint : out.colliders) hint.center -= part.pivot_;
+        if (!part.pieces_.empty()) {
+            auto mesh = std::make_shared<Mesh>(name_ + "/" + part.path_);
+            for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
+                Mesh& piece_mesh = placed[p][i].mesh;
+                const Color base = part.pieces_[i].color;
+                piece_mesh.colors.resize(piece_mesh.positions.size(), Color{});
+                for (std::size_t v = 0; v < piece_mesh.positions.size(); ++v) {
+                    Color color = piece_mesh.colors[v] * base;
+                    if (part.baked_) {
+                        const Vec3 at = piece_mesh.positions[v], normal = piece_mesh.normals[v];
+                        const float near_ground = 1 - Clamp01(at.y / std::max(ground_fade, 1e-4f));
+                        float shade = ground_darkening * near_ground * near_ground;
+                        float contact = 0;
+                        for (std::size_t q = 0; q < placed.size(); ++q) {
+                            for (std::size_t k = 0; k < placed[q].size(); ++k) {
+                                // A small thing on a big face would smear its shade across the face's few vertices.
+                                if ((q == p && k == i) || placed[q][k].size < kSmallOccluder * placed[p][i].size) {
+                                    continue;
+                                }
+                                const float closeness = 1 - Clamp01(DistanceOutside(placed[q][k], at) / contact_range);
+                                contact = std::max(contact, closeness * closeness);
+                            }
+                        }
+                        shade += contact_darkening * contact + 0.18f * std::max(0.f, -normal.y);
+                        color = palette::Lighten(palette::Shade(color, std::min(shade, 0.8f)),
+                                                 0.1f * std::max(0.f, normal.y));
+                    }
+                    piece_mesh.colors[v] = color;
+                }
+                mesh->Append(piece_mesh, Placement(-part.pivot_, Quat{1, 0, 0, 0}));
+            }
+            mesh->RecalculateBounds();
+            out.mesh = std::move(mesh);
+        }
+        built.push_back(std::move(out));
+    }
+    return built;
+}
+
+// ---- Objects
+
+namespace {
+
+void AddColliders(Object& object, const std::vector<ColliderHint>& hints) {
+    for (const ColliderHint& hint : hints) {
+        switch (hint.kind) {
+            case ColliderHint::Kind::Box: {
+                auto& box = object.Add<BoxCollider>();
+                box.center = hint.center;
+                box.size = hint.size;
+                break;
+            }
+            case ColliderHint::Kind::Sphere: {
+                auto& sphere = object.Add<SphereCollider>();
+                sphere.center = hint.center;
+                sphere.radius = hint.size.x;
+                break;
+            }
+            case ColliderHint::Kind::Capsule: {
+                auto& capsule = object.Add<CapsuleCollider>();
+                capsule.center = hint.center;
+                capsule.radius = hint.size.x;
+                capsule.height = hint.size.y;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Object& AddModel(Object& root, const Model& model, bool is_static) {
+    for (const BuiltPart& part : model.Built()) {
+        Object* object = &root;
+        Vec3 parent_pivot{};
+        if (!part.path.empty()) {
+            const std::size_t slash = part.path.rfind('/');
+            if (slash != std::string::npos) {
+                const Ref<Object> parent = root.Find(part.path.substr(0, slash));
+                if (!parent) throw std::logic_error("kit::AddModel: no parent for " + part.path);
+                object = &*parent;
+                for (const BuiltPart& other : model.Built()) {
+                    if (other.path == part.path.substr(0, slash)) parent_pivot = other.pivot;
+                }
+            }
+            object = &object->AddChild(part.path.substr(slash == std::string::npos ? 0 : slash + 1),
+                                       part.pivot - parent_pivot);
+        }
+        AddColliders(*object, part.colliders);
+        if (!part.mesh) continue;
+        auto& renderer = object->Add<MeshRenderer>();
+        renderer.mesh = std::const_pointer_cast<Mesh>(part.mesh);
+        renderer.materials = {part.material ? part.material() : LitMaterial()};
+        renderer.cast_shadows = part.cast_shadows;
+        renderer.is_static = is_static;
+    }
+    return root;
+}
+
+// ---- Materials
+
+namespace {
+std::shared_ptr<engine::Material> lit_material;
+std::shared_ptr<engine::Material> water_material;
+const StaticReset kReset{[] {
+    lit_material.reset();
+    water_material.reset();
+}};
+}  // namespace
+
+std::shared_ptr<engine::Material> LitMaterial() {
+    if (!lit_material) lit_material = std::make_shared<engine::Material>("Kit Lit", Shading::Lit);
+    return lit_material;
+}
+
+std::shared_ptr<engine::Material> WaterMaterial() {
+    if (!water_material) {
+        water_material = std::make_shared<engine::Material>("Kit Water", Shading::Water);
+        water_material->SetMainColor(palette::kWater.WithAlpha(0.85f));
+        water_material->SetColor("edge_color", palette::kFoam);
+        water_material->SetFloat("wave_height", 0.04f);
+        water_material->SetFloat("wave_speed", 0.5f);
+    }
+    return water_material;
+}
+
+}  // namespace kit

@@ -1,0 +1,182 @@
+#include "content/missions/town_missions.h"
+
+#include <memory>
+
+namespace content {
+
+namespace {
+
+using game::EventTracker;
+using game::Mission;
+using game::MissionReward;
+using game::Objective;
+using Kind = EventTracker::EVENT_TYPE;
+using Scene = game::SceneList::SCENE_INDEX;
+using Tool = game::PlayerToolManager::PLAYER_TOOLS;
+using Type = game::ResourceSystem::RESOURCE_TYPE;
+
+struct Step {
+    const char* name;
+    Kind kind;
+    engine::Ref<engine::Object> target;
+    // A save checkpoint: the first of each mission and any that is current while the scene changes.
+    bool checkpoint = false;
+    std::vector<std::string> lines = {};
+};
+
+Objective Make(const Step& step) {
+    Objective objective({step.kind, step.target});
+    objective.objectiveName = step.name;
+    objective.objectiveDialogs = step.lines;
+    objective.canSaveObjective = step.checkpoint;
+    return objective;
+}
+
+Objective Gather(const char* name, Type type, int count) {
+    Objective objective({Kind::COLLECT, nullptr, game::Resource(type, count)});
+    objective.objectiveName = name;
+    return objective;
+}
+
+std::shared_ptr<const MissionReward> Coins(int count) {
+    return std::make_shared<const MissionReward>(
+        MissionReward{.rewardName = "Shiny coins", .rewardResource = game::Resource(Type::COIN, count)});
+}
+
+std::shared_ptr<const MissionReward> Gift(Tool tool, const char* name) {
+    return std::make_shared<const MissionReward>(MissionReward{.rewardName = name, .tool = tool});
+}
+
+Mission Chapter(const char* name, std::vector<Objective> objectives, std::shared_ptr<const MissionReward> reward,
+                Scene location = Scene::MAIN_MAP) {
+    Mission mission;
+    mission.missionName = name;
+    mission.m_objectives = std::move(objectives);
+    mission.m_missionReward = std::move(reward);
+    mission.missionLocation = location;
+    return mission;
+}
+
+}  // namespace
+
+std::vector<Mission> TownMissions(const MissionTargets& t) {
+    std::vector<Mission> chain;
+    chain.push_back(Chapter(
+        "Hello, Pebblebrook!",
+        {Make({"Walk to the big tree", Kind::INTERACT, t.first_steps_spot, true}),
+         Make({"Say hello to the Mayor",
+               Kind::SPEAK,
+               t.mayor,
+               false,
+               {"Hello, little friend!", "Welcome to Pebblebrook!", "Peek in the little hut!"}}),
+         Make({"Go in the little hut", Kind::GO_INSIDE_HOUSE, t.tutorial_hut}),
+         Make({"Pick up the apple", Kind::PICK_UP_ITEM, t.apple, true}), Make({"Munch the apple", Kind::EAT, t.apple}),
+         Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
+        Coins(20)));
+    chain.push_back(Chapter("A Pinecone for Bram",
+                            {Make({"Say hello to Bram",
+                                   Kind::SPEAK,
+                                   t.woodcutter,
+                                   true,
+                                   {"Hi! I am Bram.", "I love pinecones.", "Can you find one?"}}),
+                             Make({"Pick up a pinecone", Kind::PICK_UP_ITEM, t.pinecone}),
+                             Make({"Bring it to Bram", Kind::INTERACT, t.woodcutter}),
+                             Make({"Talk to Bram",
+                                   Kind::SPEAK,
+                                   t.woodcutter,
+                                   false,
+                                   {"A pinecone! Thank you!", "Here is my old axe for you."}})},
+                            Gift(Tool::AXE, "An axe")));
+    chain.push_back(Chapter(
+        "Chop Chop!",
+        {Make({"Talk to Bram", Kind::SPEAK, t.woodcutter, true, {"Tap a tree to chop it.", "Bring the wood home!"}}),
+         Gather("Get wood", Type::WOOD, 5),
+         Make({"Show Bram", Kind::SPEAK, t.woodcutter, false, {"What a lot of wood!", "Take my pickaxe for rocks."}})},
+        Gift(Tool::PICKAXE, "A pickaxe")));
+    chain.push_back(Chapter(
+        "Rock Hunt",
+        {Make({"Talk to the Mayor", Kind::SPEAK, t.mayor, true, {"Rocks make strong walls.", "Tap a rock to dig it!"}}),
+         Gather("Get stones", Type::STONE, 4)},
+        Coins(30)));
+    chain.push_back(Chapter(
+        "Build a Home",
+        {Make({"Talk to the Mayor",
+               Kind::SPEAK,
+               t.mayor,
+               true,
+               {"Let us build you a house!", "We need wood and stones."}}),
+         Gather("Get wood", Type::WOOD, 6), Gather("Get stones", Type::STONE, 4),
+         Make({"Tap the hammer", Kind::CLICK, t.build_button}), Make({"Put your house down", Kind::CONSTRUCT, t.house}),
+         Make({"Wait for your house", Kind::BUILD, t.house})},
+        Coins(40)));
+    Mission visit =
+        Chapter("Home Sweet Home", {Make({"Go in your house", Kind::GO_INSIDE_HOUSE, t.house, true})}, Coins(10));
+    // It ends at the doorway: the next scene starts the next mission.
+    visit.showCompletionAnimation = false;
+    chain.push_back(std::move(visit));
+    chain.push_back(Chapter("Cosy Corner",
+                            {Make({"Sit on the sofa", Kind::INTERACT, t.sofa, true}),
+                             Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
+                            Coins(20), Scene::MAIN_HOUSE));
+    chain.push_back(Chapter(
+        "A Flower for Pip",
+        {Make({"Say hello to Pip",
+               Kind::SPEAK,
+               t.gardener,
+               true,
+               {"Hello! I am Pip.", "I miss my flowers.", "Can you bring me one?"}}),
+         Make({"Pick a flower", Kind::PICK_UP_ITEM, t.flower}), Make({"Bring it to Pip", Kind::INTERACT, t.gardener}),
+         Make({"Talk to Pip",
+               Kind::SPEAK,
+               t.gardener,
+               false,
+               {"Oh, how pretty!", "Here is my net.", "Go and catch butterflies!"}})},
+        Gift(Tool::NET, "A butterfly net")));
+    chain.push_back(
+        Chapter("Butterfly Garden",
+                {Make({"Catch a butterfly", Kind::CATCH_BUTTERFLY, nullptr, true}),
+                 Make({"Tell Pip", Kind::SPEAK, t.gardener, false, {"You caught one!", "Look in your book!"}})},
+                Coins(30)));
+    chain.push_back(Chapter(
+        "Dress Up Day",
+        {Make({"Talk to Tilly", Kind::SPEAK, t.tailor, true, {"Hello! Do you like hats?", "Come and try some on!"}}),
+         Make({"Try on new clothes", Kind::ENTER_DRESSUP, t.dress_up_spot, true}),
+         Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
+        Coins(30)));
+    chain.push_back(Chapter("Gone Fishing",
+                            {Make({"Talk to Captain Gill",
+                                   Kind::SPEAK,
+                                   t.captain,
+                                   true,
+                                   {"Ahoy, little sailor!", "Do you like fish?", "Take my fishing rod!"}})},
+                            Gift(Tool::FISHING_ROD, "A fishing rod")));
+    chain.push_back(Chapter("Fish for Dinner",
+                            {Make({"Throw your line in the river", Kind::START_FISHING, nullptr, true}),
+                             Make({"Catch a fish", Kind::CATCHED, nullptr}),
+                             Make({"Show Captain Gill", Kind::SPEAK, t.captain, false, {"What a big fish!"}})},
+                            Coins(30)));
+    chain.push_back(Chapter("Yummy Dinner",
+                            {Make({"Pick up a fish", Kind::PICK_UP_ITEM, t.fish, true}),
+                             Make({"Take it to the grill", Kind::INTERACT, t.grill}),
+                             Make({"Cook it", Kind::COOK, nullptr}), Make({"Eat your dinner", Kind::EAT, nullptr})},
+                            Coins(40)));
+    chain.push_back(Chapter("A Bakery for Bun",
+                            {Make({"Talk to Auntie Bun",
+                                   Kind::SPEAK,
+                                   t.baker,
+                                   true,
+                                   {"I want to bake cakes!", "Can you build me a bakery?"}}),
+                             Gather("Get wood", Type::WOOD, 8), Gather("Get stones", Type::STONE, 6),
+                             Make({"Put the bakery down", Kind::CONSTRUCT, t.bakery}),
+                             Make({"Wait for the bakery", Kind::BUILD, t.bakery})},
+                            Coins(50)));
+    chain.push_back(Chapter("Race Day",
+                            {Make({"Talk to Zoom", Kind::SPEAK, t.racer, true, {"Vroom! Do you want to race?"}}),
+                             Make({"Say yes to Zoom", Kind::ACCEPT_ACTIVITY, t.racer, true}),
+                             Make({"Finish the race", Kind::RACE_FINISHED, nullptr, true}),
+                             Make({"Talk to Zoom", Kind::SPEAK, t.racer, true, {"You were so fast!"}})},
+                            Coins(50), Scene::RACE_MINIGAME));
+    return chain;
+}
+
+}  // namespace content

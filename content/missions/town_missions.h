@@ -1,0 +1,30 @@
+#pragma once
+
+// The town's mission chain, as every scene with a mission manager hands it over: one definition, so that the saved
+// mission and objective indices mean the same in every scene. Talks are objectives of their own rather than the
+// giver's dialog lists, so a scene without the giver still counts the same objectives.
+
+#include <vector>
+
+#include "game/world/missions/mission.h"
+
+namespace content {
+
+// What the chain points at in a scene. Content passes what the scene has; a missing one stays empty, and its
+// objectives then wait for a scene that has it.
+struct MissionTargets {
+    // Inhabitants.
+    engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer;
+    // Building templates: their doorways raise GO_INSIDE_HOUSE, their sites CONSTRUCT and BUILD.
+    game::Prefab tutorial_hut, house, bakery;
+    // Item templates, each with a PickableItem.
+    game::Prefab apple, pinecone, flower, fish;
+    // Spots and furniture the player walks into or taps.
+    engine::Ref<engine::Object> first_steps_spot, sofa, dress_up_spot, grill;
+    // The HUD's build button, which the first build points at.
+    engine::Ref<engine::Object> build_button;
+};
+
+std::vector<game::Mission> TownMissions(const MissionTargets& targets);
+
+}  // namespace content

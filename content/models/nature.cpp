@@ -1,0 +1,193 @@
+// Trees, rocks, water and the small things that dress the ground everywhere.
+
+#include <cmath>
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
+#include "content/models/town_models.h"
+
+namespace models {
+
+using namespace engine;
+namespace p = kit::palette;
+
+namespace {
+
+kit::Model MakeTree() {
+    kit::Model m("Tree", 5);
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0.05f, 0, 0}, 0.22f, 1.6f);
+    trunk.Bent(1.5f, 16, 0.21f, 0.12f, 7).Color(p::kBark);
+    // Roots that sink into the ground, so the trunk grows out of it rather than standing on it.
+    for (float yaw : {20.f, 140.f, 260.f}) {
+        trunk.Cone(0.15f, 0.34f, 5).At({0, 0.13f, 0}).Turn({0, yaw, 104}).Color(p::kBark);
+    }
+    kit::PartBuilder& leaves = m.Part("Leaves");
+    // Overlapping lumps, each turned its own way so that no two show the same facets.
+    leaves.Blob({0.8f, 0.62f, 0.72f}, 0.2f, 10).At({0.2f, 1.72f, 0}).Turn({70, 20, 0}).Color(p::kLeafGreen);
+    leaves.Blob({0.52f, 0.45f, 0.5f}, 0.22f, 9).At({-0.34f, 1.45f, -0.12f}).Turn({20, 60, 80}).Color(p::kLeafLight);
+    leaves.Blob({0.46f, 0.4f, 0.46f}, 0.22f, 9).At({0.58f, 1.4f, -0.18f}).Turn({100, 10, 30}).Color(p::kLeafLight);
+    leaves.Blob({0.5f, 0.42f, 0.46f}, 0.2f, 10).At({0.02f, 2.18f, 0.05f}).Turn({80, 140, 0}).Color(p::kLeafGreen);
+    // A few apples for a child to notice.
+    for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
+        leaves.Ball(0.07f, 6).At(at).Color(p::kRed);
+    }
+    return m;
+}
+
+kit::Model MakeRock() {
+    kit::Model m("Rock", 8);
+    m.flatness = 0.85f;
+    kit::PartBuilder& rock = m.Part("").SolidBox({0.05f, 0.3f, -0.05f}, {1.3f, 0.6f, 0.95f});
+    // Turned over, so that no pole of the blobs points up.
+    rock.Blob({0.55f, 0.48f, 0.42f}, 0.35f, 10).At({0, 0.24f, 0}).Turn({80, 30, 10}).Color(p::kStone);
+    rock.Blob({0.34f, 0.28f, 0.26f}, 0.4f, 9).At({0.5f, 0.12f, -0.12f}).Turn({70, -20, 40}).Color(p::kStoneDark);
+    rock.Blob({0.28f, 0.2f, 0.2f}, 0.35f, 8)
+        .At({-0.42f, 0.08f, -0.2f})
+        .Turn({95, 60, 0})
+        .Color(p::Lighten(p::kStone, 0.2f));
+    rock.Blob({0.3f, 0.08f, 0.26f}, 0.3f, 8).At({-0.04f, 0.6f, 0.06f}).Color(p::kGrassDark).Flatness(0.4f);
+    return m;
+}
+
+// A flat disc whose vertex alpha rises from 0 at the shore to 1 in open water, as the water shading wants.
+Mesh PondSurface(float radius) {
+    const Vec2 profile[] = {{radius, 0}, {radius - 0.25f, 0}, {radius - 0.6f, 0}, {radius * 0.45f, 0}, {0, 0}};
+    Mesh surface = kit::Lathe(profile, 24);
+    surface.colors.clear();
+    for (const Vec3& at : surface.positions) {
+        const float shore = radius - Length(Vec2{at.x, at.z});
+        surface.colors.push_back(Color{}.WithAlpha(Clamp01(shore / 0.6f)));
+    }
+    return surface;
+}
+
+kit::Model MakePond() {
+    constexpr float kRadius = 1.5f;
+    kit::Model m("Pond", 9);
+    m.ground_darkening = 0;
+    kit::PartBuilder& bank = m.Part("Bank");
+    // A sandy lip around a shallow bed, so the water sits in the ground rather than on it.
+    const Vec2 lip[] = {{kRadius + 0.35f, 0},
+                        {kRadius + 0.15f, 0.06f},
+                        {kRadius - 0.05f, 0.03f},
+                        {kRadius - 0.3f, -0.12f},
+                        {0, -0.16f}};
+    bank.Lathe(lip, 24).Scale({1, 1, 0.8f}).Color(p::kSand);
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 0.7f + static_cast<float>(i) * 1.25f;
+        bank.Blob({0.13f, 0.08f, 0.11f}, 0.3f, 7)
+            .At({std::cos(angle) * (kRadius + 0.12f), 0.05f, std::sin(angle) * (kRadius + 0.12f) * 0.8f})
+            .Color(p::kStone);
+    }
+    m.Part("Water")
+        .Add(PondSurface(kRadius))
+        .Color(Color{})
+        .At({0, 0.02f, 0})
+        .Scale({1, 1, 0.8f})
+        .Unbaked()
+        .NoShadows()
+        .Material(kit::WaterMaterial);
+    return m;
+}
+
+kit::Model MakeGrassTuft() {
+    kit::Model m("Grass Tuft", 12);
+    m.ground_fade = 0.12f;
+    m.ground_darkening = 0.5f;
+    m.crook = 0;
+    kit::PartBuilder& tuft = m.Part("");
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 60 + (i % 2) * 17.f;
+        const float lean = 14 + static_cast<float>(i % 3) * 8;
+        const float height = 0.28f + static_cast<float>((i * 7) % 4) * 0.04f;
+        tuft.Cone(0.035f, height, 5).Turn({0, angle, lean}).Color(i % 2 ? p::kGrass : p::kLeafLight);
+    }
+    return m;
+}
+
+kit::Model MakeFlowers() {
+    kit::Model m("Flowers", 14);
+    m.ground_fade = 0.1f;
+    kit::PartBuilder& flowers = m.Part("");
+    const Color petals[] = {p::kPink, p::kYellow, p::kPurple};
+    const Vec3 spots[] = {{0, 0, 0}, {0.16f, 0, 0.08f}, {-0.12f, 0, 0.1f}};
+    for (int f = 0; f < 3; ++f) {
+        const float height = 0.3f - static_cast<float>(f) * 0.05f;
+        const Vec3 base = spots[f];
+        flowers.Bent(height, 12, 0.014f, 0.012f, 4, 2).At(base).Color(p::kGrassDark);
+        const Vec3 head = base + Vec3{height * 0.1f, height, 0};
+        const std::vector<Vec2> bloom = kit::FlowerOutline(5, 0.085f, 0.05f, 4);
+        flowers.Extrude(bloom, 0.02f, 0).At(head).Turn({90, static_cast<float>(f) * 20, 0}).Color(petals[f]);
+        flowers.Ball(0.028f, 6).At(head + Vec3{0, 0.014f, 0}).Color(f == 1 ? p::kOrange : p::kYellow);
+        flowers.Ellipsoid({0.05f, 0.012f, 0.025f}, 6)
+            .At(base + Vec3{0.04f, 0.08f, 0})
+            .Turn({0, 0, 25})
+            .Color(p::kLeafGreen);
+    }
+    return m;
+}
+
+kit::Model MakePebbles() {
+    kit::Model m("Pebbles", 15);
+    m.flatness = 0.8f;
+    m.ground_fade = 0.05f;
+    kit::PartBuilder& pebbles = m.Part("");
+    const Vec3 spots[] = {{0, 0.04f, 0}, {0.14f, 0.03f, 0.06f}, {-0.1f, 0.025f, 0.1f}, {0.05f, 0.02f, -0.12f}};
+    const Color tones[] = {p::kStone, p::kStoneDark, p::Lighten(p::kStone, 0.3f), p::kSand};
+    for (int i = 0; i < 4; ++i) {
+        const float size = 0.09f - static_cast<float>(i) * 0.012f;
+        // Lying on their sides, so the blobs' poles face away rather than up.
+        pebbles.Blob({size, size * 0.8f, size * 0.45f}, 0.2f, 7)
+            .At(spots[i])
+            .Turn({88, static_cast<float>(i) * 50, 0})
+            .Color(tones[i]);
+    }
+    return m;
+}
+
+kit::Model MakeFence() {
+    kit::Model m("Fence", 16);
+    m.ground_fade = 0.2f;
+    kit::PartBuilder& fence = m.Part("").SolidBox({0, 0.4f, 0.02f}, {1.7f, 0.8f, 0.14f});
+    // Posts with pointed tops, a picket outline extruded.
+    const Vec2 picket[] = {{-0.06f, 0}, {0.06f, 0}, {0.06f, 0.72f}, {0, 0.8f}, {-0.06f, 0.72f}};
+    for (float x : {-0.8f, 0.f, 0.8f}) fence.Extrude(picket, 0.1f, 0.02f).At({x, 0, 0}).Color(p::kWood);
+    for (float y : {0.25f, 0.55f}) {
+        fence.Box({1.7f, 0.09f, 0.05f}, 0.02f).At({0, y, 0.07f}).Color(p::Shade(p::kWood, 0.12f));
+    }
+    return m;
+}
+
+// Each model is built on first use and shared from then on.
+template <kit::Model (*Make)()>
+const kit::Model& Once() {
+    static const kit::Model model = Make();
+    return model;
+}
+
+template <const kit::Model& (*Make)()>
+void Place(Object& root) {
+    kit::AddModel(root, Make());
+}
+
+const kit::ShowcaseModel kShowcases[] = {
+    {"tree", Place<Tree>},
+    {"rock", Place<Rock>},
+    {"pond", Place<Pond>, 5.5f},
+    {"grass-tuft", Place<GrassTuft>, 1.2f},
+    {"flowers", Place<Flowers>, 1.2f},
+    {"pebbles", Place<Pebbles>, 1},
+    {"fence", Place<Fence>},
+};
+
+}  // namespace
+
+const kit::Model& Tree() { return Once<MakeTree>(); }
+const kit::Model& Rock() { return Once<MakeRock>(); }
+const kit::Model& Pond() { return Once<MakePond>(); }
+const kit::Model& GrassTuft() { return Once<MakeGrassTuft>(); }
+const kit::Model& Flowers() { return Once<MakeFlowers>(); }
+const kit::Model& Pebbles() { return Once<MakePebbles>(); }
+const kit::Model& Fence() { return Once<MakeFence>(); }
+
+}  // namespace models

@@ -1,0 +1,22 @@
+#pragma once
+
+// Models the whole town uses. Each returns one shared Model, built on first use; the Build functions are their
+// recipes (with any effect they carry), registered for the gallery.
+
+#include "content/kit/models/model.h"
+#include "engine/core/object.h"
+
+namespace models {
+
+const kit::Model& House();  // a bakery: its sign is a loaf
+const kit::Model& Tree();
+const kit::Model& Rock();
+const kit::Model& Pond();  // a patch of water in a sandy rim, about 3 m across
+const kit::Model& GrassTuft();
+const kit::Model& Flowers();
+const kit::Model& Pebbles();
+const kit::Model& Fence();  // one 1.6 m piece along x
+
+void BuildHouse(engine::Object& root);  // with smoke from the chimney
+
+}  // namespace models

@@ -1,0 +1,177 @@
+#include "content/missions/town_missions.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/missions/mission_manager.h"
+#include "game/world/objects/pickable_item.h"
+#include "game/world/resources/inventory.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace tests {
+namespace {
+
+using game::Mission;
+using game::MissionManager;
+using game::Objective;
+using Kind = game::EventTracker::EVENT_TYPE;
+using Scene = game::SceneList::SCENE_INDEX;
+using Tool = game::PlayerToolManager::PLAYER_TOOLS;
+using Type = game::ResourceSystem::RESOURCE_TYPE;
+
+void BuildItem(Object& root) { root.Add<game::PickableItem>(); }
+void BuildBuilding(Object&) {}
+
+const engine::Template kApple{"ChainTest/Apple", BuildItem};
+const engine::Template kPinecone{"ChainTest/Pinecone", BuildItem};
+const engine::Template kFlower{"ChainTest/Flower", BuildItem};
+const engine::Template kFish{"ChainTest/Fish", BuildItem};
+const engine::Template kHut{"ChainTest/Hut", BuildBuilding};
+const engine::Template kHouse{"ChainTest/House", BuildBuilding};
+const engine::Template kBakery{"ChainTest/Bakery", BuildBuilding};
+
+class TownMissionsTest : public GameTest {
+protected:
+    TownMissionsTest() {
+        NewObject("Player").Add<game::PlayerController>();
+        game::Inventory::Init();
+        const auto spot = [](const char* name) { return Ref<Object>(NewObject(name)); };
+        targets = {.mayor = spot("Mayor"),
+                   .woodcutter = spot("Bram"),
+                   .gardener = spot("Pip"),
+                   .captain = spot("Gill"),
+                   .baker = spot("Bun"),
+                   .tailor = spot("Tilly"),
+                   .racer = spot("Zoom"),
+                   .tutorial_hut = kHut.Prototype(),
+                   .house = kHouse.Prototype(),
+                   .bakery = kBakery.Prototype(),
+                   .apple = kApple.Prototype(),
+                   .pinecone = kPinecone.Prototype(),
+                   .flower = kFlower.Prototype(),
+                   .fish = kFish.Prototype(),
+                   .first_steps_spot = spot("Big tree"),
+                   .sofa = spot("Sofa"),
+                   .dress_up_spot = spot("Mirror"),
+                   .grill = spot("Grill"),
+                   .build_button = spot("Hammer")};
+        chain = content::TownMissions(targets);
+    }
+
+    // A scene's manager set up with the chain, as the game manager does when the scene loads.
+    MissionManager& EnterScene(Scene scene) {
+        for (const Ref<MissionManager>& old : Scenes::FindAll<MissionManager>()) DestroyNow(old->object());
+        SetScene(scene);
+        auto& manager = NewObject("Missions").Add<MissionManager>();
+        manager.m_missions = content::TownMissions(targets);
+        MissionManager::Init();
+        return manager;
+    }
+
+    content::MissionTargets targets;
+    std::vector<Mission> chain;
+};
+
+TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
+    ASSERT_GE(chain.size(), 12u);
+    std::set<Tool> tools;
+    for (const Mission& mission : chain) {
+        SCOPED_TRACE(mission.missionName);
+        const std::vector<Objective>& steps = mission.m_objectives;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_TRUE(steps.front().canSaveObjective) << "the first objective is a checkpoint";
+        bool collected = false, spent = false;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(steps[i].objectiveName);
+            const auto& event = steps[i].m_objectiveCompletionEvent;
+            const Kind before = i > 0 ? steps[i - 1].m_objectiveCompletionEvent.eventType : Kind::THROW_ITEM;
+            // Current while the scene changes: it must be stored to be found again.
+            if (before == Kind::GO_INSIDE_HOUSE || before == Kind::ACCEPT_ACTIVITY ||
+                event.eventType == Kind::GO_OUTSIDE || event.eventType == Kind::RACE_FINISHED) {
+                EXPECT_TRUE(steps[i].canSaveObjective);
+            }
+            if (event.eventType == Kind::COLLECT) {
+                EXPECT_FALSE(spent) << "collecting comes before the spending";
+                EXPECT_TRUE(!collected || before == Kind::COLLECT) << "collect objectives stay together";
+                collected = true;
+                const Tool needed = event.needsToCollect->resourceType == Type::WOOD ? Tool::AXE : Tool::PICKAXE;
+                EXPECT_TRUE(tools.contains(needed)) << "the tool comes first";
+            }
+            if (event.eventType == Kind::CONSTRUCT) spent = true;
+            if (event.eventType == Kind::BUILD) {
+                EXPECT_EQ(before, Kind::CONSTRUCT);
+                EXPECT_EQ(event.eventObject, steps[i - 1].m_objectiveCompletionEvent.eventObject);
+            }
+            if (event.eventType == Kind::PICK_UP_ITEM) {
+                ASSERT_TRUE(event.eventObject && event.eventObject->Get<game::PickableItem>());
+                ASSERT_LT(i + 1, steps.size());
+                const Kind next = steps[i + 1].m_objectiveCompletionEvent.eventType;
+                EXPECT_TRUE(next == Kind::INTERACT || next == Kind::EAT) << "or dropping it undoes the step";
+            }
+            for (const std::string& line : steps[i].objectiveDialogs) EXPECT_LE(line.size(), 32u) << line;
+        }
+        if (steps.back().m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE) {
+            EXPECT_FALSE(mission.showCompletionAnimation);
+        }
+        ASSERT_TRUE(mission.m_missionReward);
+        const auto& reward = *mission.m_missionReward;
+        if (reward.tool == Tool::EMPTY) {
+            EXPECT_EQ(reward.rewardResource.resourceType, Type::COIN);
+            EXPECT_GT(reward.rewardResource.resourceCount, 0);
+        } else {
+            tools.insert(reward.tool);
+        }
+    }
+    for (Tool tool : {Tool::AXE, Tool::PICKAXE, Tool::FISHING_ROD}) EXPECT_TRUE(tools.contains(tool));
+    const auto& first = chain[0].m_objectives;
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Objective& o) {
+        return o.m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE &&
+               o.m_objectiveCompletionEvent.eventObject == targets.tutorial_hut;
+    })) << "the first mission leads into the tutorial";
+}
+
+// Every mission completes on the events of its own objectives, scene changes included, and the chain wraps.
+TEST_F(TownMissionsTest, TheChainPlaysThroughOnItsOwnEventsAndWraps) {
+    MissionManager* manager = &EnterScene(Scene::MAIN_MAP);
+    const auto bound = [&] { return manager->ReturnCurrentMission().currentMissionIndex; };
+    for (int m = 0; m < static_cast<int>(chain.size()); ++m) {
+        SCOPED_TRACE(chain[m].missionName);
+        ASSERT_EQ(bound(), m);
+        for (int guard = 0; bound() == m && guard < 20; ++guard) {
+            Mission& mission = *manager->ReturnCurrentMission().m_mission;
+            const Objective objective = *mission.ReturnCurrentObjective();
+            const auto& event = objective.m_objectiveCompletionEvent;
+            const bool last = mission.ReturnCurrentObjectiveIndex() + 1 == mission.ReturnObjectiveCount();
+            SCOPED_TRACE(objective.objectiveName);
+            // The player comes back out to the map first, and that arrival is the event.
+            if (event.eventType == Kind::GO_OUTSIDE) manager = &EnterScene(Scene::MAIN_MAP);
+            if (event.eventType == Kind::COLLECT) {
+                game::Inventory::itself->AddItem(event.needsToCollect->resourceType,
+                                                 event.needsToCollect->resourceCount);
+            } else {
+                game::EventTracker::CallEvent({event.eventType, event.eventObject});
+            }
+            if (last && bound() == m && manager->ReturnCurrentMission().m_mission->showCompletionAnimation) {
+                // Stands in for the completion panel, which saves once it has granted the reward.
+                manager->SaveProgress(true);
+            }
+            if (event.eventType == Kind::GO_INSIDE_HOUSE) {
+                manager = &EnterScene(last ? chain[m + 1].missionLocation : Scene::TUTORIAL);
+            } else if (event.eventType == Kind::ACCEPT_ACTIVITY) {
+                manager = &EnterScene(chain[m].missionLocation);
+            } else if (event.eventType == Kind::RACE_FINISHED) {
+                manager = &EnterScene(Scene::MAIN_MAP);
+            }
+        }
+    }
+    EXPECT_EQ(manager->ReturnCurrentMission().currentMissionIndex, 1);
+    EXPECT_EQ(Kestrune::SavedData::GetJSON(MissionManager::SAVE_KEY),
+              R"({"currentMissionIndex":1,"currentObjective":0})");
+}
+
+}  // namespace
+}  // namespace tests
