@@ -7,6 +7,7 @@
 #include "content/kit/showcase.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/privacy_button.h"
 #include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
@@ -29,13 +30,13 @@ using engine::RectTransform;
 using engine::Vec2;
 using game::SoundEffects;
 using S = game::SceneList::SCENE_INDEX;
-using namespace ui::colors;
+using namespace game_ui::colors;
 
-Object& Blob(Object& parent, const char* name, ui::Place place, Color color, float corner) {
+Object& Blob(Object& parent, const char* name, game_ui::Place place, Color color, float corner) {
     Object& blob = parent.AddChild(name);
     blob.Add<RectTransform>().Place(place.anchor, place.position, place.size);
     auto& image = blob.Add<engine::Image>();
-    image.SetSprite(ui::RoundedSprite(corner)).SetType(engine::ImageType::Sliced);
+    image.SetSprite(game_ui::RoundedSprite(corner)).SetType(engine::ImageType::Sliced);
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return blob;
@@ -44,7 +45,7 @@ Object& Blob(Object& parent, const char* name, ui::Place place, Color color, flo
 void Picture(Object& parent, const char* emoji, Vec2 anchor, Vec2 at, float size) {
     Object& holder = parent.AddChild("Picture");
     holder.Add<RectTransform>().Place(anchor, at, {size * 2, size * 2});
-    ui::Label(holder, emoji, size);
+    game_ui::Label(holder, emoji, size);
 }
 
 void Backdrop(Object& canvas) {
@@ -79,7 +80,7 @@ void Title(Object& canvas) {
     shadow.Add<RectTransform>().Stretch().SetAnchoredPosition({5, -7});
     shadow.Add<engine::Text>().SetText("Pebblebrook").SetSize(118).SetAlignment(engine::Alignment::MiddleCenter);
     shadow.Get<engine::Text>()->SetColor(kShadow);
-    ui::Label(title, "Pebblebrook", 118, kCream);
+    game_ui::Label(title, "Pebblebrook", 118, kCream);
 }
 
 // Pops in when shown and shrinks away before it hides.
@@ -113,12 +114,12 @@ game::PopUpWindow& ResetPopup(Object& canvas, game::StartSceneManager& start) {
     Object& dim = root.AddChild("Dim");
     dim.Add<RectTransform>().Stretch();
     dim.Add<engine::Image>().SetColor(Color::Hex(0x233a5e, 0.55f));
-    Object& panel = ui::Panel(root, "Panel", {{0.5f, 0.5f}, {}, {620, 380}}, kCream);
+    Object& panel = game_ui::Panel(root, "Panel", {{0.5f, 0.5f}, {}, {620, 380}}, kCream);
     Object& question = panel.AddChild("Question");
     question.Add<RectTransform>().Place({0.5f, 1}, {0, -95}, {560, 130});
-    ui::Label(question, "🔄 Start all over again?", 44);
-    start.m_resetData = &ui::RoundButton(panel, "ResetYes", {{0.5f, 0}, {-130, 100}, {200, 120}}, kBerry, "✔", 64);
-    start.m_resetCancel = &ui::RoundButton(panel, "ResetNo", {{0.5f, 0}, {130, 100}, {200, 120}}, kLeaf, "✖", 64);
+    game_ui::Label(question, "🔄 Start all over again?", 44);
+    start.m_resetData = &game_ui::RoundButton(panel, "ResetYes", {{0.5f, 0}, {-130, 100}, {200, 120}}, kBerry, "✔", 64);
+    start.m_resetCancel = &game_ui::RoundButton(panel, "ResetNo", {{0.5f, 0}, {130, 100}, {200, 120}}, kLeaf, "✖", 64);
     auto& animator = root.Add<engine::Animator>();
     animator.graph = PopupGraph();
     animator.update_mode = engine::AnimatorUpdate::Unscaled;
@@ -130,15 +131,16 @@ game::PopUpWindow& ResetPopup(Object& canvas, game::StartSceneManager& start) {
 void Tap() { SoundEffects::PlayInScene(&SoundEffects::ui_click); }
 
 void BuildStartCanvas() {
-    Object& canvas = ui::Canvas("StartScreen");
+    Object& canvas = game_ui::Canvas("StartScreen");
     Backdrop(canvas);
     Title(canvas);
 
     Object& manager = engine::NewObject("StartSceneManager");
     auto& start = manager.Add<game::StartSceneManager>();
     start.m_startBtn =
-        &ui::IconButton(canvas, "StartButton", {{0.5f, 0.33f}, {}, {300, 160}}, kBerry, ui::Icons().play);
-    start.m_resetBtn = &ui::RoundButton(canvas, "ResetButton", {{0, 1}, {70, -70}, {100, 100}}, kCream, "🔄", 48);
+        &game_ui::IconButton(canvas, "StartButton", {{0.5f, 0.33f}, {}, {300, 160}}, kBerry, game_ui::Icons().play);
+    start.m_resetBtn = &game_ui::RoundButton(canvas, "ResetButton", {{0, 1}, {70, -70}, {100, 100}}, kCream, "🔄", 48);
+    AddPrivacyButton(canvas, {1, 0}, {-140, 40});
     game::PopUpWindow& popup = ResetPopup(canvas, start);
     start.m_popup = &popup;
     AddSceneTransition(canvas);

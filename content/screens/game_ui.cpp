@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-namespace content::ui {
+namespace content::game_ui {
 
 namespace {
 
@@ -123,4 +123,4 @@ engine::Button& IconButton(Object& parent, std::string name, Place place, Color 
     return button;
 }
 
-}  // namespace content::ui
+}  // namespace content::game_ui

@@ -1,10 +1,12 @@
 #pragma once
 
-// The chunky rounded look of the game's own screens, built from engine widgets: panels and buttons with an outline
-// and a drop shadow, and big labels. Shared by the start screen, the HUD, the pause panel and the chooser.
+// The chunky rounded look of the game's own screens, built from engine widgets until they move to the kit's: panels and
+// buttons with an outline and a drop shadow, and big labels. Shared by the start screen, the HUD, the pause panel and
+// the chooser.
 
 #include <string>
 
+#include "content/kit/palette/palette.h"
 #include "engine/core/color.h"
 #include "engine/core/event_list.h"
 #include "engine/core/object.h"
@@ -15,20 +17,20 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace content::ui {
+namespace content::game_ui {
 
-// The warm colours of the screens.
+// The screens' colours, from the one palette.
 namespace colors {
-inline constexpr engine::Color kSky = engine::Color::Hex(0x8fd3f4);
-inline constexpr engine::Color kCream = engine::Color::Hex(0xfff3d6);
-inline constexpr engine::Color kSun = engine::Color::Hex(0xffc93c);
-inline constexpr engine::Color kLeaf = engine::Color::Hex(0x6cc551);
-inline constexpr engine::Color kBerry = engine::Color::Hex(0xef5b7b);
-inline constexpr engine::Color kSea = engine::Color::Hex(0x3fa7d6);
-inline constexpr engine::Color kPlum = engine::Color::Hex(0x7b5ea7);
-inline constexpr engine::Color kCocoa = engine::Color::Hex(0x5b3a29);
-inline constexpr engine::Color kShadow = engine::Color::Hex(0x2e3a6b, 0.35f);
-inline constexpr engine::Color kDusk = engine::Color::Hex(0x233a5e);
+inline constexpr engine::Color kSky = kit::palette::kSky;
+inline constexpr engine::Color kCream = kit::palette::kCream;
+inline constexpr engine::Color kSun = kit::palette::kYellow;
+inline constexpr engine::Color kLeaf = kit::palette::kGrass;
+inline constexpr engine::Color kBerry = kit::palette::kPink;
+inline constexpr engine::Color kSea = kit::palette::kBlue;
+inline constexpr engine::Color kPlum = kit::palette::kPurple;
+inline constexpr engine::Color kCocoa = kit::palette::kInk;
+inline constexpr engine::Color kShadow =
+    engine::Color{0.29f, 0.29f, 0.54f, 0.35f};  // the palette's shadow, see-through
 }  // namespace colors
 
 // A white rounded rectangle for sliced images, tinted by the image's colour; corners of this radius in canvas units
@@ -54,4 +56,4 @@ engine::Button& RoundButton(engine::Object& parent, std::string name, Place plac
 engine::Button& IconButton(engine::Object& parent, std::string name, Place place, engine::Color fill,
                            const std::shared_ptr<const engine::Sprite>& icon);
 
-}  // namespace content::ui
+}  // namespace content::game_ui

@@ -31,7 +31,7 @@ using engine::Object;
 using engine::ParameterType;
 using engine::RectTransform;
 using S = game::SceneList::SCENE_INDEX;
-using namespace ui::colors;
+using namespace game_ui::colors;
 
 constexpr float kFade = 0.45f;  // seconds of the transition's fade each way
 
@@ -105,25 +105,27 @@ engine::Animator& AddSceneTransition(Object& canvas) {
 namespace {
 
 void AddPause(Object& hud, const HudOptions& options) {
-    const auto& icons = ui::Icons();
-    engine::Button& corner = ui::IconButton(hud, "PauseButton", {{1, 1}, {-70, -70}, {104, 104}}, kSun,
-                                            options.is_interior ? icons.back : icons.pause);
+    const auto& icons = game_ui::Icons();
+    engine::Button& corner = game_ui::IconButton(hud, "PauseButton", {{1, 1}, {-70, -70}, {104, 104}}, kSun,
+                                                 options.is_interior ? icons.back : icons.pause);
 
     Object& root = hud.AddChild("PausePanel");
     root.Add<RectTransform>().Stretch();
     Dim(root);
-    Object& body = ui::Panel(root, "PauseBody", {{0.5f, 0.5f}, {0, 0}, {720, 440}}, kCream);
+    Object& body = game_ui::Panel(root, "PauseBody", {{0.5f, 0.5f}, {0, 0}, {720, 440}}, kCream);
 
     auto& pause = root.Add<game::PauseScreen>();
     pause.isInterior = options.is_interior;
     pause.m_toggleButton = &corner;
     pause.m_panel = &body;
-    pause.m_resumeButton = &ui::IconButton(body, "ResumeButton", {{0.5f, 0}, {0, 44}, {320, 130}}, kLeaf, icons.play);
+    pause.m_resumeButton =
+        &game_ui::IconButton(body, "ResumeButton", {{0.5f, 0}, {0, 44}, {320, 130}}, kLeaf, icons.play);
     pause.m_toggleSound =
-        &ui::IconButton(body, "SoundButton", {{0.5f, 0.5f}, {-210, 70}, {160, 150}}, kSea, icons.sound_on);
+        &game_ui::IconButton(body, "SoundButton", {{0.5f, 0.5f}, {-210, 70}, {160, 150}}, kSea, icons.sound_on);
     pause.m_toggleMusic =
-        &ui::IconButton(body, "MusicButton", {{0.5f, 0.5f}, {0, 70}, {160, 150}}, kPlum, icons.music_on);
-    pause.m_homeButton = &ui::RoundButton(body, "HomeButton", {{0.5f, 0.5f}, {210, 70}, {160, 150}}, kBerry, "🏠", 72);
+        &game_ui::IconButton(body, "MusicButton", {{0.5f, 0.5f}, {0, 70}, {160, 150}}, kPlum, icons.music_on);
+    pause.m_homeButton =
+        &game_ui::RoundButton(body, "HomeButton", {{0.5f, 0.5f}, {210, 70}, {160, 150}}, kBerry, "🏠", 72);
     pause.m_soundOnSprite = icons.sound_on;
     pause.m_soundOffSprite = icons.sound_off;
     pause.m_musicOnSprite = icons.music_on;
@@ -138,10 +140,10 @@ void AddPause(Object& hud, const HudOptions& options) {
 }  // namespace
 
 Object& BuildHud(const HudOptions& options) {
-    Object& hud = ui::Canvas("HUD", 10);
+    Object& hud = game_ui::Canvas("HUD", 10);
     auto& system = hud.Add<game::UISystem>();
     if (options.minigame_button) {
-        ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
+        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
     }
     AddPause(hud, options);
     system.m_transition_animator = &AddSceneTransition(hud);
@@ -151,10 +153,11 @@ Object& BuildHud(const HudOptions& options) {
 void BuildMinigameScreen(Object& root) {
     root.Add<RectTransform>().Stretch();
     Dim(root);
-    Object& body = ui::Panel(root, "MinigamesBody", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kCream);
-    ui::Label(body, "🎮", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -60}, {200, 90});
+    Object& body = game_ui::Panel(root, "MinigamesBody", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kCream);
+    game_ui::Label(body, "🎮", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -60}, {200, 90});
     auto& chooser = root.Add<game::MinigamesUI>();
-    chooser.m_toggleOff = &ui::RoundButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
+    chooser.m_toggleOff =
+        &game_ui::RoundButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
 
     const struct {
         const char* name;
@@ -170,12 +173,12 @@ void BuildMinigameScreen(Object& root) {
         const auto& game = games[i];
         const engine::Vec2 at{-250.f + 250.f * (i % 3), 40.f - 170.f * (i / 3)};
         engine::Button& button =
-            ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
+            game_ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
         auto& entry = button.object().Add<game::MinigameButton>();
         entry.goto_scene = game.scene;
         Object& lock = button.object().AddChild("Lock");
         lock.Add<RectTransform>().Place({1, 0}, {-10, 10}, {90, 90});
-        ui::Label(lock, "🔒", 42);
+        game_ui::Label(lock, "🔒", 42);
         entry.lock_obj = &lock;
         chooser.m_tennisMinigames.push_back(&entry);
     }

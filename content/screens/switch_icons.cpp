@@ -7,7 +7,7 @@
 #include "content/screens/game_ui.h"
 #include "engine/render/texture.h"
 
-namespace content::ui {
+namespace content::game_ui {
 
 namespace {
 
@@ -106,4 +106,4 @@ const SwitchIcons& Icons() {
     return icons;
 }
 
-}  // namespace content::ui
+}  // namespace content::game_ui

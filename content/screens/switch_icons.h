@@ -7,7 +7,7 @@
 
 #include "engine/ui/image.h"
 
-namespace content::ui {
+namespace content::game_ui {
 
 struct SwitchIcons {
     std::shared_ptr<const engine::Sprite> sound_on, sound_off, music_on, music_off, back;
@@ -17,4 +17,4 @@ struct SwitchIcons {
 
 const SwitchIcons& Icons();
 
-}  // namespace content::ui
+}  // namespace content::game_ui
