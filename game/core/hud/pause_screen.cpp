@@ -8,6 +8,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/sound/sound_effects.h"
+#include "game/world/missions/event_tracker.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -97,7 +98,18 @@ S PauseScreen::HomeScene() {
 
 void PauseScreen::Home() {
     engine::Time::SetScale(1);
-    Transition(HomeScene());
+    if (!GameManager::itself) return;
+    // Leaving an activity from here still counts as finishing it, for the mission that waits on it.
+    std::optional<EventTracker::EVENT_TYPE> finished;
+    switch (GameManager::itself->scene_type) {
+        case S::RACE_MINIGAME: finished = EventTracker::EVENT_TYPE::RACE_FINISHED; break;
+        case S::ZUM_ZUM_MINIGAME: finished = EventTracker::EVENT_TYPE::FINISH_ZUMZUM; break;
+        case S::TENNIS_MINIGAME: finished = EventTracker::EVENT_TYPE::FINISH_TENNIS_ACITVITY; break;
+        default: break;
+    }
+    GameManager::OnTransitionToSceneDelegate callback;
+    if (finished) callback = {engine::kNoOwner, [type = *finished] { EventTracker::CallEvent({type, {}}); }};
+    GameManager::itself->TransitionToNextScene(static_cast<int>(HomeScene()), std::move(callback));
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/ui/ui_touch_button.h"
+#include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
+#include "game/world/resources/resource_system.h"
 
 namespace game {
 
@@ -25,6 +27,10 @@ using S = SceneList::SCENE_INDEX;
 constexpr float kHitMemory = 0.1f;  // seconds a HUD hit keeps counting, so a release frame still sees it
 
 const engine::StaticReset kReset{UISystem::currentMenuState, UISystem::uiToggle};
+
+Ref<ResourceSystem> Resources() {
+    return GameManager::itself ? GameManager::itself->m_resourceSystem : Ref<ResourceSystem>();
+}
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -79,7 +85,12 @@ void UISystem::EnableThrowItemButton(bool state) {
     switch (item->actionType) {
         case PickableItem::ACTION_TYPE::THROWABLE: break;
         case PickableItem::ACTION_TYPE::EATABLE:
-        case PickableItem::ACTION_TYPE::THROWABLE_EATABLE: SetActive(m_eatButton, true); break;
+        case PickableItem::ACTION_TYPE::THROWABLE_EATABLE:
+            if (!m_eatButton) break;
+            SetActive(m_eatButton, true);
+            m_eatButton->on_click.RemoveAll();
+            m_eatButton->on_click.Add(*item, &PickableItem::Eat);
+            break;
     }
 }
 
@@ -122,12 +133,19 @@ void UISystem::SetCheatToggle() {
         SetActive(m_decorationUI, false);
         uiToggle = UI_CHEAT_TOGGLE::UI_DISABLED;
         SetZoomPlaceholderActive(false);
+        if (MissionManager::itself) MissionManager::itself->SetMissionUIActive(false);
+        if (const Ref<ResourceSystem> resources = Resources()) resources->SetResourceUIActive(false);
         SetLeftSideGroupButtonsActive(false);
     } else {
         SetActive(m_decorationUI, true);
         uiToggle = UI_CHEAT_TOGGLE::UI_ENABLED;
         SetZoomPlaceholderActive(true);
         SetLeftSideGroupButtonsActive(true);
+        if (MissionManager::itself) {
+            MissionManager::itself->missionsState = MissionManager::MISSIONS_STATE::ENABLED;
+            MissionManager::itself->SetMissionUIActive(true);
+        }
+        if (const Ref<ResourceSystem> resources = Resources()) resources->SetResourceUIActive(true);
     }
 }
 

@@ -22,6 +22,9 @@
 #include "game/core/sound/sound_effects.h"
 #include "game/core/world_changes/map_data.h"
 #include "game/minigames/podium/minigame_button.h"
+#include "game/world/missions/mission_manager.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource_system.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -76,18 +79,29 @@ void GameManager::OnCreate() {
 
     switch (scene_type) {
         case S::START_SCREEN:
-        case S::CHARACTER_SELECTION:
-        case S::PODIUM: break;
+        case S::CHARACTER_SELECTION: break;
+        case S::PODIUM:
+            Inventory::Init();
+            InitResourceSystem();
+            break;
         default:
+            Inventory::Init();
             if (scene_type != S::TENNIS_MINIGAME) {
                 WorldGrid::Init();
                 WorldGenerator::Init();
             }
+            InitResourceSystem();
             UISystem::Init();
             OcuppiedZone::SetOccupiedZones();
+            MissionManager::Init();
             break;
     }
     isMobile = engine::Device::IsMobile();
+}
+
+void GameManager::InitResourceSystem() {
+    m_resourceSystem = engine::Scenes::Find<ResourceSystem>(engine::Search::IncludeInactive);
+    if (m_resourceSystem) m_resourceSystem->Init();
 }
 
 void GameManager::LoadSceneByIndex() {

@@ -84,6 +84,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
+    void InitResourceSystem();
 
     static inline OnTransitionToSceneDelegate m_onTransitionCallback;
     static const engine::StaticReset kReset;

@@ -2,7 +2,10 @@
 
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
+#include "game/world/building/building.h"
+#include "game/world/missions/event_tracker.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -11,6 +14,15 @@ namespace {
 
 using S = SceneList::SCENE_INDEX;
 using State = PlayerController::PLAYER_STATE;
+
+// Raised in the map once it starts; one shared callback for every doorway.
+const GameManager::OnTransitionToSceneDelegate& GoOutside() {
+    static const GameManager::OnTransitionToSceneDelegate callback{
+        engine::kNoOwner, [] {
+            EventTracker::CallEvent({EventTracker::EVENT_TYPE::GO_OUTSIDE, {}});
+        }};
+    return callback;
+}
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -51,6 +63,7 @@ void TransitionRadius::OnUpdate() {
 
 void TransitionRadius::TransitionToScene() {
     if (isActionInvoking && can_transit) {
+        EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &object()});
         if (m_interactable) m_interactable->Action.Invoke();
         can_transit = false;
         return;
@@ -60,12 +73,19 @@ void TransitionRadius::TransitionToScene() {
         (player && (player->playerState == State::CANT_WALK || player->playerState == State::DRIVING))) {
         return;
     }
+    if (player && player->m_item) player->m_item->KeepItemOnSceneLoad();
     SceneList::SetSceneData({.isSet = true, .lastSceneIndex = to_scene});
     Kestrune::SavedData::Save();
+    if (const Ref<Building> building = object().GetInParents<Building>(); building && building->m_itselfBuildable) {
+        EventTracker::CallEvent({EventTracker::EVENT_TYPE::GO_INSIDE_HOUSE, &building->m_itselfBuildable->object()});
+    }
     if (GameManager::itself) {
         if (to_scene == S::MAIN_MAP) {
-            GameManager::itself->TransitionToNextScene(static_cast<int>(to_scene));
+            GameManager::itself->TransitionToNextScene(static_cast<int>(to_scene), GoOutside());
         } else {
+            if (to_scene == S::CHARACTER_SELECTION && GameManager::itself->scene_type == S::MALL) {
+                EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &object()});
+            }
             GameManager::itself->GoToNextScene(static_cast<int>(to_scene));
         }
     }
