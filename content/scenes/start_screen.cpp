@@ -116,10 +116,10 @@ game::PopUpWindow& ResetPopup(Object& canvas, game::StartSceneManager& start) {
     dim.Add<engine::Image>().SetColor(Color::Hex(0x233a5e, 0.55f));
     Object& panel = game_ui::Panel(root, "Panel", {{0.5f, 0.5f}, {}, {620, 380}}, kCream);
     Object& question = panel.AddChild("Question");
-    question.Add<RectTransform>().Place({0.5f, 1}, {0, -95}, {560, 130});
+    question.Add<RectTransform>().Place({0.5f, 1}, {0, -40}, {560, 110});
     game_ui::Label(question, "🔄 Start all over again?", 44);
-    start.m_resetData = &game_ui::RoundButton(panel, "ResetYes", {{0.5f, 0}, {-130, 100}, {200, 120}}, kBerry, "✔", 64);
-    start.m_resetCancel = &game_ui::RoundButton(panel, "ResetNo", {{0.5f, 0}, {130, 100}, {200, 120}}, kLeaf, "✖", 64);
+    start.m_resetData = &game_ui::RoundButton(panel, "ResetYes", {{0.5f, 0}, {-130, 50}, {200, 120}}, kBerry, "✔", 64);
+    start.m_resetCancel = &game_ui::RoundButton(panel, "ResetNo", {{0.5f, 0}, {130, 50}, {200, 120}}, kLeaf, "✖", 64);
     auto& animator = root.Add<engine::Animator>();
     animator.graph = PopupGraph();
     animator.update_mode = engine::AnimatorUpdate::Unscaled;

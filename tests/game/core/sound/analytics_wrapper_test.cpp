@@ -47,7 +47,7 @@ TEST_F(AnalyticsWrapperTest, ReportsReachTheEngineUnderTheirNames) {
     EXPECT_EQ(engine::Analytics::Recent().size(), before);
 }
 
-TEST_F(AnalyticsWrapperTest, TheThirdVisitReportsThreeAndStoresFour) {
+TEST_F(AnalyticsWrapperTest, ThreeVisitsLeaveTheFourthToCome) {
     for (int i = 0; i < 3; ++i) AnalyticsWrapper::TrackTotalVisitTimes("MAIN_MAP");
     EXPECT_EQ(Kestrune::SavedData::GetInt("MAIN_MAP_total_visits_time"), 4);
 }
