@@ -53,7 +53,7 @@ void Backdrop(Object& canvas) {
     sky.Add<RectTransform>().Stretch(-8);
     sky.Add<engine::Image>().SetColor(kSky);
     // Placed by their pivots, which sit at the anchor: the bigger glow moves by the difference to share the centre.
-    Blob(canvas, "SunGlow", {{0.87f, 0.83f}, {22, 20}, {230, 230}}, Color::Hex(0xffe27a, 0.5f), 115);
+    Blob(canvas, "SunGlow", {{0.87f, 0.83f}, {22, 20}, {230, 230}}, Color::Hex(0xfffaf0, 0.45f), 115);
     Blob(canvas, "Sun", {{0.87f, 0.83f}, {}, {170, 170}}, kSun, 85);
     // Puffy clouds from three balls on a pill.
     for (const auto& [x, y, scale] : {std::tuple{0.17f, 0.86f, 1.f}, std::tuple{0.6f, 0.92f, 0.75f}}) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/texture.h"
+#include "content/kit/widgets/rounded_sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -18,28 +18,6 @@ using engine::Color;
 using engine::Object;
 using engine::RectTransform;
 using engine::Vec2;
-
-// Panels use a small texture; big blobs a large circle, so that their edges stay crisp when stretched.
-constexpr int kPanelSize = 64;
-constexpr float kPanelRadius = 24;  // texture pixels
-constexpr int kBlobSize = 512;
-constexpr float kBlobRadius = 255;
-
-std::shared_ptr<engine::Texture> MakeRoundedTexture(int size, float radius) {
-    auto texture = std::make_shared<engine::Texture>(size, size);
-    const float half = size / 2.f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            // Distance outside a rounded square, with a pixel of soft edge.
-            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
-            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
-            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, Color{1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)});
-        }
-    }
-    texture->MarkChanged();
-    return texture;
-}
 
 engine::Image& Rounded(Object& object, Color color) {
     auto& image = object.Add<engine::Image>();
@@ -56,15 +34,7 @@ Color Darker(Color color) { return Color{color.r * 0.62f, color.g * 0.55f, color
 
 }  // namespace
 
-engine::Sprite RoundedSprite(float corner_radius) {
-    static const std::shared_ptr<const engine::Texture> panel = MakeRoundedTexture(kPanelSize, kPanelRadius);
-    static const std::shared_ptr<const engine::Texture> blob = MakeRoundedTexture(kBlobSize, kBlobRadius);
-    const bool big = corner_radius > 2 * kPanelRadius;
-    const float radius = big ? kBlobRadius : kPanelRadius;
-    return {.texture = big ? blob : panel,
-            .border = {radius, radius, radius, radius},
-            .pixels_per_unit = radius / corner_radius};
-}
+engine::Sprite RoundedSprite(float corner_radius) { return kit::RoundedSprites::Plain(corner_radius); }
 
 Object& Canvas(std::string name, int sort_order) {
     Object& root = engine::NewObject(std::move(name));
@@ -84,7 +54,9 @@ Object& Panel(Object& parent, std::string name, Place place, Color fill) {
     Rounded(outline, Darker(fill));
     Object& face = panel.AddChild("Face");
     face.Add<RectTransform>().Stretch(0);
-    Rounded(face, fill);
+    auto& face_image = face.Add<engine::Image>();
+    face_image.SetSprite(kit::RoundedSprites::Face({.radius = 24, .outline = 0})).SetType(engine::ImageType::Sliced);
+    face_image.SetColor(fill);
     return panel;
 }
 

@@ -1,6 +1,8 @@
 // The templates that every game scene's manager instantiates: the scene's sound player and the ads placeholder.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/kit/synth/sound_library.h"
 #include "engine/audio/audio_source.h"
@@ -20,12 +22,6 @@ using kit::synth::SoundLibrary;
 
 Clip Sound(const char* name) { return SoundLibrary::Clip(name); }
 
-std::vector<Clip> Sounds(std::initializer_list<const char*> names) {
-    std::vector<Clip> clips;
-    for (const char* name : names) clips.push_back(Sound(name));
-    return clips;
-}
-
 AudioSource& Source(Object& root, const char* name, float volume, bool loop = false) {
     auto& source = root.AddChild(name).Add<AudioSource>();
     source.volume = volume;
@@ -41,6 +37,86 @@ AudioSource& Bed(Object& root, const char* name, const char* clip, float volume)
     return source;
 }
 
+// Each clip of the sound player and the sound it plays.
+const std::pair<Clip SoundEffects::*, const char*> kClips[] = {
+    {&SoundEffects::intro_music, "music_intro"},
+    {&SoundEffects::main_map_music, "music_meadow"},
+    {&SoundEffects::inside_music, "music_inside"},
+    {&SoundEffects::minigame_music, "music_minigame"},
+    {&SoundEffects::dialog_clip, "dialog_babble"},
+    {&SoundEffects::ui_click, "ui_tap"},
+    {&SoundEffects::ui_collect, "coin"},
+    {&SoundEffects::ui_contruct, "ui_contruct"},
+    {&SoundEffects::ui_build, "ui_build"},
+    {&SoundEffects::char_eats, "char_eats"},
+    {&SoundEffects::popup_in, "pop_in"},
+    {&SoundEffects::popup_out, "popup_out"},
+    {&SoundEffects::fishing_start, "fishing_start"},
+    {&SoundEffects::fishing_floater_hit, "fishing_floater_hit"},
+    {&SoundEffects::fishing_bite, "fishing_bite"},
+    {&SoundEffects::fishing_hooked, "fishing_hooked"},
+    {&SoundEffects::fishing_waiting_to_pull, "fishing_waiting_to_pull"},
+    {&SoundEffects::fishing_pull, "fishing_pull"},
+    {&SoundEffects::fishing_catch, "fishing_catch"},
+    {&SoundEffects::quest_complete, "quest_complete"},
+    {&SoundEffects::item_received, "reward_sparkle"},
+    {&SoundEffects::tree_falls, "tree_falls"},
+    {&SoundEffects::wood_collect, "wood_collect"},
+    {&SoundEffects::stone_explodes, "stone_explodes"},
+    {&SoundEffects::stone_collect, "stone_collect"},
+    {&SoundEffects::car_enter, "car_enter"},
+    {&SoundEffects::car_engine, "car_engine"},
+    {&SoundEffects::car_tyres, "car_tyres"},
+    {&SoundEffects::cooking, "cooking"},
+    {&SoundEffects::building_starts, "building_starts"},
+    {&SoundEffects::not_enought_resources, "not_enought_resources"},
+    {&SoundEffects::butterfly_net_swing, "whoosh"},
+    {&SoundEffects::butterfly_catched, "butterfly_catched"},
+    {&SoundEffects::photo_zoom, "photo_zoom"},
+    {&SoundEffects::photo_button, "photo_button"},
+    {&SoundEffects::photo_made, "photo_made"},
+    {&SoundEffects::photo_stored, "photo_stored"},
+    {&SoundEffects::tennis_ball_bounces, "tennis_ball_bounces"},
+    {&SoundEffects::tennis_misses, "tennis_misses"},
+    {&SoundEffects::tennis_cheer, "tennis_cheer"},
+    {&SoundEffects::tennis_boo, "tennis_boo"},
+    {&SoundEffects::tennis_win, "tennis_win"},
+    {&SoundEffects::tennis_lose, "tennis_lose"},
+    {&SoundEffects::tennis_versus, "tennis_versus"},
+    {&SoundEffects::podium_jump_up, "podium_jump_up"},
+    {&SoundEffects::podium_jump_down, "podium_jump_down"},
+    {&SoundEffects::podium_reward, "podium_reward"},
+    {&SoundEffects::podium_reward_finished, "podium_reward_finished"},
+    {&SoundEffects::boost_pick_up, "boost_pick_up"},
+    {&SoundEffects::boost_rocket, "boost_rocket"},
+    {&SoundEffects::boost_speed, "boost_speed"},
+    {&SoundEffects::boost_mine, "boost_mine"},
+    {&SoundEffects::boost_rocket_explotion, "boost_rocket_explotion"},
+    {&SoundEffects::boost_bomb_explotion, "boost_bomb_explotion"},
+    {&SoundEffects::race_finish, "race_finish"},
+    {&SoundEffects::game_countdown, "game_countdown"},
+    {&SoundEffects::game_go, "game_go"},
+    {&SoundEffects::zum_jump_in, "zum_jump_in"},
+    {&SoundEffects::zum_close_boxes, "zum_close_boxes"},
+    {&SoundEffects::zum_correct, "zum_correct"},
+    {&SoundEffects::zum_wrong, "zum_wrong"},
+    {&SoundEffects::zum_empty, "zum_empty"},
+    {&SoundEffects::car_new_wheels, "car_new_wheels"},
+    {&SoundEffects::car_new_color, "car_new_color"},
+};
+
+// The clips picked from at random.
+const std::pair<std::vector<Clip> SoundEffects::*, std::vector<const char*>> kClipSets[] = {
+    {&SoundEffects::char_pickup, {"char_pickup_1", "char_pickup_2"}},
+    {&SoundEffects::wood_cutting, {"wood_cutting_1", "wood_cutting_2"}},
+    {&SoundEffects::stone_cutting, {"stone_cutting_1", "stone_cutting_2"}},
+    {&SoundEffects::grass_footsteps, {"footstep_grass", "footstep_grass_2"}},
+    {&SoundEffects::sand_footsteps, {"footstep_sand_1", "footstep_sand_2"}},
+    {&SoundEffects::wood_footsteps, {"footstep_wood_1", "footstep_wood_2"}},
+    {&SoundEffects::tennis_hit_ball, {"tennis_hit_ball_1", "tennis_hit_ball_2"}},
+    {&SoundEffects::car_new_selected, {"car_new_selected_1", "car_new_selected_2"}},
+};
+
 void BuildSoundtrack(Object& root) {
     auto& s = root.Add<SoundEffects>();
     s.audio_source = &Source(root, "Babble", 0.5f);
@@ -52,79 +128,10 @@ void BuildSoundtrack(Object& root) {
     s.ambient_beach = &Bed(root, "AmbientBeach", "ambient_beach", 0);
     s.ambient_river = &Bed(root, "AmbientRiver", "ambient_river", 0);
 
-    s.intro_music = Sound("music_intro");
-    s.main_map_music = Sound("music_meadow");
-    s.inside_music = Sound("music_inside");
-    s.minigame_music = Sound("music_minigame");
-    s.dialog_clip = Sound("dialog_babble");
-
-    s.ui_click = Sound("ui_tap");
-    s.ui_collect = Sound("coin");
-    s.char_pickup = Sounds({"char_pickup_1", "char_pickup_2"});
-    s.ui_contruct = Sound("ui_contruct");
-    s.ui_build = Sound("ui_build");
-    s.char_eats = Sound("char_eats");
-    s.popup_in = Sound("pop_in");
-    s.popup_out = Sound("popup_out");
-    s.fishing_start = Sound("fishing_start");
-    s.fishing_floater_hit = Sound("fishing_floater_hit");
-    s.fishing_bite = Sound("fishing_bite");
-    s.fishing_hooked = Sound("fishing_hooked");
-    s.fishing_waiting_to_pull = Sound("fishing_waiting_to_pull");
-    s.fishing_pull = Sound("fishing_pull");
-    s.fishing_catch = Sound("fishing_catch");
-    s.quest_complete = Sound("quest_complete");
-    s.item_received = Sound("reward_sparkle");
-    s.wood_cutting = Sounds({"wood_cutting_1", "wood_cutting_2"});
-    s.tree_falls = Sound("tree_falls");
-    s.wood_collect = Sound("wood_collect");
-    s.stone_cutting = Sounds({"stone_cutting_1", "stone_cutting_2"});
-    s.stone_explodes = Sound("stone_explodes");
-    s.stone_collect = Sound("stone_collect");
-    s.grass_footsteps = Sounds({"footstep_grass", "footstep_grass_2"});
-    s.sand_footsteps = Sounds({"footstep_sand_1", "footstep_sand_2"});
-    s.wood_footsteps = Sounds({"footstep_wood_1", "footstep_wood_2"});
-    s.car_enter = Sound("car_enter");
-    s.car_engine = Sound("car_engine");
-    s.car_tyres = Sound("car_tyres");
-    s.cooking = Sound("cooking");
-    s.building_starts = Sound("building_starts");
-    s.not_enought_resources = Sound("not_enought_resources");
-    s.butterfly_net_swing = Sound("whoosh");
-    s.butterfly_catched = Sound("butterfly_catched");
-    s.photo_zoom = Sound("photo_zoom");
-    s.photo_button = Sound("photo_button");
-    s.photo_made = Sound("photo_made");
-    s.photo_stored = Sound("photo_stored");
-    s.tennis_hit_ball = Sounds({"tennis_hit_ball_1", "tennis_hit_ball_2"});
-    s.tennis_ball_bounces = Sound("tennis_ball_bounces");
-    s.tennis_misses = Sound("tennis_misses");
-    s.tennis_cheer = Sound("tennis_cheer");
-    s.tennis_boo = Sound("tennis_boo");
-    s.tennis_win = Sound("tennis_win");
-    s.tennis_lose = Sound("tennis_lose");
-    s.tennis_versus = Sound("tennis_versus");
-    s.podium_jump_up = Sound("podium_jump_up");
-    s.podium_jump_down = Sound("podium_jump_down");
-    s.podium_reward = Sound("podium_reward");
-    s.podium_reward_finished = Sound("podium_reward_finished");
-    s.boost_pick_up = Sound("boost_pick_up");
-    s.boost_rocket = Sound("boost_rocket");
-    s.boost_speed = Sound("boost_speed");
-    s.boost_mine = Sound("boost_mine");
-    s.boost_rocket_explotion = Sound("boost_rocket_explotion");
-    s.boost_bomb_explotion = Sound("boost_bomb_explotion");
-    s.race_finish = Sound("race_finish");
-    s.game_countdown = Sound("game_countdown");
-    s.game_go = Sound("game_go");
-    s.zum_jump_in = Sound("zum_jump_in");
-    s.zum_close_boxes = Sound("zum_close_boxes");
-    s.zum_correct = Sound("zum_correct");
-    s.zum_wrong = Sound("zum_wrong");
-    s.zum_empty = Sound("zum_empty");
-    s.car_new_wheels = Sound("car_new_wheels");
-    s.car_new_color = Sound("car_new_color");
-    s.car_new_selected = Sounds({"car_new_selected_1", "car_new_selected_2"});
+    for (const auto& [field, name] : kClips) s.*field = Sound(name);
+    for (const auto& [field, names] : kClipSets) {
+        for (const char* name : names) (s.*field).push_back(Sound(name));
+    }
 }
 
 const engine::Template kSoundtrack{"Soundtrack", BuildSoundtrack};

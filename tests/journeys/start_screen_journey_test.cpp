@@ -30,6 +30,8 @@ TEST_F(StartScreenJourney, StartLeadsToTheCharacterChoice) {
     Launch();
     WaitForStartScreen();
     EXPECT_TRUE(Plays("Music", "music_intro"));
+    // Every clip of the scene's sound player names a sound that exists.
+    EXPECT_EQ(log.Count("No sound is registered"), 0);
     // Until the character choice exists, the engine says so when the start screen asks for it.
     const bool choice_exists = !Scenes::NameOf(kCharacterSelection).empty();
     if (!choice_exists) log.ExpectError("There is no scene 2");
