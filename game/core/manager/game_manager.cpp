@@ -25,6 +25,7 @@
 #include "game/world/missions/mission_manager.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource_system.h"
+#include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -124,7 +125,18 @@ void GameManager::OnStart() {
     }
 }
 
+void GameManager::FreezeForAd() {
+    // On an iPhone an ad does not pause the game, so three mini-games hold their time while one shows.
+    if (engine::Device::PlatformName() != "IPhonePlayer") return;
+    if (scene_type != S::RACE_MINIGAME && scene_type != S::TENNIS_MINIGAME && scene_type != S::ZUM_ZUM_MINIGAME) return;
+    const bool ad_showing = Kestrune::AdServices::state() == Kestrune::AdServices::STATE_SHOWING_AD;
+    if (ad_showing == showing_ad) return;
+    showing_ad = ad_showing;
+    engine::Time::SetScale(ad_showing ? 0 : 1);
+}
+
 void GameManager::OnUpdate() {
+    FreezeForAd();
     const float delta = engine::Time::Delta();
     time_in_scene += delta;
     if (scene_type != S::MAIN_MAP) timeSpentOffMap += delta;

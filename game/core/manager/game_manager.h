@@ -85,6 +85,7 @@ private:
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
     void InitResourceSystem();
+    void FreezeForAd();
 
     static inline OnTransitionToSceneDelegate m_onTransitionCallback;
     static const engine::StaticReset kReset;
