@@ -4,6 +4,7 @@
 // instead of pausing.
 
 #include "game/core/engine_names.h"
+#include "game/core/manager/scene_list.h"
 
 namespace game {
 
@@ -29,6 +30,15 @@ public:
     // Time scale 0; bound in the scene.
     void StopTime();
     Ref<engine::Button> ReturnToggle() const;
+    // Where the home button leads: the start screen from the map or the resume scene, else the car picker (always
+    // while the resume scene is the tutorial).
+    static SceneList::SCENE_INDEX HomeScene();
+
+private:
+    // In interiors: back to the car picker, which forwards to the resume scene.
+    void Back();
+    // To the start screen from the map or the resume scene, else to the car picker.
+    void Home();
 };
 
 }  // namespace game

@@ -16,7 +16,12 @@ public:
     Ref<engine::Animator> animator;
 
     virtual void Show();
+    // With an animator, after its "out" reaches the state "popup_disabled".
     virtual void Hide();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace game

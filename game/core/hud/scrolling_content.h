@@ -21,6 +21,9 @@ public:
     void MoveScroll(int direction);
 
 private:
+    void OnEnable() override;
+    void OnUpdate() override;
+
     bool firstTimeScroll = true;
     bool isActive = false;
     float scrollTimer = 0;

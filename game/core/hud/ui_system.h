@@ -79,8 +79,12 @@ public:
     void PlayTransitionToNextScene();
 
 private:
+    void OnUpdate() override;
+
     std::vector<Ref<BuildingTimer>> m_buildingTimersOnScreen;
     float currentDeltaClickRefresh = 0;
+    // The remembered HUD hit, which counts for 0.1 s.
+    Ref<Object> m_currentClick;
     bool isTouchButtonCallbacks = false;
     Ref<PlayerController> m_player;
     Ref<SoundEffects> sound_effects;

@@ -15,6 +15,10 @@ public:
 
     void ShowInterstitial();
     void IntertitialCompleted(bool val);
+
+private:
+    // The first one keeps itself across scene loads; a later one removes itself.
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -8,6 +8,10 @@
 #include "game/core/manager/scene_list.h"
 #include "game/core/pets/pet_manager.h"
 
+namespace engine {
+class StaticReset;
+}
+
 namespace game {
 
 class CarController;
@@ -74,7 +78,17 @@ public:
     void LoadSceneByIndex();
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override;
+    void InitResourceSystem();
+    void FreezeForAd();
+
     static inline OnTransitionToSceneDelegate m_onTransitionCallback;
+    static const engine::StaticReset kReset;
     OnGameTimeChangeFinish m_onSlowMoFinish;
     bool isMobile = false;
     int next_scene_index = 0;

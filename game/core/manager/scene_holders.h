@@ -3,6 +3,7 @@
 // Tiny holders that scenes place: a template reference, tag names, a gamepad code, inert doors and the end of the
 // transition and of one-shot effects.
 
+#include "engine/animation/clip_event_receiver.h"
 #include "game/core/engine_names.h"
 #include "game/core/manager/scene_list.h"
 
@@ -30,19 +31,26 @@ public:
     bool is_transitioning = false;
 
     void TransitionToScene();
+
+private:
+    void OnStart() override;
 };
 
 // The target of the event at the end of one-shot effects.
-class DestroyCallback : public Component {
+class DestroyCallback : public Component, public engine::ClipEventReceiver {
 public:
     // Destroys its own object.
     void Remove();
+
+    bool OnClipEvent(const engine::ClipEvent& event) override;
 };
 
 // On the HUD's transition animator; its last frame loads the next scene.
-class Transition : public Component {
+class Transition : public Component, public engine::ClipEventReceiver {
 public:
     void LoadScene();
+
+    bool OnClipEvent(const engine::ClipEvent& event) override;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 // The game's scenes and the resume scene. Static; the lists are built on first use and kept for the process.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,14 @@ public:
     static constexpr const char* LAST_SCENE_LOADED_KEY = "LastSceneLoaded";
     static constexpr const char* LAST_SCENE_KEY = "last_scene";
 
-    // The saved resume scene ("LastSceneLoaded", CAR_SELECTION by default), isSet false.
+    // The saved resume scene ("LastSceneLoaded", CAR_SELECTION by default, also for a stored value that names no game
+    // scene), isSet false.
     static SceneData ReturnSceneData();
     // Records the resume scene unless it is one of the not-to-interrupt scenes.
     static void SetSceneData(SceneData data);
+    // The scene that a scene loads instead when its manager is created: the saved resume scene, unless the scene is
+    // one of the not-to-interrupt scenes or is the resume scene itself.
+    static std::optional<SCENE_INDEX> ResumeRedirect(SCENE_INDEX scene);
     // The saved resume scene is TUTORIAL.
     static bool IsTutorial();
     // Scenes never stored as the resume scene and never redirected.

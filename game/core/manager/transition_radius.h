@@ -30,6 +30,9 @@ public:
     void SetTransitionResponsive(bool state);
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+
     bool is_transitioning = false;
     bool can_transit = false;
     Ref<Object> player_transform;

@@ -58,6 +58,9 @@ public:
     bool soundtrack_on = true;
     bool sounds_on = true;
 
+    // One of the current scene's clips by field, when the scene has a sound player:
+    // PlayInScene(&SoundEffects::popup_in).
+    static void PlayInScene(Clip SoundEffects::*clip);
     // Once on the effects source, when sounds are on.
     void PlayOneShot(const Clip& clip);
     // One of the clips, uniformly at random, when sounds are on.
@@ -78,7 +81,15 @@ public:
     // Chooses and starts the scene's music.
     void SetSoundtrack();
 
+    // The ambient beds' volumes at a place on the map: the river along x = 0, the beach from z = 20.
+    static float RiverVolume(Vec3 position);
+    static float BeachVolume(Vec3 position);
+
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void SetAmbientEnabled(bool enabled);
+
     float dialog_timer = 0;
     bool play_dialog = false;
     std::vector<Ref<engine::AudioSource>> loop_audio_sources;

@@ -22,7 +22,10 @@ void GameTest::SetScene(game::SceneList::SCENE_INDEX scene) { game::GameManager:
 void GameTest::Prepare(game::SceneList::SCENE_INDEX scene) {
     engine::Device::SetApp({.bundle_id = "com.pebblebrook.test", .version = "1.2.3", .build_number = "7"});
     Kestrune::SavedData::Init();
-    game::GameManager::itself = &NewObject("GameManager").Add<game::GameManager>();
+    // Dormant, so that its scene set-up stays out of the tests of single rules.
+    Object& manager = NewObject("GameManager");
+    manager.SetActive(false);
+    game::GameManager::itself = &manager.Add<game::GameManager>();
     SetScene(scene);
 }
 

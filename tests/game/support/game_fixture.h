@@ -6,7 +6,8 @@
 namespace tests {
 
 // The engine headless with the saved-data store loaded from the test's own folder, and a game manager that names
-// the scene being played, as the game's rules expect of every scene.
+// the scene being played, as the game's rules expect of every scene. The manager's object is inactive, so it sets
+// nothing up and never changes scene.
 class GameTest : public EngineTest {
 protected:
     GameTest();

@@ -8,7 +8,6 @@
 #include <mutex>
 #include <thread>
 
-#include "content/screens/privacy_button.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/files.h"
@@ -23,20 +22,8 @@
 namespace tests {
 namespace {
 
-constexpr const char* kStandInScene = "StartScreenStandIn";
-
-// Until the game's start screen lands: a screen with the privacy button, at the index the loader hands over to.
-const SceneRegistration kStartStandIn{{
-    .index = 1,
-    .name = kStandInScene,
-    .build =
-        [] {
-            Object& canvas = NewObject("StartCanvas");
-            canvas.Add<Canvas>().SetScreen();
-            canvas.Add<Image>().SetColor(Color::Hex(0x9fd8a0));
-            content::AddPrivacyButton(canvas, {1, 0}, {-130, 70});
-        },
-}};
+// The game's start screen, which the loader hands over to and which offers the privacy page.
+constexpr const char* kStandInScene = "StartScreen";
 
 std::string BrowserText() {
     const Ref<Object> text = Scenes::FindByName("BrowserText");

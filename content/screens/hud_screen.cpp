@@ -1,0 +1,211 @@
+#include "content/screens/hud_screen.h"
+
+#include <memory>
+
+#include "content/kit/showcase.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/switch_icons.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/hud/minigames_ui.h"
+#include "game/core/hud/pause_screen.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/manager/scene_holders.h"
+#include "game/minigames/podium/minigame_button.h"
+
+namespace content {
+
+namespace {
+
+using engine::AnimatorGraph;
+using engine::Clip;
+using engine::ClipWrap;
+using engine::Condition;
+using engine::Curve;
+using engine::Object;
+using engine::ParameterType;
+using engine::RectTransform;
+using S = game::SceneList::SCENE_INDEX;
+using namespace game_ui::colors;
+
+constexpr float kFade = 0.45f;  // seconds of the transition's fade each way
+
+// Fades in as a scene opens; "play" fades out and then loads the next scene.
+engine::GraphRef TransitionGraph() {
+    static const engine::GraphRef graph = [] {
+        const auto alpha = engine::ComponentSelector::Of<engine::Image>();
+        auto reveal = std::make_shared<Clip>("Reveal");
+        reveal->Color("", alpha, {}, {}, {}, Curve::Smooth({{0, 1}, {kFade, 0}}));
+        auto clear = std::make_shared<Clip>("Clear");
+        clear->Color("", alpha, {}, {}, {}, Curve::Constant(0)).SetLength(1);
+        auto play = std::make_shared<Clip>("Play");
+        play->Color("", alpha, {}, {}, {}, Curve::Smooth({{0, 0}, {kFade, 1}}))
+            .Event({.time = kFade + 0.05f, .function = "LoadScene"});
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states = {{.name = "Reveal",
+                            .clip = reveal,
+                            .transitions = {{.to = "Clear", .exit_time = 1, .duration = 0}}},
+                           {.name = "Clear", .clip = clear},
+                           {.name = "Play", .clip = play}},
+                .any_state =
+                    {{.to = "Play", .conditions = {Condition::Trigger("play")}, .duration = 0, .to_self = false}},
+            }}});
+    }();
+    return graph;
+}
+
+// A panel that pops in with a little overshoot and vanishes on the way out. `body` is the path of what shows.
+engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hide) {
+    auto shown = std::make_shared<Clip>("Shown");
+    shown->Active(body, {{0, 1}})
+        .Active("Dim", {{0, 1}})
+        .Scale(body, Curve::Smooth({{0, 0.6f}, {0.18f, 1.08f}, {0.3f, 1}}),
+               Curve::Smooth({{0, 0.6f}, {0.18f, 1.08f}, {0.3f, 1}}), {});
+    auto hidden = std::make_shared<Clip>("Hidden");
+    hidden->Active(body, {{0, 0}}).Active("Dim", {{0, 0}}).Scale(body, Curve::Constant(1), Curve::Constant(1), {});
+    return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+        .layers = {{
+            .states = {{.name = "Hidden", .clip = hidden}, {.name = "Shown", .clip = shown}},
+            // A trigger must be taken even when its state already plays, or it fires later; a bool must not restart it.
+            .any_state =
+                {{.to = "Shown", .conditions = {show}, .duration = 0, .to_self = show.type == ParameterType::Trigger},
+                 {.to = "Hidden", .conditions = {hide}, .duration = 0, .to_self = hide.type == ParameterType::Trigger}},
+            .default_state = "Hidden",
+        }}});
+}
+
+Object& Dim(Object& parent) {
+    Object& dim = parent.AddChild("Dim");
+    dim.Add<RectTransform>().Stretch();
+    dim.Add<engine::Image>().SetColor(engine::Color::Hex(0x233a5e, 0.55f));
+    return dim;
+}
+
+}  // namespace
+
+engine::Animator& AddSceneTransition(Object& canvas) {
+    Object& overlay = canvas.AddChild("Transition");
+    overlay.Add<RectTransform>().Stretch(-4);
+    auto& image = overlay.Add<engine::Image>();
+    image.SetColor(kSky);
+    image.SetRaycastTarget(false);
+    overlay.Add<game::Transition>();
+    auto& animator = overlay.Add<engine::Animator>();
+    animator.graph = TransitionGraph();
+    animator.update_mode = engine::AnimatorUpdate::Unscaled;
+    return animator;
+}
+
+namespace {
+
+void AddPause(Object& hud, const HudOptions& options) {
+    const auto& icons = game_ui::Icons();
+    engine::Button& corner = game_ui::IconButton(hud, "PauseButton", {{1, 1}, {-70, -70}, {104, 104}}, kSun,
+                                                 options.is_interior ? icons.back : icons.pause);
+
+    Object& root = hud.AddChild("PausePanel");
+    root.Add<RectTransform>().Stretch();
+    Dim(root);
+    Object& body = game_ui::Panel(root, "PauseBody", {{0.5f, 0.5f}, {0, 0}, {720, 440}}, kCream);
+
+    auto& pause = root.Add<game::PauseScreen>();
+    pause.isInterior = options.is_interior;
+    pause.m_toggleButton = &corner;
+    pause.m_panel = &body;
+    pause.m_resumeButton =
+        &game_ui::IconButton(body, "ResumeButton", {{0.5f, 0}, {0, 44}, {320, 130}}, kLeaf, icons.play);
+    pause.m_toggleSound =
+        &game_ui::IconButton(body, "SoundButton", {{0.5f, 0.5f}, {-210, 70}, {160, 150}}, kSea, icons.sound_on);
+    pause.m_toggleMusic =
+        &game_ui::IconButton(body, "MusicButton", {{0.5f, 0.5f}, {0, 70}, {160, 150}}, kPlum, icons.music_on);
+    pause.m_homeButton =
+        &game_ui::RoundButton(body, "HomeButton", {{0.5f, 0.5f}, {210, 70}, {160, 150}}, kBerry, "🏠", 72);
+    pause.m_soundOnSprite = icons.sound_on;
+    pause.m_soundOffSprite = icons.sound_off;
+    pause.m_musicOnSprite = icons.music_on;
+    pause.m_musicOffSprite = icons.music_off;
+    pause.m_backBtn = icons.back;
+
+    auto& animator = root.Add<engine::Animator>();
+    animator.graph = PopGraph("PauseBody", Condition::Trigger("Enable"), Condition::Trigger("Disable"));
+    animator.update_mode = engine::AnimatorUpdate::Unscaled;
+}
+
+}  // namespace
+
+Object& BuildHud(const HudOptions& options) {
+    Object& hud = game_ui::Canvas("HUD", 10);
+    auto& system = hud.Add<game::UISystem>();
+    if (options.minigame_button) {
+        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
+    }
+    AddPause(hud, options);
+    system.m_transition_animator = &AddSceneTransition(hud);
+    return hud;
+}
+
+void BuildMinigameScreen(Object& root) {
+    root.Add<RectTransform>().Stretch();
+    Dim(root);
+    Object& body = game_ui::Panel(root, "MinigamesBody", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kCream);
+    game_ui::Label(body, "🎮", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -60}, {200, 90});
+    auto& chooser = root.Add<game::MinigamesUI>();
+    chooser.m_toggleOff =
+        &game_ui::RoundButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
+
+    const struct {
+        const char* name;
+        const char* picture;
+        S scene;
+        engine::Color color;
+    } games[] = {
+        {"RaceGame", "🏎️", S::CAR_SELECTION, kBerry}, {"TennisGame", "🎾", S::TENNIS_MINIGAME, kLeaf},
+        {"GiftGame", "🎁", S::ZUM_ZUM_MINIGAME, kPlum},     {"RunnerGame", "🏃", S::RUNNER_MINIGAME, kSun},
+        {"ShipGame", "⛵", S::SHIP_RACE_MINIGAME, kSea},    {"LightsGame", "🚦", S::GREEN_RED_MINIGAME, kLeaf},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const auto& game = games[i];
+        const engine::Vec2 at{-250.f + 250.f * (i % 3), 40.f - 170.f * (i / 3)};
+        engine::Button& button =
+            game_ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
+        auto& entry = button.object().Add<game::MinigameButton>();
+        entry.goto_scene = game.scene;
+        Object& lock = button.object().AddChild("Lock");
+        lock.Add<RectTransform>().Place({1, 0}, {-10, 10}, {90, 90});
+        game_ui::Label(lock, "🔒", 42);
+        entry.lock_obj = &lock;
+        chooser.m_tennisMinigames.push_back(&entry);
+    }
+
+    auto& animator = root.Add<engine::Animator>();
+    animator.graph = PopGraph("MinigamesBody", Condition::Bool("Enabled"), Condition::Bool("Enabled", false));
+    animator.update_mode = engine::AnimatorUpdate::Unscaled;
+    chooser.m_animator = &animator;
+}
+
+namespace {
+
+const engine::Template kMinigameScreen{"MiniGameScreen", BuildMinigameScreen};
+
+const kit::ShowcaseScreen kHudShowcase{"hud", [] { BuildHud(); }};
+const kit::ShowcaseScreen kPauseShowcase{
+    "pause", [] {
+        BuildHud();
+        engine::Scenes::FindByName("PausePanel")->Get<engine::Animator>()->SetTrigger("Enable");
+    }};
+const kit::ShowcaseScreen kMinigamesShowcase{"minigames", [] {
+                                                 Object& hud = BuildHud();
+                                                 Object& screen =
+                                                     engine::Instantiate(kMinigameScreen.Prototype(), &hud);
+                                                 screen.Get<game::MinigamesUI>()->SetMinigameActive(true);
+                                             }};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "game/core/manager/transition_radius.h"
+
+#include "game/core/manager/game_manager.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/building/building.h"
+#include "game/world/missions/event_tracker.h"
+#include "game/world/objects/interactable_object.h"
+#include "game/world/objects/pickable_item.h"
+#include "sdk/core/saved_data/saved_data.h"
+
+namespace game {
+
+namespace {
+
+using S = SceneList::SCENE_INDEX;
+using State = PlayerController::PLAYER_STATE;
+
+// Raised in the map once it starts; one shared callback for every doorway.
+const GameManager::OnTransitionToSceneDelegate& GoOutside() {
+    static const GameManager::OnTransitionToSceneDelegate callback{
+        engine::kNoOwner, [] {
+            EventTracker::CallEvent({EventTracker::EVENT_TYPE::GO_OUTSIDE, {}});
+        }};
+    return callback;
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void TransitionRadius::OnStart() {
+    radiusMultiplier += 1;
+    interactionDistance = radiusMultiplier * DISTANCE;
+    is_transitioning = false;
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (!player) return;
+    player_transform = &player->object();
+    // A doorway back to the map is where the player comes in.
+    if (to_scene == S::MAIN_MAP && !player->isCustomPositionSet) {
+        const Vec3 door = object().Position();
+        player_transform->SetPosition({door.x, player_transform->Position().y, door.z});
+    }
+    distance_to_player = engine::Distance(player_transform->Position(), object().Position());
+    if (distance_to_player < DISTANCE) justEntered = true;
+    Show(cont, false);
+}
+
+void TransitionRadius::OnUpdate() {
+    if (!isResponsive || !player_transform) return;
+    distance_to_player = engine::Distance(player_transform->Position(), object().Position());
+    if (justEntered) {
+        if (distance_to_player > interactionDistance) justEntered = false;
+        return;
+    }
+    if (distance_to_player > interactionDistance && !is_transitioning) {
+        can_transit = true;
+        Show(cont, true);
+    }
+    if (can_transit && distance_to_player < interactionDistance) TransitionToScene();
+}
+
+void TransitionRadius::TransitionToScene() {
+    if (isActionInvoking && can_transit) {
+        EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &object()});
+        if (m_interactable) m_interactable->Action.Invoke();
+        can_transit = false;
+        return;
+    }
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (is_transitioning ||
+        (player && (player->playerState == State::CANT_WALK || player->playerState == State::DRIVING))) {
+        return;
+    }
+    if (player && player->m_item) player->m_item->KeepItemOnSceneLoad();
+    SceneList::SetSceneData({.isSet = true, .lastSceneIndex = to_scene});
+    Kestrune::SavedData::Save();
+    if (const Ref<Building> building = object().GetInParents<Building>(); building && building->m_itselfBuildable) {
+        EventTracker::CallEvent({EventTracker::EVENT_TYPE::GO_INSIDE_HOUSE, &building->m_itselfBuildable->object()});
+    }
+    if (GameManager::itself) {
+        if (to_scene == S::MAIN_MAP) {
+            GameManager::itself->TransitionToNextScene(static_cast<int>(to_scene), GoOutside());
+        } else {
+            if (to_scene == S::CHARACTER_SELECTION && GameManager::itself->scene_type == S::MALL) {
+                EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &object()});
+            }
+            GameManager::itself->GoToNextScene(static_cast<int>(to_scene));
+        }
+    }
+    is_transitioning = true;
+}
+
+void TransitionRadius::SetTransitionResponsive(bool state) { isResponsive = state; }
+
+}  // namespace game

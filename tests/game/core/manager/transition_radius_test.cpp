@@ -1,0 +1,85 @@
+#include "game/core/manager/transition_radius.h"
+
+#include "engine/animation/animator.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/player/player_controller.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace tests {
+namespace {
+
+using game::SceneList;
+using game::TransitionRadius;
+using Kestrune::SavedData;
+using S = SceneList::SCENE_INDEX;
+
+class TransitionRadiusTest : public GameTest {
+protected:
+    TransitionRadiusTest() {
+        // A HUD whose transition only animates, so that a doorway that acts changes nothing but the saved data.
+        Object& hud = BuildObject("HUD", [](Object& root) {
+            root.Add<game::UISystem>().m_transition_animator = &root.Add<engine::Animator>();
+        });
+        game::UISystem::itself = hud.Get<game::UISystem>();
+        player = &NewObject("Player", {0, 0, 0.5f});
+        player->Add<game::PlayerController>();
+    }
+    TransitionRadius& Door(S to, Vec3 at = {}) {
+        Object& door = BuildObject("Door", [to](Object& root) {
+            auto& radius = root.Add<TransitionRadius>();
+            radius.to_scene = to;
+            radius.cont = &root.AddChild("Arrow");
+        });
+        door.SetPosition(at);
+        RunFrames(1);
+        return *door.Get<TransitionRadius>();
+    }
+    static int Resume() { return SavedData::GetInt(SceneList::LAST_SCENE_LOADED_KEY, -1); }
+
+    Object* player = nullptr;
+};
+
+TEST_F(TransitionRadiusTest, APlayerWhoArrivesInTheDoorwayMustLeaveItBeforeItActs) {
+    TransitionRadius& door = Door(S::BAKERY);
+    EXPECT_FALSE(door.cont->IsActiveSelf());
+    RunFrames(5);
+    EXPECT_EQ(Resume(), -1);
+
+    player->SetPosition({0, 0, 1.2f});  // between 0.8 and the doorway's reach of 1.6
+    RunFrames(5);
+    EXPECT_EQ(Resume(), -1);
+    player->SetPosition({0, 0, 3});
+    RunFrames(2);
+    EXPECT_TRUE(door.cont->IsActiveSelf());
+    player->SetPosition({0, 0, 1.2f});
+    RunFrames(2);
+    EXPECT_EQ(Resume(), static_cast<int>(S::BAKERY));
+
+    // Once under way it never acts again in this scene.
+    SavedData::DeleteKey(SceneList::LAST_SCENE_LOADED_KEY);
+    player->SetPosition({0, 0, 3});
+    RunFrames(2);
+    player->SetPosition({0, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(Resume(), -1);
+}
+
+TEST_F(TransitionRadiusTest, ADoorwayToTheMapPlacesThePlayerOnItselfAndADrivingPlayerPassesBy) {
+    Door(S::MAIN_MAP, {4, 0, 6});
+    EXPECT_FLOAT_EQ(player->Position().x, 4);
+    EXPECT_FLOAT_EQ(player->Position().z, 6);
+
+    TransitionRadius& shop = Door(S::MALL, {-5, 0, 0});
+    player->Get<game::PlayerController>()->playerState = game::PlayerController::PLAYER_STATE::DRIVING;
+    player->SetPosition({-5, 0, 0.3f});
+    RunFrames(2);
+    EXPECT_EQ(Resume(), -1);
+    shop.SetTransitionResponsive(false);
+    player->Get<game::PlayerController>()->playerState = game::PlayerController::PLAYER_STATE::IDLE;
+    RunFrames(2);
+    EXPECT_EQ(Resume(), -1);
+}
+
+}  // namespace
+}  // namespace tests
