@@ -1,18 +1,19 @@
 #!/bin/sh
-# The real game in a real X window, driven by a real mouse: a click on the opening dialog's "Yes!" must change the
-# picture there far more than its animation alone does, and closing the window must end the game cleanly.
+# The real game in a real X window, driven by a real mouse: a click on the start screen's privacy button must open the
+# privacy page, changing the picture there far more than animation alone does, and closing the window must end the
+# game cleanly.
 #
 #   window_click_test.sh PEBBLEBROOK_BINARY
 set -eu
 
 game=$1
-# Where "Yes!" sits at 1280x720, from the top left; tests/content/scenes/kit_showcase_test.cpp checks the same point. Its green face
-# shows just above the word.
-accept_x=914
-accept_y=609
-face_y=572
-# The dialog panel, as WIDTHxHEIGHT+X+Y from the top left.
-dialog=880x370+200+330
+# At 1280x720, from the top left. The start screen's pink play button tells that the intro is over.
+play_x=540
+play_y=455
+privacy_x=1025
+privacy_y=638
+# Where the privacy page's card opens, as WIDTHxHEIGHT+X+Y from the top left.
+dialog=1000x620+140+50
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -47,21 +48,21 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Pebblebrook$' |
 
 shot() { import -window root -crop "$dialog" +repage "$work/$1.png"; }
 changed() { compare -metric AE -fuzz 8% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-# The region is 325,600 pixels; the panel leaving uncovers most of them, and its own breathing portrait moves a few.
-gone=100000
+# The region is 620,000 pixels; the page covers most of them, and the start screen's drifting clouds move a few.
+gone=200000
 settled=20000
 
-# Real time, not game time: this is the real window. The game opens with its intro, then the kit showcase; wait for the
-# dialog's green button, then until the panel has popped in and only its animation moves.
-green() {
+# Real time, not game time: this is the real window. The game opens with its intro, then the start screen; wait for
+# its play button, then until only animation moves.
+pink() {
     import -window root "$work/screen.png"
-    convert "$work/screen.png" -format '%[fx:p{'"$accept_x,$face_y"'}.g - max(p{'"$accept_x,$face_y"'}.r, p{'"$accept_x,$face_y"'}.b) > 0.2]' info:
+    convert "$work/screen.png" -format '%[fx:p{'"$play_x,$play_y"'}.r - p{'"$play_x,$play_y"'}.g > 0.2]' info:
 }
 for _ in $(seq 60); do
-    [ "$(green)" = 1 ] && break
+    [ "$(pink)" = 1 ] && break
     sleep 0.5
 done
-[ "$(green)" = 1 ] || fail "the dialog's Yes! button never showed"
+[ "$(pink)" = 1 ] || fail "the start screen never showed"
 shot still
 idle=$settled
 for _ in $(seq 20); do
@@ -71,9 +72,9 @@ for _ in $(seq 20); do
     [ "$idle" -lt "$settled" ] && break
     mv "$work/still_later.png" "$work/still.png"
 done
-[ "$idle" -lt "$settled" ] || fail "the dialog never settled ($idle pixels changed in half a second)"
+[ "$idle" -lt "$settled" ] || fail "the start screen never settled ($idle pixels changed in half a second)"
 
-xdotool mousemove --window "$window" "$accept_x" "$accept_y" click 1
+xdotool mousemove --window "$window" "$privacy_x" "$privacy_y" click 1
 answer=0
 for _ in $(seq 20); do
     sleep 0.25
@@ -81,7 +82,7 @@ for _ in $(seq 20); do
     answer=$(changed still_later clicked)
     [ "$answer" -gt "$gone" ] && break
 done
-echo "pixels changed in the dialog: $idle by animation, $answer by the click"
+echo "pixels changed where the page opens: $idle by animation, $answer by the click"
 [ "$answer" -gt "$gone" ] || fail "the click changed only $answer pixels"
 [ "$answer" -gt $((idle * 10)) ] || fail "the click ($answer) changed little more than animation ($idle)"
 

@@ -15,6 +15,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/skin.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace tests {
@@ -23,13 +24,11 @@ namespace {
 class MainMapGroundTest : public GameTest {
 protected:
     MainMapGroundTest() {
-        // The game manager lays the grid out while the scene is created, before the zones start.
-        const ListenerId grid = Scenes::loaded.Add({kNoOwner, [](int) { game::WorldGrid::Init(); }});
+        // A save that left the player on the map, so that the resume redirect keeps them there.
+        Kestrune::SavedData::Init();
+        Kestrune::SavedData::SetInt("LastSceneLoaded", 13);
         Scenes::Load(13);
         RunFrames(2);
-        Scenes::loaded.Remove(grid);
-        // As the scene's game manager registers itself when it is created.
-        game::GameManager::itself = Scenes::Find<game::GameManager>();
     }
 
     // The layer of the first solid met from above at this point of the map, or nothing.
