@@ -1,6 +1,7 @@
 #pragma once
 
-// A race car's guide point sliding along the track path, which measures its progress and laps.
+// A race car's guide point sliding along the track path, which measures its progress and laps. The guide faces along
+// the path with its up axis to the right of travel, so its up axis is the track's sideways direction.
 
 #include "game/core/engine_names.h"
 
@@ -24,9 +25,14 @@ public:
     float GetTotalDistanceTravelled() const;
     // The lap number, or 1 while it is 0.
     int GetLapsCompleted() const;
-    Vec3 GetDeltaPoint() const;
+    // Which way to push the car back to the track along the guide's up axis: -1, 0 or 1; 0 within 6 units of the
+    // guide, or while the car heads back anyway.
+    float GetDeltaPoint() const;
 
 private:
+    void OnStart() override;
+    void OnStep() override;
+
     float distance_travelled = 0;
     float total_distance_travelled = 0;
 };
