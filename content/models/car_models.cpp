@@ -32,9 +32,9 @@ kit::Model MakeKart() {
     body.Box({0.28f, 0.05f, 1.1f}, 0.02f).At({0, 0.97f, -0.65f}).Turn({8, 0, 0}).Color(p::kCream);
     // Spoiler on two posts, and twin exhausts.
     body.Box({1.44f, 0.08f, 0.4f}, 0.04f).At({0, 1.42f, 1.12f}).Color(p::kYellow);
-    for (float x : {-0.5f, 0.5f}) {
-        body.Box({0.08f, 0.5f, 0.12f}, 0.03f).At({x, 1.12f, 1.1f}).Color(p::kInk);
-        body.Capsule(0.07f, 0.36f, 8).At({x * 0.6f, 0.5f, 1.42f}).Turn({90, 0, 0}).Color(p::kStoneDark);
+    for (float x : {-0.6f, 0.6f}) {
+        body.Box({0.09f, 0.5f, 0.12f}, 0.03f).At({x, 1.12f, 1.1f}).Color(p::kInk);
+        body.Capsule(0.08f, 0.4f, 8).At({x * 0.55f, 0.52f, 1.45f}).Turn({90, 0, 0}).Color(p::kStoneDark);
     }
     body.SolidBox({0, 0.72f, 0}, {1.4f, 0.56f, 2.6f});
 

@@ -22,7 +22,7 @@ void CarRaceGuide::SetGuidePos() {
     if (!path_creator || !car_rigid_body || !guide_transform) return;
     const Vec3 car = car_rigid_body->Position();
     distance_travelled = path_creator->ClosestDistance(car);
-    guide_transform->SetPosition(path_creator->PointAtDistance(distance_travelled));
+    guide_transform->SetPosition(path_creator->PointAtDistance(distance_travelled, endOfPathInstruction));
     const float length = path_creator->Length();
     if (!wait_for_finish_line && distance_travelled > 0.9f * length) wait_for_finish_line = true;
     if (wait_for_finish_line && distance_travelled < 0.1f * length) {
@@ -30,7 +30,7 @@ void CarRaceGuide::SetGuidePos() {
         ++lap_number;
     }
     total_distance_travelled = length * static_cast<float>(lap_number) + distance_travelled;
-    guide_transform->SetRotation(path_creator->RotationAtDistance(distance_travelled));
+    guide_transform->SetRotation(path_creator->RotationAtDistance(distance_travelled, endOfPathInstruction));
 }
 
 float CarRaceGuide::GetDistanceTravelled() const { return distance_travelled; }

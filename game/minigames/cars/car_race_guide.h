@@ -3,6 +3,7 @@
 // A race car's guide point sliding along the track path, which measures its progress and laps. The guide faces along
 // the path with its up axis to the right of travel, so its up axis is the track's sideways direction.
 
+#include "engine/paths/vertex_path.h"
 #include "game/core/engine_names.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     Ref<engine::Rigidbody> car_rigid_body;
     Ref<Object> guide_transform;
     Ref<engine::BezierPath> path_creator;
+    // How the path reads past its end.
+    engine::PathEnd endOfPathInstruction = engine::PathEnd::Loop;
     bool wait_for_finish_line = false;
     int lap_number = 0;
 
