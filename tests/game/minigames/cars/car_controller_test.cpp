@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
+#include "game/core/pets/pet_manager.h"
+#include "game/core/pets/player_pet.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/race/new_race_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -233,6 +235,31 @@ TEST_F(CarControllerTest, TheGuideTracksDistanceAndLapsAndPushesOnlyACarHeadingA
         car->rigid_body->SetVelocity({});
         guide.SetGuidePos();
         EXPECT_EQ(guide.GetDeltaPoint(), c.push) << c.at.x << " at " << c.yaw;
+    }
+}
+
+TEST_F(CarControllerTest, ThePetSitsAtItsModelsSeatAndAnUnknownModelSeatsItAtTheOrigin) {
+    using Model = game::CarModel::CAR_MODEL;
+    Object& seat = NewObject("Seat");
+    Object& pet = NewObject("Pet");
+    game::PetManager::m_currentPetSelected = &pet.Add<game::PlayerPet>();
+    auto& model = NewObject("Car").Add<game::CarModel>();
+
+    model.car_model = Model::TRUCK;
+    pet.SetLocalPosition({5, 5, 5});
+    model.SetPlayerPosInSeat();
+    EXPECT_EQ(pet.LocalPosition(), Vec3(5, 5, 5)) << "not in a car yet";
+
+    pet.SetParent(&seat);
+    const std::pair<Model, Vec3> cases[] = {
+        {Model::TRUCK, {-0.36f, 0.5f, 0}},  {Model::MONSTER, {-0.24f, 0.7f, 0}}, {Model::RACE, {-0.2f, 0.4f, 0}},
+        {Model::BEETLE, {-0.2f, 0.4f, 0}},  {Model::SUPER, {-0.2f, 0.38f, 0}},   {Model::CART, {-0.05f, 0.2f, 0}},
+        {Model::BURGER, {-0.1f, 0.57f, 0}}, {static_cast<Model>(7), {0, 0, 0}},
+    };
+    for (const auto& [kind, offset] : cases) {
+        model.car_model = kind;
+        model.SetPlayerPosInSeat();
+        EXPECT_EQ(pet.LocalPosition(), offset) << static_cast<int>(kind);
     }
 }
 
