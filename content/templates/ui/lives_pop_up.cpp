@@ -52,6 +52,18 @@ public:
     }
 };
 
+// The counters' offers come without a title: then the ribbon goes, rather than hang empty.
+class HideEmptyTitle final : public Component {
+public:
+    Ref<Object> ribbon;
+    Ref<Text> title;
+
+private:
+    void OnUpdate() override {
+        if (ribbon && title) ribbon->SetActive(!title->GetText().empty());
+    }
+};
+
 GraphRef PopUpGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder builder;
@@ -116,6 +128,9 @@ void BuildLivesPopUp(Object& root) {
     Animator& animator = kit::AddAnimator(root, PopUpGraph());
     animator.update_mode = AnimatorUpdate::Unscaled;
     root.Add<PopOffEnd>().card = card.object().Get<kit::Pop>();
+    auto& untitled = root.Add<HideEmptyTitle>();
+    untitled.ribbon = &title.object();
+    untitled.title = popUp.title_text;
 }
 
 const Template kLivesPopUp{LivesPopUp::TEMPLATE, BuildLivesPopUp};

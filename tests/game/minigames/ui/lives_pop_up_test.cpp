@@ -125,10 +125,12 @@ TEST_F(LivesPopUpTest, WithoutAnAcceptActionYesDoesNothingAndTheBackgroundCanBeL
     Tap(Open()->m_declineButton);
     EXPECT_EQ(declined, 1);
     RunSeconds(1);
-    LivesPopUp::CreatePopUp({}, {}, "", "", false, false, Type::WOOD, 3);
+    // A HUD counter's offer: no title, so no empty ribbon either.
+    LivesPopUp::CreatePopUp({}, {}, "Get more wood?", "", false, false, Type::WOOD, 3);
     RunFrames();
     ASSERT_TRUE(Open());
     EXPECT_FALSE(Open()->object().Get<engine::Image>()->IsEnabled());
+    EXPECT_FALSE(Open()->title_text->object().IsActive());
 }
 
 TEST_F(LivesPopUpTest, EachResourceShowsItsOwnPicture) {
