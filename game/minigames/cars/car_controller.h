@@ -3,6 +3,7 @@
 // A drivable car: the player's map car with the pet at the wheel, or a race car driven by the player or a bot.
 // The map car registers itself with the game manager when it starts.
 
+#include "engine/physics/contacts.h"
 #include "game/core/engine_names.h"
 #include "game/minigames/cars/car_model.h"
 
@@ -31,7 +32,7 @@ public:
     Ref<UITouchButton> exit_button, forward_button, brakes_button, left_button, right_button, boost_button;
 };
 
-class CarController : public Component {
+class CarController : public Component, public engine::ContactReceiver {
 public:
     enum class CAR_STATE { DiSABLED = 0, ENABLED = 1, WAIT = 2, SPIN = 3 };
     BOOST_DESCRIBE_NESTED_ENUM(CAR_STATE, DiSABLED, ENABLED, WAIT, SPIN)
@@ -90,8 +91,29 @@ public:
     static float CalSteering(float angle);
     void CarPhysicsActive(bool on);
     static void ShowObjects(const std::vector<Ref<Object>>& objects, bool on);
+    // Copies the wheel collider's world pose to its visible wheel.
+    static void ApplyWheelTransform(const engine::WheelCollider& collider, Object& wheel, bool position = true,
+                                    bool rotation = true);
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnStep() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    bool IsRaceCar() const { return race_controls || ai_controlled; }
+    bool IsPlayerRaceCar() const { return race_controls && !ai_controlled; }
+    void SetRaceFriction();
+    void ControlsUpdate();
+    void SteerOnMap();
+    void SoundUpdate();
+    // The steering angle that the race's assist, or the AI, asks for; `angle` is the player's.
+    float RaceSteering(float angle);
+    void ApplyToWheels(float angle, bool enabled, float throttle);
+    // The seated pet and the steering wheel follow the applied angle.
+    void TurnSeatAndWheel(float angle);
+
     bool isBeingDriven_ = false;
     Ref<Object> controls_go;
     Ref<CarControlsUI> controls_ui;
@@ -104,6 +126,9 @@ private:
     Ref<MouseScreenControls> mouse_screen_controls;
     float stuck_timer = 0;
     float start_boost_timer = 0;
+    // A speed boost lifts the cap of a car without race controls only while it lasts.
+    bool boost_capped = false;
+    float unboosted_velocity = 0;
 };
 
 // Screen-half steering, added at run time to the player's race car.
@@ -113,8 +138,18 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(STATE, MOUSE_UP, MOUSE_DOWN)
 
     STATE state = STATE::MOUSE_UP;
-    // About -1..1.
+    // The pointer moved since the last frame.
+    bool is_moving = false;
+    // About -1..1: it may pass either end by one frame's worth.
     float delta_x = 0;
+    // Reset on release.
+    float target_delta_x = 0;
+    Vec3 start_mouse_point, last_mouse_point;
+    // Seconds since the pointer was last held; every 10 s the path race shows its steering hint.
+    float last_interaction_timer = 0;
+
+private:
+    void OnUpdate() override;
 };
 
 }  // namespace game

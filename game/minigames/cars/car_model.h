@@ -29,6 +29,9 @@ public:
     void SetWheelMesh();
     // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
     void SetPlayerPosInSeat();
+
+private:
+    void OnStart() override { SetPlayerPosInSeat(); }
 };
 
 // One model's choices.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The shared reward pop-up: an offer with a resource icon and an amount, accepted or declined. At most one is open,
-// under the HUD, made from the template "UI/LivesPopUp".
+// under the HUD, made from the template "UI/LivesPopUp". Its object owns it; its pop-off animation ends by calling
+// DestroyPopUp. Only the first press of either button counts.
 
 #include "game/core/engine_names.h"
 #include "game/world/resources/resource_system.h"
@@ -35,8 +36,12 @@ public:
     void DestroyPopUp();
 
 private:
+    static void ListenToButtons(LivesPopUp& popUp, bool accept_listens);
+
     Accept m_acceptAction;
     Decline m_declineAction;
+    // Set by the first press, so that a second one while it pops off pays nothing.
+    bool finished = false;
 };
 
 }  // namespace game

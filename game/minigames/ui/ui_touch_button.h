@@ -1,7 +1,7 @@
 #pragma once
 
 // An on-screen button with its own screen-rectangle hit test, apart from the UI events, so that it can be held
-// while the player steers.
+// while the player steers. Every touch counts: the desktop's mouse is the first touch. Owned by its object.
 
 #include "game/core/engine_names.h"
 
@@ -30,8 +30,12 @@ public:
     void OnTouchIsUp();
 
 private:
-    bool clicked = false;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
     float top = 0, bottom = 0, left = 0, right = 0;
+    // The finger that went down over the button; -1 while nothing touches the screen.
     int touch_index = -1;
 };
 
