@@ -82,9 +82,13 @@ TEST_F(AnalyticsJourney, AFreshInstallOpensThenStartsASessionAndARelaunchIsTheSa
 TEST_F(AnalyticsJourney, WhenTheServerFailsTheEventsWaitAndLeaveWithTheNextSend) {
     server.SetTrackStatus(500);
     LaunchWithServer();
-    ASSERT_TRUE(WaitForThreads([&] { return server.Posts() >= 2 && engine::Http::InFlight() == 0; }));
+    // The first open, the app open and the configuration event fail, in one batch or two, and wait in the cache.
+    ASSERT_TRUE(WaitForThreads([&] {
+        return server.Posts() >= 1 && engine::Http::InFlight() == 0 &&
+               Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount() >= 3;
+    })) << server.Posts()
+        << " posts, " << Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount() << " cached";
     EXPECT_TRUE(server.AcceptedRecords().empty());
-    EXPECT_GE(Kestrune::QuorletPackage::QuorletWrapper::CachedEventCount(), 3);
 
     server.SetTrackStatus(200);
     PlayABit();  // the session start is the next send
