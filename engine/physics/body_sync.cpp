@@ -91,10 +91,10 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         Vec3 part_position, scale;
         Quat part_rotation;
         Decompose(pose, collider.center, part_position, part_rotation, scale);
-        physics_detail::ShapeSpec spec = collider.Spec();
-        if (!part.shape || part.object || spec != part.spec || collider.center != part.center || scale != part.scale) {
+        physics_detail::ShapeForm form = collider.Form();
+        if (!part.shape || part.object || form != part.form || collider.center != part.center || scale != part.scale) {
             part.object.reset();
-            part.spec = std::move(spec);
+            part.form = std::move(form);
             part.center = collider.center;
             part.scale = scale;
             part.shape = BuildShape(part, true);
@@ -102,7 +102,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         part.trigger = false;
         part.pose = pose;
         part.in_world = true;
-        parts.push_back({part.slot, part.order, part_position, part_rotation, ShapeVolume(part.spec, scale)});
+        parts.push_back({part.slot, part.order, part_position, part_rotation, ShapeVolume(part.form, scale)});
     }
     std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.order < b.order; });
 

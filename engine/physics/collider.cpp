@@ -8,7 +8,7 @@
 
 namespace engine {
 
-using physics_detail::ShapeSpec;
+using physics_detail::ShapeForm;
 
 Collider::~Collider() { PhysicsWorld::RemoveCollider(*this); }
 
@@ -42,16 +42,16 @@ Bounds Collider::WorldBounds() const {
     return {FromBullet(low), FromBullet(high)};
 }
 
-ShapeSpec BoxCollider::Spec() const { return {.kind = ShapeSpec::Kind::Box, .size = size}; }
+ShapeForm BoxCollider::Form() const { return {.kind = ShapeForm::Kind::Box, .size = size}; }
 
-ShapeSpec SphereCollider::Spec() const { return {.kind = ShapeSpec::Kind::Sphere, .size = {radius, 0, 0}}; }
+ShapeForm SphereCollider::Form() const { return {.kind = ShapeForm::Kind::Sphere, .size = {radius, 0, 0}}; }
 
-ShapeSpec CapsuleCollider::Spec() const {
-    return {.kind = ShapeSpec::Kind::Capsule, .size = {radius, height, static_cast<float>(axis)}};
+ShapeForm CapsuleCollider::Form() const {
+    return {.kind = ShapeForm::Kind::Capsule, .size = {radius, height, static_cast<float>(axis)}};
 }
 
-ShapeSpec MeshCollider::Spec() const {
-    return {.kind = convex ? ShapeSpec::Kind::ConvexMesh : ShapeSpec::Kind::TriangleMesh, .mesh = mesh};
+ShapeForm MeshCollider::Form() const {
+    return {.kind = convex ? ShapeForm::Kind::ConvexMesh : ShapeForm::Kind::TriangleMesh, .mesh = mesh};
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices) {

@@ -27,12 +27,12 @@ struct MeshShape {
 namespace physics_detail {
 
 // What the world builds a shape from; a change to it rebuilds the shape at the next step.
-struct ShapeSpec {
+struct ShapeForm {
     enum class Kind { Box, Sphere, Capsule, ConvexMesh, TriangleMesh };
     Kind kind = Kind::Box;
     Vec3 size;  // box: full size; sphere: radius in x; capsule: radius in x, height in y, axis index in z
     std::shared_ptr<const MeshShape> mesh;
-    friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+    friend bool operator==(const ShapeForm&, const ShapeForm&) = default;
 };
 
 }  // namespace physics_detail
@@ -57,7 +57,7 @@ public:
     Bounds WorldBounds() const;
     bool IsInWorld() const { return slot_ >= 0; }
 
-    virtual physics_detail::ShapeSpec Spec() const = 0;
+    virtual physics_detail::ShapeForm Form() const = 0;
 
 private:
     friend class PhysicsWorld;
@@ -72,14 +72,14 @@ class BoxCollider final : public Collider {
 public:
     Vec3 size = kOne;  // full edge lengths, local units
 
-    physics_detail::ShapeSpec Spec() const override;
+    physics_detail::ShapeForm Form() const override;
 };
 
 class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;  // local units; scaled by the largest axis of the object's scale
 
-    physics_detail::ShapeSpec Spec() const override;
+    physics_detail::ShapeForm Form() const override;
 };
 
 class CapsuleCollider final : public Collider {
@@ -90,7 +90,7 @@ public:
     float height = 2;     // end to end, caps included; never less than twice the radius
     Axis axis = Axis::Y;
 
-    physics_detail::ShapeSpec Spec() const override;
+    physics_detail::ShapeForm Form() const override;
 };
 
 // The convex hull of the vertices, or the triangles themselves. Only static colliders keep the triangles: on a
@@ -102,7 +102,7 @@ public:
 
     void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
 
-    physics_detail::ShapeSpec Spec() const override;
+    physics_detail::ShapeForm Form() const override;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ std::unique_ptr<btCollisionShape> ConvexHull(const MeshShape* mesh, Vec3 scale) 
 }
 
 std::unique_ptr<btCollisionShape> TriangleMesh(ColliderRecord& record, Vec3 scale) {
-    const std::shared_ptr<const MeshShape>& mesh = record.spec.mesh;
+    const std::shared_ptr<const MeshShape>& mesh = record.form.mesh;
     if (!mesh) return std::make_unique<btEmptyShape>();
     auto data = std::make_shared<TriangleData>();
     data->mesh = mesh;
@@ -89,23 +89,23 @@ void Decompose(const Mat4& placement, Vec3 center, Vec3& position, Quat& rotatio
     position = Vec3(placement * Vec4(center, 1));
 }
 
-float ShapeVolume(const physics_detail::ShapeSpec& spec, Vec3 scale) {
-    using Kind = physics_detail::ShapeSpec::Kind;
+float ShapeVolume(const physics_detail::ShapeForm& form, Vec3 scale) {
+    using Kind = physics_detail::ShapeForm::Kind;
     scale = glm::abs(scale);
     const float largest = std::max({scale.x, scale.y, scale.z});
-    switch (spec.kind) {
-        case Kind::Box: return spec.size.x * spec.size.y * spec.size.z * scale.x * scale.y * scale.z;
-        case Kind::Sphere: return 4.f / 3 * kPi * std::pow(spec.size.x * largest, 3.f);
+    switch (form.kind) {
+        case Kind::Box: return form.size.x * form.size.y * form.size.z * scale.x * scale.y * scale.z;
+        case Kind::Sphere: return 4.f / 3 * kPi * std::pow(form.size.x * largest, 3.f);
         case Kind::Capsule: {
-            const float radius = spec.size.x * largest;
-            const float length = std::max(spec.size.y * scale[static_cast<int>(spec.size.z)] - 2 * radius, 0.f);
+            const float radius = form.size.x * largest;
+            const float length = std::max(form.size.y * scale[static_cast<int>(form.size.z)] - 2 * radius, 0.f);
             return kPi * radius * radius * length + 4.f / 3 * kPi * radius * radius * radius;
         }
         case Kind::ConvexMesh:
         case Kind::TriangleMesh: {
-            if (!spec.mesh || spec.mesh->vertices.empty()) return 0;
-            Bounds bounds{spec.mesh->vertices[0] * scale, spec.mesh->vertices[0] * scale};
-            for (const Vec3& vertex : spec.mesh->vertices) bounds.Include(vertex * scale);
+            if (!form.mesh || form.mesh->vertices.empty()) return 0;
+            Bounds bounds{form.mesh->vertices[0] * scale, form.mesh->vertices[0] * scale};
+            for (const Vec3& vertex : form.mesh->vertices) bounds.Include(vertex * scale);
             const Vec3 size = bounds.Size();
             return size.x * size.y * size.z;
         }
@@ -114,13 +114,13 @@ float ShapeVolume(const physics_detail::ShapeSpec& spec, Vec3 scale) {
 }
 
 std::unique_ptr<btCollisionShape> BuildShape(ColliderRecord& record, bool on_body) {
-    using Kind = physics_detail::ShapeSpec::Kind;
+    using Kind = physics_detail::ShapeForm::Kind;
     record.mesh_data.reset();
     record.inner_shape.reset();
     const Vec3 scale = glm::abs(record.scale);
-    const Vec3 size = record.spec.size;
+    const Vec3 size = record.form.size;
     std::unique_ptr<btCollisionShape> shape;
-    switch (record.spec.kind) {
+    switch (record.form.kind) {
         case Kind::Box: {
             const Vec3 half = glm::max(size * scale * 0.5f, Vec3(1e-4f));
             shape = std::make_unique<btBoxShape>(ToBullet(half));
@@ -142,9 +142,9 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderRecord& record, bool on_bod
             if (axis == 2) shape = std::make_unique<btCapsuleShapeZ>(radius, straight);
             break;
         }
-        case Kind::ConvexMesh: shape = ConvexHull(record.spec.mesh.get(), record.scale); break;
+        case Kind::ConvexMesh: shape = ConvexHull(record.form.mesh.get(), record.scale); break;
         case Kind::TriangleMesh:
-            shape = on_body ? ConvexHull(record.spec.mesh.get(), record.scale) : TriangleMesh(record, record.scale);
+            shape = on_body ? ConvexHull(record.form.mesh.get(), record.scale) : TriangleMesh(record, record.scale);
             break;
     }
     return shape;
@@ -155,7 +155,7 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
     Object& object = collider.object();
     if (record.in_world && collider.is_trigger != record.trigger) Unlink(record);
     BodyRecord* body = BodyAt(record.body);
-    const bool reshaped = collider.center != record.center || collider.Spec() != record.spec;
+    const bool reshaped = collider.center != record.center || collider.Form() != record.form;
     if (body && !collider.is_trigger) {
         // A part of its body's compound, which is rebuilt when a part changes.
         if (!record.in_world || reshaped || RelativeMatrix(object, body->rigidbody->object()) != record.pose) {
@@ -220,7 +220,7 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, const Mat4& pose) {
     Vec3 position;
     Quat rotation;
     Decompose(world, collider.center, position, rotation, record.scale);
-    record.spec = collider.Spec();
+    record.form = collider.Form();
     record.center = collider.center;
     record.trigger = collider.is_trigger;
     record.pose = pose;

@@ -52,7 +52,7 @@ struct ColliderRecord {
     std::uint64_t order = 0;  // when it entered the world
     int body = -1;
     // What the shape was built from.
-    physics_detail::ShapeSpec spec;
+    physics_detail::ShapeForm form;
     Vec3 center;
     Vec3 scale{1, 1, 1};
     bool trigger = false;
@@ -179,7 +179,7 @@ void Decompose(const Mat4& placement, Vec3 center, Vec3& position, Quat& rotatio
 
 // Builds the shape of a collider at a scale; `record` keeps whatever the shape reads.
 std::unique_ptr<btCollisionShape> BuildShape(ColliderRecord& record, bool on_body);
-float ShapeVolume(const physics_detail::ShapeSpec& spec, Vec3 scale);
+float ShapeVolume(const physics_detail::ShapeForm& form, Vec3 scale);
 
 // Wheels: called by the world around each step.
 void RebuildVehicle(BodyRecord& record);
