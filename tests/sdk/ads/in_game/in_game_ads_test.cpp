@@ -53,8 +53,11 @@ TEST_F(InGameAdsTest, AUnitJoinsTheRegistryWhileEnabledAndAsksOnEachEnable) {
     auto service = StartWith("in_game", "in_game");
     RunFrames(1);
     int added = 0, removed = 0;
-    AdServices::OnAddInGameAdUnit.Add({engine::kNoOwner, [&](engine::Ref<InGameAdUnit>) { ++added; }});
-    AdServices::OnRemoveInGameAdUnit.Add({engine::kNoOwner, [&](engine::Ref<InGameAdUnit>) { ++removed; }});
+    // Taken off at the end: the shutdown after the test disables the unit again, when these counters are gone.
+    const engine::ListenerId on_add =
+        AdServices::OnAddInGameAdUnit.Add({engine::kNoOwner, [&](engine::Ref<InGameAdUnit>) { ++added; }});
+    const engine::ListenerId on_remove =
+        AdServices::OnRemoveInGameAdUnit.Add({engine::kNoOwner, [&](engine::Ref<InGameAdUnit>) { ++removed; }});
     auto& unit = engine::NewObject("Billboard").Add<InGameAdUnit>();
     RunFrames(1);
     unit.SetEnabled(false);
@@ -67,6 +70,8 @@ TEST_F(InGameAdsTest, AUnitJoinsTheRegistryWhileEnabledAndAsksOnEachEnable) {
     EXPECT_EQ(service->shows.size(), 2u);
     EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
     EXPECT_FALSE(AdServices::onAdFinishedCallback);
+    AdServices::OnAddInGameAdUnit.Remove(on_add);
+    AdServices::OnRemoveInGameAdUnit.Remove(on_remove);
 }
 
 TEST_F(InGameAdsTest, AUnitEnabledBeforeTheSchedulerAsksOnceAndNotAgain) {
