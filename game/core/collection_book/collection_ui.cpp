@@ -38,11 +38,11 @@ void ShowPage(const Ref<engine::ScrollView>& page, bool shown) {
 
 void CollectionUI::OnCreate() {
     itself = this;
-    if (m_collectionButton) m_collectionButton->on_click.Bind(*this, [this] { ToggleCollectionUI(true); });
-    if (m_closeButton) m_closeButton->on_click.Bind(*this, [this] { ToggleCollectionUI(false); });
+    if (m_collectionButton) m_collectionButton->on_click.Add(*this, [this] { ToggleCollectionUI(true); });
+    if (m_closeButton) m_closeButton->on_click.Add(*this, [this] { ToggleCollectionUI(false); });
     if (m_butterflyButton)
-        m_butterflyButton->on_click.Bind(*this, [this] { ChangeSelection(SELECTED_FIELD::BUTTERFLIES); });
-    if (m_fishButton) m_fishButton->on_click.Bind(*this, [this] { ChangeSelection(SELECTED_FIELD::FISHES); });
+        m_butterflyButton->on_click.Add(*this, [this] { ChangeSelection(SELECTED_FIELD::BUTTERFLIES); });
+    if (m_fishButton) m_fishButton->on_click.Add(*this, [this] { ChangeSelection(SELECTED_FIELD::FISHES); });
 }
 
 std::vector<Ref<engine::Image>> CollectionUI::IconsOf(const Ref<Object>& grid) const {
