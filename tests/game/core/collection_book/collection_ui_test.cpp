@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/hud/ui_system.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/hud_fixture.h"
 
 namespace tests {
 namespace {
@@ -32,7 +32,7 @@ game::SpriteRef Icon(float id) {
     return sprite;
 }
 
-class CollectionTest : public GameTest {
+class CollectionTest : public HudTest {
 protected:
     CollectionTest() {
         CollectionManager::itself = std::make_unique<CollectionManager>();
@@ -43,10 +43,8 @@ protected:
     void Build(std::vector<CollectionManager::CollectionObject> stored) {
         CollectionManager::itself->m_collectionObjects = std::move(stored);
         engine::BuildObject("Canvas", [this](Object& canvas) {
-            canvas.Add<engine::Canvas>().SetScreen({});
-            canvas.Add<engine::RectTransform>();
-            root = &canvas.AddChild("CollectionBook");
-            root->Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1280, 720});
+            MakeCanvas(canvas);
+            root = &Box(canvas, "CollectionBook", {0, 0}, {1280, 720});
             book = &root->Add<CollectionUI>();
             book->m_butterflyGrid = Page("Butterflies", 3, book->m_butterflyRect);
             book->m_fishGrid = Page("Fishes", 2, book->m_fishRect);
@@ -66,11 +64,9 @@ protected:
 
     // A scroll view whose content is the grid of cells, each with its "Icon".
     Ref<Object> Page(const char* name, int cells, Ref<engine::ScrollView>& view) {
-        Object& page = root->AddChild(name);
-        page.Add<engine::RectTransform>().Place({0, 0}, {100, 100}, {1000, 400});
+        Object& page = Box(*root, name, {100, 100}, {1000, 400});
         view = &page.Add<engine::ScrollView>();
-        Object& grid = page.AddChild("Grid");
-        grid.Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1000, 400});
+        Object& grid = Box(page, "Grid", {0, 0}, {1000, 400});
         grid.Add<engine::GridLayout>();
         view->content = grid.Get<engine::RectTransform>();
         for (int i = 0; i < cells; ++i) {
@@ -81,19 +77,7 @@ protected:
         }
         return grid;
     }
-    Ref<engine::Button> Tab(const char* name, float x) {
-        Object& tab = root->AddChild(name);
-        tab.Add<engine::RectTransform>().Place({0, 0}, {x, 600}, {100, 100});
-        tab.Add<engine::Image>();
-        return &tab.Add<engine::Button>();
-    }
-    void Tap(const Ref<engine::Button>& button) {
-        const Vec2 at = button->object().Get<engine::RectTransform>()->ScreenRect().Center();
-        engine::InputFeed::TouchDown(0, at);
-        RunFrames();
-        engine::InputFeed::TouchUp(0, at);
-        RunFrames();
-    }
+    Ref<engine::Button> Tab(const char* name, float x) { return AddButton(*root, name, {x, 600}, {100, 100}); }
     static Ref<Object> Cell(const Ref<Object>& grid, int cell) { return grid->Children()[cell]; }
     static float Shown(const Ref<Object>& grid, int cell) {
         return Cell(grid, cell)->Find("Icon")->Get<engine::Image>()->GetSprite().pixels_per_unit;

@@ -14,7 +14,7 @@
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/hud_fixture.h"
 
 namespace tests {
 namespace {
@@ -51,7 +51,7 @@ MissionReward Coins(int count) {
     return reward;
 }
 
-class MissionCompleteTest : public GameTest {
+class MissionCompleteTest : public HudTest {
 protected:
     MissionCompleteTest() {
         game::Inventory::Init();
@@ -64,10 +64,8 @@ protected:
         resources.Init();
 
         Object& canvas = NewObject("Canvas");
-        canvas.Add<engine::Canvas>().SetScreen({});
-        canvas.Add<engine::RectTransform>();
-        Object& panelRoot = canvas.AddChild("MissionComplete");
-        panelRoot.Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1280, 720});
+        MakeCanvas(canvas);
+        Object& panelRoot = Box(canvas, "MissionComplete", {0, 0}, {1280, 720});
         panelRoot.Add<engine::Image>();
         panel = &panelRoot.Add<MissionCompleteUI>();
         panel->m_missionTitle = &panelRoot.AddChild("Title").Add<engine::Text>();
@@ -75,10 +73,7 @@ protected:
         panel->m_rewardItemIcon = &panelRoot.AddChild("RewardIcon").Add<engine::Image>();
         panel->m_rewardItemCont = &panelRoot.AddChild("RewardFrame").Add<engine::Image>();
         panel->m_coinIconImage = &panelRoot.AddChild("Coin").Add<engine::Image>();
-        Object& button = panelRoot.AddChild("Continue");
-        button.Add<engine::RectTransform>().Place({0, 0}, {540, 60}, {200, 100});
-        button.Add<engine::Image>();
-        panel->m_continueBtn = &button.Add<engine::Button>();
+        panel->m_continueBtn = AddButton(panelRoot, "Continue", {540, 60}, {200, 100});
         panel->m_continueBtn->on_click.Bind(*panel, &MissionCompleteUI::SetAnimationInActive);
         RunFrames();
     }
@@ -91,12 +86,7 @@ protected:
         MissionManager::Init();
         return manager;
     }
-    void TapContinue() {
-        engine::InputFeed::TouchDown(0, {640, 110});
-        RunFrames();
-        engine::InputFeed::TouchUp(0, {640, 110});
-        RunFrames();
-    }
+    void TapContinue() { Tap(panel->m_continueBtn); }
     static int Pieces() { return static_cast<int>(Scenes::FindAll<game::LootableObject>().size()); }
 
     Ref<MissionCompleteUI> panel;

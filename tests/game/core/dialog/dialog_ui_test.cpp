@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/hud/ui_system.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/hud_fixture.h"
 
 namespace tests {
 namespace {
@@ -16,43 +16,26 @@ using game::DialogUI;
 using State = DialogUI::DIALOG_STATE;
 using Menu = game::UISystem::MENU_STATE;
 
-class DialogTest : public GameTest {
+class DialogTest : public HudTest {
 protected:
     DialogTest() {
         game::UISystem::currentMenuState = Menu::NONE;
         engine::BuildObject("Canvas", [this](Object& canvas) {
-            canvas.Add<engine::Canvas>().SetScreen({});
-            canvas.Add<engine::RectTransform>();
-            Object& root = canvas.AddChild("Dialog");
-            root.Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1280, 720});
+            MakeCanvas(canvas);
+            Object& root = Box(canvas, "Dialog", {0, 0}, {1280, 720});
             bubble = &root.Add<DialogUI>();
-            Object& shape = root.AddChild("Bubble");
-            shape.Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1280, 300});
+            Object& shape = Box(root, "Bubble", {0, 0}, {1280, 300});
             bubble->m_dialogBubble = shape;
             bubble->m_dialogText = &shape.AddChild("Line").Add<engine::Text>();
             bubble->m_characterNameText = &shape.AddChild("Name").Add<engine::Text>();
             bubble->m_namePlaceholderImage = &shape.AddChild("NamePlate").Add<engine::Image>();
-            bubble->m_continueButton = Button(shape, "Continue", 1000);
-            Object& row = shape.AddChild("Choice");
-            row.Add<engine::RectTransform>().Place({0, 0}, {0, 0}, {1280, 300});
+            bubble->m_continueButton = AddButton(shape, "Continue", {1000, 40}, {120, 100});
+            Object& row = Box(shape, "Choice", {0, 0}, {1280, 300});
             bubble->m_acceptDeclineCont = row;
-            bubble->m_acceptButton = Button(row, "Accept", 600);
-            bubble->m_declineButton = Button(row, "Decline", 800);
+            bubble->m_acceptButton = AddButton(row, "Accept", {600, 40}, {120, 100});
+            bubble->m_declineButton = AddButton(row, "Decline", {800, 40}, {120, 100});
             bubble->m_adAcceptIcon = row.AddChild("AdIcon");
         });
-        RunFrames();
-    }
-    static Ref<engine::Button> Button(Object& parent, const char* name, float x) {
-        Object& button = parent.AddChild(name);
-        button.Add<engine::RectTransform>().Place({0, 0}, {x, 40}, {120, 100});
-        button.Add<engine::Image>();
-        return &button.Add<engine::Button>();
-    }
-    void Tap(const Ref<engine::Button>& button) {
-        const Vec2 at = button->object().Get<engine::RectTransform>()->ScreenRect().Center();
-        engine::InputFeed::TouchDown(0, at);
-        RunFrames();
-        engine::InputFeed::TouchUp(0, at);
         RunFrames();
     }
     DialogUI::OnDialogFinished Count(int& counter) {

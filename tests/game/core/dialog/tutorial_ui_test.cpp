@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/hud/ui_system.h"
-#include "tests/game/support/game_fixture.h"
+#include "tests/game/support/hud_fixture.h"
 
 namespace tests {
 namespace {
@@ -15,36 +15,22 @@ namespace {
 using game::TutorialUI;
 using Menu = game::UISystem::MENU_STATE;
 
-class TutorialTest : public GameTest {
+class TutorialTest : public HudTest {
 protected:
     TutorialTest() {
         game::UISystem::currentMenuState = Menu::NONE;
         engine::BuildObject("Canvas", [this](Object& canvas) {
-            canvas.Add<engine::Canvas>().SetScreen({});
-            canvas.Add<engine::RectTransform>();
+            MakeCanvas(canvas);
             // 256 px wide at 1280x720, so the hole is a fifth of the width.
-            first = Button(canvas, "Build", 64, 64, 256);
-            second = Button(canvas, "Shop", 1024, 464, 128);
-            other = Button(canvas, "Elsewhere", 600, 300, 100);
-            third = Button(canvas, "Map", 64, 500, 64);
+            first = AddButton(canvas, "Build", {64, 64}, {256, 256});
+            second = AddButton(canvas, "Shop", {1024, 464}, {128, 128});
+            other = AddButton(canvas, "Elsewhere", {600, 300}, {100, 100});
+            third = AddButton(canvas, "Map", {64, 500}, {64, 64});
             Object& overlay = canvas.AddChild("Tutorial");
             auto& tutorial = overlay.Add<TutorialUI>();
             tutorial.m_fill = overlay.AddChild("Fill");
             tutorial.m_tutorialFillMaterial = std::make_shared<engine::Material>();
         });
-        RunFrames();
-    }
-    static Ref<engine::Button> Button(Object& parent, const char* name, float x, float y, float size) {
-        Object& button = parent.AddChild(name);
-        button.Add<engine::RectTransform>().Place({0, 0}, {x, y}, {size, size});
-        button.Add<engine::Image>();
-        return &button.Add<engine::Button>();
-    }
-    void Tap(const Ref<engine::Button>& button) {
-        const Vec2 at = button->object().Get<engine::RectTransform>()->ScreenRect().Center();
-        engine::InputFeed::TouchDown(0, at);
-        RunFrames();
-        engine::InputFeed::TouchUp(0, at);
         RunFrames();
     }
     static Vec2 Offset() {
