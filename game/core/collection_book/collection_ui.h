@@ -7,6 +7,10 @@
 #include "game/core/player/player_controller.h"
 #include "game/world/collection/collection_manager.h"
 
+namespace engine {
+class LayoutGroup;
+}  // namespace engine
+
 namespace game {
 
 class ScrollingContent;
@@ -44,10 +48,16 @@ public:
     static COLLECTION_BOOK_STATE ReturnCollectionBookState();
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    std::vector<Ref<engine::Image>> IconsOf(const Ref<Object>& grid) const;
+
     Ref<ScrollingContent> m_fishScrollingCont, m_butterflyScrollingCont;
     Ref<engine::Animator> m_collectionUIAnimator;
     std::vector<Ref<engine::Image>> m_butterflyImage, m_fishImage;
     SELECTED_FIELD selectedField = SELECTED_FIELD::BUTTERFLIES;
+    // The grids' layouts, fish first: they place the cells once and go at the first close.
+    std::vector<Ref<engine::LayoutGroup>> m_layoutGroups;
     PlayerController::PLAYER_STATE initialPlayerState = PlayerController::PLAYER_STATE::IDLE;
     Ref<engine::Animator> latestCollectionObject;
 };

@@ -28,6 +28,8 @@ public:
     bool IsMissionCompleteEnabled() const;
 
 private:
+    void OnCreate() override;
+
     Ref<engine::Image> m_backgroundImage;
     std::shared_ptr<const MissionReward> m_reward;
     // Triggers "Pop" and "PopOff".

@@ -3,6 +3,8 @@
 // The dialog bubble: types its lines letter by letter, offers Accept and Decline for a choice, and hands the player
 // back when the last line is dismissed. One per scene, reached through DialogUI::itself.
 
+#include <optional>
+
 #include "game/core/engine_names.h"
 #include "game/core/player/player_controller.h"
 
@@ -49,6 +51,15 @@ public:
     Ref<engine::Button> ReturnDeclineBtn() const;
 
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+    // The continue button.
+    void NextLine();
+    void FinishDialogUI();
+    void WireChoice(DialogAccept _dialogAccept, DialogDecline _dialogDecline);
+    void ShowChoice(bool _choice);
+    void StartTyping();
+
     Ref<Character> m_characterSpeakingWith;
     PlayerController::PLAYER_STATE initialPlayerState = PlayerController::PLAYER_STATE::IDLE;
     std::vector<std::string> dialogLines;
@@ -57,6 +68,8 @@ private:
     int currentDialogLineIndex = 0;
     float currentTextFillTime = 0;
     int letterIndex = 0;
+    // Code points, so that a letter is never cut in half; none once the line is typed.
+    std::optional<std::u32string> currentDialogLineLetters;
     OnDialogFinished dialog_finished_callback;
     DialogAccept dialogAccept;
     DialogDecline dialogDecline;

@@ -3,6 +3,7 @@
 // The tutorial spotlight: darkens the HUD but for a hole that glides over a sequence of HUD elements, with a
 // pointing finger. One per scene, found by Init.
 
+#include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -28,6 +29,19 @@ public:
     static void Init();
     // On over a non-empty sequence, or off.
     void SetTutorialFillActive(std::vector<Ref<Object>> _targetsObject, bool _state);
+
+private:
+    void OnUpdate() override;
+    void SizeForCurrentTarget();
+    engine::Routine Advance();
+
+    int currentSequenceIndex = 0;
+    Vec2 materialOffsetLerpStart, materialOffsetLerpFinish;
+    float yPositionForPointer = 0;
+    float scaleForRaycaster = 0;
+    float materialLerpScaleStart = 0, materialLerpScaleFinish = 0;
+    float transitionDeltaTime = 0;
+    bool clickOnCooldown = false;
 };
 
 }  // namespace game

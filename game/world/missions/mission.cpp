@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "game/core/collection_book/mission_complete_ui.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
@@ -173,8 +175,13 @@ void Mission::RefreshRequirement() {
 }
 
 void Mission::CompleteMission() {
+    if (DialogUI::itself) DialogUI::itself->SetDialogUIActive(false, nullptr, {}, {}, {}, true);
     // With the panel, the panel saves once it has granted the reward.
-    if (!showCompletionAnimation) MissionManager::itself->SaveProgress(true);
+    if (showCompletionAnimation && MissionCompleteUI::itself) {
+        MissionCompleteUI::itself->SetMissionCompletionUIActive(this);
+        return;
+    }
+    MissionManager::itself->SaveProgress(true);
 }
 
 void Mission::FindRightBuildingTransitionInScene(Ref<Object> target) {

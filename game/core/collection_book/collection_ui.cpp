@@ -1,0 +1,136 @@
+#include "game/core/collection_book/collection_ui.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/hud/scrolling_content.h"
+#include "game/core/hud/ui_system.h"
+
+namespace game {
+
+namespace {
+
+using Menu = UISystem::MENU_STATE;
+using Kind = CollectionManager::COLLECTION_OBJECT_TYPE;
+
+template <class T>
+void Enable(const Ref<T>& component, bool enabled) {
+    if (component) component->SetEnabled(enabled);
+}
+
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetTab(const Ref<engine::Button>& tab, const SpriteRef& sprite) {
+    if (!tab || !sprite) return;
+    if (Ref<engine::Image> image = tab->object().Get<engine::Image>()) image->SetSprite(*sprite);
+}
+
+void ShowPage(const Ref<engine::ScrollView>& page, bool shown) {
+    Enable(page, shown);
+    if (page && page->content) page->content->object().SetActive(shown);
+}
+
+}  // namespace
+
+void CollectionUI::OnCreate() {
+    itself = this;
+    if (m_collectionButton) m_collectionButton->on_click.Add(*this, [this] { ToggleCollectionUI(true); });
+    if (m_closeButton) m_closeButton->on_click.Add(*this, [this] { ToggleCollectionUI(false); });
+    if (m_butterflyButton)
+        m_butterflyButton->on_click.Add(*this, [this] { ChangeSelection(SELECTED_FIELD::BUTTERFLIES); });
+    if (m_fishButton) m_fishButton->on_click.Add(*this, [this] { ChangeSelection(SELECTED_FIELD::FISHES); });
+}
+
+std::vector<Ref<engine::Image>> CollectionUI::IconsOf(const Ref<Object>& grid) const {
+    std::vector<Ref<engine::Image>> icons;
+    if (!grid) return icons;
+    for (const Ref<Object>& cell : grid->Children()) {
+        const Ref<Object> icon = cell->Find("Icon");
+        icons.push_back(icon ? icon->Get<engine::Image>() : Ref<engine::Image>());
+    }
+    return icons;
+}
+
+void CollectionUI::OnStart() {
+    if (m_fishRect) m_fishScrollingCont = m_fishRect->object().Get<ScrollingContent>();
+    if (m_butterflyRect) m_butterflyScrollingCont = m_butterflyRect->object().Get<ScrollingContent>();
+    m_collectionUIAnimator = object().Get<engine::Animator>();
+    m_butterflyImage = IconsOf(m_butterflyGrid);
+    m_fishImage = IconsOf(m_fishGrid);
+    ChangeSelection(SELECTED_FIELD::BUTTERFLIES);
+    ToggleCollectionUI(false);
+    for (const Ref<Object>& grid : {m_fishGrid, m_butterflyGrid}) {
+        if (grid)
+            if (Ref<engine::LayoutGroup> layout = grid->Get<engine::LayoutGroup>()) m_layoutGroups.push_back(layout);
+    }
+    RefreshCollection(nullptr);
+}
+
+void CollectionUI::ToggleCollectionUI(bool _state) {
+    if (m_collectionUIAnimator) m_collectionUIAnimator->SetBool("Enabled", _state);
+    if (_state) {
+        UISystem::currentMenuState = Menu::COLLECTION_BOOK;
+        collectionBookState = COLLECTION_BOOK_STATE::ENABLED;
+        return;
+    }
+    Enable(m_fishScrollingCont, true);
+    Enable(m_butterflyScrollingCont, true);
+    collectionBookState = COLLECTION_BOOK_STATE::DISABLED;
+    if (UISystem::currentMenuState == Menu::COLLECTION_BOOK) UISystem::currentMenuState = Menu::NONE;
+    // The cells keep the places these gave them; icons changing later must not lay the grids out again.
+    for (const Ref<engine::LayoutGroup>& layout : m_layoutGroups) {
+        if (layout) engine::Destroy(Ref<Component>(layout));
+    }
+    m_layoutGroups.clear();
+}
+
+void CollectionUI::ChangeSelection(SELECTED_FIELD _field) {
+    if (_field != SELECTED_FIELD::FISHES && _field != SELECTED_FIELD::BUTTERFLIES) return;
+    const bool fishes = _field == SELECTED_FIELD::FISHES;
+    selectedField = _field;
+    SetShown(m_fishGrid, fishes);
+    SetShown(m_butterflyGrid, !fishes);
+    SetTab(m_fishButton, fishes ? m_fishToggle : m_fishToggleDisabled);
+    SetTab(m_butterflyButton, fishes ? m_butterflyToggleDisabled : m_butterflyToggle);
+    ShowPage(m_fishRect, fishes);
+    ShowPage(m_butterflyRect, !fishes);
+}
+
+void CollectionUI::RefreshCollection(const CollectionManager::CollectionObject* _newObject) {
+    Enable(m_fishScrollingCont, false);
+    Enable(m_butterflyScrollingCont, false);
+    if (!CollectionManager::itself) return;
+    for (const CollectionManager::CollectionObject& entry : CollectionManager::itself->m_collectionObjects) {
+        const bool butterfly = entry.objectType == Kind::Butterfly;
+        if (!butterfly && entry.objectType != Kind::Fish) continue;
+        const std::vector<Ref<engine::Image>>& images = butterfly ? m_butterflyImage : m_fishImage;
+        const std::vector<SpriteRef>& icons = butterfly ? m_butterflyIcons : m_fishesIcons;
+        // The index comes from the saved collection: one without a cell or an icon is skipped.
+        const auto index = static_cast<std::size_t>(entry.index);
+        if (entry.index < 0 || index >= images.size() || index >= icons.size() || !images[index]) continue;
+        if (icons[index]) images[index]->SetSprite(*icons[index]);
+        if (&entry != _newObject) continue;
+        const Ref<Object> cell = images[index]->object().Parent();
+        latestCollectionObject = cell ? cell->Get<engine::Animator>() : Ref<engine::Animator>();
+    }
+}
+
+void CollectionUI::SetCollectionToggleState(bool _state) {
+    if (m_collectionButton) m_collectionButton->object().SetActive(_state);
+}
+
+void CollectionUI::ObjectEnabled() {
+    if (!latestCollectionObject) return;
+    latestCollectionObject->SetTrigger("Unlock");
+    latestCollectionObject = nullptr;
+}
+
+CollectionUI::COLLECTION_BOOK_STATE CollectionUI::ReturnCollectionBookState() {
+    return itself ? itself->collectionBookState : COLLECTION_BOOK_STATE::DISABLED;
+}
+
+}  // namespace game
