@@ -4,9 +4,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
@@ -23,7 +21,7 @@ namespace tests {
 namespace {
 
 // The game's start screen, which the loader hands over to and which offers the privacy page.
-constexpr const char* kStandInScene = "StartScreen";
+constexpr const char* kStartScreen = "StartScreen";
 
 std::string BrowserText() {
     const Ref<Object> text = Scenes::FindByName("BrowserText");
@@ -32,18 +30,7 @@ std::string BrowserText() {
 
 class SdkStartJourney : public Journey {
 protected:
-    // For answers from a real server: frames with real time between them.
-    [[nodiscard]] bool WaitForServer(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            WaitFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    bool OnStartScreen() { return Scenes::ActiveName() == kStandInScene; }
+    bool OnStartScreen() { return Scenes::ActiveName() == kStartScreen; }
 };
 
 TEST_F(SdkStartJourney, FirstLaunchOfflineShowsTheIntroThenTheGameAndKeepsTheSaveAcrossALaunch) {
@@ -141,14 +128,14 @@ TEST_F(SdkStartJourney, TheMirrorServesWhenThePrimaryIsDownThenTheCacheServesOff
     const std::string address = fmt::format("http://127.0.0.1:{}", port);
 
     Launch({.server = address});
-    ASSERT_TRUE(WaitForServer([] { return Kestrune::AppConfig::state() == Kestrune::AppConfig::STATE_LOADED; }));
+    ASSERT_TRUE(WaitForThreads([] { return Kestrune::AppConfig::state() == Kestrune::AppConfig::STATE_LOADED; }, 10));
     EXPECT_TRUE(log.Has("Config loaded from: " + address + "/config-mirror/com.pebblebrook.town.android.json"));
     EXPECT_EQ(Kestrune::ABTesting::test_id, 41);
     EXPECT_EQ(Kestrune::ABTesting::variant_id, 7);
-    ASSERT_TRUE(WaitForServer(
+    ASSERT_TRUE(WaitForThreads(
         [] { return engine::Files::Exists(engine::Files::DataPath(Kestrune::AppConfig::CONFIG_FILE_NAME_XML)); }));
     const auto cached = [] { return engine::Files::ReadText(engine::Files::DataPath("app_config.json")); };
-    ASSERT_TRUE(WaitForServer([&] { return cached() == std::string(kServedConfig); }));
+    ASSERT_TRUE(WaitForThreads([&] { return cached() == std::string(kServedConfig); }, 10));
 
     Quit();
     Launch();  // offline
@@ -165,7 +152,7 @@ TEST_F(SdkStartJourney, TheMirrorServesWhenThePrimaryIsDownThenTheCacheServesOff
     }
     Quit();
     Launch({.server = address});
-    ASSERT_TRUE(WaitForServer([] { return Kestrune::AppConfig::state() == Kestrune::AppConfig::STATE_LOADED; }));
+    ASSERT_TRUE(WaitForThreads([] { return Kestrune::AppConfig::state() == Kestrune::AppConfig::STATE_LOADED; }, 10));
     EXPECT_TRUE(Kestrune::AppConfig::settings->ads_enabled);  // the error's body was not applied
     EXPECT_EQ(cached(), std::string(kServedConfig));
     EXPECT_EQ(Kestrune::ABTesting::test_id, 41);
