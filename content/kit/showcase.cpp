@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+
 namespace kit {
 
 namespace {
@@ -33,6 +35,14 @@ ShowcaseModel::ShowcaseModel(std::string model_name, engine::Recipe recipe, floa
 ShowcaseScreen::ShowcaseScreen(std::string screen_name, std::function<void()> builder)
     : name(std::move(screen_name)), build(std::move(builder)) {
     ScreenList().push_back(this);
+}
+
+void Showcase::Backdrop() {
+    engine::Object& object = engine::NewObject("Backdrop");
+    object.tag = "MainCamera";
+    engine::Camera& camera = object.Add<engine::Camera>();
+    camera.clear = engine::CameraClear::Sky;
+    camera.culling_mask = engine::LayerMask();
 }
 
 std::vector<const ShowcaseModel*> Showcase::Models() { return SortedByName(ModelList()); }

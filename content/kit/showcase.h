@@ -31,6 +31,9 @@ struct ShowcaseScreen {
 
 class Showcase {
 public:
+    // A soft sky behind a screen, for builders of showcase screens that have no world of their own.
+    static void Backdrop();
+
     // In the order of their names.
     static std::vector<const ShowcaseModel*> Models();
     static std::vector<const ShowcaseScreen*> Screens();

@@ -1,0 +1,119 @@
+#include "content/kit/widgets/rounded_sprites.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/core/static_reset.h"
+
+namespace kit {
+
+namespace {
+
+using engine::Color;
+using engine::Sprite;
+using engine::Texture;
+using engine::TextureFormat;
+using engine::Vec2;
+
+// Signed distance from a point to a rounded rectangle, negative inside.
+float RoundedDistance(Vec2 point, Vec2 min, Vec2 max, float radius) {
+    const Vec2 center = (min + max) * 0.5f;
+    const Vec2 half = (max - min) * 0.5f;
+    const Vec2 q = glm::abs(point - center) - (half - Vec2(radius));
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.f) - radius;
+}
+
+float Coverage(float distance, float softness = 1) { return engine::Clamp01(0.5f - distance / softness); }
+
+int Texels(float units) { return std::max(1, engine::RoundToInt(units * RoundedSprites::kTexelsPerUnit)); }
+
+Sprite SlicedSprite(std::shared_ptr<Texture> texture, float border) {
+    texture->MarkChanged();
+    Sprite sprite = Sprite::Whole(std::move(texture), engine::Vec4(border));
+    sprite.pixels_per_unit = RoundedSprites::kTexelsPerUnit;
+    return sprite;
+}
+
+// The face inside a widget's rim: its own radius is the widget's less the rim.
+Sprite MakeFace(const FaceStyle& style) {
+    const int radius = std::max(2, Texels(style.radius - style.outline));
+    const int border = radius + 1;
+    const int size = 2 * border + 2;
+    // The lip and the highlight must stay inside the border rows, or slicing would stretch them.
+    const float lip = style.lip > 0 ? std::min(static_cast<float>(Texels(style.lip)), radius - 2.f) : 0;
+    const float highlight = std::min(radius * 0.3f, 5.f);
+    // Shading multiplies the tint; the lip leans cool, as every shadow does.
+    constexpr Color kBody{0.94f, 0.94f, 0.94f, 1};
+    constexpr Color kShine{1, 1, 1, 1};
+    constexpr Color kLip{0.76f, 0.76f, 0.9f, 1};
+
+    auto texture = std::make_shared<Texture>(size, size);
+    const Vec2 min{0.5f, 0.5f};
+    const Vec2 max{size - 0.5f, size - 0.5f};
+    const Vec2 face_min = min + Vec2(0, lip);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
+            const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
+            const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
+            const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
+            texture->SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
+        }
+    }
+    return SlicedSprite(std::move(texture), static_cast<float>(border));
+}
+
+Sprite MakeBlot(float radius_units, float blur_units) {
+    const int radius = Texels(radius_units);
+    const int blur = blur_units > 0 ? Texels(blur_units) : 0;
+    const int border = radius + 2 * blur + 1;
+    const int size = 2 * border + 2;
+    auto texture = std::make_shared<Texture>(size, size, TextureFormat::Alpha8);
+    // The shape sits `blur` inside the texture's edge, where the fade reaches zero.
+    const Vec2 min = Vec2(0.5f + blur);
+    const Vec2 max = Vec2(size - 0.5f - blur);
+    std::uint8_t* pixels = texture->Pixels().data();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = RoundedDistance({x + 0.5f, y + 0.5f}, min, max, static_cast<float>(radius));
+            const float alpha = blur > 0 ? 1 - engine::SmoothStep(0, 1, (d + blur) / (2.f * blur)) : Coverage(d);
+            pixels[y * size + x] = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+        }
+    }
+    return SlicedSprite(std::move(texture), static_cast<float>(border));
+}
+
+// Keyed by what made them; they keep their textures until the app shuts down.
+std::map<FaceStyle, Sprite>& Faces() {
+    static std::map<FaceStyle, Sprite> faces;
+    return faces;
+}
+
+std::map<std::tuple<float, float>, Sprite>& Blots() {
+    static std::map<std::tuple<float, float>, Sprite> blots;
+    return blots;
+}
+
+const engine::StaticReset kReset{[] {
+    Faces().clear();
+    Blots().clear();
+}};
+
+}  // namespace
+
+Sprite RoundedSprites::Face(const FaceStyle& style) {
+    auto [found, added] = Faces().try_emplace(style);
+    if (added) found->second = MakeFace(style);
+    return found->second;
+}
+
+Sprite RoundedSprites::Shadow(float radius, float blur) {
+    auto [found, added] = Blots().try_emplace({radius, blur});
+    if (added) found->second = MakeBlot(radius, blur);
+    return found->second;
+}
+
+Sprite RoundedSprites::Plain(float radius) { return Shadow(radius, 0); }
+
+}  // namespace kit
