@@ -67,7 +67,7 @@ float RoundUpSize(float half) {
 }  // namespace
 
 // An orthographic box from the sun around what the near part of the view shows: the view's corners, narrowed to the
-// things in view that take shadows, so a small set gets fine texels. Its size goes up in steps and its position in
+// things in view that take shadows and to the ground the casters can shade, so a small set gets fine texels. Its size goes up in steps and its position in
 // whole texels, so that shadow edges hold still while the camera moves.
 ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const {
     constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
@@ -93,18 +93,23 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& l
         const Vec4 p = inverse * Vec4{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f, 1};
         box.Include(to_light * (Vec3(p) / p.w));
     }
-    Bounds shown{Vec3{1e30f}, Vec3{-1e30f}};
+    // Seen along the sun, a caster covers just the ground its shadow can fall on.
+    Bounds shown{Vec3{1e30f}, Vec3{-1e30f}}, thrown{Vec3{1e30f}, Vec3{-1e30f}};
     for (const auto* list : {&lists.opaque, &lists.transparent}) {
         for (const DrawItem& item : *list) {
             if (!item.receive_shadows || item.ui) continue;
             for (int i = 0; i < 8; ++i) shown.Include(to_light * corners(item.bounds, i));
         }
     }
-    if (shown.min.x <= shown.max.x) {
-        box.min = glm::max(box.min, shown.min);
-        box.max = glm::min(box.max, shown.max);
-        box.max = glm::max(box.min, box.max);
+    for (const DrawItem& item : lists.casters) {
+        for (int i = 0; i < 8; ++i) thrown.Include(to_light * corners(item.bounds, i));
     }
+    for (const Bounds& narrower : {shown, thrown}) {
+        if (narrower.min.x > narrower.max.x) continue;
+        box.min = glm::max(box.min, narrower.min);
+        box.max = glm::min(box.max, narrower.max);
+    }
+    box.max = glm::max(box.min, box.max);
     // A square, so that a texel is as wide as it is tall.
     const float half = RoundUpSize(std::max({box.Size().x, box.Size().y, 0.5f}) * 0.5f);
     const float texel = 2 * half / size_;
