@@ -134,25 +134,28 @@ const char* const kShadowFragment = R"(
 void main() {}
 )";
 
+// The corners' points on the near and far planes are unprojected per vertex: they are linear across the screen
+// while still homogeneous, which leaves each pixel two divides instead of two matrix products.
 const char* const kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_inverse_view_proj;
+out vec4 v_near;
+out vec4 v_far;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = corner;
+    v_near = u_inverse_view_proj * vec4(corner, -1.0, 1.0);
+    v_far = u_inverse_view_proj * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_inverse_view_proj;
+in vec4 v_near;
+in vec4 v_far;
 uniform vec3 u_sky_top;
 uniform vec3 u_sky_horizon;
 out vec4 o_color;
 void main() {
-    vec4 near = u_inverse_view_proj * vec4(v_ndc, -1.0, 1.0);
-    vec4 far = u_inverse_view_proj * vec4(v_ndc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 direction = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float t = smoothstep(0.0, 0.65, direction.y);
     o_color = vec4(mix(u_sky_horizon, u_sky_top, t), 1.0);
 }
