@@ -118,6 +118,17 @@ void ParticleSystem::OnStart() {
 
 void ParticleSystem::OnUpdate() { Simulate(unscaled_time ? Time::UnscaledDelta() : Time::Delta()); }
 
+Bounds ParticleSystem::WorldBounds() const {
+    if (particles_.empty()) return {object().Position(), object().Position()};
+    const auto world = [&](const Particle& particle) {
+        const Vec3 at = world_space ? particle.position : object().ToWorld(particle.position);
+        return Bounds::Around(at, Vec3{particle.size});
+    };
+    Bounds bounds = world(particles_.front());
+    for (const Particle& particle : particles_) bounds.Include(world(particle));
+    return bounds;
+}
+
 void ParticleSystem::OnLateUpdate() {
     if (!Renderer::HasContext() || particles_.empty()) return;
     const Ref<Camera> camera = Camera::Main();

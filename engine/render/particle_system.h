@@ -68,6 +68,8 @@ public:
     bool IsPlaying() const { return playing_; }
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    // Where the living particles are, with their start sizes, in the world; the object's position when none live.
+    Bounds WorldBounds() const;
 
     // Moves time on by `seconds`; the update does this with the frame's delta.
     void Simulate(float seconds);

@@ -14,7 +14,7 @@ struct Sun {
     Color shadow_color = Color::Hex(0x5a68d0);  // what shade multiplies the direct light towards
     float shadow_strength = 0.65f;              // 0 no shadow, 1 full
     float shadow_distance = 45;                 // in world units in front of the camera that shadows cover
-    float shadow_softness = 1.2f;               // filter radius in shadow-map texels
+    float shadow_softness = 2;                  // filter radius in shadow-map texels, 1 to 2
 };
 
 struct Fog {

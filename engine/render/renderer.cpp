@@ -163,7 +163,6 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
     SetColor3(program, "u_shadow_tint", tint, 1 / brightest);
     glUniform1f(program.Location("u_shadow_strength"), shadow.on ? settings.sun.shadow_strength : 0.f);
     glUniform1f(program.Location("u_shadow_radius"), shadow.radius);
-    glUniform1f(program.Location("u_shadow_offset"), shadow.offset);
     SetColor3(program, "u_fog_color", settings.fog.color);
     glUniform3f(program.Location("u_fog"), settings.fog.start, settings.fog.end, settings.fog.enabled ? 1.f : 0.f);
     glUniform1f(program.Location("u_time"), Time::Now());
@@ -282,7 +281,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     const Sun& sun = RenderSettings::Current().sun;
     ShadowLookup shadow;
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
-        shadow = device.shadows.Draw(camera, lists.casters, state.quality.shadow_map_size, state.stats);
+        shadow = device.shadows.Draw(camera, lists, state.quality.shadow_map_size, state.stats);
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);

@@ -16,7 +16,6 @@ uniform vec3 u_bend_origin;
 uniform float u_time;
 uniform float u_wave_height;
 uniform float u_wave_speed;
-uniform float u_shadow_offset;
 out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
@@ -33,9 +32,10 @@ void main() {
     world.y += u_wave_height * 0.5 * (sin(a) + sin(b));
     normal = normalize(normal - vec3(cos(a) * 0.9, 0.0, cos(b) * 1.3) * u_wave_height * 0.5 * 4.0);
 #endif
-    // Shadows are looked up before the bend, as the shadow pass draws without it.
-    // Pushed out along the normal by about a texel, which keeps lit faces free of acne without a large bias.
-    v_shadow = (u_shadow_matrix * vec4(world.xyz + normal * u_shadow_offset, 1.0)).xyz;
+    // Shadows are looked up before the bend, as the shadow pass draws without it. No push along the normal: the
+    // pass draws only faces turned from the sun, so lit faces do not shadow themselves, and a push along smoothed
+    // normals would bend shadow edges into teeth.
+    v_shadow = (u_shadow_matrix * world).xyz;
     float along = world.z - u_bend_origin.z;
     world.xyz += u_bend_amount * (along * along);
     v_world = world.xyz;
@@ -77,13 +77,13 @@ float SunVisibility() {
     if (u_receive_shadows < 0.5) return 1.0;
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four filtered comparisons on a rotated grid: a soft 4x4 footprint at the cost of four taps, without the
-    // stair steps an axis-aligned square leaves on slanted edges.
+    // Four filtered comparisons on a square less than two texels wide: each covers two texels, so together they
+    // make one smooth ramp. Wider apart, each would leave its own hard edge, and edges would fray into teeth.
     vec2 r = vec2(u_shadow_radius);
-    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-0.5, -1.5) * r, p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(1.5, -0.5) * r, p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(0.5, 1.5) * r, p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(-1.5, 0.5) * r, p.z));
+    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r.x, -r.y), p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(r.x, -r.y), p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(-r.x, r.y), p.z)) +
+                texture(u_shadow_map, vec3(p.xy + vec2(r.x, r.y), p.z));
     return sum * 0.25;
 }
 
@@ -134,25 +134,28 @@ const char* const kShadowFragment = R"(
 void main() {}
 )";
 
+// The corners' points on the near and far planes are unprojected per vertex: they are linear across the screen
+// while still homogeneous, which leaves each pixel two divides instead of two matrix products.
 const char* const kSkyVertex = R"(
-out vec2 v_ndc;
+uniform mat4 u_inverse_view_proj;
+out vec4 v_near;
+out vec4 v_far;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = corner;
+    v_near = u_inverse_view_proj * vec4(corner, -1.0, 1.0);
+    v_far = u_inverse_view_proj * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 v_ndc;
-uniform mat4 u_inverse_view_proj;
+in vec4 v_near;
+in vec4 v_far;
 uniform vec3 u_sky_top;
 uniform vec3 u_sky_horizon;
 out vec4 o_color;
 void main() {
-    vec4 near = u_inverse_view_proj * vec4(v_ndc, -1.0, 1.0);
-    vec4 far = u_inverse_view_proj * vec4(v_ndc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 direction = normalize(v_far.xyz / v_far.w - v_near.xyz / v_near.w);
     float t = smoothstep(0.0, 0.65, direction.y);
     o_color = vec4(mix(u_sky_horizon, u_sky_top, t), 1.0);
 }

@@ -42,7 +42,7 @@ void ShadowMap::Fit(int wanted) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
-    // Linear filtering of a comparison gives 2x2 PCF for free under the 3x3 taps of the shader.
+    // Linear filtering of a comparison gives 2x2 PCF for free under the four taps of the shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -56,10 +56,20 @@ void ShadowMap::Fit(int wanted) {
     glDrawBuffers(1, &none);
 }
 
-// An orthographic box from the sun around the near part of the view, as tight as the view's corners allow. Its size
-// goes up in whole steps and its position in whole texels, so that shadow edges hold still while the camera moves.
-ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
-    constexpr float kSizeStep = 2;     // world units
+namespace {
+
+// Sizes go up in a quarter of their power of two, so that a small set gets a small step.
+float RoundUpSize(float half) {
+    const float step = std::max(0.25f, std::exp2(std::floor(std::log2(std::max(half, 1e-3f)))) * 0.25f);
+    return std::ceil(half / step) * step;
+}
+
+}  // namespace
+
+// An orthographic box from the sun around what the near part of the view shows: the view's corners, narrowed to the
+// things in view that take shadows and to the ground the casters can shade, so a small set gets fine texels. Its size goes up in steps and its position in
+// whole texels, so that shadow edges hold still while the camera moves.
+ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const {
     constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
     const Sun& sun = RenderSettings::Current().sun;
     const float reach = std::min(camera.far_plane, camera.near_plane + std::max(sun.shadow_distance, 1.f));
@@ -75,18 +85,38 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
     const Mat4 inverse = glm::inverse(projection * camera.View());
     const Quat rotation = LookRotation(Normalized(sun.direction));
     const Quat to_light = Inverse(rotation);
+    const auto corners = [](const Bounds& b, int i) {
+        return Vec3{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
+    };
     Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
     for (int i = 0; i < 8; ++i) {
         const Vec4 p = inverse * Vec4{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f, 1};
         box.Include(to_light * (Vec3(p) / p.w));
     }
+    // Seen along the sun, a caster covers just the ground its shadow can fall on.
+    Bounds shown{Vec3{1e30f}, Vec3{-1e30f}}, thrown{Vec3{1e30f}, Vec3{-1e30f}};
+    for (const auto* list : {&lists.opaque, &lists.transparent}) {
+        for (const DrawItem& item : *list) {
+            if (!item.receive_shadows || item.ui) continue;
+            for (int i = 0; i < 8; ++i) shown.Include(to_light * corners(item.bounds, i));
+        }
+    }
+    for (const DrawItem& item : lists.casters) {
+        for (int i = 0; i < 8; ++i) thrown.Include(to_light * corners(item.bounds, i));
+    }
+    for (const Bounds& narrower : {shown, thrown}) {
+        if (narrower.min.x > narrower.max.x) continue;
+        box.min = glm::max(box.min, narrower.min);
+        box.max = glm::min(box.max, narrower.max);
+    }
+    box.max = glm::max(box.min, box.max);
     // A square, so that a texel is as wide as it is tall.
-    const float half = std::ceil(std::max(box.Size().x, box.Size().y) * 0.5f / kSizeStep) * kSizeStep;
+    const float half = RoundUpSize(std::max({box.Size().x, box.Size().y, 0.5f}) * 0.5f);
     const float texel = 2 * half / size_;
     Vec3 center = box.Center();
     center.x = std::floor(center.x / texel) * texel;
     center.y = std::floor(center.y / texel) * texel;
-    const float depth = box.Size().z * 0.5f;
+    const float depth = box.Size().z * 0.5f + texel;
     const Mat4 view = glm::inverse(Placement(rotation * center, rotation));
     const Mat4 ortho = glm::orthoLH_NO(-half, half, -half, half, -depth - kTowardsSun, depth);
     light_view_proj = ortho * view;
@@ -94,15 +124,15 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, Mat4& light_view_proj) const {
     ShadowLookup shadow;
     shadow.on = true;
     shadow.matrix = bias * light_view_proj;
-    shadow.radius = sun.shadow_softness / size_;
-    shadow.offset = texel * 2.5f;
+    // Taps at most a texel from the middle keep the ramp smooth; the bilinear comparison adds the rest.
+    shadow.radius = std::clamp(sun.shadow_softness - 1, 0.f, 1.f) / size_;
     return shadow;
 }
 
-ShadowLookup ShadowMap::Draw(const Camera& camera, const std::vector<DrawItem>& casters, int size, RenderStats& stats) {
+ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
     Fit(size);
     Mat4 light_view_proj;
-    const ShadowLookup lookup = Aim(camera, light_view_proj);
+    const ShadowLookup lookup = Aim(camera, lists, light_view_proj);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
@@ -117,7 +147,7 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const std::vector<DrawItem>& 
     glUseProgram(program_.Id());
     glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
     const int model = program_.Location("u_model");
-    for (const DrawItem& item : casters) {
+    for (const DrawItem& item : lists.casters) {
         if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
         // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
         if (item.material->double_sided) {

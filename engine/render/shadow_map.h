@@ -1,7 +1,7 @@
 #pragma once
 
-// The sun's depth map for one camera: fitted to the near part of its view, drawn from the casters, then read by
-// the lit shaders. Only for the renderer's own source files, with a context current.
+// The sun's depth map for one camera: fitted to what the near part of its view shows, drawn from the casters, then read
+// by the lit shaders. Only for the renderer's own source files, with a context current.
 
 #include <vector>
 
@@ -16,7 +16,6 @@ struct ShadowLookup {
     bool on = false;
     Mat4 matrix{1};    // world to shadow-map coordinates 0..1
     float radius = 0;  // of the filter, in map units
-    float offset = 0;  // normal offset, in world units
 };
 
 class ShadowMap {
@@ -25,13 +24,14 @@ public:
     bool Create(std::string& error);
     void Release();
 
-    // Draws the casters for this camera and returns how the lit shaders find the map.
-    ShadowLookup Draw(const Camera& camera, const std::vector<DrawItem>& casters, int size, RenderStats& stats);
+    // Draws the casters for this camera and returns how the lit shaders find the map, which covers what is in view
+    // and takes shadows, as far as the sun's shadow distance.
+    ShadowLookup Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats);
     unsigned Texture() const { return texture_; }
 
 private:
     void Fit(int size);
-    ShadowLookup Aim(const Camera& camera, Mat4& light_view_proj) const;
+    ShadowLookup Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const;
 
     gpu::Program program_;
     int size_ = 0;

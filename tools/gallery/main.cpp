@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "tools/common/offscreen.h"
 
 namespace {
@@ -38,19 +40,24 @@ struct Run {
     }
 };
 
+// What is drawn of the model: its meshes and its living particles.
 Bounds BoundsOf(const Object& root) {
-    Bounds bounds{root.Position(), root.Position()};
-    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-        bounds.Include(renderer->WorldBounds());
+    std::optional<Bounds> bounds;
+    const auto include = [&](const Bounds& more) { bounds ? bounds->Include(more) : void(bounds = more); };
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) include(renderer->WorldBounds());
+    for (const Ref<ParticleSystem>& particles : root.GetAllInChildren<ParticleSystem>()) {
+        if (particles->ParticleCount() > 0) include(particles->WorldBounds());
     }
-    return bounds;
+    return bounds.value_or(Bounds{root.Position(), root.Position()});
+}
+
+float ViewDistance(const kit::ShowcaseModel& model, const Bounds& bounds) {
+    const float radius = std::max(0.5f, Length(bounds.Size()) * 0.5f);
+    return model.view_distance > 0 ? model.view_distance : radius * 2.6f;
 }
 
 // A three-quarter view from the front, where models face.
-void FrameModel(const kit::ShowcaseModel& model, const Object& subject) {
-    const Bounds bounds = BoundsOf(subject);
-    const float radius = std::max(0.5f, Length(bounds.Size()) * 0.5f);
-    const float distance = model.view_distance > 0 ? model.view_distance : radius * 2.6f;
+void FrameModel(const Bounds& bounds, float distance) {
     Object& camera_object = NewObject("Camera");
     camera_object.tag = "MainCamera";
     auto& camera = camera_object.Add<Camera>();
@@ -76,10 +83,14 @@ void PictureModels(Run& run) {
         const std::string file = fmt::format("model-{}.png", model->name);
         if (!run.Wants(file)) continue;
         tools::StartAt(run.data.path() / "models", -1);
-        kit::BuildStudio();
         Object& subject = BuildObject(model->name, model->build);
-        FrameModel(*model, subject);
+        // Half a second in, so that particles are out and can be framed with the rest.
         tools::RunFrames(30);
+        const Bounds bounds = BoundsOf(subject);
+        const float distance = ViewDistance(*model, bounds);
+        kit::BuildStudio(distance);
+        FrameModel(bounds, distance);
+        tools::RunFrames(2);
         run.Wrote(tools::WriteFramePng(run.out / file), file);
         tools::Stop();
     }

@@ -8,24 +8,33 @@ namespace kit {
 
 using namespace engine;
 
-Object& BuildStudio() {
+namespace {
+
+// Far enough that the fog has hidden it from any camera the gallery places.
+constexpr float kFloorRadius = 60;  // world units
+
+}  // namespace
+
+Object& BuildStudio(float view_distance) {
     RenderSettings& settings = RenderSettings::Current();
     settings.ambient_sky = Color::Hex(0xc4e2f7);
     settings.ambient_ground = Color::Hex(0xd8b98a);
     settings.ambient_intensity = 0.6f;
     settings.sun.direction = Normalized(Vec3{-0.45f, -0.8f, 0.5f});
     settings.sun.intensity = 0.8f;
-    settings.fog.enabled = false;
+    // The default fog is the sky's horizon colour, so the floor melts into the sky well before its rim.
+    settings.fog.enabled = true;
+    settings.fog.start = view_distance + 4;
+    settings.fog.end = view_distance + 22;
 
-    // A low lathed disc whose rim fades into a paler ring, so the floor has no hard edge to look at.
     static const Model floor = [] {
         Model m("Studio Floor");
         m.ground_darkening = 0;
         m.crook = 0;
         m.tilt = 0;
         m.flatness = 0;
-        const Vec2 disc[] = {{0, -0.06f}, {6, -0.06f}, {6.4f, -0.03f}, {6.4f, -0.03f}, {6, 0}, {0, 0}};
-        m.Part("").Lathe(disc, 40).Color(palette::kSand);
+        const Vec2 disc[] = {{0, -0.06f}, {kFloorRadius, -0.06f}, {kFloorRadius, 0}, {0, 0}};
+        m.Part("").Lathe(disc, 48).Color(palette::kSand).NoShadows();
         return m;
     }();
     Object& root = NewObject("Studio");

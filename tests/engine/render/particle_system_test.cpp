@@ -30,6 +30,27 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndInBursts) {
     EXPECT_EQ(system.ParticleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, BoundsHoldTheLivingParticlesWhereverTheyAreKept) {
+    for (const bool world_space : {true, false}) {
+        ParticleSystem& system = AddSystem();
+        system.world_space = world_space;
+        system.object().SetPosition({5, 0, 0});
+        system.cone_angle = 0;
+        system.radius = 0;
+        system.start_speed = {2, 2};
+        system.start_size = {0.5f, 0.5f};
+        EXPECT_EQ(system.WorldBounds().Center(), Vec3(5, 0, 0));
+        system.Emit(1);
+        RunSeconds(1);
+        system.object().SetPosition({6, 0, 0});  // local particles move with it
+        const Bounds bounds = system.WorldBounds();
+        const Vec3 at{world_space ? 5.f : 6.f, 0, 2};  // the cone points along +z
+        EXPECT_LT(Length(bounds.Center() - at), 0.1f) << world_space;
+        EXPECT_NEAR(bounds.Size().x, 0.5f, 1e-4f);
+        DestroyNow(system.object());
+    }
+}
+
 TEST_F(ParticleSystemTest, LoopsBurstsEachCycleAndStopsWhenNotLooping) {
     ParticleSystem& looping = AddSystem();
     looping.duration = 1;

@@ -224,6 +224,29 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     Renderer::SetQuality({});
 }
 
+// A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
+// thin bar throws a full shadow rather than a faint smear.
+TEST_F(RendererTest, ShadowsOfThinThingsAreSharpOnASmallSet) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{0.3f, -1, 0});
+    settings.fog.enabled = false;
+    AddBox("Floor", {0, -0.05f, 0}, {3, 0.1f, 3}, Color::Hex(0x88c060));
+    AddBox("Bar", {0, 1, 0}, {0.05f, 0.05f, 2}, kRed);
+    Camera& camera = AddCamera({0, 2.5f, -2.5f}, {0, 0, 0});
+    camera.field_of_view = 40;
+    const FrameImage image = Draw();
+    const auto ground = [&](float x) {
+        const Vec3 pixel = camera.WorldToScreenPoint({x, 0, -0.5f});
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y)).g;
+    };
+    // The bar's shadow lands 0.3 along +x.
+    float darkest = 1;
+    for (float x = 0.2f; x < 0.4f; x += 0.005f) darkest = std::min(darkest, ground(x));
+    const float lit = ground(-0.6f);
+    EXPECT_LT(darkest, lit * 0.55f);  // as dark as a wide shadow; a coarse map gave about 0.7
+    EXPECT_NEAR(ground(0.6f), lit, 0.02f);
+}
+
 TEST_F(RendererTest, EdgesAreSmoothedByMultisampling) {
     Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
     camera.clear = CameraClear::Color;
