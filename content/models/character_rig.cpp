@@ -29,7 +29,7 @@ void AddHair(kit::Model& m, const CharacterLook& look) {
         case Hair::None: break;
         case Hair::Tuft:
             if (look.hat != Hat::None) break;  // a hat would cut it off
-            head.Bent(0.16f, 70, 0.05f, 0.015f, 6).At({0.01f, 1.02f, 0}).Turn({0, 90, 0}).Color(hair);
+            head.Bent(0.12f, 75, 0.05f, 0.015f, 6).At({0.01f, 1.0f, 0}).Turn({0, 90, 0}).Color(hair);
             break;
         case Hair::Bob: head.Ellipsoid({0.29f, 0.2f, 0.27f}, 10).At({0, 0.74f, 0.07f}).Color(hair); break;
         case Hair::Bun: head.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(hair); break;

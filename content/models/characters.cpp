@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/kit/showcase.h"
-#include "engine/animation/animator.h"
 
 namespace models {
 

@@ -21,7 +21,7 @@ constexpr std::array<std::array<const char*, kItemsPerCategory>, 5> kNames = {{
     {"Crown", "PartyHat", "Beanie", "SunHat"},
     {"RoundGlasses", "StarShades", "HeartShades", "Goggles"},
     {"StarTee", "Stripes", "Cape", "Scarf"},
-    {"Shorts", "Tutu", "Jeans", "Dungarees"},
+    {"Shorts", "Tutu", "Cords", "Dungarees"},
     {"Sneakers", "Wellies", "Flippers", "BunnySlippers"},
 }};
 
@@ -52,18 +52,17 @@ void Hat(kit::PartBuilder& hat, int index) {
             hat.Ball(0.05f, 8).At({0.04f, kCrown + 0.31f, -0.04f}).Color(p::kPink);
             break;
         case 2:
-            hat.Ellipsoid({0.27f, 0.17f, 0.27f}, 12).At({0, kCrown - 0.08f, 0.02f}).Color(p::kRed);
-            hat.Torus(0.24f, 0.035f, 12, 5).At({0, kCrown - 0.13f, 0.02f}).Color(p::kCream);
-            hat.Blob({0.08f, 0.08f, 0.08f}, 0.25f, 8).At({0, kCrown + 0.1f, 0.02f}).Color(p::kCream);
+            hat.Ellipsoid({0.27f, 0.17f, 0.27f}, 8).At({0, kCrown - 0.08f, 0.02f}).Color(p::kRed);
+            hat.Torus(0.24f, 0.035f, 10, 4).At({0, kCrown - 0.13f, 0.02f}).Color(p::kCream);
+            hat.Blob({0.08f, 0.08f, 0.08f}, 0.25f, 6).At({0, kCrown + 0.1f, 0.02f}).Color(p::kCream);
             break;
         case 3:
-            hat.Ellipsoid({0.42f, 0.025f, 0.42f}, 14).At({0, kCrown - 0.1f, 0.02f}).Turn({-6, 0, 0}).Color(p::kSand);
-            hat.Ellipsoid({0.2f, 0.12f, 0.2f}, 10).At({0, kCrown - 0.04f, 0.02f}).Color(p::kSand);
-            hat.Torus(0.19f, 0.025f, 10, 4).At({0, kCrown - 0.06f, 0.02f}).Color(p::kPink);
+            hat.Cone(0.42f, 0.07f, 10).At({0, kCrown - 0.12f, 0.02f}).Turn({-6, 0, 0}).Color(p::kSand);
+            hat.Ellipsoid({0.2f, 0.12f, 0.2f}, 8).At({0, kCrown - 0.04f, 0.02f}).Color(p::kSand);
+            hat.Torus(0.19f, 0.025f, 8, 3).At({0, kCrown - 0.06f, 0.02f}).Color(p::kPink);
             for (int i = 0; i < 2; ++i) {
-                hat.Extrude(kit::FlowerOutline(5, 0.06f, 0.03f), 0.02f, 0.008f)
+                hat.Ball(0.045f, 5)
                     .At({0.15f + 0.05f * i, kCrown - 0.03f + 0.04f * i, -0.12f})
-                    .Turn({0, -30, 0})
                     .Color(i ? p::kYellow : p::kRed);
             }
             break;
@@ -77,26 +76,28 @@ void Glasses(kit::PartBuilder& glasses, int index) {
     for (float side : {-1.f, 1.f}) {
         const Vec3 at{side * 0.088f, y, z};
         switch (index) {
-            case 0: glasses.Torus(0.058f, 0.011f, 10, 4).At(at).Turn({90, 0, 0}).Color(colors[index]); break;
-            case 1:
-                glasses.Extrude(kit::StarOutline(5, 0.08f, 0.04f), 0.02f, 0.006f).At(at).Color(colors[index]);
-                break;
+            case 0: glasses.Torus(0.058f, 0.011f, 8, 3).At(at).Turn({90, 0, 0}).Color(colors[index]); break;
+            case 1: glasses.Extrude(kit::StarOutline(5, 0.08f, 0.04f), 0.02f, 0).At(at).Color(colors[index]); break;
             case 2:
-                glasses.Extrude(kit::HeartOutline(0.13f, 12), 0.02f, 0.006f)
+                glasses.Extrude(kit::HeartOutline(0.13f, 10), 0.02f, 0)
                     .At(at + Vec3{0, -0.05f, 0})
                     .Color(colors[index]);
                 break;
-            case 3: glasses.Ellipsoid({0.07f, 0.055f, 0.03f}, 8).At(at).Color(p::Lighten(p::kWater, 0.3f)); break;
+            case 3: glasses.Ellipsoid({0.07f, 0.055f, 0.03f}, 7).At(at).Color(p::Lighten(p::kWater, 0.3f)); break;
         }
-        // Arms back to the ears.
-        glasses.Capsule(0.009f, 0.2f, 4).At({side * 0.2f, y + 0.01f, z + 0.02f}).Turn({90, 0, 0}).Color(colors[index]);
+        // Arms back to the ears; goggles have a strap instead.
+        if (index != 3)
+            glasses.Capsule(0.009f, 0.2f, 4)
+                .At({side * 0.2f, y + 0.01f, z + 0.02f})
+                .Turn({90, 0, 0})
+                .Color(colors[index]);
     }
-    if (index == 3) glasses.Torus(0.25f, 0.018f, 12, 4).At({0, y, 0}).Scale({1, 1, 1.05f}).Color(colors[index]);
+    if (index == 3) glasses.Torus(0.25f, 0.018f, 10, 3).At({0, y, 0}).Scale({1, 1, 1.05f}).Color(colors[index]);
 }
 
 void Top(kit::PartBuilder& top, int index, float belly) {
     const Vec3 chest{0, 0.41f, 0};
-    const Vec3 size{0.168f * belly, 0.165f, 0.148f * belly};
+    const Vec3 size{0.178f * belly, 0.172f, 0.158f * belly};
     switch (index) {
         case 0:
             top.Ellipsoid(size, 10).At(chest).Color(p::kYellow);
@@ -106,11 +107,8 @@ void Top(kit::PartBuilder& top, int index, float belly) {
             break;
         case 1:
             top.Ellipsoid(size, 10).At(chest).Color(p::kCream);
-            for (int i = 0; i < 3; ++i) {
-                top.Torus(0.15f * belly, 0.02f, 12, 4)
-                    .At({0, 0.33f + 0.06f * i, 0})
-                    .Scale({1, 1, 0.9f})
-                    .Color(p::kBlue);
+            for (int i = 0; i < 2; ++i) {
+                top.Torus(0.17f * belly, 0.024f, 10, 3).At({0, 0.36f + 0.09f * i, 0}).Scale({1, 1, 0.9f}).Color(p::kBlue);
             }
             break;
         case 2:
@@ -123,10 +121,10 @@ void Top(kit::PartBuilder& top, int index, float belly) {
             top.Ball(0.03f, 6).At({0.05f, 0.52f, -0.1f}).Color(p::kYellow);
             break;
         case 3:
-            top.Torus(0.12f * belly, 0.045f, 12, 6).At({0, 0.53f, 0}).Color(p::kTeal);
+            top.Torus(0.12f * belly, 0.045f, 10, 4).At({0, 0.53f, 0}).Color(p::kTeal);
             top.Capsule(0.04f, 0.2f, 6).At({-0.08f, 0.33f, -0.14f * belly}).Turn({-10, 0, 8}).Color(p::kTeal);
             for (int i = 0; i < 2; ++i)
-                top.Torus(0.05f, 0.012f, 8, 4).At({-0.075f, 0.42f - 0.07f * i, -0.15f * belly}).Color(p::kYellow);
+                top.Torus(0.05f, 0.012f, 6, 3).At({-0.075f, 0.42f - 0.07f * i, -0.15f * belly}).Color(p::kYellow);
             break;
     }
 }
@@ -135,9 +133,9 @@ void Top(kit::PartBuilder& top, int index, float belly) {
 void Pants(kit::Model& m, int index, float belly) {
     kit::PartBuilder& hips = m.Part("");
     const Vec3 seat{0, 0.27f, 0};
-    const Color colors[] = {p::kOrange, p::kPink, p::kBlue, p::kRed};
+    const Color colors[] = {p::kOrange, p::kPink, p::kPurple, p::kRed};
     switch (index) {
-        case 0: hips.Ellipsoid({0.158f * belly, 0.105f, 0.138f * belly}, 10).At(seat).Color(colors[0]); break;
+        case 0: hips.Ellipsoid({0.158f * belly, 0.105f, 0.138f * belly}, 8).At(seat).Color(colors[0]); break;
         case 1:
             hips.Lathe(std::array<Vec2, 4>{{{0.14f * belly, 0.11f},
                                             {0.27f * belly, 0.02f},
@@ -150,16 +148,17 @@ void Pants(kit::Model& m, int index, float belly) {
                 .At({0, 0.25f, 0})
                 .Color(p::Lighten(colors[1], 0.4f));
             break;
-        case 2: hips.Ellipsoid({0.158f * belly, 0.105f, 0.138f * belly}, 10).At(seat).Color(colors[2]); break;
+        case 2: hips.Ellipsoid({0.158f * belly, 0.105f, 0.138f * belly}, 8).At(seat).Color(colors[2]); break;
         case 3:
-            hips.Ellipsoid({0.16f * belly, 0.11f, 0.14f * belly}, 10).At(seat).Color(colors[3]);
-            hips.Box({0.16f * belly, 0.14f, 0.03f}, 0.02f).At({0, 0.4f, -0.145f * belly}).Color(colors[3]);
+            hips.Ellipsoid({0.16f * belly, 0.11f, 0.14f * belly}, 7).At(seat).Color(colors[3]);
+            hips.Extrude(kit::RoundedRectOutline({0.16f * belly, 0.14f}, 0.03f, 1), 0.03f, 0)
+                .At({0, 0.4f, -0.14f * belly})
+                .Color(colors[3]);
             for (float side : {-1.f, 1.f}) {
-                hips.Capsule(0.017f, 0.2f, 5)
+                hips.Capsule(0.017f, 0.2f, 4)
                     .At({side * 0.07f, 0.4f, -0.15f * belly})
                     .Turn({-30, 0, 0})
                     .Color(colors[3]);
-                hips.Ball(0.022f, 5).At({side * 0.065f, 0.455f, -0.158f * belly}).Color(p::kYellow);
             }
             break;
     }
@@ -167,13 +166,10 @@ void Pants(kit::Model& m, int index, float belly) {
         const Vec3 hip = Hip(side, belly);
         kit::PartBuilder& leg = m.Part(side > 0 ? "L" : "R").Pivot(hip);
         switch (index) {
-            case 0: leg.Capsule(0.07f, 0.1f, 8).At(hip + Vec3{0, -0.07f, 0}).Color(colors[0]); break;
+            case 0: leg.Capsule(0.07f, 0.1f, 6).At(hip + Vec3{0, -0.07f, 0}).Color(colors[0]); break;
             case 1: break;
-            case 2:
-                leg.Capsule(0.066f, 0.2f, 8).At(hip + Vec3{0, -0.17f, 0}).Color(colors[2]);
-                leg.Torus(0.064f, 0.016f, 8, 4).At(hip + Vec3{0, -0.155f, 0}).Color(p::Lighten(colors[2], 0.4f));
-                break;
-            case 3: leg.Capsule(0.067f, 0.19f, 8).At(hip + Vec3{0, -0.15f, 0}).Color(colors[3]); break;
+            case 2: leg.Capsule(0.066f, 0.2f, 6).At(hip + Vec3{0, -0.17f, 0}).Color(colors[2]); break;
+            case 3: leg.Capsule(0.067f, 0.19f, 5).At(hip + Vec3{0, -0.15f, 0}).Color(colors[3]); break;
         }
     }
 }
@@ -187,27 +183,27 @@ void Shoes(kit::Model& m, int index, float belly) {
         switch (index) {
             case 0:
                 shoe.Ellipsoid({0.075f, 0.055f, 0.105f}, 8).At(foot).Color(p::kTeal);
-                shoe.Ellipsoid({0.078f, 0.02f, 0.108f}, 8).At(foot + Vec3{0, -0.03f, 0}).Color(p::kCream);
+                shoe.Ellipsoid({0.078f, 0.02f, 0.108f}, 6).At(foot + Vec3{0, -0.03f, 0}).Color(p::kCream);
                 shoe.Ball(0.02f, 5).At(foot + Vec3{0, 0.04f, -0.06f}).Color(p::kYellow);
                 break;
             case 1:
-                shoe.Capsule(0.072f, 0.16f, 8).At(foot + Vec3{0, -0.04f, 0.02f}).Color(p::kYellow);
-                shoe.Ellipsoid({0.076f, 0.05f, 0.105f}, 8).At(foot).Color(p::kYellow);
-                shoe.Torus(0.07f, 0.014f, 8, 4).At(foot + Vec3{0, 0.1f, 0.02f}).Color(p::kOrange);
+                shoe.Capsule(0.072f, 0.16f, 5).At(foot + Vec3{0, -0.04f, 0.02f}).Color(p::kYellow);
+                shoe.Ellipsoid({0.076f, 0.05f, 0.105f}, 6).At(foot).Color(p::kYellow);
+                shoe.Torus(0.07f, 0.014f, 6, 3).At(foot + Vec3{0, 0.1f, 0.02f}).Color(p::kOrange);
                 break;
             case 2:
                 shoe.Ellipsoid({0.09f, 0.03f, 0.17f}, 8).At(foot + Vec3{0, -0.02f, -0.08f}).Color(p::kOrange);
                 shoe.Ellipsoid({0.07f, 0.045f, 0.08f}, 8).At(foot).Color(p::kOrange);
                 break;
             case 3:
-                shoe.Ellipsoid({0.085f, 0.065f, 0.11f}, 8).At(foot).Color(p::kPink);
+                shoe.Ellipsoid({0.085f, 0.065f, 0.11f}, 7).At(foot).Color(p::kPink);
                 for (float ear : {-1.f, 1.f}) {
-                    shoe.Capsule(0.022f, 0.1f, 5)
+                    shoe.Capsule(0.022f, 0.1f, 4)
                         .At(foot + Vec3{ear * 0.03f, 0.03f, -0.07f})
                         .Turn({20, 0, ear * 15})
                         .Color(p::kPink);
                 }
-                shoe.Ball(0.018f, 5).At(foot + Vec3{0, 0.02f, -0.11f}).Color(p::kInk);
+                shoe.Ball(0.018f, 4).At(foot + Vec3{0, 0.02f, -0.11f}).Color(p::kInk);
                 break;
         }
     }
@@ -236,6 +232,7 @@ float HatLift(const CharacterLook& look) {
         case Hair::Spiky: return 0.07f;
         case Hair::Curly: return 0.05f;
         case Hair::Bun: return 0.04f;
+        case Hair::Tuft: return 0.03f;
         default: return look.ears == Ears::Cat || look.hat == Hat::Horn ? 0.03f : 0;
     }
 }
