@@ -108,7 +108,10 @@ void Top(kit::PartBuilder& top, int index, float belly) {
         case 1:
             top.Ellipsoid(size, 10).At(chest).Color(p::kCream);
             for (int i = 0; i < 2; ++i) {
-                top.Torus(0.17f * belly, 0.024f, 10, 3).At({0, 0.36f + 0.09f * i, 0}).Scale({1, 1, 0.9f}).Color(p::kBlue);
+                top.Torus(0.17f * belly, 0.024f, 10, 3)
+                    .At({0, 0.36f + 0.09f * i, 0})
+                    .Scale({1, 1, 0.9f})
+                    .Color(p::kBlue);
             }
             break;
         case 2:

@@ -6,6 +6,7 @@
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/particles/footsteps.h"
 #include "content/kit/showcase.h"
+#include "content/models/character_rig.h"
 #include "engine/animation/animator.h"
 
 namespace models {
@@ -409,9 +410,7 @@ kit::GraphBuilder PetGraph() {
         .After("JumpLand", "Idle", 0.15f);
     graph.Layer("Face", {"Body/Head/Eyes"})
         .State("Open", nullptr)
-        .State("Blink", kit::ClipBuilder("Blink", 0.2f)
-                            .Scale("Body/Head/Eyes", {{0, {1, 1, 1}}, {0.08f, {1.1f, 0.1f, 1}}, {0.2f, {1, 1, 1}}})
-                            .Build())
+        .State("Blink", BlinkClip())
         .After("Open", "Blink", 0.02f, 2.6f)
         .After("Blink", "Open", 0.02f)
         .FromAny("Blink", {Condition::Trigger("Blink")}, 0.02f);
