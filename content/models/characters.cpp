@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/showcase.h"
+#include "engine/animation/animator.h"
 
 namespace models {
 
@@ -115,10 +116,17 @@ kit::ClipBuilder Move(const char* name, float length) { return kit::ClipBuilder(
 
 const Vec3 kRest{0, 0, 0};
 
-ClipRef Swing(const char* name, Vec3 raised, Vec3 struck) {
+// The wrist turns the tool too: cocked back on the wind-up, whipped through on the blow.
+ClipRef Swing(const char* name, Vec3 raised, Vec3 struck, float wrist_raised, float wrist_struck) {
     // Wind up, pause, strike: the blow lands at 0.45 s.
     return Move(name, 0.9f)
         .Rotate("Body/ArmR", {{0, kRest}, {0.3f, raised}, {0.38f, raised}, {0.45f, struck}, {0.9f, kRest}})
+        .Rotate("Body/ArmR/HandR", {{0, kRest},
+                                    {0.3f, {wrist_raised, 0, 0}},
+                                    {0.38f, {wrist_raised, 0, 0}},
+                                    {0.45f, {wrist_struck, 0, 0}},
+                                    {0.6f, {wrist_struck, 0, 0}},
+                                    {0.9f, kRest}})
         .Rotate("Body/ArmL", {{0, kRest}, {0.3f, raised * 0.6f}, {0.45f, struck * 0.6f}, {0.9f, kRest}})
         .Rotate("Body", {{0, kRest}, {0.3f, {-8, 0, 0}}, {0.45f, {12, 0, 0}}, {0.9f, kRest}})
         .Scale("Body",
@@ -223,9 +231,9 @@ kit::GraphBuilder PlayerGraph() {
             .FromAny(state, {Condition::Trigger(trigger)}, 0.08f)
             .After(state, after, 0.15f);
     };
-    one_shot("Mining", "Mining", Swing("Mining", {170, 0, 0}, {40, 0, 0}));
-    one_shot("CuttingTree", "CuttingTree", Swing("CuttingTree", {70, 60, -70}, {70, -40, -20}));
-    one_shot("Catch", "Catch", Swing("Catch", {150, 0, -40}, {40, 0, 20}));
+    one_shot("Mining", "Mining", Swing("Mining", {170, 0, 0}, {80, 0, 0}, -50, -155));
+    one_shot("CuttingTree", "CuttingTree", Swing("CuttingTree", {70, 60, -70}, {70, -40, -20}, -80, -80));
+    one_shot("Catch", "Catch", Swing("Catch", {150, 0, -40}, {40, 0, 20}, 0, -100));
     one_shot("ShowButterfly", "ShowButterfly",
              Move("ShowButterfly", 1.4f)
                  .Rotate("Body/ArmR", {{0, kRest}, {0.3f, {0, 0, -160}}, {1.1f, {0, 0, -160}}, {1.4f, kRest}})
@@ -390,7 +398,20 @@ void BuildLineUp(Object& root) {
     }
 }
 
+// Held at a moment of a move, to see that it reads: the blow's wind-up, the catch's reach.
+void BuildPose(Object& root, int skin, const char* tool, const char* state, float at) {
+    AddPlayerCharacter(root, skin);
+    root.Find(std::string("Body/ArmR/HandR/") + tool)->SetActive(true);
+    Animator& animator = *root.Get<Animator>();
+    animator.Play(state, 0, at);
+    animator.speed = 0;
+}
+
 const kit::ShowcaseModel kCharacterShowcases[] = {
+    {"character-pose-mining", [](Object& root) { BuildPose(root, 2, "Pickaxe", "Mining", 0.52f); }},
+    {"character-pose-chopping", [](Object& root) { BuildPose(root, 0, "Axe", "CuttingTree", 0.52f); }},
+    {"character-pose-catching", [](Object& root) { BuildPose(root, 7, "Net", "Catch", 0.52f); }},
+    {"character-pose-carrying", [](Object& root) { BuildPose(root, 4, "Racket", "WalkWithItem", 0.2f); }},
     {"character-ginger", [](Object& root) { BuildShowcase(root, 0); }},
     {"character-blue", [](Object& root) { BuildShowcase(root, 1); }},
     {"character-dark", [](Object& root) { BuildShowcase(root, 2); }},
