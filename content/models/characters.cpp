@@ -116,6 +116,9 @@ kit::ClipBuilder Move(const char* name, float length) { return kit::ClipBuilder(
 
 const Vec3 kRest{0, 0, 0};
 
+// The same turn for the other side of the body.
+Vec3 Mirror(Vec3 euler) { return {euler.x, -euler.y, -euler.z}; }
+
 // The wrist turns the tool too: cocked back on the wind-up, whipped through on the blow.
 ClipRef Swing(const char* name, Vec3 raised, Vec3 struck, float wrist_raised, float wrist_struck) {
     // Wind up, pause, strike: the blow lands at 0.45 s.
@@ -127,7 +130,7 @@ ClipRef Swing(const char* name, Vec3 raised, Vec3 struck, float wrist_raised, fl
                                     {0.45f, {wrist_struck, 0, 0}},
                                     {0.6f, {wrist_struck, 0, 0}},
                                     {0.9f, kRest}})
-        .Rotate("Body/ArmL", {{0, kRest}, {0.3f, raised * 0.6f}, {0.45f, struck * 0.6f}, {0.9f, kRest}})
+        .Rotate("Body/ArmL", {{0, kRest}, {0.3f, Mirror(raised) * 0.6f}, {0.45f, Mirror(struck) * 0.6f}, {0.9f, kRest}})
         .Rotate("Body", {{0, kRest}, {0.3f, {-8, 0, 0}}, {0.45f, {12, 0, 0}}, {0.9f, kRest}})
         .Scale("Body",
                {{0, {1, 1, 1}}, {0.3f, {1.04f, 0.95f, 1.04f}}, {0.45f, {0.96f, 1.05f, 0.96f}}, {0.9f, {1, 1, 1}}})
@@ -231,7 +234,7 @@ kit::GraphBuilder PlayerGraph() {
             .FromAny(state, {Condition::Trigger(trigger)}, 0.08f)
             .After(state, after, 0.15f);
     };
-    one_shot("Mining", "Mining", Swing("Mining", {170, 0, 0}, {80, 0, 0}, -50, -155));
+    one_shot("Mining", "Mining", Swing("Mining", {160, 0, -45}, {80, 0, 0}, -50, -155));
     one_shot("CuttingTree", "CuttingTree", Swing("CuttingTree", {70, 60, -70}, {70, -40, -20}, -80, -80));
     one_shot("Catch", "Catch", Swing("Catch", {150, 0, -40}, {40, 0, 20}, 0, -100));
     one_shot("ShowButterfly", "ShowButterfly",
@@ -408,7 +411,7 @@ void BuildPose(Object& root, int skin, const char* tool, const char* state, floa
 }
 
 const kit::ShowcaseModel kCharacterShowcases[] = {
-    {"character-pose-mining", [](Object& root) { BuildPose(root, 2, "Pickaxe", "Mining", 0.52f); }},
+    {"character-pose-mining", [](Object& root) { BuildPose(root, 2, "Pickaxe", "Mining", 0.38f); }},
     {"character-pose-chopping", [](Object& root) { BuildPose(root, 0, "Axe", "CuttingTree", 0.52f); }},
     {"character-pose-catching", [](Object& root) { BuildPose(root, 7, "Net", "Catch", 0.52f); }},
     {"character-pose-carrying", [](Object& root) { BuildPose(root, 4, "Racket", "WalkWithItem", 0.2f); }},
