@@ -1,6 +1,7 @@
 #include "content/models/character_rig.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/kit/particles/footsteps.h"
@@ -15,19 +16,58 @@ namespace p = kit::palette;
 namespace {
 
 void AddHair(kit::Model& m, const CharacterLook& look) {
+    if (look.hair == Hair::None) return;
     kit::PartBuilder& head = m.Part("Body/Head");
-    // A cap over the crown and back that leaves the face clear.
-    head.Ellipsoid({0.27f, 0.21f, 0.26f}).At({0, 0.855f, 0.045f}).Color(look.hair_color);
-    switch (look.hair) {
-        case Hair::Tuft:
-            head.Bent(0.16f, 70, 0.05f, 0.015f, 6).At({0.01f, 1.02f, 0}).Turn({0, 90, 0}).Color(look.hair_color);
-            break;
-        case Hair::Bob: head.Ellipsoid({0.29f, 0.2f, 0.27f}).At({0, 0.74f, 0.07f}).Color(look.hair_color); break;
-        case Hair::Bun: head.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(look.hair_color); break;
+    const Color hair = look.hair_color;
+    // A cap over the crown and back that leaves the face clear; under a cap, only the back of it shows.
+    if (look.hat == Hat::Cap) {
+        head.Ellipsoid({0.24f, 0.14f, 0.2f}, 8).At({0, 0.76f, 0.1f}).Color(hair);
+    } else {
+        head.Ellipsoid({0.27f, 0.21f, 0.26f}, 10).At({0, 0.855f, 0.045f}).Color(hair);
     }
-    // A fringe of three lumps across the forehead.
-    // A fringe: one wavy lump across the forehead, swept a little to the side.
-    head.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(look.hair_color);
+    switch (look.hair) {
+        case Hair::None: break;
+        case Hair::Tuft:
+            if (look.hat != Hat::None) break;  // a hat would cut it off
+            head.Bent(0.12f, 75, 0.05f, 0.015f, 6).At({0.01f, 1.0f, 0}).Turn({0, 90, 0}).Color(hair);
+            break;
+        case Hair::Bob: head.Ellipsoid({0.29f, 0.2f, 0.27f}, 10).At({0, 0.74f, 0.07f}).Color(hair); break;
+        case Hair::Bun: head.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(hair); break;
+        case Hair::Spiky:
+            for (int i = 0; i < 5; ++i) {
+                const float a = -50 + 25.f * static_cast<float>(i);
+                head.Cone(0.07f, 0.2f, 6).At({0, 0.93f, 0.06f}).Turn({-20, 0, a}).Color(hair);
+            }
+            break;
+        case Hair::Curly:
+            for (int i = 0; i < 7; ++i) {
+                const float a = glm::radians(-150.f + 50.f * static_cast<float>(i));
+                head.Ball(0.085f, 6)
+                    .At({0.24f * std::sin(a), 0.86f + 0.1f * std::cos(a), 0.06f + 0.09f * std::cos(a)})
+                    .Color(hair);
+            }
+            break;
+        case Hair::Pigtails:
+            for (float side : {-1.f, 1.f}) {
+                head.Ellipsoid({0.08f, 0.13f, 0.08f}, 8)
+                    .At({side * 0.29f, 0.74f, 0.06f})
+                    .Turn({0, 0, side * 25})
+                    .Color(hair);
+                head.Ball(0.035f, 6).At({side * 0.26f, 0.87f, 0.06f}).Color(p::kPink);
+            }
+            break;
+        case Hair::Ponytail: {
+            // Out from the side of the crown and falling: it shows from the front too.
+            const Vec3 tail[] = {
+                {0.18f, 0.97f, 0.08f}, {0.32f, 0.98f, 0.1f}, {0.4f, 0.84f, 0.1f}, {0.37f, 0.66f, 0.08f}};
+            head.Tube(tail, 0.075f, 0.045f, 7).Color(hair);
+            head.Ball(0.05f, 6).At({0.22f, 0.98f, 0.08f}).Color(p::kYellow);
+            break;
+        }
+    }
+    // A fringe: one wavy lump across the forehead, swept a little to the side; a cap's peak covers it.
+    if (look.hat == Hat::Cap) return;
+    head.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(hair);
 }
 
 void AddEars(kit::Model& m, const CharacterLook& look) {
@@ -38,8 +78,18 @@ void AddEars(kit::Model& m, const CharacterLook& look) {
                 head.Ellipsoid({0.04f, 0.06f, 0.035f}, 8).At({side * 0.25f, 0.75f, 0}).Color(look.skin);
                 break;
             case Ears::Round:
-                head.Ellipsoid({0.09f, 0.09f, 0.045f}, 10).At({side * 0.2f, 0.98f, 0.03f}).Color(look.hair_color);
-                head.Ellipsoid({0.05f, 0.05f, 0.02f}, 8).At({side * 0.2f, 0.98f, -0.005f}).Color(p::kCheek);
+                head.Ellipsoid({0.09f, 0.09f, 0.045f}, 8).At({side * 0.2f, 0.98f, 0.03f}).Color(look.hair_color);
+                head.Ellipsoid({0.05f, 0.05f, 0.02f}, 6).At({side * 0.2f, 0.98f, -0.005f}).Color(p::kCheek);
+                break;
+            case Ears::Cat:
+                head.Cone(0.1f, 0.2f, 4)
+                    .At({side * 0.17f, 1.0f, 0.02f})
+                    .Turn({0, 45, -side * 28})
+                    .Color(look.hair_color);
+                head.Cone(0.055f, 0.13f, 4)
+                    .At({side * 0.175f, 1.01f, -0.025f})
+                    .Turn({0, 45, -side * 28})
+                    .Color(p::kCheek);
                 break;
             case Ears::Long:
                 head.Capsule(0.055f, 0.32f, 8)
@@ -65,24 +115,60 @@ kit::Model CharacterModel(const CharacterLook& look) {
     body.Ellipsoid({0.15f * belly, 0.1f, 0.13f * belly}, 10).At({0, 0.27f, 0}).Color(look.trousers);
 
     kit::PartBuilder& head = m.Part("Body/Head").Pivot(rig::kBody + rig::kHead);
-    head.Ball(0.25f, 14).At({0, 0.76f, 0}).Color(look.skin);
-    head.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
-    for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.045f, 0.03f, 0.02f}, 6).At({side * 0.145f, 0.695f, -0.2f}).Color(p::kCheek);
-    }
     // A smile: a short tube bent upwards at both ends.
     std::vector<Vec3> smile;
     for (int i = 0; i <= 4; ++i) {
         const float x = -0.055f + 0.0275f * static_cast<float>(i);
         smile.push_back({x, 0.648f + 220 * x * x * x * x + 2.5f * x * x, -0.236f + 1.2f * x * x});
     }
-    head.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
+    if (look.robot) {
+        head.Box({0.5f, 0.44f, 0.44f}, 0.12f).At({0, 0.77f, 0}).Color(look.skin);
+        for (float side : {-1.f, 1.f}) {
+            head.Ellipsoid({0.04f, 0.09f, 0.09f}, 8).At({side * 0.26f, 0.77f, 0}).Color(look.hat_color);
+        }
+        // The screen the face is shown on, set a little into the metal.
+        kit::PartBuilder& face = m.Part("Body/Head/Face").Pivot(rig::kBody + rig::kHead + Vec3{0, 0, -0.22f});
+        face.Box({0.38f, 0.28f, 0.04f}, 0.07f).At({0, 0.76f, -0.215f}).Color(p::kShadow);
+        face.Tube(smile, 0.012f, 0.012f, 4).At({0, 0.012f, 0.012f}).Color(p::kTeal);
+    } else {
+        head.Ball(0.25f, 12).At({0, 0.76f, 0}).Color(look.skin);
+        head.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
+        head.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
+    }
+    for (float side : {-1.f, 1.f}) {
+        head.Ellipsoid({0.045f, 0.03f, 0.02f}, 6)
+            .At({side * 0.145f, 0.695f, look.robot ? -0.225f : -0.2f})
+            .Color(p::kCheek);
+    }
     AddHair(m, look);
     AddEars(m, look);
-    if (look.hat == Hat::Cap) {
-        head.Ellipsoid({0.265f, 0.15f, 0.265f}).At({0, 0.9f, 0.01f}).Color(look.hat_color);
-        head.Ellipsoid({0.16f, 0.02f, 0.13f}, 10).At({0, 0.89f, -0.25f}).Color(look.hat_color);
-        head.Ball(0.035f, 6).At({0, 1.04f, 0.01f}).Color(p::kRed);
+    switch (look.hat) {
+        case Hat::None: break;
+        case Hat::Cap:
+            // Over the hair's cap, so that no hair shows through.
+            head.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
+            head.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
+            head.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
+            break;
+        case Hat::Horn: {
+            // A twisted horn: three shrinking rings under a point.
+            for (int i = 0; i < 2; ++i) {
+                const float f = static_cast<float>(i);
+                head.Torus(0.05f - 0.015f * f, 0.018f, 6, 4)
+                    .At({0, 1.02f + 0.055f * f, -0.1f - 0.01f * f})
+                    .Turn({-15, 0, 0})
+                    .Color(look.hat_color);
+            }
+            head.Cone(0.065f, 0.28f, 6)
+                .At({0, 0.99f, -0.09f})
+                .Turn({-15, 0, 0})
+                .Color(p::Lighten(look.hat_color, 0.3f));
+            break;
+        }
+        case Hat::Antenna:
+            head.Capsule(0.018f, 0.16f, 6).At({0, 0.98f, 0}).Color(p::kStone);
+            head.Ball(0.05f, 8).At({0, 1.16f, 0}).Color(look.hat_color);
+            break;
     }
 
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(rig::kBody + rig::kHead + rig::kEyes);
@@ -108,6 +194,26 @@ kit::Model CharacterModel(const CharacterLook& look) {
         legs.Ellipsoid({0.068f, 0.05f, 0.095f}, 8).At(hip + Vec3{0, -0.19f, -0.03f}).Color(look.shoes);
     }
     m.Part("Body/ArmR/HandR").Pivot({-0.15f * belly - 0.085f, 0.28f, -0.02f});
+    switch (look.tail) {
+        case Tail::None: break;
+        case Tail::Cat:
+            m.Part("Body/Tail")
+                .Pivot({0, 0.3f, 0.12f * belly})
+                .Bent(0.34f, 110, 0.04f, 0.025f, 5, 4)
+                .At({0, 0.28f, 0.12f * belly})
+                .Turn({0, 90, 0})
+                .Color(look.hair_color);
+            break;
+        case Tail::Puff:
+            m.Part("Body/Tail")
+                .Pivot({0, 0.3f, 0.13f * belly})
+                .Blob({0.07f, 0.07f, 0.07f}, 0.25f, 6)
+                .At({0, 0.3f, 0.14f * belly})
+                .Color(look.hair_color);
+            break;
+    }
+    // The wardrobe's containers share the model's space, so that items are written where they sit on the rest pose.
+    for (const char* container : rig::kWardrobe) m.Part(container);
     return m;
 }
 
@@ -123,20 +229,27 @@ ClipRef IdleClip() {
     return clip;
 }
 
+void KeyLeg(kit::ClipBuilder& clip, const char* side, kit::ClipBuilder::VecKeys keys) {
+    clip.Rotate(std::string("Body/Leg") + side, keys);
+    for (const std::string& item : LegWearNames()) clip.Rotate("Body/" + item + "/" + side, keys);
+}
+
 ClipRef WalkClip() {
-    const Vec3 up = rig::kBody + Vec3{0, 0.05f, 0};
-    static const ClipRef clip = kit::ClipBuilder("Walk", 0.56f)
-                                    .Loop()
-                                    .Move("Body", {{0, rig::kBody}, {0.14f, up}, {0.28f, rig::kBody}, {0.42f, up}})
-                                    .Rotate("Body", {{0, {4, 0, -4}}, {0.28f, {4, 0, 4}}})
-                                    .Rotate("Body/Head", {{0, {-3, 0, 3}}, {0.28f, {-3, 0, -3}}})
-                                    .Rotate("Body/LegL", {{0, {-30, 0, 0}}, {0.28f, {30, 0, 0}}})
-                                    .Rotate("Body/LegR", {{0, {30, 0, 0}}, {0.28f, {-30, 0, 0}}})
-                                    .Rotate("Body/ArmL", {{0, {28, 0, 8}}, {0.28f, {-28, 0, 8}}})
-                                    .Rotate("Body/ArmR", {{0, {-28, 0, -8}}, {0.28f, {28, 0, -8}}})
-                                    .Event(0, "Step")
-                                    .Event(0.28f, "Step")
-                                    .Build();
+    static const ClipRef clip = [] {
+        const Vec3 up = rig::kBody + Vec3{0, 0.05f, 0};
+        kit::ClipBuilder walk("Walk", 0.56f);
+        walk.Loop()
+            .Move("Body", {{0, rig::kBody}, {0.14f, up}, {0.28f, rig::kBody}, {0.42f, up}})
+            .Rotate("Body", {{0, {4, 0, -4}}, {0.28f, {4, 0, 4}}})
+            .Rotate("Body/Head", {{0, {-3, 0, 3}}, {0.28f, {-3, 0, -3}}})
+            .Rotate("Body/ArmL", {{0, {28, 0, 8}}, {0.28f, {-28, 0, 8}}})
+            .Rotate("Body/ArmR", {{0, {-28, 0, -8}}, {0.28f, {28, 0, -8}}})
+            .Event(0, "Step")
+            .Event(0.28f, "Step");
+        KeyLeg(walk, "L", {{0, {-30, 0, 0}}, {0.28f, {30, 0, 0}}});
+        KeyLeg(walk, "R", {{0, {30, 0, 0}}, {0.28f, {-30, 0, 0}}});
+        return walk.Build();
+    }();
     return clip;
 }
 
@@ -166,9 +279,15 @@ kit::GraphBuilder CharacterGraph() {
 }
 
 Object& AddCharacter(Object& root, const CharacterLook& look) {
-    kit::AddModel(root, CharacterModel(look));
     static const GraphRef graph = CharacterGraph().Build();
-    kit::AddAnimator(root, graph);
+    return AddCharacter(root, look, graph);
+}
+
+Object& AddCharacter(Object& root, const CharacterLook& look, GraphRef graph) {
+    kit::AddModel(root, CharacterModel(look));
+    AddWardrobe(root, look);
+    AddTools(*root.Find("Body/ArmR/HandR"));
+    kit::AddAnimator(root, std::move(graph));
     root.Add<kit::Footsteps>();
     return root;
 }
