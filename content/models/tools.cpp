@@ -49,7 +49,8 @@ kit::Model FishingRod() {
     part.Torus(0.035f, 0.014f, 7, 4).At({0.03f, 0.04f, 0}).Turn({0, 0, 90}).Color(p::kYellow);
     const Vec3 line[] = {{0, 0.62f, -0.08f}, {0, 0.3f, -0.1f}};
     part.Tube(line, 0.004f, 0.004f, 3).Color(p::kHighlight);
-    part.Ball(0.03f, 6).At({0, 0.29f, -0.1f}).Color(p::kRed);
+    // The float is the rod's first child: fishing casts it away from the rod and reels it back.
+    m.Part("Float").Pivot({0, 0.29f, -0.1f}).Ball(0.03f, 6).At({0, 0.29f, -0.1f}).Color(p::kRed);
     return m;
 }
 
