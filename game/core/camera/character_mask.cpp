@@ -1,4 +1,5 @@
 #include "game/core/camera/character_mask.h"
+#include "game/core/manager/game_manager.h"
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -26,7 +27,7 @@ std::vector<Ref<Object>> RendererObjects(Object& root) {
 
 void CharacterMask::OnStart() {
     if (PlayerCameraController::itself) m_camera = &PlayerCameraController::itself->object();
-    if (const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>()) m_player = &player->object();
+    if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence()) m_player = &player->object();
 }
 
 void CharacterMask::SetMaskState(MASK_STATE state) {

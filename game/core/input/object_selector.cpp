@@ -1,4 +1,5 @@
 #include "game/core/input/object_selector.h"
+#include "game/core/manager/game_manager.h"
 
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
@@ -49,7 +50,7 @@ void ObjectSelector::OnStart() {
     combinedLayerMask = engine::LayerMask{engine::Layer("Walkable"), engine::Layer("Interactable"),
                                           engine::Layer("InteractableNonColidable"), engine::Layer("FishingWater")} |
                         interactableTopLayerMask;
-    m_player = engine::Scenes::Find<PlayerController>();
+    m_player = GameManager::ReturnPlayerRefrence();
 }
 
 engine::Ray ObjectSelector::ScreenToWorld(Vec2 screenPoint) const {
@@ -111,7 +112,8 @@ void ObjectSelector::OnRelease() {
     }
     const engine::RaycastHit top = ReturnRaycastInLayer(interactableTopLayerMask);
     // A press released over the HUD belongs to the HUD.
-    if (engine::UiEvents::PointerOverUi() || !m_player->playerMovementIsEnabled()) {
+    const bool over_hud = UISystem::itself && UISystem::itself->IsOverUI();
+    if (over_hud || !GameManager::CheckIfClickIsValid() || !m_player->playerMovementIsEnabled()) {
         ShowCursor(false, nullptr, false);
         return;
     }

@@ -20,7 +20,7 @@ namespace {
 using Kind = EventTracker::EVENT_TYPE;
 using Scene = SceneList::SCENE_INDEX;
 
-bool PlayerExists() { return static_cast<bool>(engine::Scenes::Find<PlayerController>()); }
+bool PlayerExists() { return static_cast<bool>(GameManager::ReturnPlayerRefrence()); }
 
 bool MissionsEnabled() {
     return MissionManager::itself && MissionManager::itself->missionsState == MissionManager::MISSIONS_STATE::ENABLED;

@@ -1,4 +1,5 @@
 #include "game/world/resources/lootable_object.h"
+#include "game/core/manager/game_manager.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ void LootableObject::OnStep() {
 
 void LootableObject::OnUpdate() {
     if (!IsCollectable() || !ResourceSystem::itself) return;
-    Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player) return;
     distanceBetweenPlayer = engine::Distance(player->object().Position(), object().Position());
     if (distanceBetweenPlayer >= LOOT_DISTANCE) return;

@@ -1,4 +1,5 @@
 #include "game/world/resources/resource_system.h"
+#include "game/core/manager/game_manager.h"
 
 #include <cstdlib>
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kLootFolder = "LootableItems/";
 
-Ref<PlayerController> Player() { return engine::Scenes::Find<PlayerController>(); }
+Ref<PlayerController> Player() { return GameManager::ReturnPlayerRefrence(); }
 
 }  // namespace
 

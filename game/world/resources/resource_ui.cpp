@@ -1,4 +1,5 @@
 #include "game/world/resources/resource_ui.h"
+#include "game/core/manager/game_manager.h"
 
 #include <string_view>
 
@@ -32,7 +33,7 @@ void ResourceUI::SetButtonState(bool state) {
 }
 
 void ResourceUI::DropLoot() {
-    Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player || !ResourceSystem::itself) return;
     Ref<LootableObject> loot = ResourceSystem::itself->ReturnLootObject(type);
     if (!loot) return;
