@@ -1,5 +1,4 @@
 #include "game/core/camera/character_mask.h"
-#include "game/core/manager/game_manager.h"
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -8,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 
 namespace game {

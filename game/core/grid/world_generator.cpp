@@ -1,7 +1,7 @@
 #include "game/core/grid/world_generator.h"
-#include "game/core/manager/game_manager.h"
 
 #include "engine/core/scenes.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"

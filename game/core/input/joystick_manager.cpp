@@ -1,5 +1,4 @@
 #include "game/core/input/joystick_manager.h"
-#include "game/core/manager/game_manager.h"
 
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 
 namespace game {

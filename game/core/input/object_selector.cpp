@@ -1,5 +1,4 @@
 #include "game/core/input/object_selector.h"
-#include "game/core/manager/game_manager.h"
 
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
@@ -10,6 +9,7 @@
 #include "game/core/grid/pathfinder.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"

@@ -7,6 +7,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/sound/analytics_wrapper.h"
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
 #include "game/world/missions/mission_manager.h"
@@ -104,6 +105,7 @@ void Mission::StartMission() {
     missionStarted = true;
     const Objective* objective = ReturnCurrentObjective();
     manager.SetMissionBubbleActive(missionName, objective ? objective->objectiveName : std::string());
+    AnalyticsWrapper::TrackMissionProgress(missionName, "Mission Started");
     m_missionTriggerEvent.Invoke();
     if (!IsBound()) return;
     RefreshRequirement();
@@ -127,6 +129,7 @@ void Mission::NextObjective() {
         CompleteMission();
         return;
     }
+    AnalyticsWrapper::TrackMissionProgress(missionName, ReturnCurrentObjective()->objectiveName);
     ReturnCurrentObjective()->CallTriggerAction();
     if (!IsBound()) return;
     AffectObjectInProgression::UpdateAffectedObjects();

@@ -1,5 +1,4 @@
 #include "game/world/resources/resource_system.h"
-#include "game/core/manager/game_manager.h"
 
 #include <cstdlib>
 
@@ -10,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/lootable_object.h"

@@ -1,10 +1,10 @@
 #include "game/world/resources/resource_ui.h"
-#include "game/core/manager/game_manager.h"
 
 #include <string_view>
 
 #include "engine/core/scenes.h"
 #include "engine/ui/image.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/resources/lootable_object.h"
 
