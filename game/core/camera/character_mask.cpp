@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 
 namespace game {
@@ -26,7 +27,7 @@ std::vector<Ref<Object>> RendererObjects(Object& root) {
 
 void CharacterMask::OnStart() {
     if (PlayerCameraController::itself) m_camera = &PlayerCameraController::itself->object();
-    if (const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>()) m_player = &player->object();
+    if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence()) m_player = &player->object();
 }
 
 void CharacterMask::SetMaskState(MASK_STATE state) {

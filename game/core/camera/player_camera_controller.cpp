@@ -74,7 +74,7 @@ void PlayerCameraController::ChangeCameraState(CAMERA_STATE state) {
             zoomTarget = CINEMATIC_ZOOM;
             currentZoomSize = ZoomSize();
             deltaTimeCinematic = 0;
-            if (const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>()) {
+            if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence()) {
                 initialPlayerState = player->playerState;
             }
             break;
@@ -152,7 +152,7 @@ void PlayerCameraController::SetToCinematicCamera(Vec3 position, Quat rotation, 
     SetFogActive(false);
     if (interior_mode && !force) {
         const Vec3 interest = character ? character->Position() : position;
-        const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+        const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
         const Vec3 midpoint = player ? (player->object().Position() + interest) * 0.5f : interest;
         const Vec3 back = engine::Normalized(midpoint - object().Position());
         cinematicTargetPosition = midpoint - back * kFrameBack;

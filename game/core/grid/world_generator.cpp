@@ -1,6 +1,7 @@
 #include "game/core/grid/world_generator.h"
 
 #include "engine/core/scenes.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
@@ -28,7 +29,7 @@ void WorldGenerator::Init() {
 
 Ref<Object> WorldGenerator::FindNearestResourceSource(ResourceSystem::RESOURCE_TYPE type) {
     if (!m_player) {
-        if (Ref<PlayerController> player = engine::Scenes::Find<PlayerController>()) m_player = &player->object();
+        if (Ref<PlayerController> player = GameManager::ReturnPlayerRefrence()) m_player = &player->object();
     }
     if (!m_player) return {};
     const std::vector<Ref<Object>>* sources = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/hud/minigames_ui.h"
 #include "game/core/hud/pause_screen.h"
 #include "game/core/manager/game_manager.h"
@@ -49,6 +50,10 @@ void UISystem::Init() {
     if (!itself) return;
     UISystem& hud = *itself;
     hud.EnableThrowItemButton(false);
+    if (const Ref<PlayerCameraController> rig = PlayerCameraController::itself) {
+        if (hud.m_zoomInBtn) hud.m_zoomInBtn->on_click.Add(*rig, &PlayerCameraController::ZoomIn);
+        if (hud.m_zoomOutBtn) hud.m_zoomOutBtn->on_click.Add(*rig, &PlayerCameraController::ZoomOut);
+    }
     hud.buildingTimersEnabled = true;
     hud.ShowFishingButton(false);
     uiToggle = UI_CHEAT_TOGGLE::UI_ENABLED;
@@ -76,6 +81,13 @@ void UISystem::OnUpdate() {
 void UISystem::EnableThrowItemButton(bool state) {
     if (!m_player) m_player = GameManager::ReturnPlayerRefrence();
     if (!m_player || !m_throwButton) return;
+    if (!isTouchButtonCallbacks) {
+        m_throwButton->OnTouchDown.RemoveAll();
+        m_throwButton->OnTouchUp.RemoveAll();
+        m_throwButton->OnTouchDown.Add(*m_player, &PlayerController::StartAiming);
+        m_throwButton->OnTouchUp.Add(*m_player, &PlayerController::Throw);
+        isTouchButtonCallbacks = true;
+    }
     SetActive(m_throwButton, state);
     const Ref<PickableItem> item = m_player->m_item;
     if (!state || !item) {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 
 namespace game {
@@ -30,7 +31,7 @@ int Analog::AnalogAngle() {
 
 void Analog::OnStart() {
     fingerID = 0;
-    m_playerController = engine::Scenes::Find<PlayerController>();
+    m_playerController = GameManager::ReturnPlayerRefrence();
     if (!m_analogObject) m_analogObject = object().Get<engine::RectTransform>();
     if (!m_analogAnimator) m_analogAnimator = object().Get<engine::Animator>();
     if (m_analogObject) analogRadius = m_analogObject->Size().x / 2;

@@ -9,6 +9,7 @@
 #include "game/core/grid/pathfinder.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"
@@ -49,7 +50,7 @@ void ObjectSelector::OnStart() {
     combinedLayerMask = engine::LayerMask{engine::Layer("Walkable"), engine::Layer("Interactable"),
                                           engine::Layer("InteractableNonColidable"), engine::Layer("FishingWater")} |
                         interactableTopLayerMask;
-    m_player = engine::Scenes::Find<PlayerController>();
+    m_player = GameManager::ReturnPlayerRefrence();
 }
 
 engine::Ray ObjectSelector::ScreenToWorld(Vec2 screenPoint) const {
@@ -111,7 +112,8 @@ void ObjectSelector::OnRelease() {
     }
     const engine::RaycastHit top = ReturnRaycastInLayer(interactableTopLayerMask);
     // A press released over the HUD belongs to the HUD.
-    if (engine::UiEvents::PointerOverUi() || !m_player->playerMovementIsEnabled()) {
+    const bool over_hud = UISystem::itself && UISystem::itself->IsOverUI();
+    if (over_hud || !GameManager::CheckIfClickIsValid() || !m_player->playerMovementIsEnabled()) {
         ShowCursor(false, nullptr, false);
         return;
     }

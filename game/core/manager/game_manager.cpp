@@ -18,9 +18,11 @@
 #include "game/core/manager/ads_handler.h"
 #include "game/core/manager/scene_holders.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/player/player_position_data.h"
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/core/world_changes/map_data.h"
+#include "game/minigames/cars/car_controller.h"
 #include "game/minigames/podium/minigame_button.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/resources/inventory.h"
@@ -51,13 +53,17 @@ std::optional<S> VisitedMinigame(S scene) {
 
 const engine::StaticReset GameManager::kReset{[] {
     timeSpentOffMap = 0;
+    m_playerController = {};
     gameMode = GAME_MODE::STORYLINE;
     isPaused = false;
     m_onTransitionCallback = {};
 }};
 
 Ref<PlayerController> GameManager::ReturnPlayerRefrence() {
-    if (!m_playerController) m_playerController = engine::Scenes::Find<PlayerController>();
+    if (m_playerController) return m_playerController;
+    m_playerController = engine::Scenes::Find<PlayerController>();
+    // Cached before Init, which looks the player up again through here.
+    if (m_playerController) m_playerController->Init();
     return m_playerController;
 }
 
@@ -193,6 +199,7 @@ void GameManager::LoadNextScene() {
     AnalyticsWrapper::TrackTimeSpentInScene(name, time_in_scene);
     AnalyticsWrapper::TrackTotalVisitTimes(name);
     MapData::SaveData();
+    Saveprogress();
     Kestrune::SavedData::Save();
     engine::Scenes::Load(next_scene_index);
 }
@@ -225,12 +232,23 @@ void GameManager::SetAnimatorBoolForPlayerFalse(std::string boolName) {
     if (player && player->m_animator) player->m_animator->SetBool(boolName, false);
 }
 
-void GameManager::OnAppPause(bool paused) { isPaused = paused; }
+void GameManager::Saveprogress() {
+    if (scene_type != S::MAIN_MAP && scene_type != S::TUTORIAL) return;
+    PlayerPositionData::SavePlayerPosition();
+    if (m_carController) m_carController->SavePos();
+}
 
-void GameManager::OnAppFocus(bool focused) { isPaused = !focused; }
+void GameManager::OnAppPause(bool paused) {
+    if (paused == isPaused) return;
+    isPaused = paused;
+    Saveprogress();
+}
+
+void GameManager::OnAppFocus(bool focused) { OnAppPause(!focused); }
 
 void GameManager::OnAppQuit() {
     MapData::SaveData();
+    Saveprogress();
     Kestrune::SavedData::Save();
 }
 

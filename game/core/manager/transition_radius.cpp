@@ -1,5 +1,7 @@
 #include "game/core/manager/transition_radius.h"
 
+#include <algorithm>
+
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
@@ -41,6 +43,13 @@ void TransitionRadius::OnStart() {
     if (to_scene == S::MAIN_MAP && !player->isCustomPositionSet) {
         const Vec3 door = object().Position();
         player_transform->SetPosition({door.x, player_transform->Position().y, door.z});
+        const auto& still = SceneList::ReturnScenesWhereNotWalkForward();
+        const S here = GameManager::itself ? GameManager::itself->scene_type : S::MAIN_MAP;
+        if (std::find(still.begin(), still.end(), here) == still.end()) {
+            player->runningTarget = {door, door + object().Forward() * 1.5f};
+            player->isCustomPositionSet = false;
+            player->ChangeState(State::RUNNING_TO_TARGET, true);
+        }
     }
     distance_to_player = engine::Distance(player_transform->Position(), object().Position());
     if (distance_to_player < DISTANCE) justEntered = true;
@@ -73,6 +82,7 @@ void TransitionRadius::TransitionToScene() {
         (player && (player->playerState == State::CANT_WALK || player->playerState == State::DRIVING))) {
         return;
     }
+    if (player) player->ChangeState(State::CANT_WALK, true);
     if (player && player->m_item) player->m_item->KeepItemOnSceneLoad();
     SceneList::SetSceneData({.isSet = true, .lastSceneIndex = to_scene});
     Kestrune::SavedData::Save();

@@ -17,6 +17,8 @@
 #include "game/core/player/player_position_data.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"
+#include "game/core/sound/analytics_wrapper.h"
+#include "game/core/sound/sound_effects.h"
 #include "game/minigames/cooking/cooking_activity.h"
 #include "game/world/characters/character.h"
 #include "game/world/missions/event_tracker.h"
@@ -54,6 +56,14 @@ void ShowTool(PlayerToolManager::PLAYER_TOOLS tool) {
     if (PlayerToolManager::itself) PlayerToolManager::itself->SelectTool(tool);
 }
 
+void ShowThrowButton(bool show) {
+    if (UISystem::itself) UISystem::itself->EnableThrowItemButton(show);
+}
+
+void ShowZoomButtons(bool show) {
+    if (UISystem::itself) UISystem::itself->SetZoomPlaceholderActive(show);
+}
+
 }  // namespace
 
 void PlayerController::Init() {
@@ -76,7 +86,8 @@ void PlayerController::Init() {
     m_AnimatorCaller = object().GetInChildren<AnimatorMethodCaller>(engine::Search::IncludeInactive);
     movementEnabled = true;
     HideAimMarker();
-    if (InScene(Scene::MAIN_MAP)) m_cameraController->SetCameraPositionToPlayer(object().Position());
+    if (InScene(Scene::MAIN_MAP) && m_cameraController)
+        m_cameraController->SetCameraPositionToPlayer(object().Position());
     playerState = State::IDLE;
 }
 
@@ -170,6 +181,8 @@ void PlayerController::OnStep() {
     if (movementEnabled && UISystem::currentMenuState == UISystem::MENU_STATE::NONE) {
         switch (playerState) {
             case State::RUNNING: {
+                if (GameManager::itself && GameManager::itself->sound_effects)
+                    GameManager::itself->sound_effects->PlayFootStep();
                 const Vec3 position = BodyPosition();
                 movementDirection =
                     engine::Normalized(Vec3(movementDirection.x - position.x, 0, movementDirection.z - position.z));
@@ -304,16 +317,19 @@ void PlayerController::ReleaseItem() {
     m_item = {};
     throwAngleOrigin = Vec2(0, 0);
     ChangeState(State::IDLE, true);
+    ShowThrowButton(false);
 }
 
 void PlayerController::DeselectPickedItem() {
     if (m_item) m_item->Interrupt();
+    ShowThrowButton(false);
     HideAimMarker();
     m_item = {};
 }
 
 void PlayerController::RemovePickedItem() {
     if (m_item) engine::Destroy(Ref<Object>(&m_item->object()));
+    ShowThrowButton(false);
     m_item = {};
     if (m_animator) m_animator->SetTrigger("Interrupt");
     HideAimMarker();
@@ -336,6 +352,7 @@ void PlayerController::Eat(Ref<PickableItem> item) {
     eaten.SetLocalPosition({});
     ChangeState(State::CANT_WALK, false);
     if (m_animator) m_animator->SetTrigger("Eat");
+    SoundEffects::PlayInScene(&SoundEffects::char_eats);
     if (m_eatParticle) m_eatParticle->Play();
     m_item = {};
 }
@@ -343,6 +360,7 @@ void PlayerController::Eat(Ref<PickableItem> item) {
 void PlayerController::CatchButterfly(bool success) {
     if (m_animator) m_animator->SetTrigger("Catch");
     ShowTool(PlayerToolManager::PLAYER_TOOLS::NET);
+    SoundEffects::PlayInScene(&SoundEffects::butterfly_net_swing);
     ChangeState(State::CANT_WALK, false);
     if (m_item) Throw();
     engine::EventList<>* events = FirstAnimationEvents();
@@ -351,6 +369,8 @@ void PlayerController::CatchButterfly(bool success) {
             events->Add(*this, [this] {
                 ShowTool(PlayerToolManager::PLAYER_TOOLS::EMPTY);
                 if (m_animator) m_animator->SetTrigger("ShowButterfly");
+                SoundEffects::PlayInScene(&SoundEffects::butterfly_catched);
+                AnalyticsWrapper::TrackButterflyCatched();
             });
         }
     } else {
@@ -375,8 +395,10 @@ void PlayerController::SetCelebrationAnim(bool state) {
         if (engine::EventList<>* events = FirstAnimationEvents()) {
             events->Add(*this, [this] { SetCelebrationAnim(false); });
         }
+        ShowZoomButtons(false);
         ChangeState(State::CANT_WALK, false);
     } else {
+        ShowZoomButtons(true);
         if (m_cameraController) {
             m_cameraController->ChangeCameraState(PlayerCameraController::CAMERA_STATE::RETURN_TO_IDLE);
         }

@@ -19,7 +19,7 @@ constexpr float kMainMapLowestZ = -50;
 constexpr float kMainMapHighestZ = 30.5f;  // short of the sea
 
 Ref<Object> ScenePlayer() {
-    const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     return player ? Ref<Object>(&player->object()) : Ref<Object>();
 }
 

@@ -60,7 +60,7 @@ void PlayerToolManager::AddNewTool(PLAYER_TOOLS toolToAdd, bool withCelebrationA
     if (!Inventory::itself || PlayerHasRightTool(toolToAdd)) return;
     Inventory::itself->AddTool(toolToAdd);
     if (!withCelebrationAnimation) return;
-    const Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player || player->isMounted) return;
     player->object().SetRotation(engine::AngleAxis(180, engine::kUp));
     if (m_shineParticle) {

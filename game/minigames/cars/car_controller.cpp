@@ -11,11 +11,16 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/dialog/tutorial_ui.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/input/object_selector.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/walk_cursor.h"
+#include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
@@ -43,6 +48,16 @@ const engine::Layer& Walkable() {
 }
 
 bool InScene(Scene scene) { return GameManager::itself && GameManager::itself->scene_type == scene; }
+void ShowZoomButtons(bool show) {
+    if (UISystem::itself) UISystem::itself->SetZoomPlaceholderActive(show);
+}
+
+// The line from the car to where the pointer aims; none hides it.
+void ShowWalkCursor(const std::vector<Vec3>& points) {
+    if (!WalkCursor::itself) return;
+    WalkCursor::itself->SetWalkingCursorActive(!points.empty(), points.empty() ? nullptr : &points, false);
+}
+
 bool OnAMap() { return InScene(Scene::MAIN_MAP) || InScene(Scene::TUTORIAL); }
 bool PathRaceRacing() {
     return NewRaceManager::itself && NewRaceManager::itself->state == NewRaceManager::RACE_STATE::RACE;
@@ -73,6 +88,7 @@ void CarController::OnStart() {
     Init();
     if (const auto model = object().Get<CarModel>()) carModel = model->car_model;
     if (!InScene(Scene::MAIN_MAP)) return;
+    if (GameManager::itself) GameManager::itself->SetCarReference(this);
     const float x = static_cast<float>(Kestrune::SavedData::GetDouble(X_KEY, 0));
     const float z = static_cast<float>(Kestrune::SavedData::GetDouble(Z_KEY, 0));
     const float yaw = static_cast<float>(Kestrune::SavedData::GetDouble(YAW_KEY, 0));
@@ -136,6 +152,7 @@ void CarController::SetRaceFriction() {
 
 void CarController::EnterCar() {
     if (state == CAR_STATE::ENABLED || ai_controlled) return;
+    AnalyticsWrapper::TrackEnterCar();
     timer_in_car = 0;
     CarPhysicsActive(true);
     if (exit_button) {
@@ -157,7 +174,17 @@ void CarController::EnterCar() {
         pet.SetLocalScale(engine::kOne);
         if (const auto model = object().Get<CarModel>()) model->SetPlayerPosInSeat();
     }
-    if (OnAMap()) isBeingDriven_ = true;
+    const Ref<PlayerCameraController> rig = PlayerCameraController::itself;
+    if (OnAMap()) {
+        isBeingDriven_ = true;
+        if (rig) {
+            rig->ZoomOut();
+            rig->ChangeCameraState(PlayerCameraController::CAMERA_STATE::CAR);
+        }
+        ShowZoomButtons(false);
+    } else if (rig && car_body_transform) {
+        rig->SetCameraOffset(car_body_transform->Position());
+    }
     if (engine_audio_source) {
         engine_audio_source->volume = 1;
         if (sound_effects && sound_effects->car_enter) engine_audio_source->PlayOneShot(sound_effects->car_enter);
@@ -168,6 +195,7 @@ void CarController::EnterCar() {
 void CarController::ExitCar() {
     isBeingDriven_ = false;
     if (state == CAR_STATE::DiSABLED || InScene(Scene::RACE_MINIGAME)) return;
+    ShowZoomButtons(true);
     CarPhysicsActive(false);
     if (exit_button) exit_button->object().SetActive(false);
     if (player) {
@@ -175,12 +203,18 @@ void CarController::ExitCar() {
         pet.SetParent({});
         if (const auto body = pet.Get<engine::Rigidbody>()) body->is_kinematic = false;
         if (const auto collider = pet.Get<engine::Collider>()) collider->SetEnabled(true);
+    }
+    AnalyticsWrapper::TrackExitCar(engine::RoundToInt(timer_in_car));
+    if (player) {
+        Object& pet = player->object();
         if (exit_car_target) pet.SetPosition(exit_car_target->Position());
         pet.SetActive(true);
         pet.SetLocalRotation({});
     }
     ShowObjects(car_objects, false);
     if (controls_go) controls_go->SetActive(false);
+    if (PlayerCameraController::itself)
+        PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::ZOOM_IN);
     if (engine_audio_source) engine_audio_source->volume = 0;
     state = CAR_STATE::DiSABLED;
     SavePos();
@@ -189,6 +223,8 @@ void CarController::ExitCar() {
 void CarController::OnUpdate() {
     if (TutorialUI::tutorialIsEnabled) {
         ExitCar();
+        if (const Ref<PlayerController> walker = GameManager::ReturnPlayerRefrence())
+            walker->ChangeState(PlayerController::PLAYER_STATE::CANT_WALK, true);
         return;
     }
     ControlsUpdate();
@@ -244,12 +280,7 @@ void CarController::ControlsUpdate() {
 
 void CarController::SteerOnMap() {
     engine::RaycastHit hit;
-    if (engine::Input::PointerHeld()) {
-        if (const auto camera = engine::Camera::Main()) {
-            const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
-            hit = engine::Physics::Raycast(ray, 300, {.mask = Walkable()});
-        }
-    }
+    if (engine::Input::PointerHeld()) hit = ObjectSelector::ReturnRaycastInLayer(Walkable());
     if (hit) {
         const Vec3 car = object().Position();
         float c = YawOf(car - hit.point);
@@ -265,8 +296,12 @@ void CarController::SteerOnMap() {
             input_x = -engine::Clamp(e / 90, -1, 1);
         }
         const Vec2 apart{car.x - hit.point.x, car.z - hit.point.z};
-        if (glm::dot(apart, apart) > kMapTargetReach) return;
+        if (glm::dot(apart, apart) > kMapTargetReach) {
+            ShowWalkCursor({car, Vec3(hit.point.x, 0, hit.point.z)});
+            return;
+        }
     }
+    ShowWalkCursor({});
     input_x = 0;
     input_y = 0;
 }
@@ -307,7 +342,11 @@ void CarController::OnStep() {
     TurnSeatAndWheel(applied);
     ApplyToWheels(applied, state == CAR_STATE::ENABLED, throttle);
 
-    if (!IsRaceCar()) timer_in_car += step;
+    if (!IsRaceCar()) {
+        timer_in_car += step;
+        if (PlayerCameraController::itself && car_body_transform)
+            PlayerCameraController::itself->Follow(car_body_transform->Position());
+    }
 }
 
 float CarController::RaceSteering(float angle) {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/sound/sound_effects.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void LivesPopUp::CreatePopUp(Accept acceptAction, Decline declineAction, std::st
         declineAction();
         return;
     }
+    SoundEffects::PlayInScene(&SoundEffects::popup_in);
     const Ref<Object> prototype = engine::Templates::Load(TEMPLATE);
     if (!prototype) {
         engine::Log::Error("LivesPopUp: the template {} is missing", TEMPLATE);
@@ -82,6 +84,7 @@ void LivesPopUp::FinishedAd(bool val) {
 void LivesPopUp::PopOff() {
     const Ref<LivesPopUp> popUp = m_currentPopUp;
     if (!popUp) return;
+    SoundEffects::PlayInScene(&SoundEffects::popup_out);
     const auto animator = popUp->object().Get<engine::Animator>();
     if (!animator) {
         // Nothing would ever close it, and every later offer would be declined.

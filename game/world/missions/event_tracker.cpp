@@ -1,6 +1,7 @@
 #include "game/world/missions/event_tracker.h"
 
 #include "game/core/manager/game_manager.h"
+#include "game/core/sound/sound_effects.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
 
@@ -37,9 +38,21 @@ void CheckCompletion(const EventTracker::GameEvent& event, Mission& mission) {
     if (objective && Completes(event, objective->m_objectiveCompletionEvent, mission)) mission.NextObjective();
 }
 
+void PlaySoundOf(Kind kind) {
+    if (!GameManager::itself || !GameManager::itself->sound_effects) return;
+    SoundEffects& sounds = *GameManager::itself->sound_effects;
+    switch (kind) {
+        case Kind::BUILD: sounds.PlayOneShot(sounds.ui_build); break;
+        case Kind::CONSTRUCT: sounds.PlayOneShot(sounds.ui_contruct); break;
+        case Kind::PICK_UP_ITEM: sounds.PlayRandomOneShot(sounds.char_pickup); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void EventTracker::CallEvent(const GameEvent& event) {
+    PlaySoundOf(event.eventType);
     if (!MissionManager::itself) return;
     Mission* mission = MissionManager::itself->ReturnCurrentMission().m_mission;
     if (!mission) return;

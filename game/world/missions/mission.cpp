@@ -9,6 +9,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/sound/analytics_wrapper.h"
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
 #include "game/world/missions/mission_manager.h"
@@ -22,7 +23,7 @@ namespace {
 using Kind = EventTracker::EVENT_TYPE;
 using Scene = SceneList::SCENE_INDEX;
 
-bool PlayerExists() { return static_cast<bool>(engine::Scenes::Find<PlayerController>()); }
+bool PlayerExists() { return static_cast<bool>(GameManager::ReturnPlayerRefrence()); }
 
 bool MissionsEnabled() {
     return MissionManager::itself && MissionManager::itself->missionsState == MissionManager::MISSIONS_STATE::ENABLED;
@@ -106,6 +107,7 @@ void Mission::StartMission() {
     missionStarted = true;
     const Objective* objective = ReturnCurrentObjective();
     manager.SetMissionBubbleActive(missionName, objective ? objective->objectiveName : std::string());
+    AnalyticsWrapper::TrackMissionProgress(missionName, "Mission Started");
     m_missionTriggerEvent.Invoke();
     if (!IsBound()) return;
     RefreshRequirement();
@@ -129,6 +131,7 @@ void Mission::NextObjective() {
         CompleteMission();
         return;
     }
+    AnalyticsWrapper::TrackMissionProgress(missionName, ReturnCurrentObjective()->objectiveName);
     ReturnCurrentObjective()->CallTriggerAction();
     if (!IsBound()) return;
     AffectObjectInProgression::UpdateAffectedObjects();

@@ -4,6 +4,7 @@
 #include "engine/core/static_reset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/world_changes/map_data.h"
@@ -26,7 +27,11 @@ constexpr float kNearestRange = 30;  // units
 constexpr float kEatDelay = 0.6f;    // seconds
 const engine::Layer kInteractable{"Interactable"};
 
-Ref<PlayerController> Player() { return engine::Scenes::Find<PlayerController>(); }
+Ref<PlayerController> Player() { return GameManager::ReturnPlayerRefrence(); }
+
+void ShowThrowButton(bool show) {
+    if (UISystem::itself) UISystem::itself->EnableThrowItemButton(show);
+}
 
 bool InScene(Scene scene) { return GameManager::itself && GameManager::itself->scene_type == scene; }
 
@@ -56,8 +61,10 @@ void PickableItem::OnUpdate() {
 void PickableItem::PickItem() {
     Ref<PlayerController> player = Player();
     if (!player) return;
+    player->PickUpItem(this, static_cast<int>(actionType));
     if (Interactable()) m_interactable->object().layer = kInteractable;
     EventTracker::CallEvent({Kind::PICK_UP_ITEM, object()});
+    ShowThrowButton(true);
     SetPhysicsActive(false);
     if (m_rigidbody) m_rigidbody->SetVelocity({});
     if (player->m_rigidbody) player->m_rigidbody->SetVelocity({});
@@ -83,20 +90,25 @@ void PickableItem::OnCollisionEnter(const engine::Collision& /*collision*/) {
 }
 
 void PickableItem::Eat() {
-    if (!Player()) return;
+    const Ref<PlayerController> player = Player();
+    if (!player) return;
     SetPhysicsActive(false);
+    ShowThrowButton(false);
+    player->Eat(this);
     Log(isSaveable, Interactable(), MapState::REMOVED);
     StartRoutine(EatAfterDelay());
 }
 
 engine::Routine PickableItem::EatAfterDelay() {
     co_await engine::Seconds(kEatDelay);
+    if (const Ref<PlayerController> player = Player()) player->ChangeState(PlayerController::PLAYER_STATE::IDLE, true);
     EventTracker::CallEvent({Kind::EAT, object()});
     CheckMissionRequirement();
     engine::Destroy(object());
 }
 
 void PickableItem::RemoveItem() {
+    ShowThrowButton(false);
     Log(isSaveable, Interactable(), MapState::REMOVED);
     engine::Destroy(object());
 }

@@ -7,7 +7,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/render/trail_renderer.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/sound/sound_effects.h"
 
 namespace game {
 
@@ -32,6 +34,16 @@ void LootableObject::DropLoot(Vec3 target, bool /*withOutline*/) {
     play_sound = false;
 }
 
+void LootableObject::PlayLandingSound() const {
+    if (!GameManager::itself || !GameManager::itself->sound_effects) return;
+    SoundEffects& sounds = *GameManager::itself->sound_effects;
+    switch (resourceType) {
+        case ResourceSystem::RESOURCE_TYPE::WOOD: sounds.PlayOneShot(sounds.wood_collect); break;
+        case ResourceSystem::RESOURCE_TYPE::STONE: sounds.PlayOneShot(sounds.stone_collect); break;
+        default: sounds.PlayOneShot(sounds.ui_collect); break;
+    }
+}
+
 void LootableObject::OnStep() {
     if (!isDropAnimationInit || !lootDropAnimation) return;
     const float step = engine::Time::Delta();
@@ -45,13 +57,14 @@ void LootableObject::OnStep() {
     lootDropAnimationTransitionTime = std::min(lootDropAnimationTransitionTime + step, 1.f);
     if (lootDropAnimationTransitionTime < LOOT_DROP_ANIMATION_DELAY) return;
     play_sound = true;
+    PlayLandingSound();
     lootDropAnimation = false;
     if (m_trailRenderer) m_trailRenderer->emitting = true;
 }
 
 void LootableObject::OnUpdate() {
     if (!IsCollectable() || !ResourceSystem::itself) return;
-    Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player) return;
     distanceBetweenPlayer = engine::Distance(player->object().Position(), object().Position());
     if (distanceBetweenPlayer >= LOOT_DISTANCE) return;

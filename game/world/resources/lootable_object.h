@@ -24,6 +24,7 @@ public:
 private:
     void OnCreate() override;
     void OnStep() override;
+    void PlayLandingSound() const;
     void OnUpdate() override;
 
     Ref<engine::Animator> m_animator;

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/lootable_object.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kLootFolder = "LootableItems/";
 
-Ref<PlayerController> Player() { return engine::Scenes::Find<PlayerController>(); }
+Ref<PlayerController> Player() { return GameManager::ReturnPlayerRefrence(); }
 
 }  // namespace
 

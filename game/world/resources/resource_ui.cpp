@@ -4,8 +4,13 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/image.h"
+#include "game/core/camera/player_camera_controller.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
+#include "game/minigames/ui/lives_pop_up.h"
 #include "game/world/resources/lootable_object.h"
+#include "sdk/ads/scheduler/ad_services.h"
 
 namespace game {
 
@@ -24,6 +29,7 @@ void ResourceUI::OnStart() {
         sprite = coin_sprite;
     }
     if (sprite && resource_image) resource_image->SetSprite(*sprite);
+    if (!Kestrune::AdServices::RewardedAdsEnabled()) SetButtonState(false);
 }
 
 void ResourceUI::SetButtonState(bool state) {
@@ -31,8 +37,19 @@ void ResourceUI::SetButtonState(bool state) {
     if (add_button) add_button->SetActive(state);
 }
 
+void ResourceUI::ShowGetMore() {
+    if (!UISystem::itself || UISystem::currentMenuState != UISystem::MENU_STATE::NONE || !button_enabled) return;
+    using Type = ResourceSystem::RESOURCE_TYPE;
+    resource_add_count = type == Type::COIN ? COINS_ADD_COUNT : ADD_COUNT;
+    const char* message = type == Type::COIN    ? "Get Free Coins!"
+                          : type == Type::STONE ? "Get Free Stone!"
+                                                : "Get Free Wood!";
+    LivesPopUp::CreatePopUp({*this, &ResourceUI::DropLoot}, {}, message, "", true, true, type, resource_add_count);
+}
+
 void ResourceUI::DropLoot() {
-    Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
+    if (PlayerCameraController::itself) PlayerCameraController::itself->ShakeCamera();
+    Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player || !ResourceSystem::itself) return;
     Ref<LootableObject> loot = ResourceSystem::itself->ReturnLootObject(type);
     if (!loot) return;

@@ -75,10 +75,9 @@ void PlayerScene::Build() {
     cursor.m_animatorPoint->object().SetActive(false);
     line.SetActive(false);
 
+    // The tap input's start is the first player lookup, which initialises the player.
     NewObject("Input").Add<ObjectSelector>();
-    RunFrames(1);
-    player->Init();
-    RunFrames(1);
+    RunFrames(2);
 }
 
 Object& PlayerScene::AddWall(Vec3 center, Vec3 size) {

@@ -79,7 +79,6 @@ TEST_F(MainMapGroundTest, AWalkAcrossTheRiverTakesABridge) {
 
 TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
     const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
-    player->Init();
     RunFrames(1);
     const Ref<Camera> camera = game::PlayerCameraController::itself->m_camera;
     const Vec3 ahead = camera->WorldToScreenPoint({0, 0, 2});
@@ -96,7 +95,6 @@ TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
 
 TEST_F(MainMapGroundTest, AHouseBetweenCameraAndPlayerTurnsSeeThrough) {
     const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
-    player->Init();
     player->object().Get<Rigidbody>()->SetPosition({-6, 0, 9.8f});
     RunSeconds(0.5);
     const Ref<Object> house = Scenes::FindByName("House");

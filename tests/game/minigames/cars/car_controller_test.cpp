@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
+#include "game/core/camera/player_camera_controller.h"
+#include "game/core/input/object_selector.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/minigames/cars/car_race_guide.h"
@@ -163,7 +165,11 @@ TEST_F(CarControllerTest, OnTheMapItDrivesToTheHeldSpotReversingToOneBehindAndSt
     Object& eye = NewObject("Camera", {0, 40, 0});
     eye.SetWorldEuler({90, 0, 0});  // straight down; the screen's top is +z
     eye.tag = "MainCamera";
-    eye.Add<Camera>();
+    Camera& eye_camera = eye.Add<Camera>();
+    // The pointer's ray comes from the tap input, through the rig's camera; the rig stands apart so that its
+    // following does not move the view.
+    NewObject("Rig").Add<game::PlayerCameraController>().m_camera = &eye_camera;
+    NewObject("TapInput").Add<game::ObjectSelector>();
     const auto car = Kart({0, 0, 0});
     RunFrames();
     car->EnterCar();

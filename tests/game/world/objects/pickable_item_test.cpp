@@ -29,6 +29,10 @@ protected:
     PickableItemTest() {
         Object& ground = NewObject("Ground", {0, -0.5f, 0});
         ground.Add<engine::BoxCollider>().size = {100, 1, 100};
+        // The player's hand, where a picked item is carried.
+        Object& hand = NewObject("Hand", {0, 1, -10});
+        hand.SetParent(&player);
+        controller.m_pickupPlaceholder = &hand;
     }
 
     // A carryable item with a body, a template and a persistent id, as content makes one.
