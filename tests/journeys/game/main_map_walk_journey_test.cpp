@@ -23,11 +23,9 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 
 class MainMapWalkJourney : public Journey {
 protected:
-    // The choice screens between the start screen and the map are not built yet, so the map is opened the way a
-    // desktop start on it would open it, after the start screen has come up on the prepared save.
-    void OpenTheMap() {
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        Scenes::Load(kMainMap);
+    // The choice screens between the start screen and the map are not built yet, so the game is started on the map,
+    // as the desktop can be, from a save that left the player there.
+    void WaitForTheMap() {
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Player(); }));
         WaitFrames(2);
     }
@@ -44,8 +42,9 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     SavedData::SetInt("LastSceneLoaded", kMainMap);
     SavedData::SetJSON("PlayerPosition", R"({"xPos":3.5,"yPos":0,"zPos":-6})");
     SavedData::SetInt("ZoomIndex", 3);  // the farthest view, so that the lawn beyond the house is on screen
-    Relaunch();
-    OpenTheMap();
+    Quit();
+    Launch({}, kMainMap);
+    WaitForTheMap();
     EXPECT_LT(GroundDistance(Player()->Position(), kSaved), 0.05f) << "not where the save left the character";
     EXPECT_TRUE(IsOnScreen("Player"));
 
@@ -74,7 +73,7 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
 
     // Quitting stored the place, far from where the prepared save had it.
     Relaunch();
-    OpenTheMap();
+    WaitForTheMap();
     EXPECT_LT(GroundDistance(Player()->Position(), after_drag), 0.05f) << "not where it was left";
 }
 

@@ -27,11 +27,12 @@ Journey::~Journey() {
     if (running_) Quit();
 }
 
-void Journey::Launch(app::Options options) {
+void Journey::Launch(app::Options options, int first_scene) {
     options_ = std::move(options);
+    first_scene_ = first_scene;
     options_.data_dir = data_folder.path().string();
     Screen::Resize(1280, 720);
-    app::StartGame(options_, {.seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h});
+    app::StartGame(options_, {.seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h, .first_scene = first_scene_});
     running_ = true;
     WaitFrames();
 }
@@ -43,7 +44,7 @@ void Journey::Quit() {
 
 void Journey::Relaunch() {
     Quit();
-    Launch(options_);
+    Launch(options_, first_scene_);
 }
 
 void Journey::WaitFrames(int frames) {

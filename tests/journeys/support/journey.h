@@ -22,8 +22,9 @@ protected:
     Journey();
     ~Journey() override;
 
-    // Starts the app; the options' data folder is always this journey's own.
-    void Launch(app::Options options = {});
+    // Starts the app; the options' data folder is always this journey's own. A first scene other than the game's own
+    // is for journeys whose way there by taps is not built yet: the desktop can be started on any scene.
+    void Launch(app::Options options = {}, int first_scene = -2);
     // Quits as the player would (the quit hooks save) and starts again with the same data folder and options.
     void Relaunch();
     void Quit();
@@ -61,6 +62,7 @@ protected:
 
 private:
     app::Options options_;
+    int first_scene_ = -2;
     bool running_ = false;
 };
 
