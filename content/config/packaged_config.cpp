@@ -116,8 +116,10 @@ constexpr const char* kNoWifiPage = R"(<!DOCTYPE html>
 <p>Pebblebrook keeps your game on this device: your progress, your settings, a random player number, how many
 times you played and for how long.</p>
 <p>It sends nothing unless the game is given a server to talk to. Then it asks that server for the game's
-settings, telling it which game this is and your language, and tells it when a saved game could not be read. It
-never asks your name, never shows you to other players and sells nothing about you.</p>
+settings, telling it which game this is and your language; tells it when a saved game could not be read; and sends
+short reports on how the game is used: when it was opened, for how long, how smoothly it ran and which ad breaks were
+shown, with the random player number and the kind of device. It never asks your name, never shows you to other
+players and sells nothing about you.</p>
 <p>Ads in this game are breaks made by the game itself, chosen without anything about you.</p>
 <p>The full policy opens when you are online again: <a id="redirect" href="#">full privacy policy</a>.</p>
 <script>
