@@ -78,7 +78,7 @@ void PlayerController::Init() {
             walkingLayerMask = walkingLayerMask | engine::Layer("Default") | engine::Layer("Interactable");
         }
     } else if (Ref<CharacterMask> mask = object().Get<CharacterMask>()) {
-        engine::DestroyNow(Ref<Component>(mask.get()));
+        engine::Destroy(Ref<Component>(mask.get()));  // at the frame's end: Init can run inside the mask's own start
     }
     if (InScene(Scene::TENNIS_MINIGAME)) ACCELERATION = 24;
     m_rigidbody = object().Get<engine::Rigidbody>();
