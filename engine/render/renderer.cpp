@@ -438,6 +438,10 @@ void DrawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, co
     state.immediate.push_back({std::move(mesh), std::move(material), placement, options});
 }
 
+void Renderer::Finish() {
+    if (HasContext()) glFinish();
+}
+
 bool Renderer::HasContext() { return device.attached; }
 
 const RenderStats& Renderer::LastFrame() { return state.stats; }

@@ -48,6 +48,8 @@ public:
 
     // The last drawn frame; empty when nothing has been drawn.
     static FrameImage ReadFrame();
+    // Waits until the GL has finished everything asked of it, so that a measured frame is a finished one.
+    static void Finish();
 
     // The window's side: a context was made current at this size, or is about to go.
     static bool AttachContext();

@@ -67,8 +67,8 @@ float RoundUpSize(float half) {
 }  // namespace
 
 // An orthographic box from the sun around what the near part of the view shows: the view's corners, narrowed to the
-// things in view that take shadows and to the ground the casters can shade, so a small set gets fine texels. Its size goes up in steps and its position in
-// whole texels, so that shadow edges hold still while the camera moves.
+// things in view that take shadows and to the ground the casters can shade, so a small set gets fine texels. Its size
+// goes up in steps and its position in whole texels, so that shadow edges hold still while the camera moves.
 ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const {
     constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
     const Sun& sun = RenderSettings::Current().sun;

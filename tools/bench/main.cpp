@@ -34,8 +34,13 @@ constexpr int kMeasuredFrames = 600;
 Clock::time_point draw_began;
 double draw_seconds = 0;
 const PhaseHook kDrawBegins{Phase::Draw, [] { draw_began = Clock::now(); }, INT_MIN};
-const PhaseHook kDrawEnds{
-    Phase::Draw, [] { draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count(); }, INT_MAX};
+// Finished, not only asked for: the software GL may still be drawing when the swap returns.
+const PhaseHook kDrawEnds{Phase::Draw,
+                          [] {
+                              Renderer::Finish();
+                              draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count();
+                          },
+                          INT_MAX};
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
