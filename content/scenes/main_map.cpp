@@ -7,6 +7,8 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/models/town_models.h"
+#include "content/scenes/town/town.h"
+#include "content/screens/hud_screen.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -33,18 +35,9 @@ namespace {
 using namespace engine;
 namespace p = kit::palette;
 
-constexpr float kRiverHalfWidth = 1.5f;
-// Over the ground by more than its waves are high.
-constexpr float kWaterLevel = 0.07f;
-constexpr float kSandFrom = 20;
-constexpr float kSeaFrom = 32;
-constexpr float kGroundReach = 90;          // far past the map, so that the view never finds its rim
-constexpr float kBridgeZ[] = {-16, 0, 14};  // the one at 0 is where a new player stands
-constexpr float kBridgeHalfWidth = 1.5f;
+using namespace town;
 
-const Layer kWalkable{"Walkable"};
-const Layer kBlocking{"Buildings"};
-const Layer kWater{"Water"};
+constexpr float kGroundReach = 90;  // far past the map, so that the view never finds its rim
 
 float Wave(float x, float z) {
     return 0.5f + 0.25f * std::sin(x * 0.45f + z * 0.3f) + 0.25f * std::sin(z * 0.7f - x * 0.33f + 1.3f);
@@ -127,15 +120,6 @@ void AddMesh(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Mater
     renderer.is_static = true;
 }
 
-// A solid that the player cannot walk through and whose cells the path finder keeps clear of.
-void AddBlocker(std::string name, Layer layer, Vec3 center, Vec3 size) {
-    Object& object = NewObject(std::move(name), center);
-    object.layer = layer;
-    auto& box = object.Add<BoxCollider>();
-    box.size = size;
-    object.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
-}
-
 void BuildGround() {
     AddMesh("Ground", GroundMesh(), kit::LitMaterial());
     const float river_width = 2 * kRiverHalfWidth + 0.6f;
@@ -182,33 +166,6 @@ const kit::Model& Bridge() {
         return m;
     }();
     return model;
-}
-
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-    float scale = 1;
-};
-
-void Place(const kit::Model& model, std::string_view name, Spot spot) {
-    Object& object = NewObject(std::string(name), spot.position);
-    object.SetLocalEuler({0, spot.yaw, 0});
-    object.SetLocalScale(Vec3(spot.scale));
-    kit::AddModel(object, model);
-}
-
-// Scattered by a fixed seed, away from the river, the bridges' lanes and the spot where the player starts.
-void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
-             float max_scale, Rect area) {
-    for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
-        const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
-        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4) continue;
-        bool on_lane = false;
-        for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
-        if (on_lane) continue;
-        Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale)});
-        ++placed;
-    }
 }
 
 void BuildDressing() {
@@ -299,6 +256,7 @@ void BuildMainMap() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
+    BuildHud();
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
@@ -307,5 +265,39 @@ void BuildMainMap() {
 const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
 
 }  // namespace
+
+namespace town {
+
+Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
+    Object& object = NewObject(std::string(name), spot.position);
+    object.SetLocalEuler({0, spot.yaw, 0});
+    object.SetLocalScale(Vec3(spot.scale));
+    kit::AddModel(object, model);
+    return object;
+}
+
+Object& AddBlocker(std::string name, Layer layer, Vec3 center, Vec3 size) {
+    Object& object = NewObject(std::move(name), center);
+    object.layer = layer;
+    auto& box = object.Add<BoxCollider>();
+    box.size = size;
+    object.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
+    return object;
+}
+
+void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
+             float max_scale, Rect area, Rect keep_clear) {
+    for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
+        const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
+        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 || keep_clear.Contains({at.x, at.z})) continue;
+        bool on_lane = false;
+        for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
+        if (on_lane) continue;
+        Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale)});
+        ++placed;
+    }
+}
+
+}  // namespace town
 
 }  // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+
+// The main map's shared measures and placing helpers. The map is built by BuildMainMap (main_map.cpp) in the order
+// the game manager needs; each area of the town adds itself there through one Build function declared below. Where
+// each area lies is in docs/town_layout.md.
+
+#include <string>
+#include <string_view>
+
+#include "content/kit/models/model.h"
+#include "engine/core/layers.h"
+#include "engine/core/maths.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+
+namespace content::town {
+
+constexpr float kRiverHalfWidth = 1.5f;
+// Over the ground by more than its waves are high.
+constexpr float kWaterLevel = 0.07f;
+constexpr float kSandFrom = 20;
+constexpr float kSeaFrom = 32;
+constexpr float kBridgeZ[] = {-16, 0, 14};  // the one at 0 is where a new player stands
+constexpr float kBridgeHalfWidth = 1.5f;
+
+inline const engine::Layer kWalkable{"Walkable"};
+inline const engine::Layer kBlocking{"Buildings"};
+inline const engine::Layer kWater{"Water"};
+
+struct Spot {
+    engine::Vec3 position;
+    float yaw = 0;
+    float scale = 1;
+};
+
+// A scene object showing `model` at `spot`.
+engine::Object& Place(const kit::Model& model, std::string_view name, Spot spot);
+
+// A solid that the player cannot walk through and whose cells the path finder keeps clear of.
+engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);
+
+// `count` copies scattered over `area` (x, z, width, depth) by `random`, away from the river, the bridges' lanes,
+// the spot where the player starts and `keep_clear` (empty: nothing more).
+void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count,
+             float min_scale, float max_scale, engine::Rect area, engine::Rect keep_clear = {});
+
+// The areas of the town, each in its own file under content/scenes/town/.
+
+}  // namespace content::town
