@@ -1,0 +1,267 @@
+// monkey [--seed N] [--frames N] [--scene NAME]
+//
+// Plays the game headless like a restless child: taps (mostly on things that can be tapped), drags, double taps,
+// pauses and relaunches, at random from the seed. It prints the scenes it reached and exits with 1 when an error was
+// logged or when the player was left for 30 seconds with nothing to tap and no character able to walk.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/player/player_controller.h"
+#include "tools/common/offscreen.h"
+
+namespace {
+
+using namespace engine;
+using State = game::PlayerController::PLAYER_STATE;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kStuckFrames = 30 * 60;
+
+struct Settings {
+    std::uint64_t seed = 1;
+    long frames = 20000;
+    int scene = -2;
+};
+
+// Errors as they are logged, from any thread.
+class ErrorWatch {
+public:
+    ErrorWatch() {
+        Log::SetSink([this](const LogLine& line) {
+            fmt::print(stderr, "{}\n", line.message);
+            if (line.level == LogLevel::Error || line.level == LogLevel::Exception) {
+                const std::lock_guard lock(mutex_);
+                errors_.push_back(line.message);
+            }
+        });
+    }
+    ~ErrorWatch() { Log::SetSink({}); }
+
+    std::vector<std::string> Errors() const {
+        const std::lock_guard lock(mutex_);
+        return errors_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> errors_;
+};
+
+// The centres of widgets that a tap there would reach.
+std::vector<Vec2> Tappables() {
+    std::vector<Vec2> found;
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Ref<Selectable>& selectable : Scenes::FindAll<Selectable>()) {
+        if (!selectable->IsInteractable() || !selectable->IsEnabled()) continue;
+        const Ref<RectTransform> rect = selectable->object().Get<RectTransform>();
+        if (!rect || !rect->GetCanvas()) continue;
+        const Vec2 center = rect->ScreenRect().Center();
+        if (!screen.Contains(center)) continue;
+        const Ref<Object> hit = UiEvents::HitTest(center);
+        if (hit && hit->IsWithin(selectable->object())) found.push_back(center);
+    }
+    return found;
+}
+
+bool PlayerCanWalk() {
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    if (!player) return false;
+    switch (player->playerState) {
+        case State::RUNNING:
+        case State::RUNNING_TO_TARGET:
+        case State::IDLE:
+        case State::DRIVING:
+        case State::RUNNING_IN_PLACE: return true;
+        default: return false;
+    }
+}
+
+class Monkey {
+public:
+    explicit Monkey(const Settings& settings) : settings_(settings), random_(settings.seed) {}
+
+    int Play() {
+        Start();
+        int stuck = 0;
+        for (long frame = 0; frame < settings_.frames;) {
+            const int took = Act();
+            frame += took;
+            const std::string scene = Scenes::ActiveName();
+            if (!scene.empty()) visits_[scene] += took;
+            if (scene != last_scene_) {
+                fmt::print("frame {}: {}\n", frame, scene);
+                last_scene_ = scene;
+                stuck = 0;
+            }
+            stuck = Tappables().empty() && !PlayerCanWalk() ? stuck + 1 : 0;
+            if (stuck >= kStuckFrames) {
+                fmt::print(stderr, "monkey: stuck in {} for 30 s: nothing to tap and no one can walk\n", scene);
+                failed_ = true;
+                break;
+            }
+            if (!errors_.Errors().empty()) {
+                failed_ = true;
+                break;
+            }
+        }
+        Application::Shutdown();
+        Report();
+        return failed_ ? 1 : 0;
+    }
+
+private:
+    void Start() {
+        using namespace std::chrono;
+        app::Options options;
+        options.data_dir = data_.path().string();
+        Screen::Resize(1280, 720);
+        app::StartGame(options, {.seed = settings_.seed + static_cast<std::uint64_t>(launches_),
+                                 .wall_start = sys_days{2026y / June / 20} + 10h,
+                                 .first_scene = settings_.scene});
+        ++launches_;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Application::Frame(kFrame);
+    }
+
+    void TapAt(Vec2 pixel) {
+        InputFeed::TouchDown(0, pixel);
+        Frames(1);
+        InputFeed::TouchUp(0, pixel);
+        Frames(1);
+    }
+
+    Vec2 AnyPixel() {
+        const Vec2 size = Screen::Size();
+        return {random_.Float(0, size.x - 1), random_.Float(0, size.y - 1)};
+    }
+
+    // One action and the frames it took.
+    int Act() {
+        const float pick = random_.Float(0, 1);
+        if (pick < 0.45f) {
+            const std::vector<Vec2> tappables = Tappables();
+            if (tappables.empty()) {
+                TapAt(AnyPixel());
+            } else {
+                TapAt(tappables[random_.Int(0, static_cast<int>(tappables.size()))]);
+            }
+            const int rest = random_.Int(1, 40);
+            Frames(rest);
+            return 2 + rest;
+        }
+        if (pick < 0.65f) {
+            TapAt(AnyPixel());
+            const int rest = random_.Int(1, 90);
+            Frames(rest);
+            return 2 + rest;
+        }
+        if (pick < 0.8f) {
+            const Vec2 from = AnyPixel(), to = AnyPixel();
+            const int steps = random_.Int(5, 90);
+            InputFeed::TouchDown(0, from);
+            Frames(1);
+            for (int i = 1; i <= steps; ++i) {
+                InputFeed::TouchMove(0, Lerp(from, to, static_cast<float>(i) / steps));
+                Frames(1);
+            }
+            InputFeed::TouchUp(0, to);
+            Frames(1);
+            return steps + 2;
+        }
+        if (pick < 0.86f) {
+            const Vec2 at = AnyPixel();
+            TapAt(at);
+            TapAt(at);
+            return 4;
+        }
+        if (pick < 0.9f) {
+            Application::SetFocused(false);
+            Application::SetPaused(true);
+            const int away = random_.Int(1, 120);
+            Frames(away);
+            Application::SetPaused(false);
+            Application::SetFocused(true);
+            return away;
+        }
+        if (pick < 0.905f) {
+            Application::Shutdown();
+            Start();
+            return 1;
+        }
+        const int rest = random_.Int(10, 240);
+        Frames(rest);
+        return rest;
+    }
+
+    void Report() {
+        fmt::print("seed {}, {} launches; scenes reached:\n", settings_.seed, launches_);
+        for (const auto& [scene, frames] : visits_) fmt::print("  {} ({} frames)\n", scene, frames);
+        for (const std::string& error : errors_.Errors()) fmt::print(stderr, "monkey: error logged: {}\n", error);
+    }
+
+    Settings settings_;
+    RandomStream random_;
+    tools::ScratchData data_;
+    ErrorWatch errors_;
+    std::map<std::string, long> visits_;
+    std::string last_scene_;
+    int launches_ = 0;
+    bool failed_ = false;
+};
+
+bool ParseArguments(int argc, char** argv, Settings& settings) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        const std::string value = argv[i + 1];
+        if (flag == "--seed") {
+            const auto seed = ParseInt(value);
+            if (!seed || *seed < 0) return false;
+            settings.seed = static_cast<std::uint64_t>(*seed);
+        } else if (flag == "--frames") {
+            const auto frames = ParseInt(value);
+            if (!frames || *frames <= 0) return false;
+            settings.frames = *frames;
+        } else if (flag == "--scene") {
+            const auto index = ParseInt(value);
+            settings.scene = index ? *index : Scenes::IndexOf(value);
+            if (Scenes::NameOf(settings.scene).empty()) {
+                fmt::print(stderr, "monkey: no scene is called {}\n", value);
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    if (!ParseArguments(argc, argv, settings)) {
+        fmt::print(stderr, "Usage: monkey [--seed N] [--frames N] [--scene NAME]\n");
+        return 2;
+    }
+    return Monkey(settings).Play();
+}
