@@ -390,13 +390,13 @@ void OrvaAdsWrapper::OnConversionModelUpdated() {
 
 engine::Routine OrvaAdsWrapper::AddDebugConsoleTab(int attempts) {
     if (attempts <= 0) co_return;
-    if (!AdConsoleSlots::ConsoleExists()) {
+    if (!SDKDebug::Slots::ConsoleExists()) {
         co_await engine::RealSeconds(1);
         engine::StartTask(AddDebugConsoleTab(attempts - 1));
         co_return;
     }
     try {
-        if (AdConsoleSlots::replace_tab) AdConsoleSlots::replace_tab("OrvaAds", "DebugConsole_ContentOrvaAds");
+        if (SDKDebug::Slots::replace_tab) SDKDebug::Slots::replace_tab("OrvaAds", "DebugConsole_ContentOrvaAds");
     } catch (const std::exception&) {
         // A tab that cannot be built is left out; the console works without it.
     }
