@@ -11,6 +11,7 @@
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
+#include "sdk/core/utils/build_classes.h"
 #include "sdk/core/utils/orva_logger.h"
 
 namespace Kestrune::Ads {
@@ -18,6 +19,8 @@ namespace Kestrune::Ads {
 Kestrune::Utils::ConcurrentEvent<const ConversionModel&> OrvaAdsWrapper::ConversionModelUpdatedEvent;
 
 namespace {
+
+const BuildClassRegistration kBuildClass{"Kestrune.Ads.OrvaAdsWrapper"};
 
 using Id = OrvaAdsEvent::EventId;
 
