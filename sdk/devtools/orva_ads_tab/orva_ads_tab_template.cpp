@@ -80,7 +80,7 @@ void BuildOrvaAdsTab(Object& root) {
     tab.game_capping_toggle->on_value_changed.Bind(tab, &ContentOrvaAds::OnToggleGameCapping);
 
     Object& cached = Row(column, "CachedRow");
-    Sized(Widgets::Label(cached, "CachedTitle", "Show cached", 18), 110);
+    Sized(Widgets::Label(cached, "CachedTitle", "Cached", 18), 110);
     const auto cached_button = [&](const char* name, const char* label, void (ContentOrvaAds::*click)()) {
         Widgets::LabelledButton button = Widgets::Button(cached, name, label, 190, 38);
         button.image->SetColor({1, 1, 1, 1});
