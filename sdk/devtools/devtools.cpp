@@ -4,8 +4,8 @@
 #include "engine/core/templates.h"
 #include "sdk/core/entry/kestrune.h"
 #include "sdk/core/services/sdk_debug.h"
-#include "sdk/devtools/console/debug_console.h"
 #include "sdk/devtools/console/console.h"
+#include "sdk/devtools/console/debug_console.h"
 #include "sdk/devtools/console/debug_console_screen.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
 #include "sdk/devtools/sdk_debugging/debug_error_text.h"
@@ -27,7 +27,8 @@ void InstallDevTools() {
     };
     SDKDebug::Slots::update_ads_info = [] {
         if (!DebugConsole::instance || !DebugConsole::instance->console) return;
-        if (const engine::Ref<Console::ContentAds> tab = DebugConsole::instance->console->content_ads) tab->UpdateInfo();
+        if (const engine::Ref<Console::ContentAds> tab = DebugConsole::instance->console->content_ads)
+            tab->UpdateInfo();
     };
     SDKDebug::Slots::show_error_text = [](const std::string& text) { DebugErrorText::Show(&text); };
     SDKDebug::Slots::replace_tab = [](const std::string& name, const std::string& recipe) {

@@ -35,7 +35,8 @@ IntegrationTest::Result OrvaAdsTest::CheckIfPackagesInitialised() {
     if (AdServices::state() == AdServices::STATE_DISABLED) return Result::Warning;
     for (const std::shared_ptr<AdData>& slot : AdServices::unique_ads) {
         const std::shared_ptr<AdService> service = slot->ad_service.lock();
-        if (service && service->state == AdService::STATE_ENABLED && service->service_id == AdService::SERVICE_ORVAADS) {
+        if (service && service->state == AdService::STATE_ENABLED &&
+            service->service_id == AdService::SERVICE_ORVAADS) {
             return Result::Succeeded;
         }
     }

@@ -13,14 +13,10 @@ const IntegrationTestRegistration kTest{"Kestrune.SingularTest", [] { return std
 
 const char* AccountName(int account) {
     switch (account) {
-        case AppConfig::ACCOUNT_NETTLEWISP:
-            return "Nettlewisp";
-        case AppConfig::ACCOUNT_CORVASANT:
-            return "Corvasant";
-        case AppConfig::ACCOUNT_QUILLMERE:
-            return "Quillmere";
-        default:
-            return "Kestrune";
+        case AppConfig::ACCOUNT_NETTLEWISP: return "Nettlewisp";
+        case AppConfig::ACCOUNT_CORVASANT: return "Corvasant";
+        case AppConfig::ACCOUNT_QUILLMERE: return "Quillmere";
+        default: return "Kestrune";
     }
 }
 

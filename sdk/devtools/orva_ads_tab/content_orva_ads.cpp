@@ -49,8 +49,10 @@ void ContentOrvaAds::InitCappingToggleState() {
     if (!AppConfig::settings) return;
     const AppConfigSettings& settings = *AppConfig::settings;
     // Set without a notice: the plugin already has these from the configuration.
-    if (campaign_capping_toggle) campaign_capping_toggle->SetIsOn(settings.orva_ads_capping_campaign_capping_enabled, false);
-    if (creative_capping_toggle) creative_capping_toggle->SetIsOn(settings.orva_ads_capping_creative_capping_enabled, false);
+    if (campaign_capping_toggle)
+        campaign_capping_toggle->SetIsOn(settings.orva_ads_capping_campaign_capping_enabled, false);
+    if (creative_capping_toggle)
+        creative_capping_toggle->SetIsOn(settings.orva_ads_capping_creative_capping_enabled, false);
     if (game_capping_toggle) game_capping_toggle->SetIsOn(settings.orva_ads_capping_game_capping_enabled, false);
 }
 

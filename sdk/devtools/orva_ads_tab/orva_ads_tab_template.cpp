@@ -90,8 +90,8 @@ void BuildOrvaAdsTab(Object& root) {
     };
     tab.cached_interstitial_button_image =
         cached_button("CachedInterstitial", "Interstitial", &ContentOrvaAds::OnClickCachedInterstitialButton);
-    tab.cached_interstitial_video_button_image = cached_button(
-        "CachedInterstitialVideo", "Interstitial video", &ContentOrvaAds::OnClickCachedInterstitialVideoButton);
+    tab.cached_interstitial_video_button_image = cached_button("CachedInterstitialVideo", "Interstitial video",
+                                                               &ContentOrvaAds::OnClickCachedInterstitialVideoButton);
     tab.cached_rewarded_video_button_image =
         cached_button("CachedRewardedVideo", "Rewarded video", &ContentOrvaAds::OnClickCachedRewardedVideoButton);
     tab.cached_playable_button_image =

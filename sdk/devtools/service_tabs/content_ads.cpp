@@ -79,8 +79,8 @@ void AdServiceData::ShowAd() {
 void AdServiceData::TogleAdService() {
     if (!ad_data) return;
     if (const std::shared_ptr<AdService> service = ad_data->ad_service.lock()) {
-        service->state = service->state == AdService::STATE_ENABLED ? AdService::STATE_DISABLED
-                                                                    : AdService::STATE_ENABLED;
+        service->state =
+            service->state == AdService::STATE_ENABLED ? AdService::STATE_DISABLED : AdService::STATE_ENABLED;
     }
 }
 
@@ -112,17 +112,10 @@ void ContentAds::OnUpdate() {
         if (loadingAppConfigText) loadingAppConfigText->SetText(text);
     };
     switch (AppConfig::state()) {
-        case AppConfig::STATE_LOADING:
-            status("Loading AppConfig...");
-            return;
-        case AppConfig::STATE_FAILED:
-            status("Failed to load AppConfig.");
-            return;
-        case AppConfig::STATE_DISABLED:
-            status("AppConfig is disabled.");
-            return;
-        default:
-            break;
+        case AppConfig::STATE_LOADING: status("Loading AppConfig..."); return;
+        case AppConfig::STATE_FAILED: status("Failed to load AppConfig."); return;
+        case AppConfig::STATE_DISABLED: status("AppConfig is disabled."); return;
+        default: break;
     }
     if (AdServices::state() != AdServices::STATE_ENABLED) {
         status(AdServices::state() != AdServices::STATE_DISABLED ? "Loading ad services" : "Ad services are disabled.");

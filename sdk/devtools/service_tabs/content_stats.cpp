@@ -32,10 +32,9 @@ void ContentStats::OnEnable() {
 
 void ContentStats::OnUpdate() {
     if (AppConfig::state() != AppConfig::STATE_LOADED || AdServices::state() != AdServices::STATE_ENABLED) return;
-    Write(text_forced_ads_timeout,
-          AdServices::forced_ads_timeout > 0
-              ? "Forced Ads Timeout: " + UpToTwoDecimals(AdServices::forced_ads_timeout, false)
-              : std::string("Forced Ads Timeout: Ready To Show"));
+    Write(text_forced_ads_timeout, AdServices::forced_ads_timeout > 0
+                                       ? "Forced Ads Timeout: " + UpToTwoDecimals(AdServices::forced_ads_timeout, false)
+                                       : std::string("Forced Ads Timeout: Ready To Show"));
     Write(text_interstitial_show_counter, "Interstitials Shown: " + std::to_string(AdServices::interstitials_shown));
     Write(text_interstitial_video_show_counter,
           "Interstitial Videos Shown: " + std::to_string(AdServices::interstitial_videos_shown));

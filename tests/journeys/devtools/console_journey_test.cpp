@@ -190,7 +190,8 @@ TEST_F(ConsoleJourney, ShortenTimersRunsARewardedOfferThroughTheTestNetwork) {
     OpenTab("Stats");
     EXPECT_EQ(TextOf("RewardedVideosShown"), "Rewarded Videos Shown: 1");
     OpenTab("Ads");
-    EXPECT_EQ(TextOf("LastAdInfo"), "Last completed ad info:\nAd network: Test ads\nAd type: video\nReward given: True\n");
+    EXPECT_EQ(TextOf("LastAdInfo"),
+              "Last completed ad info:\nAd network: Test ads\nAd type: video\nReward given: True\n");
 }
 
 TEST_F(ConsoleJourney, AnAssignedABVariantIsSavedAcrossARelaunch) {

@@ -1,5 +1,5 @@
-#include "sdk/core/services/sdk_debug.h"
 #include "tests/sdk/ads/support/ads_fixture.h"
+#include "sdk/core/services/sdk_debug.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"

@@ -30,7 +30,8 @@ TEST(AdSlotTitleTest, ShowsTheLoadBudgetAndTheNextLoad) {
     for (const Case& c : {
              Case{-1, 2, AdData::STATE_EMPTY, 1.5,
                   "Net, type: video, max load attempts: unlimited, loads left: unlimited, next load: 1.5s."},
-             Case{3, 1, AdData::STATE_EMPTY, 6, "Net, type: video, max load attempts: 3, loads left: 2, next load: 6s."},
+             Case{3, 1, AdData::STATE_EMPTY, 6,
+                  "Net, type: video, max load attempts: 3, loads left: 2, next load: 6s."},
              Case{3, -1, AdData::STATE_EMPTY, 0.125 + 0.005,
                   "Net, type: video, max load attempts: 3, loads left: 3, next load: 0.13s."},
              Case{3, 3, AdData::STATE_EMPTY, 24,
@@ -114,7 +115,6 @@ TEST_F(ServiceTabsTest, TheAdsTabWaitsForTheSchedulerThenListsItsSlots) {
     EXPECT_EQ(network->state, AdService::STATE_DISABLED);
     EXPECT_EQ(data.disable_button_text->GetText(), "Enable");
     EXPECT_EQ(data.disable_button_image->GetColor(), AdServiceData::COLOR_RED);
-
 }
 
 TEST_F(ServiceTabsTest, TheAdsTabSaysWhenAdsAreOff) {
