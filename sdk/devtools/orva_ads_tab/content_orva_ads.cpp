@@ -78,13 +78,13 @@ void ContentOrvaAds::ShowMessage(const std::string& _text, engine::Color _color)
     action_message->SetColor(_color);
 }
 
-bool ContentOrvaAds::ValidateInput(const std::string& _input, const std::string& _success_message,
-                                   const std::string& _failed_message) {
-    if (engine::Trim(_input).empty()) {
-        ShowMessage(_failed_message, error_message_color);
+bool ContentOrvaAds::ValidateInput(const std::string& input, const std::string& success_message,
+                                   const std::string& failed_message) {
+    if (engine::Trim(input).empty()) {
+        ShowMessage(failed_message, error_message_color);
         return false;
     }
-    ShowMessage(_success_message, successful_message_color);
+    ShowMessage(success_message, successful_message_color);
     return true;
 }
 

@@ -57,8 +57,7 @@ public:
     void OnSetTargetCampaign();
     void OnClearTargetCampaign();
 
-    bool ValidateInput(const std::string& _input, const std::string& _success_message,
-                       const std::string& _failed_message);
+    bool ValidateInput(const std::string& input, const std::string& success_message, const std::string& failed_message);
     static void UpdateText(const engine::Ref<engine::Text>& _text, const std::vector<std::string>& _lines);
     void InitCappingToggleState();
     void UpdateCachedButtonsState();
