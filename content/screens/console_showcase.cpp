@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scenes.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
@@ -32,9 +33,14 @@ private:
         debug_console.ShowUnlockField();
         console::Console& tabs = *debug_console.console;
         if (!tabs.buttons_enabled) tabs.ShowHideButtons();
+        bool found = false;
         for (std::size_t i = 0; i < tabs.custom_tabs_buttons.size(); ++i) {
-            if (tabs.custom_tabs_buttons[i]->buttonName == tab_) tabs.ShowCustomTab(tabs.custom_tabs[i]);
+            if (tabs.custom_tabs_buttons[i]->buttonName != tab_) continue;
+            tabs.ShowCustomTab(tabs.custom_tabs[i]);
+            found = true;
         }
+        // A service adds its tab once it has started.
+        if (!found) return;
         if (tab_ == "General") debug_console.OnInputFieldChange("performance");
         // The first attempt would come after 5 s.
         if (tab_ == "Integration tests") debug_console.object().Get<console::IntegrationTestController>()->RunAttempt();
@@ -44,8 +50,9 @@ private:
     std::string tab_;
 };
 
-// The app's start-up list has already built the console.
-void ShowConsoleTab(const std::string& tab) {
+// The app's start-up list has already built the console. The tabs of the services start the SDK's own first scene
+// beneath it, with its packaged configuration and the desktop ad plugin.
+void ShowConsoleTab(const std::string& tab, bool with_services = false) {
     Kestrune::SDKDebug::InitDebugService(ServiceName::OrvaAds);
     Kestrune::SDKDebug::InitDebugService(ServiceName::Quorlet);
     Kestrune::SDKDebug::InitDebugService(ServiceName::DeepLinking);
@@ -57,11 +64,21 @@ void ShowConsoleTab(const std::string& tab) {
     engine::Log::Warning("Texture 'pebble_path' is larger than 1024 px");
     engine::Log::Info("Mission 'Find the lost kitten' started");
     Kestrune::SavedData::SetString("progress", "level 3");
+    if (tab != "General") Kestrune::SavedData::SetInt("orva_perfomance_monitor_enabled", 0);
     Kestrune::SavedDataManager::GameSnapshotController::CreateSnapshotLocal("after the first race");
     Kestrune::SavedDataManager::GameSnapshotController::CreateSnapshotLocal("bakery built");
-    engine::NewObject("TabOpener").Add<TabOpener>(tab);
+    engine::Object& opener = engine::NewObject("TabOpener");
+    opener.Add<TabOpener>(tab);
+    if (with_services) {
+        engine::Scenes::KeepAcrossLoads(opener);
+        engine::Scenes::Load(0);
+    }
 }
 
+const kit::ShowcaseScreen kAds{"console-ads", [] { ShowConsoleTab("Ads", true); }};
+const kit::ShowcaseScreen kStats{"console-stats", [] { ShowConsoleTab("Stats", true); }};
+const kit::ShowcaseScreen kOrvaAds{"console-orva-ads", [] { ShowConsoleTab("OrvaAds", true); }};
+const kit::ShowcaseScreen kQuorlet{"console-quorlet", [] { ShowConsoleTab("Quorlet", true); }};
 const kit::ShowcaseScreen kVersions{"console-versions", [] { ShowConsoleTab("Versions"); }};
 const kit::ShowcaseScreen kLogs{"console-logs", [] { ShowConsoleTab("Logs"); }};
 const kit::ShowcaseScreen kSdkDebugging{"console-sdk-debugging", [] { ShowConsoleTab("SDK Debugging"); }};

@@ -6,6 +6,7 @@
 #include "sdk/ads/bridge/ads_utils.h"
 #include "sdk/ads/bridge/orva_ads_android.h"
 #include "sdk/ads/scheduler/ad_services.h"
+#include "sdk/core/utils/build_classes.h"
 
 namespace Kestrune::Ads {
 
@@ -26,6 +27,8 @@ OrvaAdsEventHandler OrvaAds::OnPanelLoaded, OrvaAds::OnPanelShow, OrvaAds::OnPan
 OrvaAdsEventHandler OrvaAds::OnConversionModelUpdate, OrvaAds::OnLoggedNativeMessage;
 
 namespace {
+
+const BuildClassRegistration kBuildClass{"Kestrune.Ads.OrvaAds"};
 
 struct BridgeState {
     std::shared_ptr<INativeBridge> bridge = std::make_shared<OrvaAdsAndroid>();

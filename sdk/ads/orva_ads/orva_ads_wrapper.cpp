@@ -11,6 +11,7 @@
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
+#include "sdk/core/utils/build_classes.h"
 #include "sdk/core/utils/orva_logger.h"
 
 namespace Kestrune::Ads {
@@ -18,6 +19,8 @@ namespace Kestrune::Ads {
 Kestrune::Utils::ConcurrentEvent<const ConversionModel&> OrvaAdsWrapper::ConversionModelUpdatedEvent;
 
 namespace {
+
+const BuildClassRegistration kBuildClass{"Kestrune.Ads.OrvaAdsWrapper"};
 
 using Id = OrvaAdsEvent::EventId;
 
@@ -390,13 +393,13 @@ void OrvaAdsWrapper::OnConversionModelUpdated() {
 
 engine::Routine OrvaAdsWrapper::AddDebugConsoleTab(int attempts) {
     if (attempts <= 0) co_return;
-    if (!AdConsoleSlots::ConsoleExists()) {
+    if (!SDKDebug::Slots::ConsoleExists()) {
         co_await engine::RealSeconds(1);
         engine::StartTask(AddDebugConsoleTab(attempts - 1));
         co_return;
     }
     try {
-        if (AdConsoleSlots::replace_tab) AdConsoleSlots::replace_tab("OrvaAds", "DebugConsole_ContentOrvaAds");
+        if (SDKDebug::Slots::replace_tab) SDKDebug::Slots::replace_tab("OrvaAds", "DebugConsole_ContentOrvaAds");
     } catch (const std::exception&) {
         // A tab that cannot be built is left out; the console works without it.
     }

@@ -14,6 +14,7 @@
 #include "sdk/ads/slots/ad_data.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/privacy/privacy_settings.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "sdk/core/utils/orva_logger.h"
 #include "sdk/core/utils/time_utils.h"
 
@@ -417,7 +418,7 @@ void AdServices::CheckIfLocationIsCorrect(const std::string& keyword) {
     if (found == AppConfig::ads->end()) return;
     if (std::any_of(found->ad.begin(), found->ad.end(), [](const auto& ad) { return ad.enabled; })) return;
     OrvaLogger::LogError("App config does not contain any enabled ads for '" + keyword + "' keyword");
-    if (AdConsoleSlots::show_error_text) AdConsoleSlots::show_error_text("Ad Services Error. Check Console!");
+    if (SDKDebug::Slots::show_error_text) SDKDebug::Slots::show_error_text("Ad Services Error. Check Console!");
     if (AdAnalyticsSlots::track_ad_misconfiguration) AdAnalyticsSlots::track_ad_misconfiguration(keyword, found->ad);
 }
 

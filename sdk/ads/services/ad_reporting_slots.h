@@ -1,7 +1,7 @@
 #pragma once
 
-// What the ads hand to the analytics and the developer console, which are built above them. The start-up list fills
-// the slots when those are built in; an empty slot reports nothing and reads as an absent console.
+// What the ads hand to the analytics, which are built above them. The start-up list fills the slots when those are
+// built in; an empty slot reports nothing. What they hand to the console goes through SDKDebug::Slots.
 
 #include <functional>
 #include <memory>
@@ -34,22 +34,6 @@ struct AdAnalyticsSlots {
         track_ad_loaded;
     // QuorletListener.TrackAdMisconfiguration: the keyword and its configured ads.
     static inline std::function<void(const std::string&, const std::vector<AppConfigAd>&)> track_ad_misconfiguration;
-};
-
-struct AdConsoleSlots {
-    // The debug console exists.
-    static inline std::function<bool()> console_exists;
-    // DebugConsole.console_open.
-    static inline std::function<bool()> console_open;
-    // DebugConsole.UpdateLastAdInfo: network title, ad type, completed.
-    static inline std::function<void(const std::string&, const std::string&, bool)> update_last_ad_info;
-    // DebugErrorText: the developer error overlay's line.
-    static inline std::function<void(const std::string&)> show_error_text;
-    // Replaces the console tab of that name with one built from the named template.
-    static inline std::function<void(const std::string&, const std::string&)> replace_tab;
-
-    static bool ConsoleExists() { return console_exists && console_exists(); }
-    static bool ConsoleOpen() { return console_open && console_open(); }
 };
 
 }  // namespace Kestrune

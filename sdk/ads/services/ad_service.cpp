@@ -7,6 +7,7 @@
 #include "sdk/ads/slots/ad_data.h"
 #include "sdk/ads/slots/ad_location.h"
 #include "sdk/core/config/app_config.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "sdk/core/utils/time_utils.h"
 
 namespace Kestrune {
@@ -95,9 +96,9 @@ void AdService::AdCompleted(bool completed) {
         AppConfig::settings ? AppConfig::settings->ad_reward_time : AppConfigSettings{}.ad_reward_time;
     ad_completed = seconds > reward_time || completed;
     state = STATE_ENABLED;
-    if (AdConsoleSlots::ConsoleExists() && AdConsoleSlots::update_last_ad_info && title && ad_showing &&
+    if (SDKDebug::Slots::ConsoleExists() && SDKDebug::Slots::update_last_ad_info && title && ad_showing &&
         !ad_showing->type.empty()) {
-        AdConsoleSlots::update_last_ad_info(*title, ad_showing->type, ad_completed);
+        SDKDebug::Slots::update_last_ad_info(*title, ad_showing->type, ad_completed);
     }
 }
 

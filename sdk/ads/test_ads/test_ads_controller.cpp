@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "sdk/ads/services/ad_reporting_slots.h"
+#include "sdk/core/services/sdk_debug.h"
 
 namespace Kestrune {
 namespace {
@@ -59,7 +59,7 @@ void TestAdsController::OnCreate() {
 }
 
 void TestAdsController::OnUpdate() {
-    if (!showPanel || !AdConsoleSlots::ConsoleOpen()) return;
+    if (!showPanel || !SDKDebug::Slots::ConsoleOpen()) return;
     const engine::Vec2 size = engine::Screen::Size();
     multiplier = std::max(size.x, size.y) / kReferenceWidth;
     position = size - (panelAdSize + offset) * multiplier;

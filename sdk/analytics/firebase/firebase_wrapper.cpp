@@ -11,10 +11,13 @@
 #include "sdk/analytics/hub/ad_milestones.h"
 #include "sdk/analytics/hub/google_analytics.h"
 #include "sdk/core/config/app_config.h"
+#include "sdk/core/utils/build_classes.h"
 #include "sdk/core/utils/orva_logger.h"
 
 namespace Kestrune {
 namespace {
+
+const BuildClassRegistration kBuildClass{"Kestrune.FirebaseWrapper"};
 
 struct State {
     bool analytics_enabled = false;

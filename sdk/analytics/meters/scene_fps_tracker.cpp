@@ -11,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/quorlet_listener.h"
 #include "sdk/core/services/sdk_debug.h"
@@ -96,7 +95,7 @@ void SceneFPSTracker::Report() {
     const int fps = engine::RoundToInt(static_cast<float>(frames) / measureTime);
     FpsTracked.Invoke(fps);
     const std::string& location = measuredLocation;
-    if (AdConsoleSlots::ConsoleExists() && AdConsoleSlots::ConsoleOpen()) {
+    if (SDKDebug::Slots::ConsoleExists() && SDKDebug::Slots::ConsoleOpen()) {
         ShowOnScreen(
             fmt::format("'{0}' average FPS: {1}. Measure duration: {2}s.", location, fps, DEFAULT_MEASURE_DURATION));
         return;

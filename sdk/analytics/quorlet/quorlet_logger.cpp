@@ -1,6 +1,5 @@
 #include "sdk/analytics/quorlet/quorlet_logger.h"
 
-#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/core/services/sdk_debug.h"
 
 namespace Kestrune::QuorletPackage {
@@ -10,6 +9,6 @@ void Logger::Log(std::string_view text, std::string_view color) {
                                  [line = fmt::format("<color=#{0}>{1}</color>", color, text)] { return line; });
 }
 
-bool Logger::InfoEnabled() { return AdConsoleSlots::ConsoleOpen(); }
+bool Logger::InfoEnabled() { return SDKDebug::Slots::ConsoleOpen(); }
 
 }  // namespace Kestrune::QuorletPackage

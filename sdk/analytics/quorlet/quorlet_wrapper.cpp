@@ -14,7 +14,6 @@
 #include "engine/platform/crypto.h"
 #include "engine/platform/device.h"
 #include "engine/platform/url.h"
-#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/analytics/default_events/default_events.h"
 #include "sdk/analytics/quorlet/device_info.h"
 #include "sdk/analytics/quorlet/event_cache.h"
@@ -159,9 +158,9 @@ void QuorletWrapper::OnStart() {
     SDKDebug::InitDebugService(SDKDebug::ServiceName::Quorlet);
     RequestIdentifiers();
     // The console may be missing from this build or not made yet: then there is no tab to add.
-    if (engine::Templates::Load(DEBUG_TAB_OBJECT_NAME) && AdConsoleSlots::ConsoleExists() &&
-        AdConsoleSlots::replace_tab) {
-        AdConsoleSlots::replace_tab(std::string(DEBUG_TAB_NAME), std::string(DEBUG_TAB_OBJECT_NAME));
+    if (engine::Templates::Load(DEBUG_TAB_OBJECT_NAME) && SDKDebug::Slots::ConsoleExists() &&
+        SDKDebug::Slots::replace_tab) {
+        SDKDebug::Slots::replace_tab(std::string(DEBUG_TAB_NAME), std::string(DEBUG_TAB_OBJECT_NAME));
     }
 }
 

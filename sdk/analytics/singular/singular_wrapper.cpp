@@ -10,9 +10,12 @@
 #include "sdk/analytics/singular/singular_sdk.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/utils/build_classes.h"
 
 namespace Kestrune {
 namespace {
+
+const BuildClassRegistration kBuildClass{"Kestrune.SingularWrapper"};
 
 struct State {
     bool initialized = false;

@@ -53,6 +53,18 @@ struct Slots {
     static inline std::function<void(const std::vector<PackageVersion>&)> add_sdk_version;
     // Rewrites the privacy text of the console's Ads tab (ContentAds.UpdateInfo), when the console and the tab exist.
     static inline std::function<void()> update_ads_info;
+    // The console exists; DebugConsole.console_open.
+    static inline std::function<bool()> console_exists;
+    static inline std::function<bool()> console_open;
+    // DebugConsole.UpdateLastAdInfo: network title, ad type, completed.
+    static inline std::function<void(const std::string&, const std::string&, bool)> update_last_ad_info;
+    // DebugErrorText: the developer error overlay's line.
+    static inline std::function<void(const std::string&)> show_error_text;
+    // Replaces the console tab of that name with one built from the named template.
+    static inline std::function<void(const std::string&, const std::string&)> replace_tab;
+
+    static bool ConsoleExists() { return console_exists && console_exists(); }
+    static bool ConsoleOpen() { return console_open && console_open(); }
 };
 
 void InitDebugService(ServiceName service);

@@ -21,6 +21,8 @@ namespace Kestrune::Utils::Debug::Console {
 class ConsoleButton;
 class ContentText;
 class ContentSDKDebugging;
+class ContentAds;
+class ContentStats;
 
 class Console : public engine::Component {
 public:
@@ -29,8 +31,10 @@ public:
     engine::Ref<engine::Object> tab_area;
     engine::Ref<engine::Object> button_template;  // a prototype carrying a ConsoleButton
 
+    engine::Ref<ContentAds> content_ads;
     engine::Ref<ContentText> content_versions;
     engine::Ref<ContentText> content_logs;
+    engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
 

@@ -18,5 +18,7 @@ engine::Ref<engine::Object> SavedDataTab();
 engine::Ref<engine::Object> GeneralTab();
 engine::Ref<engine::Object> IntegrationTestsTab();
 engine::Ref<engine::Object> ABTab();
+engine::Ref<engine::Object> AdsTab();
+engine::Ref<engine::Object> StatsTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

@@ -19,7 +19,9 @@
 #include "sdk/devtools/integration_tests/integration_test_controller.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
+#include "sdk/devtools/service_tabs/content_ads.h"
 #include "sdk/devtools/service_tabs/content_general.h"
+#include "sdk/devtools/service_tabs/content_stats.h"
 
 namespace Kestrune::Utils::Debug::Console {
 
@@ -90,6 +92,13 @@ void DebugConsole::AddSDKVersion(const std::vector<PackageVersion>* _package_ver
     instance->console->LogVersion(row);
 }
 
+void DebugConsole::UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given) {
+    if (!instance->console->content_ads) return;
+    instance->console->content_ads->UpdateLastAdInfo("Last completed ad info:\nAd network: " + _ad_network +
+                                                     "\nAd type: " + _ad_type +
+                                                     "\nReward given: " + (_reward_given ? "True" : "False") + "\n");
+}
+
 void DebugConsole::AddHashKey(std::string _hashKey) {
     if (HashKeys().size() >= MAX_HASH_KEYS) {
         OrvaLogger::LogWarning("Can`t add more than 5 hashKeys");
@@ -131,8 +140,10 @@ void DebugConsole::OnCreate() {
     instance = *this;
     // The default tabs, in strip order; a package that is not built in has no template.
     const std::pair<const char*, Ref<engine::Object>> tabs[] = {
+        {"Ads", tab_ads},
         {"Versions", tab_versions},
         {"Logs", tab_logs},
+        {"Stats", tab_stats},
         {"SDK Debugging", tab_sdk_debugging},
         {"SDK Debugging Logs", tab_sdk_debugging_logs},
         {"Integration tests", tab_integration_tests},
@@ -144,7 +155,9 @@ void DebugConsole::OnCreate() {
         if (!prototype) continue;
         const Ref<engine::Object> tab = console->AddTab(name, prototype);
         const std::string_view tab_name = name;
+        if (tab_name == "Ads") console->content_ads = tab->Get<ContentAds>();
         if (tab_name == "Versions") console->content_versions = tab->Get<ContentText>();
+        if (tab_name == "Stats") console->content_stats = tab->Get<ContentStats>();
         if (tab_name == "Logs") console->content_logs = tab->Get<ContentText>();
         if (tab_name == "SDK Debugging") console->content_sdk_debugging = tab->Get<ContentSDKDebugging>();
         if (tab_name == "SDK Debugging Logs") console->content_sdk_debugging_logs = tab->Get<ContentText>();

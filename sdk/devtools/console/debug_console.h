@@ -44,8 +44,10 @@ public:
     engine::Ref<engine::Object> consoleContainer;
     engine::Ref<engine::Text> txtGameInfo;
     // Prototypes of the default tabs.
+    engine::Ref<engine::Object> tab_ads;
     engine::Ref<engine::Object> tab_versions;
     engine::Ref<engine::Object> tab_logs;
+    engine::Ref<engine::Object> tab_stats;
     engine::Ref<engine::Object> tab_sdk_debugging;
     engine::Ref<engine::Object> tab_sdk_debugging_logs;
     engine::Ref<engine::Object> tab_integration_tests;
@@ -58,12 +60,14 @@ public:
     bool input_active() const { return input_active_; }
     double input_timeout() const { return input_timeout_; }
 
-    // These four need the console to exist.
+    // These five need the console to exist.
     static engine::Ref<engine::Object> AddTab(std::string _name, engine::Ref<engine::Object> _tab);
     static void RemoveTab(std::string_view _name);
     static void AddCommand(std::string _name, std::string _description, DebugConsoleCommand::CommandCallback _callback,
                            bool _enable_on_locked_console);
     static void AddSDKVersion(const std::vector<PackageVersion>* _package_versions);
+    // The Ads tab's last completed ad.
+    static void UpdateLastAdInfo(const std::string& _ad_network, const std::string& _ad_type, bool _reward_given);
     // At most MAX_HASH_KEYS digests; works at any time.
     static void AddHashKey(std::string _hashKey);
     static const std::vector<std::string>& HashKeys();

@@ -93,8 +93,10 @@ void BuildDebugConsole(Object& root) {
     debug_console.input_field = field;
     debug_console.consoleContainer = container;
     debug_console.txtGameInfo = info;
+    debug_console.tab_ads = Templates::AdsTab();
     debug_console.tab_versions = Templates::VersionsTab();
     debug_console.tab_logs = Templates::LogsTab();
+    debug_console.tab_stats = Templates::StatsTab();
     debug_console.tab_sdk_debugging = Templates::SDKDebuggingTab();
     debug_console.tab_sdk_debugging_logs = Templates::SDKDebuggingLogsTab();
     debug_console.tab_integration_tests = Templates::IntegrationTestsTab();

@@ -12,6 +12,7 @@
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/debug_console.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/padlock_offer.h"
 #include "tests/sdk/devtools/snapshots/snapshot_server.h"
 
 namespace tests {
@@ -39,6 +40,13 @@ protected:
         PressKey(Key::Return);
     }
     bool ConsoleShown() { return IsOnScreen("ConsoleContainer"); }
+    // What a label on screen reads.
+    static std::string TextOf(const std::string& name) {
+        const auto found = Scenes::FindByName(name);
+        if (!found) return "<missing " + name + ">";
+        const auto text = found->Get<Text>() ? found->Get<Text>() : found->FindDescendant("Text")->Get<Text>();
+        return text->GetText();
+    }
     // The strip scrolls: drag it until the button is inside its view.
     void OpenTab(const std::string& name) {
         if (!Scenes::FindByName("Button-" + name)) {  // the strip's buttons are hidden
@@ -86,12 +94,41 @@ TEST_F(ConsoleJourney, SevenTapsAndTheCodeOpenTheConsoleAndAWrongCodeDoesNot) {
 TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     LaunchWithCode();
     EnterCode(kCode);
-    for (const std::string name : {"Versions", "Logs", "SDK Debugging", "SDK Debugging Logs", "Integration tests",
-                                   "Saved Data", "General", "A/B", "Versions"}) {
+    for (const std::string name : {"Ads", "Versions", "Logs", "Stats", "SDK Debugging", "SDK Debugging Logs",
+                                   "Integration tests", "Saved Data", "General", "A/B", "OrvaAds", "Quorlet", "Ads"}) {
         SCOPED_TRACE(name);
         OpenTab(name);
         EXPECT_TRUE(IsOnScreen("Tab-" + name));
     }
+    // The Ads tab lists the shared slots of the packaged configuration, with their live state.
+    ASSERT_TRUE(IsOnScreen("SlotTitle"));
+    EXPECT_TRUE(TextOf("SlotTitle").starts_with("Pebblebrook ad break, type: ")) << TextOf("SlotTitle");
+    EXPECT_EQ(TextOf("ConsentAgeInfo"), "Age over kids protection limit: False\nConsent to collect data: False");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("SlotState") == "Loaded"; }));
+
+    OpenTab("Stats");
+    EXPECT_EQ(TextOf("TotalAdsShown"), "Total Ads Shown: 0");
+    EXPECT_TRUE(TextOf("ForcedAdsTimeout").starts_with("Forced Ads Timeout: ")) << TextOf("ForcedAdsTimeout");
+    EXPECT_EQ(TextOf("ForcedAdsTimeout").find("Not Initialized"), std::string::npos);
+
+    OpenTab("Versions");
+    EXPECT_TRUE(IsOnScreen("Tab-Versions"));
+
+    // The plugin's filters: a blank one is refused, a real one comes back in the plugin's list.
+    OpenTab("OrvaAds");
+    ASSERT_TRUE(Tap("AdFilterField"));
+    Type("   ");
+    ASSERT_TRUE(Tap("AddFilter"));
+    EXPECT_EQ(TextOf("ActionMessage"), "Ad Filter cannot be empty.");
+    ASSERT_TRUE(Tap("AdFilterField"));
+    Type("animals");
+    ASSERT_TRUE(Tap("AddFilter"));
+    EXPECT_EQ(TextOf("ActionMessage"), "Successfully added filter.");
+    EXPECT_TRUE(WaitUntil([&] { return TextOf("AdFilters").find("animals") != std::string::npos; }));
+
+    OpenTab("Quorlet");
+    EXPECT_TRUE(TextOf("UserId").starts_with("User ID: ")) << TextOf("UserId");
+
     OpenTab("Versions");
     EXPECT_FALSE(IsOnScreen("Tab-Saved Data"));
 
@@ -111,7 +148,71 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
         return exported.has_value();
     }));
     EXPECT_NE(Read(*exported).find("Kestrune Base: 2.1.111"), std::string::npos);
+    EXPECT_NE(Read(*exported).find("Kestrune OrvaAds: 2.1.23 December 08, 2025"), std::string::npos);
     EXPECT_TRUE(exported->filename().string().starts_with("_com.pebblebrook.town_"));
+}
+
+// The switch leaves the earlier locations in place with their slots, which the plugin keeps filled; so a tester
+// switches the publisher's network off in the Ads tab, whose rows were made before the switch, and the test network
+// serves the offers.
+TEST_F(ConsoleJourney, ShortenTimersRunsARewardedOfferThroughTheTestNetwork) {
+    LaunchWithCode();
+    PadlockOffer& offer = PadlockOffer::Place();
+    EnterCode(kCode);
+    OpenTab("Ads");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf("SlotState") == "Loaded"; }));
+    OpenTab("Stats");
+    ASSERT_TRUE(Tap("ShortenTimers"));
+    EXPECT_EQ(TextOf("ShortenTimers"), "Restore Timers");
+    OpenTab("Ads");
+    EXPECT_TRUE(TextOf("SlotTitle").starts_with("Pebblebrook ad break, type: video")) << TextOf("SlotTitle");
+    ASSERT_TRUE(Tap("SlotSwitch"));
+    WaitFrames(2);
+    EXPECT_EQ(TextOf("SlotSwitch"), "Enable");
+    ASSERT_TRUE(Tap("InputField"));
+    Type("close");
+    PressKey(Key::Return);
+    ASSERT_FALSE(ConsoleShown());
+
+    // The test network loads its slots in half a second.
+    Wait(1);
+    ASSERT_TRUE(Tap("PadlockOffer"));
+    WaitFrames(8);
+    EXPECT_TRUE(IsOnScreen("TestAd"));
+    EXPECT_FALSE(IsOnScreen("AdBreak"));
+    ASSERT_TRUE(Tap("Button-Completed"));
+    WaitFrames(3);
+    EXPECT_FALSE(IsOnScreen("TestAd"));
+    EXPECT_EQ(offer.unlocks, 1);
+    EXPECT_EQ(offer.answers, 1);
+
+    EnterCode(kCode);
+    OpenTab("Stats");
+    EXPECT_EQ(TextOf("RewardedVideosShown"), "Rewarded Videos Shown: 1");
+    OpenTab("Ads");
+    EXPECT_EQ(TextOf("LastAdInfo"),
+              "Last completed ad info:\nAd network: Test ads\nAd type: video\nReward given: True\n");
+}
+
+TEST_F(ConsoleJourney, AnAssignedABVariantIsSavedAcrossARelaunch) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("A/B");
+    ASSERT_TRUE(Tap("CustomTestField"));
+    Type("7");
+    ASSERT_TRUE(Tap("CustomVariantField"));
+    Type("2");
+    ASSERT_TRUE(Tap("AssignCustom"));
+    WaitFrames(2);
+    EXPECT_EQ(TextOf("CurrentTestId"), "7");
+    EXPECT_EQ(TextOf("CurrentVariantId"), "2");
+
+    Relaunch();
+    ASSERT_TRUE(ConsoleShown());
+    OpenTab("A/B");
+    WaitFrames(2);
+    EXPECT_EQ(TextOf("CurrentTestId"), "7");
+    EXPECT_EQ(TextOf("CurrentVariantId"), "2");
 }
 
 TEST_F(ConsoleJourney, ThePerformancePopUpDragsExpandsAndSurvivesARelaunch) {

@@ -267,8 +267,8 @@ TEST_F(OrvaAdsWrapperTest, PluginEventsAndNativeMessagesReachTheSdkLog) {
 TEST_F(OrvaAdsWrapperTest, TheConsoleTabWaitsFiveSecondsForAConsole) {
     std::vector<std::string> tabs;
     bool console = false;
-    Kestrune::AdConsoleSlots::console_exists = [&] { return console; };
-    Kestrune::AdConsoleSlots::replace_tab = [&](const std::string& name, const std::string& recipe) {
+    Kestrune::SDKDebug::Slots::console_exists = [&] { return console; };
+    Kestrune::SDKDebug::Slots::replace_tab = [&](const std::string& name, const std::string& recipe) {
         tabs.push_back(name + " " + recipe);
     };
     StartWithHost();

@@ -6,6 +6,7 @@
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/privacy/privacy_settings.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "tests/sdk/ads/support/ads_fixture.h"
 
 namespace tests {
@@ -271,7 +272,7 @@ TEST_F(AdServicesTest, AKeywordWithOnlyDisabledAdsIsReportedOnEveryRefusal) {
     Configure(configuration);
     Register();
     std::vector<std::string> overlay, reported;
-    Kestrune::AdConsoleSlots::show_error_text = [&](const std::string& text) { overlay.push_back(text); };
+    Kestrune::SDKDebug::Slots::show_error_text = [&](const std::string& text) { overlay.push_back(text); };
     Kestrune::AdAnalyticsSlots::track_ad_misconfiguration = [&](const std::string& keyword, const auto& ads) {
         reported.push_back(keyword + ":" + std::to_string(ads.size()));
     };

@@ -1,4 +1,5 @@
 #include "tests/sdk/ads/support/ads_fixture.h"
+#include "sdk/core/services/sdk_debug.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
@@ -52,11 +53,11 @@ AdsTest::~AdsTest() {
     Kestrune::AdAnalyticsSlots::track_ad_finished = nullptr;
     Kestrune::AdAnalyticsSlots::track_ad_loaded = nullptr;
     Kestrune::AdAnalyticsSlots::track_ad_misconfiguration = nullptr;
-    Kestrune::AdConsoleSlots::console_exists = nullptr;
-    Kestrune::AdConsoleSlots::console_open = nullptr;
-    Kestrune::AdConsoleSlots::update_last_ad_info = nullptr;
-    Kestrune::AdConsoleSlots::show_error_text = nullptr;
-    Kestrune::AdConsoleSlots::replace_tab = nullptr;
+    Kestrune::SDKDebug::Slots::console_exists = nullptr;
+    Kestrune::SDKDebug::Slots::console_open = nullptr;
+    Kestrune::SDKDebug::Slots::update_last_ad_info = nullptr;
+    Kestrune::SDKDebug::Slots::show_error_text = nullptr;
+    Kestrune::SDKDebug::Slots::replace_tab = nullptr;
 }
 
 void AdsTest::Configure(std::shared_ptr<AdConfig> configuration) { config = std::move(configuration); }

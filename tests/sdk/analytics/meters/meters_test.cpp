@@ -3,7 +3,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/text.h"
-#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/analytics/firebase/firebase_sdk.h"
 #include "sdk/analytics/meters/ads_per_minute_tracker.h"
 #include "sdk/analytics/meters/fps_tracker_controller.h"
@@ -11,6 +10,7 @@
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/ad_stats_slots.h"
 #include "sdk/core/services/quorlet_listener.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "tests/sdk/support/sdk_fixture.h"
 
 namespace tests {
@@ -169,7 +169,7 @@ struct LocationListener : IQuorletBaseListener {
 class SceneFpsTest : public SdkTest {
 protected:
     SceneFpsTest() { Prepare(); }
-    ~SceneFpsTest() override { AdConsoleSlots::console_exists = AdConsoleSlots::console_open = {}; }
+    ~SceneFpsTest() override { SDKDebug::Slots::console_exists = SDKDebug::Slots::console_open = {}; }
 
     void Prepare() {
         SavedData::Init();
@@ -204,7 +204,7 @@ TEST_F(SceneFpsTest, ALocationIsMeasuredOnceForTheLifeOfTheInstallation) {
 }
 
 TEST_F(SceneFpsTest, WithTheConsoleOpenTheResultIsOnlyShownForTenSeconds) {
-    AdConsoleSlots::console_exists = AdConsoleSlots::console_open = [] { return true; };
+    SDKDebug::Slots::console_exists = SDKDebug::Slots::console_open = [] { return true; };
     Place();
     RunSeconds(15.2);
     const auto shown = engine::Scenes::FindByName("FPS measure container");

@@ -4,9 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
-#include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/analytics/default_events/default_events.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/services/sdk_debug.h"
 #include "sdk/core/settings/sdk_settings.h"
 #include "tests/sdk/analytics/quorlet/quorlet_service_fixture.h"
 
@@ -311,18 +311,18 @@ const engine::Template kTab{"DebugConsole_ContentQuorlet", [](engine::Object&) {
 
 TEST_F(QuorletServiceTest, TheConsoleTabIsAddedOnlyWhenTheConsoleExists) {
     std::vector<std::string> tabs;
-    Kestrune::AdConsoleSlots::replace_tab = [&](const std::string& name, const std::string& tab) {
+    Kestrune::SDKDebug::Slots::replace_tab = [&](const std::string& name, const std::string& tab) {
         tabs.push_back(name + " " + tab);
     };
     Start();  // no console in this build yet
     EXPECT_TRUE(tabs.empty());
 
     NewRun();
-    Kestrune::AdConsoleSlots::console_exists = [] { return true; };
+    Kestrune::SDKDebug::Slots::console_exists = [] { return true; };
     Start();
     EXPECT_EQ(tabs, std::vector<std::string>{"Quorlet DebugConsole_ContentQuorlet"});
-    Kestrune::AdConsoleSlots::replace_tab = {};
-    Kestrune::AdConsoleSlots::console_exists = {};
+    Kestrune::SDKDebug::Slots::replace_tab = {};
+    Kestrune::SDKDebug::Slots::console_exists = {};
 }
 
 TEST_F(QuorletServiceTest, WithoutAHostNothingIsAskedAndEventsWait) {
