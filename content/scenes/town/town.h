@@ -46,4 +46,7 @@ void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_
 
 // The areas of the town, each in its own file under content/scenes/town/.
 
+// The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
+void BuildNature();
+
 }  // namespace content::town

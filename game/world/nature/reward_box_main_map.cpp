@@ -42,6 +42,8 @@ void CloseDialog(bool cameraReturnToIdle) {
 bool RewardBoxMainMap::IsOpened() const { return Kestrune::SavedData::GetInt(giftName, 0) == 1; }
 
 void RewardBoxMainMap::OnCreate() {
+    // A scene opened first, with no loader before it, may create the box before its game manager opens the store.
+    Kestrune::SavedData::Init();
     m_animator = object().Get<engine::Animator>();
     if (IsOpened()) {
         if (m_reward) {
