@@ -111,7 +111,10 @@ kit::Model MakeButterflyWings(int pattern) {
             .At({side * fore * 0.9f, 0, 0.04f})
             .Turn({0, side * 20, 0})
             .Color(rim);
-        wings.Ellipsoid({fore, 0.02f, fore * 0.72f}, 10).At({side * fore * 0.9f, 0.004f, 0.04f}).Turn({0, side * 20, 0}).Color(pale);
+        wings.Ellipsoid({fore, 0.02f, fore * 0.72f}, 10)
+            .At({side * fore * 0.9f, 0.004f, 0.04f})
+            .Turn({0, side * 20, 0})
+            .Color(pale);
         wings.Ellipsoid({hind, 0.02f, hind * 0.9f}, 9)
             .At({side * hind * 0.9f, 0.002f, -0.09f})
             .Turn({0, side * -25, 0})
@@ -119,7 +122,8 @@ kit::Model MakeButterflyWings(int pattern) {
         const int spots = 1 + pattern % 3;
         for (int s = 0; s < spots; ++s) {
             wings.Ellipsoid({0.03f, 0.012f, 0.03f}, 6)
-                .At({side * (fore * (0.6f + 0.35f * static_cast<float>(s))), 0.016f, 0.06f - 0.03f * static_cast<float>(s)})
+                .At({side * (fore * (0.6f + 0.35f * static_cast<float>(s))), 0.016f,
+                     0.06f - 0.03f * static_cast<float>(s)})
                 .Color(pattern == 1 ? p::kCream : rim);
         }
     }
@@ -130,7 +134,8 @@ kit::Model MakeLogLoot() {
     kit::Model m("LogLoot", 70);
     kit::PartBuilder& log = m.Part("");
     log.Capsule(0.11f, 0.42f, 8).Turn({0, 0, 90}).At({-0.21f, 0.11f, 0}).Color(p::kBark);
-    for (float x : {-0.27f, 0.27f}) log.Ellipsoid({0.02f, 0.09f, 0.09f}, 8).At({x, 0.11f, 0}).Color(p::Lighten(p::kWood, 0.25f));
+    for (float x : {-0.27f, 0.27f})
+        log.Ellipsoid({0.02f, 0.09f, 0.09f}, 8).At({x, 0.11f, 0}).Color(p::Lighten(p::kWood, 0.25f));
     return m;
 }
 
@@ -153,7 +158,8 @@ kit::Model MakeCrate() {
     kit::Model m("Crate", 73);
     kit::PartBuilder& crate = m.Part("").SolidBox({0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
     crate.Box({0.5f, 0.5f, 0.5f}, 0.04f).At({0, 0.25f, 0}).Color(p::kWood);
-    for (float y : {0.08f, 0.42f}) crate.Box({0.53f, 0.07f, 0.53f}, 0.02f).At({0, y, 0}).Color(p::Shade(p::kWood, 0.2f));
+    for (float y : {0.08f, 0.42f})
+        crate.Box({0.53f, 0.07f, 0.53f}, 0.02f).At({0, y, 0}).Color(p::Shade(p::kWood, 0.2f));
     crate.Box({0.07f, 0.5f, 0.53f}, 0.02f).At({0, 0.25f, 0}).Turn({0, 0, 45}).Color(p::Shade(p::kWood, 0.2f));
     return m;
 }
@@ -170,7 +176,8 @@ void Show(Object& root) {
 }
 
 void ShowRocks(Object& root) {
-    for (int stage = 0; stage < 3; ++stage) kit::AddModel(root.AddChild("Stage", {1.6f * (stage - 1.f), 0, 0}), RockStage(stage));
+    for (int stage = 0; stage < 3; ++stage)
+        kit::AddModel(root.AddChild("Stage", {1.6f * (stage - 1.f), 0, 0}), RockStage(stage));
 }
 
 void ShowButterfly(Object& root) {
@@ -193,8 +200,12 @@ void ShowLoot(Object& root) {
 }
 
 const kit::ShowcaseModel kShowcases[] = {
-    {"young-tree", Show<YoungTree>}, {"stump", Show<Stump>}, {"rock-stages", ShowRocks, 4.5f},
-    {"gift-box", ShowGift},          {"butterflies", ShowButterfly, 2.2f}, {"loot", ShowLoot, 2},
+    {"young-tree", Show<YoungTree>},
+    {"stump", Show<Stump>},
+    {"rock-stages", ShowRocks, 4.5f},
+    {"gift-box", ShowGift},
+    {"butterflies", ShowButterfly, 2.2f},
+    {"loot", ShowLoot, 2},
     {"crate", Show<Crate>},
 };
 

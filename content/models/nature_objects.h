@@ -8,9 +8,9 @@
 namespace models {
 
 const kit::Model& YoungTree();
-const kit::Model& Stump();  // what a felled tree leaves
+const kit::Model& Stump();               // what a felled tree leaves
 const kit::Model& RockStage(int stage);  // 0 whole, 1 cracked, 2 rubble
-const kit::Model& GiftBox();     // the box; its lid is GiftLid, which sits on it at y 0.62
+const kit::Model& GiftBox();             // the box; its lid is GiftLid, which sits on it at y 0.62
 const kit::Model& GiftLid();
 const kit::Model& ButterflyBody();
 // Both wings in one mesh, pale, for a material to tint; one of five patterns.

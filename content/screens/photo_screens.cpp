@@ -41,7 +41,6 @@ const engine::Template kPhotoCamera{"PhotoCamera", [](Object& root) {
                                         camera.SetEnabled(false);
                                     }};
 
-
 // A white frame that flashes over the view on "Snap".
 engine::Animator& AddFlash(Object& overlay) {
     Object& flash = overlay.AddChild("Flash");
@@ -52,8 +51,13 @@ engine::Animator& AddFlash(Object& overlay) {
     GraphBuilder graph;
     graph.Trigger("Snap");
     const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}});
-    const kit::ClipRef snap = ClipBuilder("Snap", 0.45f).Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}});
-    graph.Layer("Base").State("Rest", rest).State("Snap", snap).FromAny("Snap", {Condition::Trigger("Snap")}, 0).After("Snap", "Rest", 0);
+    const kit::ClipRef snap =
+        ClipBuilder("Snap", 0.45f).Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}});
+    graph.Layer("Base")
+        .State("Rest", rest)
+        .State("Snap", snap)
+        .FromAny("Snap", {Condition::Trigger("Snap")}, 0)
+        .After("Snap", "Rest", 0);
     return kit::AddAnimator(flash, graph.Build());
 }
 
@@ -77,9 +81,10 @@ engine::Slider& AddZoomSlider(Object& parent) {
 GraphRef AlbumGraph() {
     GraphBuilder graph;
     graph.Bool("Enabled");
-    const kit::ClipRef shown = ClipBuilder("Shown", 0.3f)
-                                   .Active("Body", {{0, true}})
-                                   .Scale("Body", {{0, {0.6f, 0.6f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.3f, {1, 1, 1}}});
+    const kit::ClipRef shown =
+        ClipBuilder("Shown", 0.3f)
+            .Active("Body", {{0, true}})
+            .Scale("Body", {{0, {0.6f, 0.6f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.3f, {1, 1, 1}}});
     const kit::ClipRef hidden = ClipBuilder("Hidden", 0.2f).Active("Body", {{0, false}});
     graph.Layer("Base")
         .State("Hidden", hidden)
@@ -95,8 +100,10 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     Object& body = game_ui::Panel(panel, "Body", {{0.5f, 0.5f}, {0, 0}, {900, 640}}, kCream);
     game_ui::Label(body, "📷", 52).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -52}, {200, 80});
     for (int slot = 0; slot < game::Album::SLOT_COUNT; ++slot) {
-        const engine::Vec2 at{-250.f + 250.f * static_cast<float>(slot % 3), 140.f - 170.f * static_cast<float>(slot / 3)};
-        Object& frame = game_ui::Panel(body, "SlotFrame" + std::to_string(slot), {{0.5f, 0.5f}, {at.x, at.y - 40}, {230, 150}}, kSky);
+        const engine::Vec2 at{-250.f + 250.f * static_cast<float>(slot % 3),
+                              140.f - 170.f * static_cast<float>(slot / 3)};
+        Object& frame = game_ui::Panel(body, "SlotFrame" + std::to_string(slot),
+                                       {{0.5f, 0.5f}, {at.x, at.y - 40}, {230, 150}}, kSky);
         Object& slot_object = frame.AddChild("PhotoSlot" + std::to_string(slot));
         slot_object.Add<RectTransform>().Stretch(10);
         slot_object.Add<engine::RawImage>();
@@ -104,8 +111,8 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         Object& empty = slot_object.AddChild("photoEmpty");
         empty.Add<RectTransform>().Stretch();
         game_ui::Label(empty, "🖼️", 54);
-        engine::Button& remove =
-            game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot), {{1, 1}, {-4, -4}, {76, 76}}, kBerry, "🗑️", 38);
+        engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
+                                                      {{1, 1}, {-4, -4}, {76, 76}}, kBerry, "🗑️", 38);
         (void)remove;
         album.m_photosButtons.push_back(&button);
     }
@@ -130,8 +137,10 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     Object& ask = game_ui::Panel(full, "AlbumFullBody", {{0.5f, 0.5f}, {0, 0}, {620, 360}}, kCream);
     game_ui::Label(ask, "📷 🈵", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -90}, {500, 100});
     game_ui::Label(ask, "The album is full!", 34).object().Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {560, 60});
-    album.m_albumIsFullAccept = &game_ui::RoundButton(ask, "AlbumFullOpen", {{0.5f, 0}, {110, 80}, {180, 110}}, kLeaf, "📖", 52);
-    album.m_albumIsFullDecline = &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
+    album.m_albumIsFullAccept =
+        &game_ui::RoundButton(ask, "AlbumFullOpen", {{0.5f, 0}, {110, 80}, {180, 110}}, kLeaf, "📖", 52);
+    album.m_albumIsFullDecline =
+        &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
     full.SetActive(false);
 
     album.m_album = &panel;
@@ -148,7 +157,8 @@ Object& BuildPhotoMode() {
     auto& photo = root.Add<game::PhotoMode>();
     photo.m_fpvCamera = kPhotoCamera.Prototype();
 
-    photo.m_toggleButton = &game_ui::RoundButton(root, "PhotoModeButton", {{1, 1}, {-70, -190}, {104, 104}}, kSea, "📷", 52);
+    photo.m_toggleButton =
+        &game_ui::RoundButton(root, "PhotoModeButton", {{1, 1}, {-70, -190}, {104, 104}}, kSea, "📷", 52);
 
     Object& overlay = root.AddChild("PhotoOverlay");
     overlay.Add<RectTransform>().Stretch();
@@ -161,8 +171,10 @@ Object& BuildPhotoMode() {
         image.SetSprite(game_ui::RoundedSprite(20)).SetColor(kCream.WithAlpha(0.85f));
         image.SetRaycastTarget(false);
     }
-    photo.m_captureButton = &game_ui::RoundButton(overlay, "Shutter", {{0.5f, 0}, {0, 100}, {150, 150}}, kBerry, "📸", 68);
-    photo.m_switchCamera = &game_ui::RoundButton(overlay, "TurnCamera", {{0, 0}, {260, 100}, {120, 110}}, kPlum, "🔄", 52);
+    photo.m_captureButton =
+        &game_ui::RoundButton(overlay, "Shutter", {{0.5f, 0}, {0, 100}, {150, 150}}, kBerry, "📸", 68);
+    photo.m_switchCamera =
+        &game_ui::RoundButton(overlay, "TurnCamera", {{0, 0}, {260, 100}, {120, 110}}, kPlum, "🔄", 52);
     photo.m_zoomSlider = &AddZoomSlider(overlay);
     Object& preview_frame = game_ui::Panel(overlay, "LastPhotoFrame", {{0, 1}, {130, -100}, {200, 130}}, kCream);
     Object& preview = preview_frame.AddChild("LastPhoto");
@@ -171,14 +183,16 @@ Object& BuildPhotoMode() {
     photo.m_ImageTakenPlaceholder = &preview_frame;
     photo.m_blitzAnimator = &AddFlash(overlay);
     photo.m_panel = &overlay;
-    photo.m_closeButton = &game_ui::RoundButton(root, "LeavePhotoMode", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
+    photo.m_closeButton =
+        &game_ui::RoundButton(root, "LeavePhotoMode", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
 
     auto& album = root.AddChild("AlbumController").Add<game::Album>();
-    album.m_albumToggleButton = &game_ui::RoundButton(root, "OpenAlbum", {{0, 0}, {100, 100}, {140, 120}}, kLeaf, "📖", 56);
+    album.m_albumToggleButton =
+        &game_ui::RoundButton(root, "OpenAlbum", {{0, 0}, {100, 100}, {140, 120}}, kLeaf, "📖", 56);
     BuildAlbum(screen, root, album);
     // Photo mode and the album show these when they open.
-    for (const auto& button : {album.m_albumToggleButton, album.m_backToPhotoModeButton, album.m_turnOffEnlargement,
-                               photo.m_closeButton}) {
+    for (const auto& button :
+         {album.m_albumToggleButton, album.m_backToPhotoModeButton, album.m_turnOffEnlargement, photo.m_closeButton}) {
         button->object().SetActive(false);
     }
     overlay.SetActive(false);

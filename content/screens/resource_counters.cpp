@@ -19,10 +19,10 @@ using engine::Vec2;
 using engine::Vec3;
 using namespace game_ui::colors;
 
-constexpr Vec2 kStrip{640, 120};    // canvas units
+constexpr Vec2 kStrip{640, 120};       // canvas units
 constexpr float kCanvasScale = 0.01f;  // world units a canvas unit at the usual zoom
-constexpr float kUsualSize = 3;      // the camera's orthographic size the strip is made for
-constexpr float kMargin = 0.12f;     // of the view's height, from its top-left corner
+constexpr float kUsualSize = 3;        // the camera's orthographic size the strip is made for
+constexpr float kMargin = 0.12f;       // of the view's height, from its top-left corner
 
 // Keeps the strip in the camera's top-left corner whatever the zoom and the screen's shape.
 class PinToViewCorner final : public engine::Component {
@@ -37,7 +37,8 @@ private:
         const Vec2 half = kStrip * (kCanvasScale * scale * 0.5f);
         const float margin = kMargin * size;
         object().SetLocalScale(Vec3(scale));
-        object().SetLocalPosition({-camera->Aspect() * size + half.x + margin * 0.5f, size - half.y - margin * 0.4f, 2});
+        object().SetLocalPosition(
+            {-camera->Aspect() * size + half.x + margin * 0.5f, size - half.y - margin * 0.4f, 2});
     }
 };
 

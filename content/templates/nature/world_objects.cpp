@@ -5,8 +5,8 @@
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
-#include "content/kit/particles/particle_presets.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
 #include "content/models/nature_objects.h"
 #include "content/models/town_models.h"
 #include "engine/animation/animator.h"
@@ -66,10 +66,12 @@ GraphRef ChoppedGraph() {
         GraphBuilder graph;
         graph.Trigger("Hit").Trigger("Interrupt");
         const ClipRef idle = ClipBuilder("Idle", 2.4f).Loop().Rotate("Model", {{0, {0, 0, -1}}, {1.2f, {0, 0, 1}}});
-        const ClipRef hit = ClipBuilder("Hit", 0.35f)
-                                .Rotate("Model", {{0, {0, 0, 0}}, {0.06f, {0, 0, 6}}, {0.16f, {0, 0, -4}},
-                                                  {0.26f, {0, 0, 2}}, {0.35f, {0, 0, 0}}})
-                                .Scale("Model", {{0, {1, 1, 1}}, {0.06f, {1.06f, 0.94f, 1.06f}}, {0.2f, {1, 1, 1}}});
+        const ClipRef hit =
+            ClipBuilder("Hit", 0.35f)
+                .Rotate(
+                    "Model",
+                    {{0, {0, 0, 0}}, {0.06f, {0, 0, 6}}, {0.16f, {0, 0, -4}}, {0.26f, {0, 0, 2}}, {0.35f, {0, 0, 0}}})
+                .Scale("Model", {{0, {1, 1, 1}}, {0.06f, {1.06f, 0.94f, 1.06f}}, {0.2f, {1, 1, 1}}});
         graph.Layer("Base")
             .State("Idle", idle)
             .State("Hit", hit)
@@ -150,8 +152,11 @@ GraphRef RockGraph() {
         GraphBuilder graph;
         graph.Trigger("Hit");
         const ClipRef idle = ClipBuilder("Idle", 1).Scale("", {{0, {1, 1, 1}}});
-        const ClipRef hit = ClipBuilder("Hit", 0.3f).Scale(
-            "", {{0, {1, 1, 1}}, {0.05f, {1.08f, 0.88f, 1.08f}}, {0.15f, {0.97f, 1.04f, 0.97f}}, {0.3f, {1, 1, 1}}});
+        const ClipRef hit = ClipBuilder("Hit", 0.3f)
+                                .Scale("", {{0, {1, 1, 1}},
+                                            {0.05f, {1.08f, 0.88f, 1.08f}},
+                                            {0.15f, {0.97f, 1.04f, 0.97f}},
+                                            {0.3f, {1, 1, 1}}});
         graph.Layer("Base")
             .State("Idle", idle)
             .State("Hit", hit)
@@ -199,7 +204,10 @@ GraphRef LootGraph() {
         graph.Trigger("Destroy");
         const ClipRef idle = ClipBuilder("Idle", 1.2f).Loop().Rotate("Look", {{0, {0, 0, 0}}, {1.2f, {0, 360, 0}}});
         const ClipRef gone = ClipBuilder("Destroy", 0.15f).Scale("Look", {{0, {1, 1, 1}}, {0.15f, {0.2f, 0.2f, 0.2f}}});
-        graph.Layer("Base").State("Idle", idle).State("Destroy", gone).FromAny("Destroy", {Condition::Trigger("Destroy")});
+        graph.Layer("Base")
+            .State("Idle", idle)
+            .State("Destroy", gone)
+            .FromAny("Destroy", {Condition::Trigger("Destroy")});
         return graph.Build();
     }();
     return graph;
@@ -236,17 +244,20 @@ GraphRef GiftGraph() {
                                    .Scale("Box", {{0, {1, 1, 1}}, {0.8f, {1.04f, 0.96f, 1.04f}}})
                                    .Rotate("Box/Lid", {{0, {0, 0, -3}}, {0.8f, {0, 0, 3}}})
                                    .Move("Reward", {{0, {0, 0.2f, 0}}});
-        const ClipRef open = ClipBuilder("Open", 1.4f)
-                                 .Scale("Box", {{0, {1, 1, 1}}, {0.25f, {1.15f, 0.8f, 1.15f}}, {0.45f, {0.95f, 1.1f, 0.95f}},
-                                                {0.6f, {1, 1, 1}}})
-                                 .Move("Box/Lid", {{0, {0, 0.62f, 0}}, {0.45f, {0, 0.62f, 0}}, {0.8f, {-0.9f, 1.6f, 0.2f}},
-                                                   {1.1f, {-1.05f, 0.05f, 0.3f}}})
-                                 .Rotate("Box/Lid", {{0.45f, {0, 0, 0}}, {1.1f, {0, 30, 80}}})
-                                 .Move("Reward", {{0, {0, 0.2f, 0}}, {0.5f, {0, 0.2f, 0}}, {1.0f, {0, 1.5f, 0}},
-                                                  {1.4f, {0, 1.3f, 0}}})
-                                 .Scale("Reward", {{0.5f, {0.3f, 0.3f, 0.3f}}, {1.0f, {1.1f, 1.1f, 1.1f}}, {1.4f, {1, 1, 1}}})
-                                 .Event(0.5f, "SetCharJump")
-                                 .Event(1.3f, "SpawnFoodItem");
+        const ClipRef open =
+            ClipBuilder("Open", 1.4f)
+                .Scale(
+                    "Box",
+                    {{0, {1, 1, 1}}, {0.25f, {1.15f, 0.8f, 1.15f}}, {0.45f, {0.95f, 1.1f, 0.95f}}, {0.6f, {1, 1, 1}}})
+                .Move("Box/Lid", {{0, {0, 0.62f, 0}},
+                                  {0.45f, {0, 0.62f, 0}},
+                                  {0.8f, {-0.9f, 1.6f, 0.2f}},
+                                  {1.1f, {-1.05f, 0.05f, 0.3f}}})
+                .Rotate("Box/Lid", {{0.45f, {0, 0, 0}}, {1.1f, {0, 30, 80}}})
+                .Move("Reward", {{0, {0, 0.2f, 0}}, {0.5f, {0, 0.2f, 0}}, {1.0f, {0, 1.5f, 0}}, {1.4f, {0, 1.3f, 0}}})
+                .Scale("Reward", {{0.5f, {0.3f, 0.3f, 0.3f}}, {1.0f, {1.1f, 1.1f, 1.1f}}, {1.4f, {1, 1, 1}}})
+                .Event(0.5f, "SetCharJump")
+                .Event(1.3f, "SpawnFoodItem");
         const ClipRef opened = ClipBuilder("Opened", 4)
                                    .Loop()
                                    .Move("Box/Lid", {{0, {-1.05f, 0.05f, 0.3f}}})
@@ -324,13 +335,13 @@ void BuildGiftBox(Object& root, const std::string& gift_name) {
 // --- Butterflies -------------------------------------------------------------------------------------------------
 
 constexpr const char* kButterflyNames[kButterflyKinds] = {
-    "Sunny",  "Ruby",   "Bluebell", "Minty", "Rosy",  "Tangerine", "Plum",
-    "Splash", "Buttercup", "Cherry", "Lagoon", "Clover",    "Peachy", "Twilight",
+    "Sunny",  "Ruby",      "Bluebell", "Minty",  "Rosy",   "Tangerine", "Plum",
+    "Splash", "Buttercup", "Cherry",   "Lagoon", "Clover", "Peachy",    "Twilight",
 };
 
 Color ButterflyColor(int kind) {
-    const Color colors[kButterflyKinds] = {p::kYellow, p::kRed,    p::kBlue,   p::kLeafLight, p::kPink,
-                                           p::kOrange, p::kPurple, p::kTeal,   p::kCream,     p::kCheek,
+    const Color colors[kButterflyKinds] = {p::kYellow, p::kRed,       p::kBlue,      p::kLeafLight, p::kPink,
+                                           p::kOrange, p::kPurple,    p::kTeal,      p::kCream,     p::kCheek,
                                            p::kWater,  p::kLeafGreen, p::kSkinLight, p::kRoofBlue};
     return colors[kind % kButterflyKinds];
 }
@@ -395,7 +406,8 @@ void BuildButterfly(Object& set, int kind) {
     if (const Ref<MeshRenderer> renderer = wings.Get<MeshRenderer>()) {
         butterfly.m_highQualityMesh = std::const_pointer_cast<Mesh>(renderer->mesh);
     }
-    const Vec3 points[] = {{-2.2f, 1.0f, 0.8f}, {1.8f, 1.5f, 1.6f}, {2.4f, 0.9f, -1.5f}, {-1.2f, 1.7f, -2}, {0.3f, 1.2f, 0.2f}};
+    const Vec3 points[] = {
+        {-2.2f, 1.0f, 0.8f}, {1.8f, 1.5f, 1.6f}, {2.4f, 0.9f, -1.5f}, {-1.2f, 1.7f, -2}, {0.3f, 1.2f, 0.2f}};
     for (int i = 0; i < 5; ++i) {
         butterfly.m_targets.push_back(&set.AddChild("FlightPoint" + std::to_string(i), points[(i + kind) % 5]));
     }
@@ -436,7 +448,9 @@ void BuildCrate(Object& root) {
 
 }  // namespace
 
-const char* ButterflyName(int kind) { return kButterflyNames[((kind % kButterflyKinds) + kButterflyKinds) % kButterflyKinds]; }
+const char* ButterflyName(int kind) {
+    return kButterflyNames[((kind % kButterflyKinds) + kButterflyKinds) % kButterflyKinds];
+}
 
 Object& PlaceTree(Vec3 at, int id, bool young, float yaw) {
     Object& tree = Instantiate((young ? kYoungTree : kTree).Prototype(), at, Euler(0, yaw, 0));

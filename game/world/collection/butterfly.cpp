@@ -47,7 +47,8 @@ void Butterfly::SetNewTarget() {
     for (const Ref<Object>& target : m_targets) {
         if (target) points.push_back(target);
     }
-    targetPosition = points.empty() ? startPosition : points[engine::Random().Int(0, static_cast<int>(points.size()))]->Position();
+    targetPosition =
+        points.empty() ? startPosition : points[engine::Random().Int(0, static_cast<int>(points.size()))]->Position();
     startAngle = object().Rotation();
     const Vec3 euler = object().WorldEuler();
     const Vec3 away = startPosition - targetPosition;
@@ -120,7 +121,8 @@ void Butterfly::SetAsCatched() {
 void Butterfly::FollowNet(float dt) {
     moveToHandDeltaTime = std::min(moveToHandDeltaTime + dt * 4, 1.f);
     if (PlayerToolManager::itself) {
-        if (const Ref<Object> net = PlayerToolManager::itself->ReturnButterflyNet()) object().SetPosition(net->Position());
+        if (const Ref<Object> net = PlayerToolManager::itself->ReturnButterflyNet())
+            object().SetPosition(net->Position());
     }
     if (moveToHandDeltaTime >= 1) SetInHand();
 }

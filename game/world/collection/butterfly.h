@@ -32,8 +32,8 @@ public:
     std::shared_ptr<engine::Mesh> m_highQualityMesh;
     BUTTERFLY_STATE state = BUTTERFLY_STATE::FLYING;
 
-    static constexpr float TURN_RATE = 8;       // turns a leg's heading this many times faster than it flies
-    static constexpr float BRAKE_RATE = 7;      // the pause ramp, a second
+    static constexpr float TURN_RATE = 8;   // turns a leg's heading this many times faster than it flies
+    static constexpr float BRAKE_RATE = 7;  // the pause ramp, a second
     static constexpr float ARRIVED_SQUARED = 0.1f;
     static constexpr const char* CATCH_LINE = "Nice!";
 
@@ -80,7 +80,6 @@ private:
     Ref<Object> targetDelta;
     bool isStaticMaterial = false;
     Ref<Object> m_parent;
-
 };
 
 }  // namespace game

@@ -95,7 +95,8 @@ void Rock::Hit() {
 
 void Rock::DropLoot() {
     const Ref<LootableObject> loot =
-        ResourceSystem::itself ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::STONE) : nullptr;
+        ResourceSystem::itself ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::STONE)
+                               : nullptr;
     if (PlayerCameraController::itself) PlayerCameraController::itself->ShakeCamera();
     if (!loot) return;
     const Vec3 at = object().Position();

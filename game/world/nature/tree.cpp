@@ -109,8 +109,9 @@ void Tree::HitTree() {
 }
 
 void Tree::DropLoot() {
-    const Ref<LootableObject> loot =
-        ResourceSystem::itself ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::WOOD) : nullptr;
+    const Ref<LootableObject> loot = ResourceSystem::itself
+                                         ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::WOOD)
+                                         : nullptr;
     if (!loot) return;
     const Vec3 target = m_LootDropPlaceholder ? m_LootDropPlaceholder->Position() : object().Position();
     for (int i = 0, count = Rock::LootCount(customLootDropCount); i < count; ++i)
@@ -140,8 +141,8 @@ void Tree::BreakByCar(const engine::Collider& other) {
 const std::vector<Ref<Tree>>& Tree::ReturnAllTrees() {
     // Kept per scene: a list from an earlier scene holds only dead trees, and close-ups would hide nothing.
     const int scene = engine::Scenes::ActiveIndex();
-    const bool stale = lists.scene != scene ||
-                       std::none_of(lists.all.begin(), lists.all.end(), [](const Ref<Tree>& tree) { return bool(tree); });
+    const bool stale = lists.scene != scene || std::none_of(lists.all.begin(), lists.all.end(),
+                                                            [](const Ref<Tree>& tree) { return bool(tree); });
     if (stale) {
         lists.all = engine::Scenes::FindAll<Tree>(engine::Search::IncludeInactive);
         lists.scene = scene;

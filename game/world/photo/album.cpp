@@ -95,7 +95,8 @@ void Album::OnStart() {
     Show(m_turnOffEnlargement, false);
     SetPhotos();
     for (int slot = 0; slot < static_cast<int>(m_photosButtonsClear.size()); ++slot) {
-        if (m_photosButtonsClear[slot]) m_photosButtonsClear[slot]->on_click.Add(*this, [this, slot] { ClearPhoto(slot); });
+        if (m_photosButtonsClear[slot])
+            m_photosButtonsClear[slot]->on_click.Add(*this, [this, slot] { ClearPhoto(slot); });
     }
     DisableItself();
 }

@@ -56,7 +56,7 @@ public:
     float ReturnPitch() const { return currentXAngle; }
     float ReturnZoomTarget() const { return zoomTarget; }
 
-    static constexpr float PHOTO_SCALE = 0.7f;  // of the screen's width and height
+    static constexpr float PHOTO_SCALE = 0.7f;      // of the screen's width and height
     static constexpr float ZOOM_SOUND_HOLD = 0.1f;  // seconds after the last slider change
     static constexpr int JPEG_QUALITY = 75;
 
