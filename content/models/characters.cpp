@@ -234,8 +234,10 @@ kit::GraphBuilder PlayerGraph() {
             .FromAny(state, {Condition::Trigger(trigger)}, 0.08f)
             .After(state, after, 0.15f);
     };
-    one_shot("Mining", "Mining", Swing("Mining", {160, 0, -45}, {80, 0, 0}, -50, -155));
-    one_shot("CuttingTree", "CuttingTree", Swing("CuttingTree", {70, 60, -70}, {70, -40, -20}, -80, -80));
+    // Work swings again and again until the player is interrupted; each swing hits once.
+    one_shot("Mining", "Mining", Swing("Mining", {160, 0, -45}, {80, 0, 0}, -50, -155), "Mining");
+    one_shot("CuttingTree", "CuttingTree", Swing("CuttingTree", {70, 60, -70}, {70, -40, -20}, -80, -80),
+             "CuttingTree");
     one_shot("Catch", "Catch", Swing("Catch", {150, 0, -40}, {40, 0, 20}, 0, -100));
     one_shot("ShowButterfly", "ShowButterfly",
              Move("ShowButterfly", 1.4f)

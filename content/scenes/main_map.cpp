@@ -8,7 +8,10 @@
 #include "content/kit/palette/palette.h"
 #include "content/models/town_models.h"
 #include "content/scenes/town/town.h"
+#include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/photo_screens.h"
+#include "content/screens/resource_counters.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -172,15 +175,12 @@ void BuildDressing() {
     for (const float z : kBridgeZ) Place(Bridge(), "Bridge", {{0, 0, z}});
     RandomStream random(13);
     const Rect town{-38, -38, 76, 56};
-    Scatter(random, models::Tree(), "Tree", 34, 1.1f, 1.6f, town);
-    Scatter(random, models::Rock(), "Rock", 14, 0.5f, 1, town);
     Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town);
     // The first screenful a new player sees.
     Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12});
     Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12});
     Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town);
     Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68});
-    Scatter(random, models::Rock(), "Rock", 8, 0.4f, 0.8f, {-38, 21, 76, 9});
     for (int i = 0; i < 6; ++i) {
         Place(models::Fence(), "Fence", {{-9 + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
         Place(models::Fence(), "Fence", {{3.5f + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
@@ -250,6 +250,7 @@ void BuildMainMap() {
     RenderSettings::Current().fog.start = 30;
     BuildGround();
     BuildDressing();
+    BuildNature();
     BuildHouse({-6, 0, 7}, 10);
     BuildHouse({7, 0, -6}, -20);
     NewObject("WorldGrid").Add<game::WorldGrid>();
@@ -257,6 +258,9 @@ void BuildMainMap() {
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud();
+    BuildDialogBubble();
+    BuildPhotoMode();
+    BuildResourceCounters(*Scenes::FindByName("WorldCamera", Search::IncludeInactive));
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
@@ -289,7 +293,9 @@ void Scatter(RandomStream& random, const kit::Model& model, std::string_view nam
              float max_scale, Rect area, Rect keep_clear) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
-        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 || keep_clear.Contains({at.x, at.z})) continue;
+        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 ||
+            keep_clear.Contains({at.x, at.z}))
+            continue;
         bool on_lane = false;
         for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
         if (on_lane) continue;

@@ -1,5 +1,7 @@
 #include "game/core/manager/game_manager.h"
 
+#include "game/world/collection/collection_manager.h"
+
 #include <algorithm>
 
 #include "engine/animation/animator.h"
@@ -99,6 +101,7 @@ void GameManager::OnCreate() {
             }
             InitResourceSystem();
             UISystem::Init();
+            CollectionManager::Init();
             OcuppiedZone::SetOccupiedZones();
             MissionManager::Init();
             break;

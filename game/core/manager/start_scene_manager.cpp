@@ -3,6 +3,7 @@
 #include "engine/platform/stored_settings.h"
 #include "game/core/world_changes/map_data.h"
 #include "game/world/collection/collection_manager.h"
+#include "game/world/photo/album.h"
 #include "sdk/core/browser/url_opener.h"
 #include "sdk/core/saved_data/saved_data.h"
 
@@ -16,6 +17,7 @@ void StartSceneManager::ResetSavedData() {
     CollectionManager::itself = nullptr;
     MapData::Reset();
     engine::StoredSettings::DeleteAll();
+    Album::ClearAllPhotos();
 }
 
 }  // namespace game

@@ -133,7 +133,14 @@ void PlayerController::ChangeState(PLAYER_STATE state, bool interruptable) {
             const Ref<Tree> tree = target ? target->object().Get<Tree>() : Ref<Tree>();
             if (mining ? !rock : !tree) return;
             // Each swing's event hits the rock or tree once it can be hit.
-            if (engine::EventList<>* events = FirstAnimationEvents()) events->RemoveAll();
+            if (engine::EventList<>* events = FirstAnimationEvents()) {
+                events->RemoveAll();
+                if (mining) {
+                    events->Add(*rock, [rock] { rock->Hit(); });
+                } else {
+                    events->Add(*tree, [tree] { tree->HitTree(); });
+                }
+            }
             object().SetRotation(engine::AngleAxis(yaw, engine::kUp));
             if (!mining) DeselectPickedItem();
             playerState = state;

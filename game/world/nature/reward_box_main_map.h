@@ -3,6 +3,7 @@
 // The gift box on the map: offers its reward for a rewarded ad, then opens and serves food. Its opened flag is
 // saved under its name.
 
+#include "engine/animation/clip_event_receiver.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class Character;
 class OcuppiedZone;
 
-class RewardBoxMainMap : public Component {
+class RewardBoxMainMap : public Component, public engine::ClipEventReceiver {
 public:
     // The saved-data key of its opened flag (1) and the analytics label.
     std::string giftName;
@@ -38,6 +39,25 @@ public:
     // Animation events of the box.
     void SetCharJump();
     void SpawnFoodItem();
+
+    static constexpr float REWARD_SEQUENCE_SECONDS = 1.9f;
+    // What an opened box serves, each a template under "MapObjects/PickableObjects/".
+    static constexpr const char* FOOD_ITEMS[] = {"Burger", "Hotdog", "Pizza", "Chips"};
+
+    bool IsOpened() const;
+    bool OnClipEvent(const engine::ClipEvent& event) override;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    engine::Routine ReturnFromReward();
+
+    Ref<engine::Animator> m_animator;
+    float deltaTimeFoodItemAppear = 0;
+    bool animFoodApearAnimFinished = true;
+    Ref<Object> m_currentFoodItem;
+    Vec3 _initialCameraPos;
+    Quat _initialCameraRot{1, 0, 0, 0};
 };
 
 }  // namespace game

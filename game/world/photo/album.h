@@ -43,7 +43,15 @@ public:
     // Deletes the files of every slot (the start screen's reset).
     static void ClearAllPhotos();
 
+    // Whether the slot has a photo.
+    bool IsSlotFull(int slot) const;
+    static std::string PhotoPath(int slot);
+
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void LoadPhotos();
+
     std::vector<Ref<engine::Button>> m_photosButtonsClear;
     Ref<engine::Animator> m_animator;
     std::vector<PHOTOS> m_photos;

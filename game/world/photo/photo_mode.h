@@ -5,7 +5,13 @@
 
 #include "game/core/engine_names.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 namespace game {
+
+class SoundEffects;
 
 class PhotoMode : public Component {
 public:
@@ -40,6 +46,44 @@ public:
     void TurnCaptureBackOn();
     void SwingSound();
     static PHOTO_MODE_STATE ReturnState();
+
+    // Turns the camera between the first-person view and the view of the character.
+    void SwitchCamera();
+    // Takes a photo into the first free slot of the album; nothing when it is full.
+    void Capture();
+    // The photo camera on the player, once started.
+    Ref<engine::Camera> ReturnPhotoCamera() const { return m_camera; }
+    float ReturnPitch() const { return currentXAngle; }
+    float ReturnZoomTarget() const { return zoomTarget; }
+
+    static constexpr float PHOTO_SCALE = 0.7f;      // of the screen's width and height
+    static constexpr float ZOOM_SOUND_HOLD = 0.1f;  // seconds after the last slider change
+    static constexpr int JPEG_QUALITY = 75;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnStep() override;
+    engine::Routine TakePhoto(int slot);
+    void StopZoomSound();
+
+    float zoomTarget = MAX_ZOOM;
+    float deltaTimeZoom = 0;
+    float deltaZoom = MAX_ZOOM;
+    Vec2 currentEulerXY;
+    Vec2 startPosDeltaMousePos;
+    Vec2 inputDelta;
+    Ref<engine::Camera> m_camera;
+    std::shared_ptr<engine::RenderTexture> m_renderTexture;
+    float currentXAngle = 0;
+    int photoResX = 0, photoResY = 0;
+    CLICK_STATE clickState = CLICK_STATE::IDLE;
+    Vec3 backCameraLocalPos{0, 1, 0};
+    Vec3 frontCameraLocalPos{0, 0.8f, 2};
+    Ref<SoundEffects> sound_effects;
+    bool zoom_sound_playing = false;
+    float zoom_sound_time = 0;
 };
 
 }  // namespace game

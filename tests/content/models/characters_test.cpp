@@ -56,10 +56,12 @@ TEST_F(CharactersTest, EveryTriggerPlaysItsMoveAndReturnsToIdle) {
         const char* trigger;
         const char* state;
         bool calls_back;
+        // Work swings go on until "Interrupt".
+        bool repeats = false;
     };
     const Case cases[] = {
-        {"Mining", "Mining", true},
-        {"CuttingTree", "CuttingTree", true},
+        {"Mining", "Mining", true, true},
+        {"CuttingTree", "CuttingTree", true, true},
         {"Catch", "Catch", true},
         {"Happy", "Happy", true},
         {"ShowButterfly", "ShowButterfly", false},
@@ -80,6 +82,12 @@ TEST_F(CharactersTest, EveryTriggerPlaysItsMoveAndReturnsToIdle) {
         const int warned = log.Count("no receiver takes clip event 'Callback'");
         animator.SetTrigger(c.trigger);
         EXPECT_TRUE(RunUntil([&] { return animator.CurrentState() == c.state; }, 0.5)) << c.trigger;
+        if (c.repeats) {
+            RunSeconds(3);
+            EXPECT_EQ(animator.CurrentState(), c.state) << c.trigger << " stopped swinging";
+            EXPECT_GE(log.Count("no receiver takes clip event 'Callback'"), warned + 2) << c.trigger;
+            animator.SetTrigger("Interrupt");
+        }
         ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "Idle"; }, 4)) << c.trigger;
         // With no receiver on the player, the event shows in the log as unheard.
         EXPECT_EQ(log.Count("no receiver takes clip event 'Callback'") > warned, c.calls_back) << c.trigger;

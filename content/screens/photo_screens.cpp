@@ -1,0 +1,215 @@
+#include "content/screens/photo_screens.h"
+
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/showcase.h"
+#include "content/kit/widgets/screen.h"
+#include "content/screens/game_ui.h"
+#include "engine/animation/animator.h"
+#include "engine/core/layers.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/world/photo/album.h"
+#include "game/world/photo/photo_mode.h"
+
+namespace content {
+
+namespace {
+
+using engine::GraphRef;
+using engine::Object;
+using engine::RectTransform;
+using kit::ClipBuilder;
+using kit::Condition;
+using kit::GraphBuilder;
+using namespace game_ui::colors;
+
+// The hand-held camera; photo mode puts a copy on the player.
+const engine::Template kPhotoCamera{"PhotoCamera", [](Object& root) {
+                                        auto& camera = root.Add<engine::Camera>();
+                                        camera.field_of_view = 60;
+                                        camera.near_plane = 0.1f;
+                                        camera.far_plane = 120;
+                                        // The character shows only in the front view.
+                                        camera.culling_mask = engine::LayerMask::All().Without(engine::Layer("Player"));
+                                        camera.SetEnabled(false);
+                                    }};
+
+// A white frame that flashes over the view on "Snap".
+engine::Animator& AddFlash(Object& overlay) {
+    Object& flash = overlay.AddChild("Flash");
+    flash.Add<RectTransform>().Stretch(-8);
+    auto& image = flash.Add<engine::Image>();
+    image.SetColor(kCream.WithAlpha(0));
+    image.SetRaycastTarget(false);
+    GraphBuilder graph;
+    graph.Trigger("Snap");
+    const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}});
+    const kit::ClipRef snap =
+        ClipBuilder("Snap", 0.45f).Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}});
+    graph.Layer("Base")
+        .State("Rest", rest)
+        .State("Snap", snap)
+        .FromAny("Snap", {Condition::Trigger("Snap")}, 0)
+        .After("Snap", "Rest", 0);
+    return kit::AddAnimator(flash, graph.Build());
+}
+
+engine::Slider& AddZoomSlider(Object& parent) {
+    Object& track = game_ui::Panel(parent, "ZoomSlider", {{1, 0.5f}, {-80, -20}, {72, 360}}, kCream);
+    auto& slider = track.Add<engine::Slider>();
+    Object& fill = track.AddChild("Fill");
+    auto& fill_rect = fill.Add<RectTransform>();
+    fill_rect.SetAnchors({0.3f, 0}, {0.7f, 0});
+    fill.Add<engine::Image>().SetSprite(game_ui::RoundedSprite(14)).SetColor(kSea);
+    Object& handle = track.AddChild("Handle");
+    auto& handle_rect = handle.Add<RectTransform>();
+    handle_rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    handle_rect.SetSizeDelta({84, 84});
+    handle.Add<engine::Image>().SetSprite(game_ui::RoundedSprite(42)).SetColor(kSun);
+    slider.fill_rect = &fill_rect;
+    slider.handle_rect = &handle_rect;
+    return slider;
+}
+
+GraphRef AlbumGraph() {
+    GraphBuilder graph;
+    graph.Bool("Enabled");
+    const kit::ClipRef shown =
+        ClipBuilder("Shown", 0.3f)
+            .Active("Body", {{0, true}})
+            .Scale("Body", {{0, {0.6f, 0.6f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.3f, {1, 1, 1}}});
+    const kit::ClipRef hidden = ClipBuilder("Hidden", 0.2f).Active("Body", {{0, false}});
+    graph.Layer("Base")
+        .State("Hidden", hidden)
+        .State("Shown", shown)
+        .FromAny("Shown", {Condition::Bool("Enabled")}, 0)
+        .FromAny("Hidden", {Condition::Bool("Enabled", false)}, 0);
+    return graph.Build();
+}
+
+void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
+    Object& panel = root.AddChild("AlbumPanel");
+    panel.Add<RectTransform>().Stretch();
+    Object& body = game_ui::Panel(panel, "Body", {{0.5f, 0.5f}, {0, 0}, {900, 640}}, kCream);
+    game_ui::Label(body, "📷", 52).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -52}, {200, 80});
+    for (int slot = 0; slot < game::Album::SLOT_COUNT; ++slot) {
+        const engine::Vec2 at{-250.f + 250.f * static_cast<float>(slot % 3),
+                              140.f - 170.f * static_cast<float>(slot / 3)};
+        Object& frame = game_ui::Panel(body, "SlotFrame" + std::to_string(slot),
+                                       {{0.5f, 0.5f}, {at.x, at.y - 40}, {230, 150}}, kSky);
+        Object& slot_object = frame.AddChild("PhotoSlot" + std::to_string(slot));
+        slot_object.Add<RectTransform>().Stretch(10);
+        slot_object.Add<engine::RawImage>();
+        auto& button = slot_object.Add<engine::Button>();
+        Object& empty = slot_object.AddChild("photoEmpty");
+        empty.Add<RectTransform>().Stretch();
+        game_ui::Label(empty, "🖼️", 54);
+        engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
+                                                      {{1, 1}, {-4, -4}, {76, 76}}, kBerry, "🗑️", 38);
+        (void)remove;
+        album.m_photosButtons.push_back(&button);
+    }
+    album.m_closeButton = &game_ui::RoundButton(body, "AlbumClose", {{1, 1}, {-10, -10}, {96, 96}}, kBerry, "✖", 44);
+    album.m_backToPhotoModeButton =
+        &game_ui::RoundButton(root, "BackToCamera", {{0, 0}, {100, 100}, {140, 120}}, kSea, "📷", 56);
+
+    Object& enlargement = root.AddChild("Enlargement");
+    enlargement.Add<RectTransform>().Stretch();
+    enlargement.Add<engine::Image>().SetColor(engine::Color::Hex(0x233a5e, 0.7f));
+    Object& picture = game_ui::Panel(enlargement, "BigPhotoFrame", {{0.5f, 0.5f}, {0, 0}, {920, 540}}, kCream);
+    Object& big = picture.AddChild("BigPhoto");
+    big.Add<RectTransform>().Stretch(16);
+    album.m_enlargementImage = &big.Add<engine::RawImage>();
+    album.m_enlargement = &enlargement;
+    album.m_turnOffEnlargement =
+        &game_ui::RoundButton(root, "CloseBigPhoto", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
+
+    Object& full = root.AddChild("AlbumFull");
+    full.Add<RectTransform>().Stretch();
+    full.Add<engine::Image>().SetColor(engine::Color::Hex(0x233a5e, 0.55f));
+    Object& ask = game_ui::Panel(full, "AlbumFullBody", {{0.5f, 0.5f}, {0, 0}, {620, 360}}, kCream);
+    game_ui::Label(ask, "📷 🈵", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -90}, {500, 100});
+    game_ui::Label(ask, "The album is full!", 34).object().Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {560, 60});
+    album.m_albumIsFullAccept =
+        &game_ui::RoundButton(ask, "AlbumFullOpen", {{0.5f, 0}, {110, 80}, {180, 110}}, kLeaf, "📖", 52);
+    album.m_albumIsFullDecline =
+        &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
+    full.SetActive(false);
+
+    album.m_album = &panel;
+    auto& animator = kit::AddAnimator(panel, AlbumGraph());
+    animator.update_mode = engine::AnimatorUpdate::Unscaled;
+    (void)screen;
+}
+
+}  // namespace
+
+Object& BuildPhotoMode() {
+    kit::Screen screen(engine::NewObject("PhotoModeUI"), {.sort_order = 15});
+    Object& root = screen.object();
+    auto& photo = root.Add<game::PhotoMode>();
+    photo.m_fpvCamera = kPhotoCamera.Prototype();
+
+    photo.m_toggleButton =
+        &game_ui::RoundButton(root, "PhotoModeButton", {{1, 1}, {-70, -190}, {104, 104}}, kSea, "📷", 52);
+
+    Object& overlay = root.AddChild("PhotoOverlay");
+    overlay.Add<RectTransform>().Stretch();
+    // Viewfinder corners.
+    for (int corner = 0; corner < 4; ++corner) {
+        const engine::Vec2 anchor{static_cast<float>(corner % 2), static_cast<float>(corner / 2)};
+        Object& mark = overlay.AddChild("Corner");
+        mark.Add<RectTransform>().Place(anchor, {anchor.x ? -70.f : 70.f, anchor.y ? -70.f : 70.f}, {90, 90});
+        auto& image = mark.Add<engine::Image>();
+        image.SetSprite(game_ui::RoundedSprite(20)).SetColor(kCream.WithAlpha(0.85f));
+        image.SetRaycastTarget(false);
+    }
+    photo.m_captureButton =
+        &game_ui::RoundButton(overlay, "Shutter", {{0.5f, 0}, {0, 100}, {150, 150}}, kBerry, "📸", 68);
+    photo.m_switchCamera =
+        &game_ui::RoundButton(overlay, "TurnCamera", {{0, 0}, {260, 100}, {120, 110}}, kPlum, "🔄", 52);
+    photo.m_zoomSlider = &AddZoomSlider(overlay);
+    Object& preview_frame = game_ui::Panel(overlay, "LastPhotoFrame", {{0, 1}, {130, -100}, {200, 130}}, kCream);
+    Object& preview = preview_frame.AddChild("LastPhoto");
+    preview.Add<RectTransform>().Stretch(8);
+    photo.m_photoTakenImage = &preview.Add<engine::RawImage>();
+    photo.m_ImageTakenPlaceholder = &preview_frame;
+    photo.m_blitzAnimator = &AddFlash(overlay);
+    photo.m_panel = &overlay;
+    photo.m_closeButton =
+        &game_ui::RoundButton(root, "LeavePhotoMode", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
+
+    auto& album = root.AddChild("AlbumController").Add<game::Album>();
+    album.m_albumToggleButton =
+        &game_ui::RoundButton(root, "OpenAlbum", {{0, 0}, {100, 100}, {140, 120}}, kLeaf, "📖", 56);
+    BuildAlbum(screen, root, album);
+    // Photo mode and the album show these when they open.
+    for (const auto& button :
+         {album.m_albumToggleButton, album.m_backToPhotoModeButton, album.m_turnOffEnlargement, photo.m_closeButton}) {
+        button->object().SetActive(false);
+    }
+    overlay.SetActive(false);
+    return root;
+}
+
+namespace {
+
+const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
+                                             Object& root = BuildPhotoMode();
+                                             root.Find("PhotoOverlay")->SetActive(true);
+                                             root.Find("AlbumPanel")->SetActive(false);
+                                             root.Find("Enlargement")->SetActive(false);
+                                             root.Find("CloseBigPhoto")->SetActive(false);
+                                             root.Find("BackToCamera")->SetActive(false);
+                                         }};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,91 @@
+// A player with an axe and a pickaxe fells one of the young trees by the square and digs up a rock beside it: the
+// wood and stone fly to the counters, and neither comes back after a relaunch.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
+constexpr Vec3 kFirstYoungTree{-15, 0, -4};
+constexpr Vec3 kSquareRock{-11, 0, -8};
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+class WoodsAndQuarryJourney : public Journey {
+protected:
+    void StartOnTheMapWithTools() {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        SavedData::SetInt("LastSceneLoaded", kMainMap);
+        SavedData::SetJSON("PlayerPosition", R"({"xPos":-13,"yPos":0,"zPos":-6.5})");
+        SavedData::SetJSON("Inventory", R"({"playerResources":[],"playerTools":[1,2]})");
+        SavedData::SetInt("ZoomIndex", 3);
+        Quit();
+        Launch({}, kMainMap);
+        WaitForTheMap();
+    }
+    void WaitForTheMap() {
+        ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+        WaitFrames(2);
+    }
+    static std::string CounterText(std::string_view counter) {
+        const Ref<Object> found = Scenes::FindByName(counter);
+        const Ref<Text> text = found ? found->GetInChildren<Text>() : Ref<Text>();
+        return text ? text->GetText() : std::string("none");
+    }
+    static Ref<Object> NearestNamed(std::string_view name, Vec3 at) {
+        Ref<Object> nearest;
+        for (const Ref<Object>& root : Scenes::Roots()) {
+            if (root->name == name && GroundDistance(root->Position(), at) < 0.5f) nearest = root;
+        }
+        return nearest;
+    }
+};
+
+TEST_F(WoodsAndQuarryJourney, AFelledTreeAndAMinedRockGiveLootAndStayGone) {
+    StartOnTheMapWithTools();
+    const Ref<Object> tree = NearestNamed("YoungTree", kFirstYoungTree);
+    ASSERT_TRUE(tree) << "no young tree by the square";
+    EXPECT_EQ(CounterText("LogResourcePlaceholder"), "0");
+
+    // The first young tree is the first one found by its name, as a tap finds it.
+    ASSERT_TRUE(Tap("YoungTree"));
+    ASSERT_TRUE(WaitUntil([&] { return !tree; }, 30)) << "the tree was never felled";
+    ASSERT_TRUE(WaitUntil([] { return CounterText("LogResourcePlaceholder") != "0"; }, 10))
+        << "no wood reached its counter";
+    Wait(3);  // the pieces land one after another
+    const int wood = std::stoi(CounterText("LogResourcePlaceholder"));
+    EXPECT_GE(wood, 2);
+    EXPECT_LE(wood, 3);
+
+    const Ref<Object> rock = NearestNamed("Rock", kSquareRock);
+    ASSERT_TRUE(rock) << "no rock by the square";
+    ASSERT_TRUE(Tap("Rock"));
+    ASSERT_TRUE(WaitUntil([&] { return !rock; }, 40)) << "the rock was never broken";
+    ASSERT_TRUE(WaitUntil([] { return CounterText("StoneResourcePlaceholder") != "0"; }, 10))
+        << "no stone reached its counter";
+    Wait(3);
+    const int stone = std::stoi(CounterText("StoneResourcePlaceholder"));
+    EXPECT_GE(stone, 2);
+    EXPECT_LE(stone, 3);
+
+    Relaunch();
+    WaitForTheMap();
+    WaitFrames(3);
+    EXPECT_FALSE(NearestNamed("YoungTree", kFirstYoungTree)) << "the felled tree grew back";
+    EXPECT_FALSE(NearestNamed("Rock", kSquareRock)) << "the mined rock came back";
+    EXPECT_TRUE(NearestNamed("YoungTree", {-12, 0, -4})) << "its neighbour went too";
+    EXPECT_EQ(CounterText("LogResourcePlaceholder"), std::to_string(wood));
+    EXPECT_EQ(CounterText("StoneResourcePlaceholder"), std::to_string(stone));
+}
+
+}  // namespace
+}  // namespace tests
