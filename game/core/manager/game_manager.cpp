@@ -89,6 +89,7 @@ void GameManager::OnCreate() {
         case S::CHARACTER_SELECTION: break;
         case S::PODIUM:
             Inventory::Init();
+            PetManager::Init();
             InitResourceSystem();
             break;
         default:
@@ -99,6 +100,7 @@ void GameManager::OnCreate() {
             }
             InitResourceSystem();
             UISystem::Init();
+            PetManager::Init();
             OcuppiedZone::SetOccupiedZones();
             MissionManager::Init();
             break;
