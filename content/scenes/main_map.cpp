@@ -258,6 +258,7 @@ void BuildMainMap() {
         player->name = "Player";
     BuildHud();
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    BuildPetShop();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }
