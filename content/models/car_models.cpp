@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include <map>
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "engine/core/static_reset.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include <map>
 #include "engine/render/texture.h"
 
 namespace models {
@@ -30,13 +30,13 @@ struct Layout {
 };
 
 constexpr std::array<Layout, kCarCount> kLayouts{{
-    {0.4f, 0.82f, -0.9f, 0.92f},   // truck
-    {0.62f, 0.95f, -0.9f, 0.9f},   // monster
-    {0.34f, 0.78f, -1.0f, 0.95f},  // race
-    {0.36f, 0.72f, -0.78f, 0.8f},  // beetle
-    {0.35f, 0.82f, -0.95f, 0.9f},  // super
+    {0.4f, 0.82f, -0.9f, 0.92f},              // truck
+    {0.62f, 0.95f, -0.9f, 0.9f},              // monster
+    {0.34f, 0.78f, -1.0f, 0.95f},             // race
+    {0.36f, 0.72f, -0.78f, 0.8f},             // beetle
+    {0.35f, 0.82f, -0.95f, 0.9f},             // super
     {kKartWheelRadius, 0.8f, -0.82f, 0.86f},  // kart
-    {0.36f, 0.74f, -0.72f, 0.76f},  // burger
+    {0.36f, 0.74f, -0.72f, 0.76f},            // burger
 }};
 
 // ---- Wheels: six styles about the hub, the axle along x.
@@ -60,10 +60,7 @@ void WheelPieces(kit::PartBuilder& part, int style, float r, Vec3 hub) {
             part.Torus(r - tyre, tyre, 16, 8).At(hub).Turn(axle).Color(p::kInk);
             part.Ellipsoid({tyre * 0.8f, r * 0.45f, r * 0.45f}, 10).At(hub).Color(p::kBlue);
             for (int i = 0; i < 5; ++i) {
-                part.Box({tyre * 1.4f, r * 0.5f, r * 0.12f}, 0.02f)
-                    .At(hub)
-                    .Turn({i * 72.f, 0, 0})
-                    .Color(p::kHighlight);
+                part.Box({tyre * 1.4f, r * 0.5f, r * 0.12f}, 0.02f).At(hub).Turn({i * 72.f, 0, 0}).Color(p::kHighlight);
             }
             break;
         case 3:  // flower wheel: petals round a yellow heart
@@ -124,8 +121,8 @@ kit::Model MakeTruck() {
     kit::Model m("Truck", 21);
     m.crook = 0.006f;
     kit::PartBuilder& shell = Shell(m);
-    shell.Box({1.5f, 0.36f, 2.6f}, 0.12f).At({0, 0.6f, 0.05f}).Color(kShell);  // chassis
-    shell.Box({1.4f, 0.8f, 1.0f}, 0.2f).At({0, 1.12f, -0.62f}).Color(kShell);  // the cab
+    shell.Box({1.5f, 0.36f, 2.6f}, 0.12f).At({0, 0.6f, 0.05f}).Color(kShell);   // chassis
+    shell.Box({1.4f, 0.8f, 1.0f}, 0.2f).At({0, 1.12f, -0.62f}).Color(kShell);   // the cab
     shell.Box({1.5f, 0.36f, 0.5f}, 0.14f).At({0, 0.72f, -1.2f}).Color(kShell);  // bonnet
     for (const float x : {-0.7f, 0.7f}) shell.Box({0.1f, 0.34f, 1.3f}, 0.04f).At({x, 0.95f, 0.62f}).Color(kShell);
     shell.Box({1.5f, 0.34f, 0.1f}, 0.04f).At({0, 0.95f, 1.3f}).Color(kShell);
@@ -135,7 +132,7 @@ kit::Model MakeTruck() {
     trim.Box({1.6f, 0.18f, 0.2f}, 0.08f).At({0, 0.5f, -1.42f}).Color(p::kStone);
     trim.Box({1.3f, 0.06f, 1.2f}, 0.02f).At({0, 0.8f, 0.62f}).Color(p::kWood);  // the bed's planks
     trim.Box({0.35f, 0.3f, 0.3f}, 0.06f).At({0.3f, 0.98f, 0.7f}).Turn({0, 20, 0}).Color(p::kOrange);  // a crate
-    trim.Ball(0.09f, 8).At({0, 1.6f, -0.62f}).Color(p::kOrange);  // a beacon
+    trim.Ball(0.09f, 8).At({0, 1.6f, -0.62f}).Color(p::kOrange);                                      // a beacon
     Headlights(trim, 0.5f, 0.72f, -1.44f);
     m.Part("Body/Seat").Pivot({0.36f, 0.45f, -0.35f});
     Steering(m, {0, 1.18f, -0.9f});
@@ -211,7 +208,7 @@ kit::Model MakeBeetle() {
     trim.Ellipsoid({0.5f, 0.22f, 0.32f}, 12).At({0, 1.12f, -0.3f}).Color(kGlass);
     // Ladybird spots and feelers.
     for (const Vec3& spot : {Vec3{-0.4f, 1.05f, 0.35f}, Vec3{0.45f, 1.0f, 0.45f}, Vec3{0.05f, 1.25f, 0.5f},
-                            Vec3{-0.55f, 0.8f, -0.3f}, Vec3{0.6f, 0.85f, -0.2f}}) {
+                             Vec3{-0.55f, 0.8f, -0.3f}, Vec3{0.6f, 0.85f, -0.2f}}) {
         trim.Ball(0.11f, 8).At(spot).Scale({1, 0.5f, 1}).Color(p::kInk);
     }
     for (const float x : {-0.18f, 0.18f}) {
@@ -236,7 +233,8 @@ kit::Model MakeSuper() {
     shell.Box({1.55f, 0.3f, 2.5f}, 0.14f).At({0, 0.5f, 0}).Color(kShell);
     shell.Box({1.4f, 0.16f, 0.8f}, 0.08f).At({0, 0.5f, -1.35f}).Turn({6, 0, 0}).Color(kShell);
     shell.Ellipsoid({0.55f, 0.24f, 0.7f}, 14).At({0, 0.78f, 0.15f}).Color(kShell);
-    for (const float x : {-0.6f, 0.6f}) shell.Box({0.08f, 0.45f, 0.5f}, 0.03f).At({x, 0.86f, 1.05f}).Turn({-20, 0, 0}).Color(kShell);
+    for (const float x : {-0.6f, 0.6f})
+        shell.Box({0.08f, 0.45f, 0.5f}, 0.03f).At({x, 0.86f, 1.05f}).Turn({-20, 0, 0}).Color(kShell);
     kit::PartBuilder& trim = m.Part("Body/Trim");
     trim.Ellipsoid({0.46f, 0.18f, 0.5f}, 12).At({0, 0.9f, 0.0f}).Color(kGlass);
     trim.Box({1.5f, 0.06f, 0.12f}, 0.02f).At({0, 0.55f, -1.72f}).Color(p::kInk);
@@ -291,8 +289,8 @@ kit::Model MakeBurger() {
     shell.Ellipsoid({0.78f, 0.36f, 0.95f}, 18).At({0, 1.12f, 0}).Scale({1, 1, 1}).Color(kShell);
     shell.Box({1.45f, 0.26f, 1.75f}, 0.13f).At({0, 0.56f, 0}).Color(kShell);
     kit::PartBuilder& trim = m.Part("Body/Trim");
-    trim.Box({1.5f, 0.14f, 1.85f}, 0.07f).At({0, 0.76f, 0}).Color(p::kBark);       // the patty
-    trim.Box({1.56f, 0.05f, 1.9f}, 0.025f).At({0, 0.86f, 0}).Color(p::kYellow);    // cheese
+    trim.Box({1.5f, 0.14f, 1.85f}, 0.07f).At({0, 0.76f, 0}).Color(p::kBark);     // the patty
+    trim.Box({1.56f, 0.05f, 1.9f}, 0.025f).At({0, 0.86f, 0}).Color(p::kYellow);  // cheese
     for (int i = 0; i < 6; ++i) {
         const float a = i * 60.f * 3.14159f / 180;
         trim.Ellipsoid({0.3f, 0.05f, 0.22f}, 8)
@@ -300,7 +298,7 @@ kit::Model MakeBurger() {
             .Color(p::kLeafLight);  // lettuce
     }
     for (const Vec3& seed : {Vec3{-0.3f, 1.44f, -0.2f}, Vec3{0.25f, 1.46f, 0.1f}, Vec3{0, 1.42f, 0.45f},
-                            Vec3{0.45f, 1.35f, -0.4f}, Vec3{-0.45f, 1.36f, 0.35f}}) {
+                             Vec3{0.45f, 1.35f, -0.4f}, Vec3{-0.45f, 1.36f, 0.35f}}) {
         trim.Ellipsoid({0.05f, 0.025f, 0.08f}, 6).At(seed).Color(p::kCream);
     }
     trim.Ellipsoid({0.4f, 0.16f, 0.22f}, 10).At({0, 1.2f, -0.72f}).Color(kGlass);
@@ -337,7 +335,9 @@ constexpr std::array<Paint, 10> kPaints{{
 
 void BuildCarShowcase(Object& root, int first, int last) {
     for (int model = first; model <= last; ++model) {
-        Object& car = root.AddChild(kCarNames[model], {2.8f * static_cast<float>(model - first) - 1.4f * static_cast<float>(last - first), 0, 0});
+        Object& car =
+            root.AddChild(kCarNames[model],
+                          {2.8f * static_cast<float>(model - first) - 1.4f * static_cast<float>(last - first), 0, 0});
         car.SetLocalEuler({0, 200, 0});
         kit::AddModel(car, Car(model));
         // Painted in a colour of its own, as in the garage.
@@ -370,7 +370,7 @@ float CarWheelRadius(int model) { return kLayouts.at(static_cast<std::size_t>(mo
 Vec3 KartHub(int wheel) { return CarHub(5, wheel); }
 
 const kit::Model& Car(int model) {
-    static const std::array<kit::Model, kCarCount> cars{MakeTruck(), MakeMonster(), MakeRace(), MakeBeetle(),
+    static const std::array<kit::Model, kCarCount> cars{MakeTruck(), MakeMonster(), MakeRace(),  MakeBeetle(),
                                                         MakeSuper(), MakeKart(),    MakeBurger()};
     return cars.at(static_cast<std::size_t>(model));
 }

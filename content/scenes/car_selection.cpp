@@ -35,10 +35,11 @@ struct CarEntry {
     bool level;
 };
 // TRUCK ... BURGER.
-constexpr CarEntry kCars[models::kCarCount] = {{"🚚", false, false}, {"🛻", true, false},  {"🏎", false, true},
-                                               {"🐞", false, false}, {"🚀", true, true},   {"🛼", false, false},
+constexpr CarEntry kCars[models::kCarCount] = {{"🚚", false, false}, {"🛻", true, false}, {"🏎", false, true},
+                                               {"🐞", false, false}, {"🚀", true, true},     {"🛼", false, false},
                                                {"🍔", true, false}};
-const Color kPaints[10] = {p::kRed, p::kBlue, p::kTeal, p::kInk, p::kCream, p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
+const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
+                           p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
 const char* kWheelIcons[models::kWheelStyleCount] = {"🟡", "⚙", "⭐", "🌸", "🔴", "🍬"};
 
 Object& Tick(Object& parent) {

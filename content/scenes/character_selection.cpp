@@ -41,7 +41,7 @@ using S = game::SceneList::SCENE_INDEX;
 
 // Free presents; the rest are padlocked.
 constexpr bool kFree[models::kSkinCount] = {false, false, true, false, true, false, false, true, false};
-const Color kWrap[models::kSkinCount] = {p::kRed,  p::kBlue,   p::kYellow, p::kPurple, p::kTeal,
+const Color kWrap[models::kSkinCount] = {p::kRed,  p::kBlue,   p::kYellow, p::kPurple,  p::kTeal,
                                          p::kPink, p::kOrange, p::kGrass,  p::kRoofBlue};
 
 const kit::Model& GiftModel(int skin) {
@@ -108,7 +108,8 @@ GraphRef GiftGraph() {
         clicked.Rotate("Box", {{0, {}}, {0.08f, {0, 0, 9}}, {0.17f, {0, 0, -9}}, {0.26f, {0, 0, 5}}, {0.35f, {}}})
             .Scale("Box", {{0, {1.12f, 0.88f, 1.12f}}, {0.15f, {0.96f, 1.06f, 0.96f}}, {0.35f, {1, 1, 1}}});
         kit::ClipBuilder sneak("Gift_Sneak", 0.9f);
-        sneak.Move("Box/Lid", {{0, {0, 1.06f, 0}}, {0.25f, {0, 1.24f, 0}}, {0.6f, {0, 1.24f, 0}}, {0.9f, {0, 1.06f, 0}}})
+        sneak
+            .Move("Box/Lid", {{0, {0, 1.06f, 0}}, {0.25f, {0, 1.24f, 0}}, {0.6f, {0, 1.24f, 0}}, {0.9f, {0, 1.06f, 0}}})
             .Rotate("Box/Lid", {{0, {}}, {0.25f, {-12, 0, 0}}, {0.6f, {-12, 0, 0}}, {0.9f, {}}});
         kit::ClipBuilder opening("Gift_Opening", 0.55f);
         opening.Move("Box/Lid", {{0, {0, 1.06f, 0}}, {0.3f, {0, 2.2f, 0.3f}}, {0.55f, {0, 2.6f, 0.5f}}})

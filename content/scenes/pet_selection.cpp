@@ -23,7 +23,7 @@ using S = game::SceneList::SCENE_INDEX;
 
 // POMBLE_PINK ... ROBOT.
 constexpr const char* kFaces[models::kPetCount] = {"🐷", "🦄", "🐳", "🐶", "🐾", "🦊", "🐕", "🐱", "🐈", "😺", "🤖"};
-const Color kTints[models::kPetCount] = {p::kPink,  p::kPurple, p::kBlue,  p::kWood,  p::kCream, p::kOrange,
+const Color kTints[models::kPetCount] = {p::kPink,   p::kPurple, p::kBlue,  p::kWood,   p::kCream, p::kOrange,
                                          p::kYellow, p::kPurple, p::kCream, p::kOrange, p::kTeal};
 constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false, true, false, false, true, false, true};
 

@@ -47,7 +47,11 @@ void BuildStage(Color floor, Color wall) {
     back.Box({22, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
     for (int i = 0; i < 9; ++i) {
         const float x = -8 + i * 2;
-        back.Ball(0.5f, 10).At({x, 6.8f + (i % 2) * 0.4f, 5.7f}).Color(i % 3 == 0 ? p::kYellow : i % 3 == 1 ? p::kCream : p::kPink);
+        back.Ball(0.5f, 10)
+            .At({x, 6.8f + (i % 2) * 0.4f, 5.7f})
+            .Color(i % 3 == 0   ? p::kYellow
+                   : i % 3 == 1 ? p::kCream
+                                : p::kPink);
     }
     back.Box({22, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
     Object& root = NewObject("Stage");

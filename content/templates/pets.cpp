@@ -29,11 +29,13 @@ void BuildPet(Object& root, int type) {
 }
 
 Template PetTemplate(int type) {
-    return {std::string("Pets/") + std::string(models::kPetNames[type - 1]), [type](Object& root) { BuildPet(root, type); }};
+    return {std::string("Pets/") + std::string(models::kPetNames[type - 1]),
+            [type](Object& root) { BuildPet(root, type); }};
 }
 
-const Template kPets[] = {PetTemplate(1), PetTemplate(2), PetTemplate(3), PetTemplate(4),  PetTemplate(5), PetTemplate(6),
-                          PetTemplate(7), PetTemplate(8), PetTemplate(9), PetTemplate(10), PetTemplate(11)};
+const Template kPets[] = {PetTemplate(1), PetTemplate(2),  PetTemplate(3), PetTemplate(4),
+                          PetTemplate(5), PetTemplate(6),  PetTemplate(7), PetTemplate(8),
+                          PetTemplate(9), PetTemplate(10), PetTemplate(11)};
 
 }  // namespace
 

@@ -25,7 +25,8 @@ const kit::Model& PetShopDoor() {
                 .Color(i % 2 ? p::kCream : p::kPink);
         }
         door.Box({1.6f, 0.04f, 1.0f}, 0.02f).At({0, 0.02f, -0.6f}).Color(p::kTeal);  // the mat
-        for (const float x : {-0.35f, 0.35f}) door.Ball(0.12f, 8).At({x, 0.05f, -0.6f}).Scale({1, 0.2f, 1}).Color(p::kCream);
+        for (const float x : {-0.35f, 0.35f})
+            door.Ball(0.12f, 8).At({x, 0.05f, -0.6f}).Scale({1, 0.2f, 1}).Color(p::kCream);
         door.Ball(0.3f, 10).At({0, 2.55f, -0.05f}).Scale({1, 1, 0.4f}).Color(p::kYellow);  // the sign
         door.Ball(0.1f, 8).At({0, 2.55f, -0.2f}).Color(p::kBark);
         return m;

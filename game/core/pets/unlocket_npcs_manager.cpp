@@ -13,8 +13,7 @@
 namespace game {
 
 void UnlocketNPCsManager::OnStart() {
-    current_skin_name =
-        Kestrune::SavedData::GetString("CharcaterName", engine::EnumName(Skin::CHARACTER_SKIN::DARK));
+    current_skin_name = Kestrune::SavedData::GetString("CharcaterName", engine::EnumName(Skin::CHARACTER_SKIN::DARK));
     for (const Vec3& point : GetDestinationPoints()) AddCharToMap(point);
 }
 
@@ -24,7 +23,8 @@ std::vector<Vec3> UnlocketNPCsManager::GetDestinationPoints() {
     const auto& buildings = BuildingData::itself->m_allBuildingsOnMap();
     if (buildings.size() < 2) return points;
     for (const Ref<Building>& building : buildings) {
-        if (building && building->m_characterPlaceholder) points.push_back(building->m_characterPlaceholder->Position());
+        if (building && building->m_characterPlaceholder)
+            points.push_back(building->m_characterPlaceholder->Position());
     }
     return points;
 }

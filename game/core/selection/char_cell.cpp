@@ -60,7 +60,8 @@ void CharCell::Init(Ref<CharModel> _char, Ref<SelectionScreenManager> _manager) 
             unlocked = car && Holds(CarCustomization::itself->cars_unlocked, car->car_model);
             break;
         case S::PET_SELECTION:
-            if (const Ref<PlayerPet> pet = entry.Get<PlayerPet>()) unlocked = PetManager::CheckIfPetIsUnlocked(pet->petType);
+            if (const Ref<PlayerPet> pet = entry.Get<PlayerPet>())
+                unlocked = PetManager::CheckIfPetIsUnlocked(pet->petType);
             break;
         default: break;
     }

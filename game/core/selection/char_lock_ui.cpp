@@ -110,7 +110,8 @@ void CharLockUI::CharClicked() {
             break;
         }
         case LOCK_STATE::LOCKED:
-            Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_WATCH_AD_BUTTON, {*this, &CharLockUI::UnlockChar});
+            Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_WATCH_AD_BUTTON,
+                                         {*this, &CharLockUI::UnlockChar});
             break;
         case LOCK_STATE::GIFT_OPENING: break;
     }

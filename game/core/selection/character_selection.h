@@ -32,7 +32,7 @@ private:
     float currentFOV = 60;
     Quat startRotation;
     Quat lookRotation;
-    float deltaDuration = 0;      // zoom progress 0..1
+    float deltaDuration = 0;       // zoom progress 0..1
     float transitionDuration = 0;  // seconds since the choice
     bool finishedAnimation_ = false;
     bool characterSelected_ = false;

@@ -44,13 +44,16 @@ void SelectionAdLock::TrackAd() {
     Object& entry = model->object();
     switch (scene_type) {
         case S::CHARACTER_SELECTION:
-            if (const Ref<Skin> skin = entry.Get<Skin>()) AnalyticsWrapper::TrackCharacterAdUnlock(engine::EnumName(skin->m_skin));
+            if (const Ref<Skin> skin = entry.Get<Skin>())
+                AnalyticsWrapper::TrackCharacterAdUnlock(engine::EnumName(skin->m_skin));
             break;
         case S::CAR_SELECTION:
-            if (const Ref<CarModel> car = entry.Get<CarModel>()) AnalyticsWrapper::TrackCarAdUnlock(engine::EnumName(car->car_model));
+            if (const Ref<CarModel> car = entry.Get<CarModel>())
+                AnalyticsWrapper::TrackCarAdUnlock(engine::EnumName(car->car_model));
             break;
         case S::PET_SELECTION:
-            if (const Ref<PlayerPet> pet = entry.Get<PlayerPet>()) AnalyticsWrapper::TrackPetAdUnlock(engine::EnumName(pet->petType));
+            if (const Ref<PlayerPet> pet = entry.Get<PlayerPet>())
+                AnalyticsWrapper::TrackPetAdUnlock(engine::EnumName(pet->petType));
             break;
         default: break;
     }

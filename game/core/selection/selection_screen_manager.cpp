@@ -158,7 +158,8 @@ void SelectionScreenManager::ChooseChar() {
             AnalyticsWrapper::TrackCharacterSelect(name);
             Kestrune::SavedData::SetString("CharcaterName", name);
             Kestrune::SavedData::SetInt(name + CharCell::CHAR_LOCK_KEY, 1);
-            const Ref<engine::Animator> animator = entry.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
+            const Ref<engine::Animator> animator =
+                entry.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
             if (animator && animator != m_CurrentCharAnimator) {
                 m_CurrentCharAnimator = animator;
                 if (const Ref<PlayerController> controller = entry.Get<PlayerController>();
@@ -213,8 +214,8 @@ void SelectionScreenManager::PlayerInCar(Ref<Object> seat) {
 
 void SelectionScreenManager::CloseScene(bool go_back) {
     if (!GameManager::itself) return;
-    const auto last_scene = engine::EnumFromInt<S>(
-        Kestrune::SavedData::GetInt(SceneList::LAST_SCENE_KEY, static_cast<int>(S::MAIN_MAP)));
+    const auto last_scene =
+        engine::EnumFromInt<S>(Kestrune::SavedData::GetInt(SceneList::LAST_SCENE_KEY, static_cast<int>(S::MAIN_MAP)));
     const S left = last_scene.value_or(S::MAIN_MAP);
     std::optional<S> target;
     GameManager::OnTransitionToSceneDelegate callback;

@@ -113,8 +113,8 @@ void GarageCustomisation::ToggleGrid(int tab) {
     Show(m_colorGrid, chosen == Tab::COLOR);
     Show(m_carsGrid, chosen == Tab::CARS);
     if (ad_lock) {
-        ad_lock->type = chosen == Tab::CARS ? SelectionAdLock::LOCK_TYPE::CHARACTER
-                                            : SelectionAdLock::LOCK_TYPE::CAR_CUSTOMIZATION;
+        ad_lock->type =
+            chosen == Tab::CARS ? SelectionAdLock::LOCK_TYPE::CHARACTER : SelectionAdLock::LOCK_TYPE::CAR_CUSTOMIZATION;
     }
     const Ref<Object> grid = chosen == Tab::WHEELS ? m_wheelsGrid : chosen == Tab::COLOR ? m_colorGrid : m_carsGrid;
     active_scroll = grid ? grid->GetInChildren<engine::ScrollView>(engine::Search::IncludeInactive) : nullptr;
@@ -165,7 +165,8 @@ void GarageCustomisation::SetNewColor() {
 void GarageCustomisation::ChangeWheelsMesh() {
     if (!car_model || !current_wheel_item || car_model->m_wheelModels.empty()) return;
     const int last = static_cast<int>(car_model->m_wheelModels.size()) - 1;
-    const auto& mesh = car_model->m_wheelModels[static_cast<std::size_t>(std::clamp(current_wheel_item->index, 0, last))];
+    const auto& mesh =
+        car_model->m_wheelModels[static_cast<std::size_t>(std::clamp(current_wheel_item->index, 0, last))];
     for (const Ref<engine::MeshRenderer>& wheel : m_wheels) {
         if (wheel) wheel->mesh = mesh;
     }
