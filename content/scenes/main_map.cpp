@@ -262,6 +262,7 @@ void BuildMainMap() {
     BuildPhotoMode();
     BuildResourceCounters(*Scenes::FindByName("WorldCamera", Search::IncludeInactive));
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    BuildPetShop();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

@@ -45,6 +45,7 @@ void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_
              float max_scale, engine::Rect area, engine::Rect keep_clear = {});
 
 // The areas of the town, each in its own file under content/scenes/town/.
+void BuildPetShop();
 
 // The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
 void BuildNature();

@@ -91,6 +91,7 @@ void GameManager::OnCreate() {
         case S::CHARACTER_SELECTION: break;
         case S::PODIUM:
             Inventory::Init();
+            PetManager::Init();
             InitResourceSystem();
             break;
         default:
@@ -102,6 +103,7 @@ void GameManager::OnCreate() {
             InitResourceSystem();
             UISystem::Init();
             CollectionManager::Init();
+            PetManager::Init();
             OcuppiedZone::SetOccupiedZones();
             MissionManager::Init();
             break;

@@ -45,6 +45,17 @@ public:
     // "Speed" 0.
     void StopWalking();
     void SetShadow(Ref<engine::SpriteRenderer> _petShadow);
+
+private:
+    void OnStart() override;
+    void OnStep() override;
+    void MakeKinematic(bool on);
+
+    float sittingDeltaTime = 0;
+    Vec3 sittingStartPos;
+    Quat sittingStartRot;
+    // Jump progress 0..1; a jump lasts 2/3 s.
+    float jumpDeltaTime = 0;
 };
 
 }  // namespace game

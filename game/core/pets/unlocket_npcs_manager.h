@@ -1,6 +1,7 @@
 #pragma once
 
-// Places the unlocked characters on the main map as friends who walk about. In the map scene.
+// Places the characters the player has unlocked on the main map as friends, one beside each building with a
+// character placeholder. In the map scene.
 
 #include "game/core/engine_names.h"
 
@@ -15,6 +16,9 @@ public:
     std::vector<Vec3> GetDestinationPoints();
     // Puts the next unlocked character at the point.
     void AddCharToMap(Vec3 _point);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

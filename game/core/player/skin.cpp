@@ -3,8 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/templates.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/manager/animator_method_caller.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
+#include "game/world/characters/character.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -33,6 +38,33 @@ Ref<Object> Skin::LoadSkin(CHARACTER_SKIN skin, bool load_saved) {
     for (const Ref<Object>& model : engine::Templates::LoadAll(kSkinsFolder)) {
         const Ref<Skin> candidate = model->Get<Skin>();
         if (candidate && engine::EnumName(candidate->m_skin) == wanted) return &engine::Instantiate(model);
+    }
+    return {};
+}
+
+Ref<Object> Skin::LoadNPCFromPlayerSkins(CHARACTER_SKIN skin) {
+    for (const Ref<Object>& model : engine::Templates::LoadAll(kSkinsFolder)) {
+        const Ref<Skin> candidate = model->Get<Skin>();
+        if (!candidate || candidate->m_skin != skin) continue;
+        // Copied under a sleeping holder, so that the player's own parts are gone before anything of the copy wakes:
+        // a second PlayerController would be taken for the player.
+        Object& holder = engine::NewObject("FriendHolder");
+        holder.SetActive(false);
+        Object& npc = engine::Instantiate(model, &holder);
+        engine::DestroyNow(npc.Get<PlayerController>());
+        engine::DestroyNow(npc.Get<PlayerToolManager>());
+        engine::DestroyNow(npc.Get<AnimatorMethodCaller>());
+        engine::DestroyNow(npc.Get<engine::Rigidbody>());
+        npc.SetLayerRecursively(engine::Layer());
+        npc.name = "Friend";
+        auto& character = npc.Add<Character>();
+        character.npcType = Character::NPC_TYPE::CASUAL;
+        character.characterName = "A Friend";
+        character.m_head = npc.Find("Body/Head");
+        character.m_animator = npc.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
+        npc.SetParent({});
+        engine::DestroyNow(&holder);
+        return &npc;
     }
     return {};
 }

@@ -33,6 +33,24 @@ public:
     void CharClicked();
     // The rewarded ad's finished callback.
     void UnlockChar(bool _val);
+    // Draws the padlock and the pillar for the state.
+    void SetLock(bool _animation);
+
+    const std::string& ReturnPlayerName() const { return player_name; }
+    int ReturnClickTime() const { return click_time; }
+
+private:
+    void OnUpdate() override;
+    // A copy of the effect in the scene, or nothing when it is not set.
+    static void Spawn(const Prefab& effect, Vec3 position, Quat rotation);
+    Ref<Object> Character() const;
+
+    float tutorial_timer = 0;
+    Ref<Skin> player_skin;
+    std::string player_name;
+    Ref<CharSelectable> char_selectable;
+    float sneak_time = 0;
+    int click_time = 0;
 };
 
 }  // namespace game

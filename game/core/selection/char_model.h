@@ -20,6 +20,9 @@ public:
     Ref<Object> target_transform;
     // Copied from a PlayerPet beside it when created.
     PetManager::PET_TYPE type = PetManager::PET_TYPE::NONE;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #pragma once
 
-// The tap target on each character of the gift picker.
+// The tap target on each character of the gift picker, with a collider on the same object.
 
 #include "game/core/engine_names.h"
 
 namespace game {
 
 class CharLockUI;
+class Skin;
 
 class CharSelectable : public Component {
 public:
@@ -15,6 +16,12 @@ public:
     Ref<CharLockUI> char_lock;
 
     void Clicked();
+
+    Ref<engine::Animator> char_animator;
+    Ref<Skin> player_skin;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

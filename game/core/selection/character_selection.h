@@ -18,6 +18,24 @@ public:
 
     // Chooses that character and zooms in.
     void SelectChar(Ref<Object> _charToSelect);
+
+    bool characterSelected() const { return characterSelected_; }
+    bool finishedAnimation() const { return finishedAnimation_; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void Zoom();
+
+    Ref<engine::Camera> m_camera;
+    float currentFOV = 60;
+    Quat startRotation;
+    Quat lookRotation;
+    float deltaDuration = 0;       // zoom progress 0..1
+    float transitionDuration = 0;  // seconds since the choice
+    bool finishedAnimation_ = false;
+    bool characterSelected_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 // A list screen (characters, cars or pets): shows the selected cell's model and makes it the player's choice, or
-// asks for an ad first. One per list scene.
+// asks for an ad first. One per list scene: character list, car picker or pet picker.
 
 #include "game/core/engine_names.h"
 
@@ -32,7 +32,14 @@ public:
     // Leaves the screen: back or play.
     void CloseScene(bool go_back);
 
+    const std::vector<Ref<CharCell>>& ReturnCells() const { return char_cells; }
+
 private:
+    void OnStart() override;
+    void OnUpdate() override;
+    // Seats the spawned pet in the shown car.
+    void PlayerInCar(Ref<Object> seat);
+
     std::vector<Ref<CharModel>> char_models;
     std::vector<Ref<CharCell>> char_cells;
     Quat default_rotation;

@@ -1,7 +1,12 @@
 #include "game/minigames/cars/car_model.h"
 
+#include <algorithm>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
+#include "game/minigames/cars/car_customization.h"
 
 namespace game {
 
@@ -22,6 +27,30 @@ Vec3 SeatOffset(CarModel::CAR_MODEL model) {
 }
 
 }  // namespace
+
+void CarModel::InitParts() {
+    car_info = std::make_shared<CarInfo>(CarCustomization::GetCarInfo(car_model));
+    SetColor();
+    SetWheelMesh();
+}
+
+void CarModel::SetColor() {
+    if (!car_info || !m_meshCarBody || !m_meshCarBody->mesh) return;
+    // The car's own copy: the model's mesh is shared by every car of its kind.
+    auto mesh = std::make_shared<engine::Mesh>(*m_meshCarBody->mesh);
+    mesh->uvs.assign(mesh->positions.size(), CarCustomization::ReturnColorXY(car_info->current_color));
+    m_meshCarBody->mesh = std::move(mesh);
+}
+
+void CarModel::SetWheelMesh() {
+    if (!car_info || m_wheelModels.empty()) return;
+    // A stored index is trusted by no one: an old or edited save may name a wheel that this car lacks.
+    const int last = static_cast<int>(m_wheelModels.size()) - 1;
+    const auto& wheel = m_wheelModels[static_cast<std::size_t>(std::clamp(car_info->current_wheels, 0, last))];
+    for (const Ref<engine::MeshRenderer>& renderer : m_allWheelMeshFilter) {
+        if (renderer) renderer->mesh = wheel;
+    }
+}
 
 void CarModel::SetPlayerPosInSeat() {
     const Ref<PlayerPet> pet = PetManager::m_currentPetSelected;

@@ -13,6 +13,8 @@ class Mesh;
 
 namespace game {
 
+struct CarInfo;
+
 class CarModel : public Component {
 public:
     enum class CAR_MODEL { TRUCK = 0, MONSTER = 1, RACE = 2, BEETLE = 3, SUPER = 4, CART = 5, BURGER = 6 };
@@ -24,13 +26,20 @@ public:
     // By wheel index.
     std::vector<std::shared_ptr<engine::Mesh>> m_wheelModels;
 
+    // Dresses the car from the saved record: its paint and its wheels.
     void InitParts();
+    // Points every texture coordinate of the body at the colour's texel of the palette.
     void SetColor();
+    // A stored index past the wheel meshes takes the nearest one.
     void SetWheelMesh();
     // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
     void SetPlayerPosInSeat();
 
+    // The choices in use, from InitParts.
+    std::shared_ptr<CarInfo> car_info;
+
 private:
+    void OnCreate() override { InitParts(); }
     void OnStart() override { SetPlayerPosInSeat(); }
 };
 

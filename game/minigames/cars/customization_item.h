@@ -69,6 +69,8 @@ public:
     void DropLoot();
 
 private:
+    void OnStart() override;
+
     Ref<engine::Image> m_costPlaceholderImage;
     bool default_ad_lock = false;
     Ref<SoundEffects> sound_effects;

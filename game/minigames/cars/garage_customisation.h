@@ -1,12 +1,14 @@
 #pragma once
 
-// The garage screen of the car picker: colours, wheels and cars for the shown car. One per car-selection scene.
+// The garage screen: colours, wheels and cars for the shown car. One in the car picker, where the shown car is the
+// list screen's, and one in the garage's room, where it is the car driven.
 
 #include "game/core/engine_names.h"
 #include "game/minigames/cars/customization_item.h"
 
 namespace game {
 
+class CarModel;
 class SelectionAdLock;
 
 class GarageCustomisation : public Component {
@@ -27,6 +29,11 @@ public:
     Ref<SelectionAdLock> ad_lock;
     Ref<engine::Button> play_btn;
     Ref<engine::Animator> m_animator;
+    SpriteRef m_wheelsSelectedSprite, m_wheelsDefaultSprite, m_colorSelectedSprite, m_colorDefaultSprite,
+        m_carsSelectedSprite, m_carsDefaultSprite;
+
+    enum class CUSTOMIZE_TYPE { WHEELS = 0, COLOR = 1, CARS = 2 };
+    BOOST_DESCRIBE_NESTED_ENUM(CUSTOMIZE_TYPE, WHEELS, COLOR, CARS)
 
     void ItemClicked(Ref<CustomizationItem> item, bool play_sound);
     // Applies a colour or wheel item, ticks it and marks it owned.
@@ -41,6 +48,28 @@ public:
     SpriteRef GetItemSprite(CustomizationItem::CUSTOMIZATION_ITEM_TYPE type, int index);
     void MoveCurrentItemsScroll(int direction);
     void RefreshAllButtons();
+
+    // The car the screen dresses now, or none.
+    Ref<CarModel> ReturnCarModel() const { return car_model; }
+    Ref<CustomizationItem> ReturnCurrentColorItem() const { return current_color_item; }
+    Ref<CustomizationItem> ReturnCurrentWheelItem() const { return current_wheel_item; }
+    int ReturnCurrentGrid() const { return currentGrid; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    std::vector<Ref<CustomizationItem>> colors_items, wheels_items;
+    std::vector<Ref<engine::MeshRenderer>> m_wheels;
+    Ref<CarModel> car_model;
+    Ref<engine::Animator> m_car;
+    Ref<CustomizationItem> current_wheel_item, current_color_item;
+    Ref<engine::ScrollView> active_scroll;
+    Quat interactionQuaternion;
+    Vec3 interactionPosition;
+    int currentGrid = 0;
+    bool grids_initted = false;
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ public:
     static void SetBuildingButtonsUnlocked(bool unlockAll);
     static void UnlockNewBuilding(Ref<BuildButton> buildButton);
     // Copies created or placed in the current scene.
-    std::vector<Ref<Building>>& m_allBuildingsOnMap();
+    std::vector<Ref<Building>>& m_allBuildingsOnMap() { return m_allBuildingsOnMap_; }
 
 private:
     std::vector<Ref<Building>> m_allBuildingsOnMap_;

@@ -1,12 +1,18 @@
-// The kart that the player drives: the model on a low, heavy body with four wheels, driven at all four and steered
-// at the front. Its weight sits at the ground between the wheels, so that hard steering never rolls it over.
+// The seven drivable cars, "Cars/<name>" ("Cars/Kart" among them): each model on a low, heavy body with four wheels,
+// driven at all four and steered at the front. Its weight sits at the ground between the wheels, so that hard
+// steering never rolls it over.
+
+#include <string>
 
 #include "content/models/car_models.h"
+#include "content/templates/cars/car_looks.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/minigames/cars/car_controller.h"
+#include "game/minigames/cars/car_model.h"
 
 namespace content {
 
@@ -17,7 +23,7 @@ using game::CarController;
 
 constexpr float kSuspension = 0.22f;  // metres of travel
 
-void BuildKart(Object& root) {
+void BuildCar(Object& root, int index) {
     Rigidbody& body = root.Add<Rigidbody>();
     body.mass = 800;
     body.angular_drag = 0.6f;
@@ -29,7 +35,7 @@ void BuildKart(Object& root) {
     // The model faces -z; the car drives along +z.
     Object& model = root.AddChild("Model");
     model.SetLocalEuler({0, 180, 0});
-    kit::AddModel(model, models::Kart());
+    AddCarLooks(model, index);
 
     auto& car = root.Add<CarController>();
     car.max_motor_torque = 1600;
@@ -38,16 +44,16 @@ void BuildKart(Object& root) {
     car.steering_wheel = model.Find("Body/SteeringWheel");
     car.m_passengerSeatCont = model.Find("Body/Seat");
     car.exit_car_target = &root.AddChild("ExitTarget", {-1.6f, 0, 0});
-    root.Add<game::CarModel>().car_model = game::CarModel::CAR_MODEL::CART;
 
     Ref<WheelCollider> wheels[4];
+    const float radius = models::CarWheelRadius(index);
     for (int i = 0; i < 4; ++i) {
-        const Vec3 hub = models::KartHub(i);
+        const Vec3 hub = models::CarHub(index, i);
         // In the car's frame the model is turned round.
         Object& holder = root.AddChild(std::string(models::kKartWheels[i]) + "Collider",
                                        {-hub.x, hub.y + kSuspension * 0.6f, -hub.z});
         WheelCollider& wheel = holder.Add<WheelCollider>();
-        wheel.radius = models::kKartWheelRadius;
+        wheel.radius = radius;
         wheel.suspension_distance = kSuspension;
         wheels[i] = &wheel;
     }
@@ -68,8 +74,27 @@ void BuildKart(Object& root) {
     };
 }
 
-const Template kKart{"Cars/Kart", BuildKart};
+Template CarTemplate(int index) {
+    return {std::string("Cars/") + models::kCarNames[index], [index](Object& root) { BuildCar(root, index); }};
+}
+
+const Template kCars[] = {CarTemplate(0), CarTemplate(1), CarTemplate(2), CarTemplate(3),
+                          CarTemplate(4), CarTemplate(5), CarTemplate(6)};
 
 }  // namespace
+
+game::CarModel& AddCarLooks(Object& root, int index) {
+    kit::AddModel(root, models::Car(index));
+    auto& looks = root.Add<game::CarModel>();
+    looks.car_model = static_cast<game::CarModel::CAR_MODEL>(index);
+    if (const Ref<Object> shell = root.Find("Body")) looks.m_meshCarBody = shell->Get<MeshRenderer>();
+    for (const char* wheel : models::kKartWheels) {
+        if (const Ref<Object> part = root.Find(wheel)) looks.m_allWheelMeshFilter.push_back(part->Get<MeshRenderer>());
+    }
+    for (int style = 0; style < models::kWheelStyleCount; ++style) {
+        looks.m_wheelModels.push_back(models::WheelMesh(style, models::CarWheelRadius(index)));
+    }
+    return looks;
+}
 
 }  // namespace content

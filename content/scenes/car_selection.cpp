@@ -1,0 +1,140 @@
+// Scene 3: the car picker before a race, with the garage's paint and wheels. The chosen pet rides in the car shown on
+// the turntable; play starts the race, back returns to the garage or the map.
+
+#include <string>
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
+#include "content/models/car_models.h"
+#include "content/scenes/selection_stage.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
+#include "content/templates/cars/car_looks.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/selection/char_model.h"
+#include "game/core/selection/selection_screen_manager.h"
+#include "game/minigames/cars/customization_item.h"
+#include "game/minigames/cars/garage_customisation.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using namespace game_ui::colors;
+using S = game::SceneList::SCENE_INDEX;
+using Item = game::CustomizationItem;
+
+struct CarEntry {
+    const char* emoji;
+    bool ad;
+    bool level;
+};
+// TRUCK ... BURGER.
+constexpr CarEntry kCars[models::kCarCount] = {{"🚚", false, false}, {"🛻", true, false}, {"🏎", false, true},
+                                               {"🐞", false, false}, {"🚀", true, true},     {"🛼", false, false},
+                                               {"🍔", true, false}};
+const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
+                           p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
+const char* kWheelIcons[models::kWheelStyleCount] = {"🟡", "⚙", "⭐", "🌸", "🔴", "🍬"};
+
+Object& Tick(Object& parent) {
+    Object& tick = parent.AddChild("Tick");
+    tick.Add<RectTransform>().Place({1, 1}, {-6, -6}, {40, 40});
+    game_ui::Label(tick, "✅", 28);
+    tick.SetActive(false);
+    return tick;
+}
+
+Item& AddItem(Object& grid, std::string name, float x, Color fill, std::string label, bool ad_locked) {
+    Button& button = game_ui::RoundButton(grid, std::move(name), {{x, 0.5f}, {}, {96, 96}}, fill, std::move(label), 44);
+    auto& item = button.object().Add<Item>();
+    item.m_buttonSelect = &button;
+    item.m_equippedTick = &Tick(button.object());
+    item.locked_with_ad = ad_locked;
+    Object& badge = button.object().AddChild("AdLock");
+    badge.Add<RectTransform>().Place({0, 1}, {8, -8}, {44, 44});
+    game_ui::Label(badge, "📺", 30);
+    badge.SetActive(false);
+    item.m_ads_lock = &badge;
+    button.on_click.Bind(item, &Item::ClickButton);
+    return item;
+}
+
+}  // namespace
+
+// The paint and wheel grids and their tabs over `canvas`, for the screen on `holder`. Shared with the garage's room.
+game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref<Object> cars_grid) {
+    auto& garage = holder.Add<game::GarageCustomisation>();
+    // An item's index is its place among its siblings: the items get a holder of their own.
+    const auto grid = [&canvas](const char* name, float width) -> Object& {
+        Object& panel = game_ui::Panel(canvas, name, {{0.5f, 0}, {0, 80}, {width, 140}}, kCream.WithAlpha(0.9f));
+        Object& items = panel.AddChild("Items");
+        items.Add<RectTransform>().Stretch(10);
+        return items;
+    };
+    Object& colors = grid("ColorGrid", 1180);
+    for (int i = 0; i < 10; ++i) {
+        Item& item = AddItem(colors, "Paint_" + std::string(EnumName(static_cast<Item::COLOR>(i))), (i + 0.5f) / 10,
+                             kPaints[i], "", i >= 8);
+        item.type = Item::CUSTOMIZATION_ITEM_TYPE::COLOR;
+        item.color = static_cast<Item::COLOR>(i);
+        item.icon_color = kPaints[i];
+    }
+    Object& wheels = grid("WheelGrid", 760);
+    for (int i = 0; i < models::kWheelStyleCount; ++i) {
+        Item& item = AddItem(wheels, "Wheel_" + std::to_string(i), (i + 0.5f) / models::kWheelStyleCount, kSky,
+                             kWheelIcons[i], i >= 4);
+        item.type = Item::CUSTOMIZATION_ITEM_TYPE::WHEEL;
+    }
+    garage.m_colorGrid = colors.Parent();
+    garage.colors_cont = &colors;
+    garage.m_wheelsGrid = wheels.Parent();
+    garage.wheels_cont = &wheels;
+    garage.m_carsGrid = cars_grid;
+
+    const auto tab = [&canvas](const char* name, float y, const char* label) {
+        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {120, 100}}, kSun, label, 50);
+    };
+    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 130, "🚗");
+    garage.m_colorToggle = tab("PaintTab", 10, "🎨");
+    garage.m_wheelsToggle = tab("WheelsTab", -110, "🛞");
+    return garage;
+}
+
+namespace {
+
+void BuildCarPicker() {
+    stage::BuildStage(p::kStone, p::kRoofBlue);
+    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.6f, 0}, 38);
+    Object& cars = NewObject("CarModels");
+    cars.SetLocalEuler({0, 30, 0});
+    std::vector<stage::ListEntry> entries;
+    for (int index = 0; index < models::kCarCount; ++index) {
+        Object& car = cars.AddChild(models::kCarNames[index]);
+        AddCarLooks(car, index);
+        auto& entry = car.Add<game::CharModel>();
+        entry.target_transform = car.Find("Body/Seat");
+        entry.locked_with_ad = kCars[index].ad;
+        entry.locked_with_level = kCars[index].level;
+        entries.push_back({models::kCarNames[index], kCars[index].emoji, kCream});
+    }
+    Object& canvas = game_ui::Canvas("CarPicker");
+    Object& holder = NewObject("CarPickerScreen");
+    auto& screen = stage::BuildListScreen(holder, canvas, cars, entries);
+    auto& garage = BuildGarageScreen(holder, canvas, canvas.Find("CellTray"));
+    garage.ad_lock = screen.ad_lock;
+    garage.play_btn = screen.play_btn;
+    AddSceneTransition(canvas);
+    BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CAR_SELECTION; });
+}
+
+const SceneRegistration kScene{{.index = 3, .name = "CarSelection", .build = BuildCarPicker}};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,276 @@
+// Scene 2: who plays. Reached from the start screen it is the gift picker: nine characters on pillars, most of them
+// wrapped in presents that open after four taps, some padlocked until an ad has been watched; the chosen one waves
+// and the camera zooms in on it. Reached from anywhere else it is the character list, the wardrobe's first tab.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
+#include "content/models/characters.h"
+#include "content/scenes/selection_stage.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/player/skin.h"
+#include "game/core/selection/char_lock_ui.h"
+#include "game/core/selection/char_model.h"
+#include "game/core/selection/char_selectable.h"
+#include "game/core/selection/character_selection.h"
+#include "game/core/selection/intro_decoration.h"
+#include "sdk/core/saved_data/saved_data.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using S = game::SceneList::SCENE_INDEX;
+
+// Free presents; the rest are padlocked.
+constexpr bool kFree[models::kSkinCount] = {false, false, true, false, true, false, false, true, false};
+const Color kWrap[models::kSkinCount] = {p::kRed,  p::kBlue,   p::kYellow, p::kPurple,  p::kTeal,
+                                         p::kPink, p::kOrange, p::kGrass,  p::kRoofBlue};
+
+const kit::Model& GiftModel(int skin) {
+    static std::vector<std::unique_ptr<kit::Model>> made(models::kSkinCount);
+    auto& model = made[static_cast<std::size_t>(skin)];
+    if (model) return *model;
+    model = std::make_unique<kit::Model>("Gift", 60 + skin);
+    const Color wrap = kWrap[skin];
+    const Color ribbon = skin % 2 ? p::kYellow : p::kCream;
+    kit::PartBuilder& box = model->Part("Box").Pivot({0, 0, 0});
+    box.Box({1.0f, 1.05f, 1.0f}, 0.08f).At({0, 0.53f, 0}).Color(wrap);
+    box.Box({0.18f, 1.07f, 1.02f}, 0.03f).At({0, 0.53f, 0}).Color(ribbon);
+    box.Box({1.02f, 1.07f, 0.18f}, 0.03f).At({0, 0.53f, 0}).Color(ribbon);
+    for (const float x : {-0.3f, 0.3f})
+        box.Ball(0.07f, 8).At({x, 0.75f, -0.51f}).Scale({1, 1, 0.4f}).Color(p::Lighten(wrap, 0.4f));
+    kit::PartBuilder& lid = model->Part("Box/Lid").Pivot({0, 1.06f, 0});
+    lid.Box({1.12f, 0.2f, 1.12f}, 0.07f).At({0, 1.14f, 0}).Color(p::Shade(wrap, 0.1f));
+    lid.Box({0.2f, 0.22f, 1.14f}, 0.03f).At({0, 1.14f, 0}).Color(ribbon);
+    lid.Box({1.14f, 0.22f, 0.2f}, 0.03f).At({0, 1.14f, 0}).Color(ribbon);
+    for (const float side : {-1.f, 1.f})
+        lid.Ellipsoid({0.2f, 0.12f, 0.09f}, 10).At({side * 0.16f, 1.34f, 0}).Turn({0, 0, side * -25}).Color(ribbon);
+    lid.Ball(0.08f, 8).At({0, 1.32f, 0}).Color(ribbon);
+    return *model;
+}
+
+const kit::Model& PadlockModel() {
+    static const kit::Model model = [] {
+        kit::Model m("Padlock", 71);
+        kit::PartBuilder& lock = m.Part("Lock");
+        lock.Box({0.36f, 0.3f, 0.12f}, 0.06f).At({0, 0, 0}).Color(p::kYellow);
+        lock.Torus(0.11f, 0.035f, 12, 6).At({0, 0.17f, 0}).Turn({90, 0, 0}).Color(p::kStone);
+        lock.Ball(0.05f, 8).At({0, 0.02f, -0.07f}).Color(p::kInk);
+        lock.Box({0.03f, 0.08f, 0.02f}, 0.01f).At({0, -0.05f, -0.07f}).Color(p::kInk);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& PillarModel(bool unlocked, float height) {
+    static std::map<std::pair<bool, int>, std::unique_ptr<kit::Model>> made;
+    auto& model = made[{unlocked, static_cast<int>(height * 100)}];
+    if (model) return *model;
+    model = std::make_unique<kit::Model>("Pillar", unlocked ? 81 : 82);
+    kit::PartBuilder& pillar = model->Part("Pillar");
+    const Color body = unlocked ? p::kWallPink : p::kStone;
+    const Color trim = unlocked ? p::kYellow : p::kStoneDark;
+    pillar.Capsule(0.55f, height, 16).At({0, 0, 0}).Scale({1, 1, 1}).Color(body);
+    pillar.Torus(0.56f, 0.07f, 18, 6).At({0, height - 0.04f, 0}).Color(trim);
+    pillar.Torus(0.6f, 0.08f, 18, 6).At({0, 0.06f, 0}).Color(trim);
+    if (unlocked) {
+        for (int i = 0; i < 6; ++i) {
+            const float a = i * 60.f * 3.14159f / 180;
+            pillar.Ball(0.07f, 6).At({std::sin(a) * 0.56f, height * 0.5f, std::cos(a) * 0.56f}).Color(p::kCream);
+        }
+    }
+    return *model;
+}
+
+GraphRef GiftGraph() {
+    static const GraphRef graph = [] {
+        kit::ClipBuilder idle("Gift_Idle", 1.6f);
+        idle.Loop().Scale("Box", {{0, {1, 1, 1}}, {0.8f, {1.03f, 0.97f, 1.03f}}, {1.6f, {1, 1, 1}}});
+        kit::ClipBuilder clicked("Gift_Clicked", 0.35f);
+        clicked.Rotate("Box", {{0, {}}, {0.08f, {0, 0, 9}}, {0.17f, {0, 0, -9}}, {0.26f, {0, 0, 5}}, {0.35f, {}}})
+            .Scale("Box", {{0, {1.12f, 0.88f, 1.12f}}, {0.15f, {0.96f, 1.06f, 0.96f}}, {0.35f, {1, 1, 1}}});
+        kit::ClipBuilder sneak("Gift_Sneak", 0.9f);
+        sneak
+            .Move("Box/Lid", {{0, {0, 1.06f, 0}}, {0.25f, {0, 1.24f, 0}}, {0.6f, {0, 1.24f, 0}}, {0.9f, {0, 1.06f, 0}}})
+            .Rotate("Box/Lid", {{0, {}}, {0.25f, {-12, 0, 0}}, {0.6f, {-12, 0, 0}}, {0.9f, {}}});
+        kit::ClipBuilder opening("Gift_Opening", 0.55f);
+        opening.Move("Box/Lid", {{0, {0, 1.06f, 0}}, {0.3f, {0, 2.2f, 0.3f}}, {0.55f, {0, 2.6f, 0.5f}}})
+            .Rotate("Box/Lid", {{0, {}}, {0.55f, {-70, 0, 30}}})
+            .Scale("Box", {{0, {1, 1, 1}}, {0.2f, {1.15f, 0.8f, 1.15f}}, {0.55f, {0.01f, 0.01f, 0.01f}}});
+        kit::ClipBuilder open("Gift_Open", 0.5f);
+        open.Active("Box", {{0, false}});
+        kit::GraphBuilder graph;
+        graph.Trigger("unlocked").Trigger("clicked").Trigger("open").Trigger("sneak");
+        graph.Layer("Base")
+            .State("Gift_Idle", idle.Build())
+            .State("Gift_Clicked", clicked.Build())
+            .State("Gift_Sneak", sneak.Build())
+            .State("Gift_Opening", opening.Build())
+            .State("Gift_Open", open.Build())
+            .When("Gift_Idle", "Gift_Clicked", {Condition::Trigger("clicked")}, 0.02f)
+            .When("Gift_Clicked", "Gift_Idle", {}, 0.05f)
+            .When("Gift_Idle", "Gift_Sneak", {Condition::Trigger("sneak")}, 0.05f)
+            .After("Gift_Sneak", "Gift_Idle", 0.1f)
+            .FromAny("Gift_Opening", {Condition::Trigger("open")}, 0.02f)
+            .After("Gift_Opening", "Gift_Open", 0.02f)
+            .FromAny("Gift_Open", {Condition::Trigger("unlocked")}, 0);
+        return graph.Build();
+    }();
+    return graph;
+}
+
+GraphRef PadlockGraph() {
+    static const GraphRef graph = [] {
+        kit::ClipBuilder shut("Shut", 1.2f);
+        shut.Loop().Rotate("Lock", {{0, {0, 0, -6}}, {0.6f, {0, 0, 6}}, {1.2f, {0, 0, -6}}});
+        kit::ClipBuilder away("Away", 0.6f);
+        away.Move("Lock", {{0, {}}, {0.15f, {0, 0.25f, -0.1f}}, {0.6f, {0, -0.6f, -0.4f}}})
+            .Rotate("Lock", {{0, {}}, {0.6f, {0, 0, 200}}})
+            .Scale("Lock", {{0, {1, 1, 1}}, {0.15f, {1.3f, 1.3f, 1.3f}}, {0.6f, {0.01f, 0.01f, 0.01f}}});
+        kit::ClipBuilder gone("Gone", 0.2f);
+        gone.Active("Lock", {{0, false}});
+        kit::GraphBuilder graph;
+        graph.Trigger("play");
+        graph.Layer("Base")
+            .State("Shut", shut.Build())
+            .State("Away", away.Build())
+            .State("Gone", gone.Build())
+            .FromAny("Away", {Condition::Trigger("play")}, 0.02f)
+            .After("Away", "Gone", 0.02f);
+        return graph.Build();
+    }();
+    return graph;
+}
+
+Ref<Object> Effect(const char* path) { return Templates::Load(path); }
+
+const Template kEffects[] = {
+    {"Effects/GiftClick", [](Object& root) { kit::AddSparkleBurst(root); }},
+    {"Effects/GiftConfetti", [](Object& root) { kit::AddConfetti(root); }},
+    {"Effects/LockPoof", [](Object& root) { kit::AddDustPuff(root); }},
+    {"Effects/GiftShine", [](Object& root) { kit::AddSparkleBurst(root); }},
+};
+
+void BuildGiftCharacter(int skin, Vec3 at, float height) {
+    const std::string name = std::string(models::kSkinNames[skin]);
+    Object& spot = NewObject("Spot_" + name, at);
+    Object& pillar_holder = spot.AddChild("Pillar");
+    Object& stone = pillar_holder.AddChild("Stone");
+    kit::AddModel(stone, PillarModel(false, height));
+    Object& bright = pillar_holder.AddChild("Bright");
+    kit::AddModel(bright, PillarModel(true, height));
+    bright.SetActive(false);
+
+    Object& character = spot.AddChild("Gift_" + name, {0, height, 0});
+    models::AddPlayerCharacter(character, skin);
+    character.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
+    auto& collider = character.Add<BoxCollider>();
+    collider.center = {0, 0.65f, 0};
+    collider.size = {1.1f, 1.35f, 1.1f};
+
+    Object& gift = character.AddChild("Present");
+    gift.SetLocalScale(Vec3(0.85f));
+    kit::AddModel(gift, GiftModel(skin));
+    kit::AddAnimator(gift, GiftGraph());
+    Object& padlock = gift.AddChild("Padlock", {0, 0.55f, -0.58f});
+    kit::AddModel(padlock, PadlockModel());
+    auto& padlock_animator = kit::AddAnimator(padlock, PadlockGraph());
+
+    auto& lock = character.Add<game::CharLockUI>();
+    lock.locked_with_ad = !kFree[skin];
+    lock.lock_object = &padlock;
+    lock.ad_lock_animator = &padlock_animator;
+    lock.collum = &stone;
+    lock.unlocked_collum = &bright;
+    lock.click_effect = Effect("Effects/GiftClick");
+    lock.konfeti_effect = Effect("Effects/GiftConfetti");
+    lock.lock_disapear_effect = Effect("Effects/LockPoof");
+    lock.shine_effect = Effect("Effects/GiftShine");
+    auto& selectable = character.Add<game::CharSelectable>();
+    selectable.gift_animator = gift.Get<Animator>();
+    selectable.char_lock = &lock;
+}
+
+void BuildGiftPicker(Object& canvas) {
+    stage::BuildStage(p::kLeafLight, p::kSky);
+    Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
+    auto& picker = camera.Add<game::CharacterSelection>();
+    // Back row of five, front row of four, presents facing the camera.
+    int skin = 0;
+    for (int i = 0; i < 5; ++i) BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f);
+    for (int i = 0; i < 4; ++i) BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f);
+
+    Object& sparkle = NewObject("SelectionSparkle");
+    kit::AddSparkleBurst(sparkle);
+    sparkle.SetActive(false);
+    picker.m_selectionParticle = &sparkle;
+
+    Object& prompt = canvas.AddChild("Prompt");
+    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -70}, {760, 100});
+    game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {640, 96}}, game_ui::colors::kCream);
+    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 48);
+    picker.m_text = &prompt;
+}
+
+void BuildCharacterList(Object& canvas) {
+    stage::BuildStage(p::kSand, p::kWallPink);
+    stage::BuildStageCamera({0, 2.0f, -5.2f}, {0, 0.9f, 0}, 34);
+    Object& models_holder = NewObject("CharacterModels");
+    static const char* kFaces[models::kSkinCount] = {"🦊", "🐳", "🌙", "🦄", "🧢", "🎩", "🌼", "🎀", "🤖"};
+    std::vector<stage::ListEntry> entries;
+    for (int skin = 0; skin < models::kSkinCount; ++skin) {
+        const std::string name(models::kSkinNames[skin]);
+        Object& model = models_holder.AddChild(name);
+        models::AddPlayerCharacter(model, skin);
+        model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
+        model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
+        entries.push_back({name, kFaces[skin], kWrap[skin]});
+    }
+    stage::BuildListScreen(NewObject("CharacterList"), canvas, models_holder, entries);
+}
+
+bool ReachedFromStart() {
+    return !Kestrune::SavedData::initialized() ||
+           Kestrune::SavedData::GetInt(game::SceneList::LAST_SCENE_KEY, 0) == static_cast<int>(S::START_SCREEN);
+}
+
+void BuildCharacterSelection() {
+    Object& canvas = game_ui::Canvas("SelectionScreen");
+    // Never both: the list makes a choice as it starts.
+    if (ReachedFromStart()) {
+        BuildGiftPicker(canvas);
+    } else {
+        BuildCharacterList(canvas);
+    }
+    AddSceneTransition(canvas);
+    BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CHARACTER_SELECTION; });
+}
+
+const SceneRegistration kScene{{.index = 2, .name = "CharacterSelection", .build = BuildCharacterSelection}};
+
+const kit::ShowcaseScreen kListShowcase{"character-list", [] {
+                                            Object& canvas = game_ui::Canvas("SelectionScreen");
+                                            BuildCharacterList(canvas);
+                                        }};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,55 @@
+// Scene 18: the pet shop's picker. The pets take turns on the turntable; the one chosen goes along in the car, which
+// the picker moves on to.
+
+#include <string>
+
+#include "content/kit/palette/palette.h"
+#include "content/models/pets.h"
+#include "content/scenes/selection_stage.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
+#include "engine/core/scenes.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/pets/player_pet.h"
+#include "game/core/selection/char_model.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using S = game::SceneList::SCENE_INDEX;
+
+// POMBLE_PINK ... ROBOT.
+constexpr const char* kFaces[models::kPetCount] = {"🐷", "🦄", "🐳", "🐶", "🐾", "🦊", "🐕", "🐱", "🐈", "😺", "🤖"};
+const Color kTints[models::kPetCount] = {p::kPink,   p::kPurple, p::kBlue,  p::kWood,   p::kCream, p::kOrange,
+                                         p::kYellow, p::kPurple, p::kCream, p::kOrange, p::kTeal};
+constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false, true, false, false, true, false, true};
+
+void BuildPetPicker() {
+    stage::BuildStage(p::kLeafLight, p::kWallPink);
+    stage::BuildStageCamera({0, 1.1f, -2.6f}, {0, 0.25f, 0}, 30);
+    Object& pets = NewObject("PetModels");
+    std::vector<stage::ListEntry> entries;
+    for (int type = 1; type <= models::kPetCount; ++type) {
+        const std::string name(models::kPetNames[type - 1]);
+        Object& pet = pets.AddChild(name);
+        pet.SetLocalScale(Vec3(1.6f));
+        pet.SetLocalEuler({0, -25, 0});
+        models::AddPet(pet, type);
+        pet.Add<game::PlayerPet>().petType = static_cast<game::PetManager::PET_TYPE>(type);
+        pet.Add<game::CharModel>().locked_with_ad = kAdLocked[type - 1];
+        entries.push_back({name, kFaces[type - 1], kTints[type - 1]});
+    }
+    Object& canvas = game_ui::Canvas("PetPicker");
+    stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = false});
+    AddSceneTransition(canvas);
+    BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::PET_SELECTION; });
+}
+
+const SceneRegistration kScene{{.index = 18, .name = "PetSelection", .build = BuildPetPicker}};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,138 @@
+#include "content/scenes/selection_stage.h"
+
+#include <algorithm>
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/screens/game_ui.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/selection/char_cell.h"
+#include "game/core/selection/intro_decoration.h"
+#include "game/core/selection/selection_ad_lock.h"
+#include "game/core/selection/selection_screen_manager.h"
+
+namespace content::stage {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using namespace game_ui::colors;
+
+const kit::Model& Balloon(Color color, int seed) {
+    static std::vector<std::unique_ptr<kit::Model>> made;
+    auto& model = made.emplace_back(std::make_unique<kit::Model>("Balloon", seed));
+    model->Part("Balloon").Ellipsoid({0.32f, 0.4f, 0.32f}, 14).At({0, 0.4f, 0}).Color(color);
+    model->Part("Balloon").Cone(0.06f, 0.08f, 8).At({0, 0, 0}).Turn({180, 0, 0}).Color(color);
+    model->Part("Balloon").Capsule(0.01f, 1.2f, 4).At({0, -1.2f, 0}).Color(p::kCream);
+    return *model;
+}
+
+}  // namespace
+
+void BuildStage(Color floor, Color wall) {
+    kit::Model stage("Stage", 41);
+    stage.ground_darkening = 0.2f;
+    kit::PartBuilder& base = stage.Part("Floor");
+    base.Ellipsoid({10, 0.12f, 10}, 32).At({0, -0.1f, 0}).Color(floor);
+    base.Ellipsoid({2.2f, 0.18f, 2.2f}, 24).At({0, -0.05f, 0}).Color(p::Lighten(floor, 0.25f));  // the turntable
+    for (int i = 0; i < 16; ++i) {
+        const float a = i * 22.5f * 3.14159f / 180;
+        base.Ball(0.09f, 6).At({std::sin(a) * 2.25f, 0.1f, std::cos(a) * 2.25f}).Color(i % 2 ? p::kYellow : p::kPink);
+    }
+    kit::PartBuilder& back = stage.Part("Backdrop");
+    back.Box({22, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
+    for (int i = 0; i < 9; ++i) {
+        const float x = -8 + i * 2;
+        back.Ball(0.5f, 10)
+            .At({x, 6.8f + (i % 2) * 0.4f, 5.7f})
+            .Color(i % 3 == 0   ? p::kYellow
+                   : i % 3 == 1 ? p::kCream
+                                : p::kPink);
+    }
+    back.Box({22, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
+    Object& root = NewObject("Stage");
+    kit::AddModel(root, stage, true);
+
+    // Balloons nod, each out of step with the others.
+    const Color colors[] = {p::kRed, p::kBlue, p::kYellow, p::kPurple, p::kTeal, p::kPink};
+    for (int i = 0; i < 6; ++i) {
+        const float x = (i < 3 ? -1.f : 1.f) * (3.6f + (i % 3) * 1.1f);
+        Object& holder = NewObject("Balloon", {x, 1.4f + (i % 3) * 0.5f, 3.5f - (i % 3) * 0.6f});
+        Object& balloon = holder.AddChild("Nod");
+        kit::AddModel(balloon, Balloon(colors[i], 50 + i));
+        balloon.SetLocalEuler({-40.f + i * 17, 0, 0});
+        balloon.Add<game::RotateIntroBgObject>().rotate_speed = 8 + i * 2;
+    }
+}
+
+Object& BuildStageCamera(Vec3 from, Vec3 look_at, float field_of_view) {
+    Object& object = NewObject("StageCamera", from);
+    object.tag = "MainCamera";
+    object.LookAt(look_at);
+    Camera& camera = object.Add<Camera>();
+    camera.field_of_view = field_of_view;
+    camera.far_plane = 60;
+    camera.background = kSky;
+    return object;
+}
+
+game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Object& models,
+                                              std::span<const ListEntry> entries, ListButtons buttons) {
+    auto& screen = holder.Add<game::SelectionScreenManager>();
+    screen.char_models_cont = &models;
+
+    Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {0, 80}, {1180, 140}}, kCream.WithAlpha(0.9f));
+    Object& cells = tray.AddChild("Cells");
+    cells.Add<RectTransform>().Stretch(10);
+    screen.cells_cont = &cells;
+    const int count = static_cast<int>(entries.size());
+    const float size = std::min(112.f, 1160.f / std::max(count, 1) - 8);
+    for (int i = 0; i < count; ++i) {
+        const ListEntry& entry = entries[static_cast<std::size_t>(i)];
+        const float x = (i + 0.5f) / count;
+        Button& button = game_ui::RoundButton(cells, "Cell_" + entry.name, {{x, 0.5f}, {}, {size, size}}, entry.tint,
+                                              entry.emoji, size * 0.5f);
+        Object& cell_object = button.object();
+        auto& cell = cell_object.Add<game::CharCell>();
+        Object& selected = cell_object.AddChild("Selected");
+        selected.Add<RectTransform>().Place({1, 1}, {-8, -8}, {44, 44});
+        game_ui::Label(selected, "✅", 30);
+        selected.SetActive(false);
+        cell.selected_icon = &selected;
+        Object& lock = cell_object.AddChild("Locked");
+        lock.Add<RectTransform>().Place({0, 1}, {10, -10}, {48, 48});
+        game_ui::Label(lock, "🔒", 32);
+        lock.SetActive(false);
+        cell.locked_icon = &lock;
+        Object& level = cell_object.AddChild("LevelLocked");
+        level.Add<RectTransform>().Place({0, 1}, {10, -10}, {48, 48});
+        game_ui::Label(level, "🏆", 32);
+        level.SetActive(false);
+        cell.level_locked_icon = &level;
+        button.on_click.Bind(cell, &game::CharCell::Click);
+    }
+
+    Object& ad = canvas.AddChild("AdLock");
+    ad.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {10, 10});
+    auto& ad_lock = ad.Add<game::SelectionAdLock>();
+    ad.SetActive(false);
+    screen.ad_lock = &ad_lock;
+
+    if (buttons.play) {
+        Button& play = game_ui::RoundButton(canvas, "PlayButton", {{1, 0}, {-110, 250}, {170, 120}}, kLeaf, "▶", 64);
+        play.on_click.Bind(screen, [&screen] { screen.CloseScene(false); });
+        screen.play_btn = &play;
+        play.object().SetActive(false);
+    }
+    if (buttons.back) {
+        Button& back = game_ui::RoundButton(canvas, "BackButton", {{0, 1}, {80, -70}, {110, 100}}, kCream, "⬅", 52);
+        back.on_click.Bind(screen, [&screen] { screen.CloseScene(true); });
+    }
+    return screen;
+}
+
+}  // namespace content::stage

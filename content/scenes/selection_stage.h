@@ -1,0 +1,38 @@
+#pragma once
+
+// What the choosing scenes share: a sunny toy stage with a camera on it, and the list screen, a row of big picture
+// cells under the one entry shown on the stage, with a play and a back button.
+
+#include <span>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+
+namespace game {
+class SelectionScreenManager;
+}
+
+namespace content::stage {
+
+// The stage floor and its dressing round the origin; the camera looks at `look_at` from `from`.
+void BuildStage(engine::Color floor, engine::Color wall);
+engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float field_of_view);
+
+struct ListEntry {
+    std::string name;   // of the cell: "Cell_<name>"
+    std::string emoji;  // its picture
+    engine::Color tint;
+};
+
+struct ListButtons {
+    bool play = true;
+    bool back = true;
+};
+
+// The cells in a row along the screen's bottom, one per entry, in the order of the models under `models`, which
+// stand on the stage. The manager sits on `holder`; play and back call CloseScene(false) and CloseScene(true).
+game::SelectionScreenManager& BuildListScreen(engine::Object& holder, engine::Object& canvas, engine::Object& models,
+                                              std::span<const ListEntry> entries, ListButtons buttons = {});
+
+}  // namespace content::stage

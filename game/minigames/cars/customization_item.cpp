@@ -1,0 +1,122 @@
+#include "game/minigames/cars/customization_item.h"
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/sound/analytics_wrapper.h"
+#include "game/core/sound/sound_effects.h"
+#include "game/minigames/cars/car_customization.h"
+#include "game/minigames/cars/car_model.h"
+#include "game/minigames/cars/garage_customisation.h"
+
+namespace game {
+
+namespace {
+
+using Type = CustomizationItem::CUSTOMIZATION_ITEM_TYPE;
+using Scene = SceneList::SCENE_INDEX;
+
+bool IsDressUp(Type type) { return type > Type::COLOR; }
+
+Scene CurrentScene() { return GameManager::itself ? GameManager::itself->scene_type : Scene::MAIN_MAP; }
+
+// The garage screen sits in the car picker and in the garage's room.
+bool InGarageScene() {
+    const Scene scene = CurrentScene();
+    return scene == Scene::CAR_SELECTION || scene == Scene::GARAGE;
+}
+
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+bool Holds(const std::vector<T>& list, T value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+}  // namespace
+
+void CustomizationItem::OnStart() {
+    default_ad_lock = locked_with_ad;
+    const int position = object().SiblingIndex();
+    cost = locked_with_ad ? 0 : 10 * position;
+    index = position;
+    if (GameManager::itself) sound_effects = GameManager::itself->sound_effects;
+    if (!m_buttonSelect) m_buttonSelect = object().Get<engine::Button>();
+    if (m_buttonSelect) m_buttonSelect->SetInteractable(true);
+    if (m_costText) m_costText->SetText(std::to_string(cost));
+    if (m_costPlaceholder) m_costPlaceholderImage = m_costPlaceholder->Get<engine::Image>();
+    RefreshButton();
+}
+
+void CustomizationItem::RefreshButton() {
+    if (!object().IsActive()) return;
+    index = object().SiblingIndex();
+    if (IsDressUp(type)) return;
+    if (item_icon && InGarageScene() && GarageCustomisation::itself) {
+        if (const SpriteRef sprite = GarageCustomisation::itself->GetItemSprite(type, index)) {
+            item_icon->SetSprite(*sprite);
+            item_icon->SetNativeSize();
+            if (const Ref<engine::RectTransform> rect = item_icon->object().Get<engine::RectTransform>())
+                rect->SetSizeDelta({150, 150});
+        }
+        if (type == Type::COLOR) item_icon->SetColor(icon_color);
+    }
+    CarCustomization::Init();
+    const CarCustomization& record = *CarCustomization::itself;
+    const bool owned = type == Type::COLOR ? Holds(record.colorsUnlocked, color) : Holds(record.wheelsUnlocked, index);
+    SetButtonStatus(owned);
+    if (m_buttonSelect) m_buttonSelect->on_click.RemoveAll();
+}
+
+void CustomizationItem::SetAsSelected(bool on) { SetShown(m_equippedTick, on); }
+
+void CustomizationItem::SetButtonStatus(bool owned) {
+    if (owned) {
+        locked_with_ad = false;
+        locked = false;
+        SetShown(m_costPlaceholder, false);
+        SetShown(m_ads_lock, false);
+    } else if (locked_with_ad) {
+        locked = true;
+        SetShown(m_ads_lock, true);
+    } else {
+        locked = false;
+        SetShown(m_costPlaceholder, false);
+        SetShown(m_ads_lock, false);
+    }
+}
+
+void CustomizationItem::ClickButton() {
+    if (InGarageScene()) {
+        if (GarageCustomisation::itself) GarageCustomisation::itself->ItemClicked(this, true);
+        return;
+    }
+}
+
+void CustomizationItem::SelectAndRefreshItem() {
+    locked = false;
+    if (!IsDressUp(type)) {
+        const Ref<CarModel> car = GarageCustomisation::itself ? GarageCustomisation::itself->ReturnCarModel() : nullptr;
+        if (car) CarCustomization::AddNewItem(car->car_model, type, color, index, cost);
+    }
+    SetShown(m_ads_lock, false);
+    SetShown(m_equippedTick, true);
+}
+
+void CustomizationItem::RemoveAdLock(bool completed) {
+    if (!completed) return;
+    locked_with_ad = false;
+    SelectAndRefreshItem();
+    AnalyticsWrapper::TrackAdShown(AnalyticsWrapper::AD_TYPE::REWARDED, Scene::CHARACTER_SELECTION);
+    AnalyticsWrapper::TrackItemAdUnlock(std::string(engine::EnumName(type)));
+}
+
+Ref<engine::Button> CustomizationItem::GetButtonReference() const { return m_buttonSelect; }
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// A new player's first minutes: Start, a present opened by four taps, the character inside chosen by one more, the car
+// picker with the first pet riding along, and Back to the town.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kCharacterSelection = 2;
+constexpr int kCarSelection = 3;
+constexpr int kMainMap = 13;
+
+class FirstChoiceJourney : public Journey {
+protected:
+    // The middle of a present, where a finger lands on it.
+    void TapPresent(std::string_view name) {
+        const Ref<Object> present = Scenes::FindByName(name);
+        ASSERT_TRUE(present) << name;
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(present->Position() + Vec3{0, 0.6f, 0});
+        TapAt({pixel.x, pixel.y});
+        WaitFrames(3);
+    }
+};
+
+TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeadsToTheTown) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    WaitFrames(5);
+    ASSERT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
+    Wait(1);
+    ASSERT_TRUE(IsOnScreen("Gift_DARK"));
+    ASSERT_TRUE(IsOnScreen("Prompt"));
+
+    for (int tap = 0; tap < 3; ++tap) TapPresent("Gift_DARK");
+    EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 0) << "opened before the fourth tap";
+    TapPresent("Gift_DARK");
+    EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 2) << "the fourth tap did not open the present";
+    Wait(1.5);
+    EXPECT_EQ(Scenes::ActiveIndex(), kCharacterSelection) << "the opening chose the character by itself";
+
+    TapPresent("Gift_DARK");
+    EXPECT_EQ(SavedData::GetString("CharcaterName"), "DARK");
+    EXPECT_FALSE(IsOnScreen("Prompt")) << "the prompt stays after the choice";
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 6));
+    Wait(1);
+
+    // A new player has no pet: the first one rides along in the car shown.
+    EXPECT_NE(SavedData::GetJSON("PetData").find("\"currentPetTypeSelected\":1"), std::string::npos)
+        << SavedData::GetJSON("PetData");
+    EXPECT_TRUE(IsOnScreen("Truck"));
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 10));
+    // Back stays in town: the redirect does not bounce the player into the picker again.
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveIndex(), kMainMap);
+}
+
+}  // namespace
+}  // namespace tests
