@@ -37,7 +37,7 @@ const kit::Model& PetShopDoor() {
 }  // namespace
 
 void BuildPetShop() {
-    Object& shop = Place(PetShopDoor(), "PetShopDoor", {{-14, 0, -6}});
+    Object& shop = Place(PetShopDoor(), "PetShopDoor", {{-9, 0, -14}});
     auto& doorway = shop.Add<game::TransitionRadius>();
     doorway.to_scene = game::SceneList::SCENE_INDEX::PET_SELECTION;
 }
