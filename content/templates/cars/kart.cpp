@@ -1,6 +1,8 @@
 // The kart that the player drives: the model on a low, heavy body with four wheels, driven at all four and steered
 // at the front. Its weight sits at the ground between the wheels, so that hard steering never rolls it over.
 
+#include "content/templates/cars/kart.h"
+
 #include "content/models/car_models.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
@@ -16,6 +18,8 @@ using namespace engine;
 using game::CarController;
 
 constexpr float kSuspension = 0.22f;  // metres of travel
+
+}  // namespace
 
 void BuildKart(Object& root) {
     Rigidbody& body = root.Add<Rigidbody>();
@@ -67,6 +71,8 @@ void BuildKart(Object& root) {
          .steering = false},
     };
 }
+
+namespace {
 
 const Template kKart{"Cars/Kart", BuildKart};
 
