@@ -8,6 +8,7 @@
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
 #include "content/models/town_models.h"
@@ -16,15 +17,16 @@
 #include "content/templates/cars/kart.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/paths/bezier_path.h"
 #include "engine/physics/collider.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/core/time.h"
-#include "content/kit/widgets/rounded_sprites.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -262,12 +264,11 @@ Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
     AddFlatMesh(track, "Road", Strip("Road", path, -kRoadHalfWidth, kRoadHalfWidth, 0.02f, [&](int i) {
                     return i % 8 < 4 ? theme.road : p::Shade(theme.road, 0.05f);
                 }));
-    AddFlatMesh(track, "RoadEdge", Strip("RoadEdge", path, kRoadHalfWidth - 0.3f, kRoadHalfWidth, 0.03f,
-                                         [&](int) { return edge; }));
+    AddFlatMesh(track, "RoadEdge",
+                Strip("RoadEdge", path, kRoadHalfWidth - 0.3f, kRoadHalfWidth, 0.03f, [&](int) { return edge; }));
     const auto kerb = [&](int i) { return (i / 2) % 2 ? theme.kerb : p::kCream; };
     AddFlatMesh(track, "KerbRight", Strip("Kerb", path, kRoadHalfWidth, kRoadHalfWidth + kKerbWidth, 0.035f, kerb));
-    AddFlatMesh(track, "KerbLeft",
-                Strip("Kerb", path, -kRoadHalfWidth - kKerbWidth, -kRoadHalfWidth, 0.035f, kerb));
+    AddFlatMesh(track, "KerbLeft", Strip("Kerb", path, -kRoadHalfWidth - kKerbWidth, -kRoadHalfWidth, 0.035f, kerb));
     // The finish line: a chequered band across the road at the path's start.
     AddFlatMesh(track, "FinishLine", [&] {
         auto mesh = std::make_shared<Mesh>("FinishLine");
@@ -276,8 +277,9 @@ Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
             for (int cell = 0; cell < 12; ++cell) {
                 const float x0 = -kRoadHalfWidth + cell, z0 = 8 + row * 1.f;
                 const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-                mesh->positions.insert(mesh->positions.end(),
-                                       {{x0, 0.04f, z0}, {x0, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0}});
+                mesh->positions.insert(
+                    mesh->positions.end(),
+                    {{x0, 0.04f, z0}, {x0, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0}});
                 const Color color = (row + cell) % 2 ? p::kInk : p::kCream;
                 mesh->colors.insert(mesh->colors.end(), 4, color);
                 indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -303,6 +305,12 @@ Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
     return track;
 }
 
+// Karts pass through each other: a bump at speed could roll one over for good.
+const Layer& RaceCarLayer() {
+    static const Layer layer{"RaceCar"};
+    return layer;
+}
+
 // The four cars' guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
 game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
     Object& holder = NewObject(name + "Guide");
@@ -320,12 +328,13 @@ Ref<CarController> NewBot(int slot) {
     car->ai_controlled = true;
     car->race_controls = true;
     car->target_velocity = kBotCaps[bot];
-    car->race_guide = &NewGuide(kart.name, car->rigid_body);
+    car->race_guide = &NewGuide(kart.name, kart.Get<Rigidbody>());
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
         Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
         car->char_head = &driver;
     }
     kart.Add<game::CarBot>();
+    kart.SetLayerRecursively(RaceCarLayer());
     return car;
 }
 
@@ -333,8 +342,9 @@ Ref<CarController> NewBot(int slot) {
 Ref<CarController> NewPlaceholder() {
     Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
     kart.name = "PlayerCarPlaceholder";
+    kart.SetLayerRecursively(RaceCarLayer());
     const Ref<CarController> car = kart.Get<CarController>();
-    car->race_guide = &NewGuide("Player", car->rigid_body);
+    car->race_guide = &NewGuide("Player", kart.Get<Rigidbody>());
     return car;
 }
 
@@ -427,8 +437,8 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
     kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
                                            .size = 38,
                                            .alignment = Alignment::MiddleLeft});
-    kit::Widget laps = card.Label("1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}},
-                                          .size = 30});
+    kit::Widget laps =
+        card.Label("1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
     place.object().name = "PlaceText";
     laps.object().name = "LapText";
     manager.place_text = &TextOf(place);
@@ -458,8 +468,8 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
     kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
     const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
     for (const auto& [name, word] : beats) {
-        kit::Widget beat = countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow,
-                                                  .shadow = true});
+        kit::Widget beat =
+            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
         beat.object().name = name;
         beat.object().SetActive(false);
     }
@@ -482,7 +492,11 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
         plate.SetColor(kit::widget_colors::kPanelInset);
         plate.SetRaycastTarget(false);
         const std::string who = row < 3 ? kBotNames[row] : "Rex";
-        kit::Widget name = line.Label(std::string(medals[row]) + "  " + (row == 0 ? "Mimi" : row == 1 ? "Bolt" : row == 2 ? "Rex" : "Pip"),
+        kit::Widget name = line.Label(std::string(medals[row]) + "  " +
+                                          (row == 0   ? "Mimi"
+                                           : row == 1 ? "Bolt"
+                                           : row == 2 ? "Rex"
+                                                      : "Pip"),
                                       {.place = {.size = {440, 60}}, .size = 36});
         (void)who;
         (void)name;
@@ -505,12 +519,15 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
     icon_image.SetRaycastTarget(false);
     icon_image.SetPreserveAspect(true);
     icon_image.SetColor(Color{1, 1, 1, 0});
-    kit::Widget later = prize.Button("👋", "Later", {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {230, 96}},
-                                                     .color = kit::widget_colors::kStop});
+    kit::Widget later = prize.Button(
+        "👋", "Later",
+        {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {230, 96}}, .color = kit::widget_colors::kStop});
     later.object().name = "LaterButton";
-    kit::Widget drive = prize.Button("🚗", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
+    kit::Widget drive =
+        prize.Button("🚗", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
     drive.object().name = "DriveItButton";
-    kit::Widget with_ad = prize.Button("📺", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
+    kit::Widget with_ad =
+        prize.Button("📺", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
     auto& unlock = prize.object().Add<game::CarsUnlockManager>();
     unlock.car_icon_image = &icon_image;
     unlock.button_ob_with_ad = &with_ad.object();
@@ -562,6 +579,7 @@ void BuildRaceMinigame() {
     RenderSettings::Current().fog.start = 90;
     RenderSettings::Current().fog.end = 240;
 
+    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
     Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
     floor.layer = Layer("Walkable");
     floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};

@@ -14,7 +14,8 @@ void MinigameButton::OnStart() {
     if (game_icon && icon_image) game_icon->SetSprite(*icon_image);
     const std::string key = engine::EnumName(goto_scene) + SCENE_SAVE_KEY;
     const bool visited = Kestrune::SavedData::GetInt(key, 0) == 1;
-    state = visited || goto_scene == SceneList::SCENE_INDEX::RUNNER_MINIGAME ? LOCK_STATE::UNLOCKED : LOCK_STATE::LOCKED;
+    state =
+        visited || goto_scene == SceneList::SCENE_INDEX::RUNNER_MINIGAME ? LOCK_STATE::UNLOCKED : LOCK_STATE::LOCKED;
     if (lock_obj) lock_obj->SetActive(state == LOCK_STATE::LOCKED);
 }
 

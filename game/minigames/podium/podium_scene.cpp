@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
-#include "engine/ui/object_preview.h"
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/scene_list.h"
@@ -53,16 +52,10 @@ Object& PortraitCopy(const Ref<Object>& figure, const Ref<Object>& side) {
     return copy;
 }
 
-void PlacePortrait(Object& copy, const Ref<Object>& side, Vec3 euler, Vec3 position) {
+void PlacePortrait(Object& copy, Vec3 euler, Vec3 position) {
     copy.SetLocalEuler(euler);
     copy.SetLocalScale(Vec3(300));
     copy.SetLocalPosition(position);
-    // A side that shows its subject through a preview frames it itself.
-    if (const auto preview = side->Get<engine::ObjectPreview>()) {
-        copy.SetLocalScale(engine::kOne);
-        copy.SetLocalRotation({});
-        preview->Show(copy);
-    }
 }
 
 }  // namespace
@@ -131,8 +124,9 @@ void PodiumScene::Init() {
     }
     podium.BuildVersusPortraits(p);
 
-    OnAnimationFinish finish = p + 2 == podium.total_levels ? OnAnimationFinish(podium, &PodiumScene::FinishScreen)
-                                                            : OnAnimationFinish(podium, &PodiumScene::EnableContinueScreen);
+    OnAnimationFinish finish = p + 2 == podium.total_levels
+                                   ? OnAnimationFinish(podium, &PodiumScene::FinishScreen)
+                                   : OnAnimationFinish(podium, &PodiumScene::EnableContinueScreen);
     podium.TransitionToNextStep(podium.m_player, next, JUMP_TYPE::JUMP_UP, 0, std::move(finish), 0.5f);
     if (p < static_cast<int>(podium.m_opponents.size())) {
         podium.TransitionToNextStep(podium.m_opponents[p], here, JUMP_TYPE::JUMP_DOWN, 0.3f, {}, 0);
@@ -163,12 +157,12 @@ void PodiumScene::BuildVersusPortraits(int p) {
     if (m_player && m_leftSide) {
         Object& head = PortraitCopy(m_player, m_leftSide);
         m_playerHead = &head;
-        PlacePortrait(head, m_leftSide, {-20, 183, -98}, {150, 115, -165});
+        PlacePortrait(head, {-20, 183, -98}, {150, 115, -165});
     }
     if (m_opponents[p + 1] && m_rightSide) {
         Object& head = PortraitCopy(m_opponents[p + 1], m_rightSide);
         m_opponentHead = &head;
-        PlacePortrait(head, m_rightSide, {19.8f, 177, 260}, {172, -83, -161});
+        PlacePortrait(head, {19.8f, 177, 260}, {172, -83, -161});
     }
     if (m_opponentName && p < static_cast<int>(opponents_names.size())) m_opponentName->SetText(opponents_names[p]);
 }
@@ -317,7 +311,8 @@ engine::Routine PodiumScene::WaitForFinishScreen() {
         case PODIUM_TYPE::RUNNER:
         case PODIUM_TYPE::ZUMZUM:
             if (GameManager::itself) {
-                const Scene scene = podiumType == PODIUM_TYPE::RUNNER ? Scene::RUNNER_MINIGAME : Scene::ZUM_ZUM_MINIGAME;
+                const Scene scene =
+                    podiumType == PODIUM_TYPE::RUNNER ? Scene::RUNNER_MINIGAME : Scene::ZUM_ZUM_MINIGAME;
                 GameManager::itself->TransitionToNextScene(static_cast<int>(scene), {});
             }
             co_await engine::Seconds(1);
@@ -347,9 +342,10 @@ void PodiumScene::FinishScreen() {
         const PODIUM_TYPE type = podiumType;
         m_ContinueButton->on_click.Add(*this, [type] {
             if (!GameManager::itself) return;
-            GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::CAR_SELECTION), {engine::kNoOwner, [type] {
-                EventTracker::CallEvent(EventTracker::GameEvent(FinishEvent(type), {}));
-            }});
+            GameManager::itself->TransitionToNextScene(
+                static_cast<int>(Scene::CAR_SELECTION),
+                {engine::kNoOwner,
+                 [type] { EventTracker::CallEvent(EventTracker::GameEvent(FinishEvent(type), {})); }});
         });
     }
     SavedData::SetInt(LadderKey(podiumType), 0);

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 void PlayOnce(const Clip& clip) {
-    if (GameManager::itself && GameManager::itself->sound_effects) GameManager::itself->sound_effects->PlayOneShot(clip);
+    if (GameManager::itself && GameManager::itself->sound_effects)
+        GameManager::itself->sound_effects->PlayOneShot(clip);
 }
 
 }  // namespace

@@ -92,7 +92,15 @@ void NewRaceManager::InitPlayerCar() {
     Object& car = engine::Instantiate(chosen, placeholder.Position(), placeholder.Rotation());
     car.SetLocalScale(placeholder.LocalScale());
     car.name = "PlayerCar";
+    car.SetLayerRecursively(placeholder.layer);
     const Ref<CarRaceGuide> guide = player_car->race_guide;
+    const Ref<CarController> replaced = player_car;
+    const Ref<CarController> new_car = car.Get<CarController>();
+    // The bots read the player's guide through the car they were given, which is the one replaced here.
+    for (const Ref<CarController>& bot : bot_cars) {
+        const auto driver = bot ? bot->object().Get<CarBot>() : Ref<CarBot>();
+        if (driver && driver->player_car == replaced) driver->player_car = new_car;
+    }
     engine::DestroyNow(&placeholder);
 
     player_car_object = &car;
