@@ -26,6 +26,7 @@
 #include "game/core/world_changes/map_data.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/podium/minigame_button.h"
+#include "game/minigames/podium/podium_scene.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource_system.h"
@@ -93,6 +94,7 @@ void GameManager::OnCreate() {
             Inventory::Init();
             PetManager::Init();
             InitResourceSystem();
+            PodiumScene::Init();
             break;
         default:
             Inventory::Init();

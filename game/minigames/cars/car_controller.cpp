@@ -70,6 +70,14 @@ float YawOf(Vec3 direction) { return engine::Repeat(engine::Yaw(direction), 360)
 
 }  // namespace
 
+float SteerBearing(Vec3 car, Vec3 forward, Vec3 aim) {
+    float c = YawOf(car - aim);
+    float d = engine::Repeat(YawOf(forward) + 180, 360);
+    if (d < 90 && c > 270) d += 360;
+    if (d > 270 && c < 90) c += 360;
+    return d - c;
+}
+
 bool CarController::isBeingDriven() const { return isBeingDriven_; }
 
 void CarController::OnCreate() {
@@ -86,7 +94,8 @@ void CarController::OnCreate() {
 void CarController::OnStart() {
     if (initted) return;
     Init();
-    if (const auto model = object().Get<CarModel>()) carModel = model->car_model;
+    if (const auto model = object().GetInChildren<CarModel>(engine::Search::IncludeInactive))
+        carModel = model->car_model;
     if (!InScene(Scene::MAIN_MAP)) return;
     if (GameManager::itself) GameManager::itself->SetCarReference(this);
     const float x = static_cast<float>(Kestrune::SavedData::GetDouble(X_KEY, 0));
@@ -172,7 +181,8 @@ void CarController::EnterCar() {
         if (const auto collider = pet.Get<engine::Collider>()) collider->SetEnabled(false);
         pet.SetLocalRotation({});
         pet.SetLocalScale(engine::kOne);
-        if (const auto model = object().Get<CarModel>()) model->SetPlayerPosInSeat();
+        if (const auto model = object().GetInChildren<CarModel>(engine::Search::IncludeInactive))
+            model->SetPlayerPosInSeat();
     }
     const Ref<PlayerCameraController> rig = PlayerCameraController::itself;
     if (OnAMap()) {
@@ -283,11 +293,7 @@ void CarController::SteerOnMap() {
     if (engine::Input::PointerHeld()) hit = ObjectSelector::ReturnRaycastInLayer(Walkable());
     if (hit) {
         const Vec3 car = object().Position();
-        float c = YawOf(car - hit.point);
-        float d = engine::Repeat(YawOf(object().Forward()) + 180, 360);
-        if (d < 90 && c > 270) d += 360;
-        if (d > 270 && c < 90) c += 360;
-        const float e = d - c;
+        const float e = SteerBearing(car, object().Forward(), hit.point);
         if (std::abs(e) > kReverseBeyond) {
             input_y = -1;
             input_x = engine::Clamp(e / 90, -1, 1);

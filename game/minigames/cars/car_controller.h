@@ -16,6 +16,10 @@ class RaceManager;
 class SoundEffects;
 class UITouchButton;
 
+// How far, in degrees, a car at `car` facing `forward` must turn towards `aim`; positive to the left. The wrap round
+// north is handled only one way round, which the steering was tuned with.
+float SteerBearing(Vec3 car, Vec3 forward, Vec3 aim);
+
 // One axle, front first.
 struct CarAxleInfo {
     Ref<engine::WheelCollider> right_wheel;

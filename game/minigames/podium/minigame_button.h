@@ -28,6 +28,9 @@ public:
     void Init(Ref<MinigamesUI> ui);
     // Unlocked: to the mini-game; locked: the lock's "play".
     void ClickButton();
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace game

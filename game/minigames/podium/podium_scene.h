@@ -3,6 +3,7 @@
 // The results podium: the pet climbs the ladder step that the last match earned, collects the step's coins and
 // faces the next opponent. Every mini-game ends by setting wonMatch and podiumType and moving to PODIUM.
 
+#include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -17,6 +18,25 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(JUMP_TYPE, JUMP_DOWN, JUMP_UP)
 
     using OnAnimationFinish = Callback<>;
+
+    // One running jump of a figure between two steps.
+    struct JumpingObject {
+        float delayTime = 0;
+        Vec3 startPosition{}, targetPosition{}, targetRotation{}, startRotation{};
+        Ref<Object> m_jumper;
+        Ref<engine::Animator> m_targetAnimator;
+        ANIMATION_STEP_TYPE currentAnimStep = ANIMATION_STEP_TYPE::DELAY;
+        JUMP_TYPE jumpType = JUMP_TYPE::JUMP_UP;
+        float deltaTimePlayerJump = 0;
+        float deltaTimeDelay = 0;
+        OnAnimationFinish finishCallback;
+        float invokeDelay = 0;
+        Vec3 zDifference{};
+
+        // False once the record has cleared.
+        bool UpdateObject(PodiumScene& podium, float frame);
+        void SetDelayed();
+    };
 
     static constexpr int TOTAL_RACE_LEVELS = 6;
     static constexpr float CAMERA_OFFSET_Y = 1.0f;
@@ -51,6 +71,25 @@ public:
     std::vector<Ref<Object>> m_opponentsRace;
     Prefab m_konfeti;
     Ref<Object> m_cameraTransform;
+    // Stands for the player when no pet has been chosen.
+    Ref<Object> m_defaultFigure;
+
+    // Run time.
+    int total_levels = TOTAL_RACE_LEVELS;
+    std::vector<Ref<Object>> m_opponents;
+    int reward = 0;
+    Ref<Object> m_player;
+    std::vector<JumpingObject> m_jumpingObjects;
+    Ref<Object> m_playerHead, m_opponentHead;
+    Vec3 cameraStartPos{}, cameraTargetPos{};
+    Vec3 zoomOutCameraOffset{0, 0.1f, -1.3f};
+    Vec3 cameraWinScreenOffset{0, -0.35f, -4.5f};
+    float cameraDeltaTime = 0;
+    bool winCameraOffset = false;
+
+    // The coins of a ladder step.
+    static int StepReward(int step, int levels = TOTAL_RACE_LEVELS);
+    static const char* LadderKey(PODIUM_TYPE type);
 
     // The podium's set-up, once, by the game manager.
     static void Init();
@@ -62,6 +101,11 @@ public:
     void CreateKonfeti();
     void FinishScreen();
     void ZoomOutCamera();
+
+private:
+    void OnUpdate() override;
+    void BuildVersusPortraits(int place);
+    engine::Routine WaitForFinishScreen();
 };
 
 }  // namespace game

@@ -25,9 +25,12 @@ public:
     static float CalSteering(float angle);
     void SpeedUpToPlayer();
 
-private:
     float stuck_timer = 0;
     float back_timer = 0;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // One per race scene.
 
 #include "engine/core/color.h"
+#include "engine/core/curve.h"
 #include "game/core/engine_names.h"
 
 namespace engine {
@@ -28,9 +29,12 @@ public:
     std::vector<Ref<Object>> tracks_object;
     std::vector<Ref<engine::BezierPath>> track_paths;
     int current_track_num = 0;
+    Ref<Object> current_track;
+    Ref<engine::BezierPath> current_path;
     // Replaced at set-up by the player's car.
     Ref<CarController> player_car;
     std::vector<Prefab> all_car_templates;
+    Ref<Object> player_car_object;
     std::vector<Ref<CarController>> bot_cars;
     Ref<Object> finish_pop_up;
     Ref<Object> unlock_car_pop_up;
@@ -42,10 +46,19 @@ public:
     Ref<Object> m_placeTextCont;
     Ref<Object> scoreboard;
     engine::Color score_color;
+    Ref<engine::Button> m_continueBtn;
     // The steering hint.
     Ref<Object> race_tutorial;
+    Curve car_spin_curve;
+    // The bots; the player's car is not among them.
+    std::vector<Ref<CarController>> all_cars;
+    bool set_the_race = false;
 
     void InitRace();
+    void InitPlayerCar();
+    void SetTrack();
+    void SetCarsWait(bool wait);
+    void InitCars();
     void StartRace();
     // To car selection.
     void LeaveRace();
@@ -56,6 +69,13 @@ public:
     // 1 "st", 2 "nd", 3 "rd", else "th".
     static std::string ReturnPlacingSuffix(int place);
     void DisplayPlayerPlace();
+    void SetFogOff() {}
+    void TrackAllCarsDistances() {}
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Finish();
 };
 
 }  // namespace game

@@ -1,0 +1,185 @@
+// The results podium: six steps rising to the right on a sunny stage, the five friends to beat on the steps above the
+// player, the player's figure (the pet, or a star-crowned pomble for a new player) on its step, the continue pop-up,
+// the versus card and the final card with the coins.
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/widgets/screen.h"
+#include "content/models/pets.h"
+#include "content/screens/hud_screen.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/object_preview.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
+#include "game/minigames/podium/podium_scene.h"
+#include "game/minigames/ui/lives_pop_up.h"
+#include "game/world/resources/resource_system.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using game::PodiumScene;
+
+constexpr float kStepWidth = 1.7f;
+constexpr float kStepRise = 0.45f;
+constexpr int kSteps = PodiumScene::TOTAL_RACE_LEVELS;
+// The friends to beat, by step: a new one faces the player after every climb.
+constexpr int kOpponentPets[] = {5, 8, 2, 6, 10, 11};
+const char* const kOpponentNames[] = {"Dotty", "Plum", "Bubbles", "Ginger", "Patches", "Robo"};
+const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPink, p::kPurple};
+
+float StepTop(int step) { return kStepRise * static_cast<float>(step + 1); }
+Vec3 Anchor(int step) { return {kStepWidth * static_cast<float>(step) - 4.2f, StepTop(step), 0}; }
+
+kit::Model StepModel(int step) {
+    kit::Model m("PodiumStep" + std::to_string(step), 60 + step);
+    const float height = StepTop(step);
+    m.Part("Block").Box({kStepWidth - 0.06f, height, 1.6f}, 0.08f).At({0, height / 2, 0}).Color(kStepColors[step]);
+    m.Part("Top").Box({kStepWidth - 0.16f, 0.06f, 1.5f}, 0.03f).At({0, height + 0.02f, 0}).Color(p::kCream);
+    return m;
+}
+
+void BuildKonfeti(Object& root) {
+    kit::AddConfetti(root);
+    Destroy(&root, 4);
+}
+const Template kKonfeti{"Podium/Konfeti", BuildKonfeti};
+
+// A versus half shows the figure copied under it through its own preview camera, once the card opens.
+class PortraitSide final : public Component {
+private:
+    void OnEnable() override {
+        const auto preview = object().Get<ObjectPreview>();
+        if (!preview) return;
+        for (int i = object().ChildCount() - 1; i >= 0; --i) {
+            Object& child = object().Child(i);
+            if (child.Get<RectTransform>()) continue;
+            child.SetLocalScale(kOne);
+            child.SetLocalRotation(Euler(0, 180, 0));
+            preview->Show(child);
+            return;
+        }
+    }
+};
+
+Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
+
+void BuildStage(PodiumScene& podium) {
+    Object& stage = NewObject("Stage");
+    kit::Model floor("PodiumFloor", 70);
+    floor.Part("Floor").Box({40, 0.2f, 40}, 0.05f).At({0, -0.1f, -14}).Color(p::kGrass);
+    floor.Part("Back").Box({40, 12, 0.4f}, 0.05f).At({0, 6, 6}).Color(p::kSky);
+    kit::AddModel(stage, floor);
+    for (int step = 0; step < kSteps; ++step) {
+        Object& block = stage.AddChild("Step" + std::to_string(step), WithY(Anchor(step), 0));
+        kit::AddModel(block, StepModel(step));
+        podium.podiumPlaces.push_back(&block);
+        Object& anchor = NewObject("StepAnchor" + std::to_string(step), Anchor(step));
+        podium.podiumPositions.push_back(&anchor);
+    }
+    // The friends stand one step above the player's way up; the last waits beside the top.
+    for (int i = 0; i < kSteps; ++i) {
+        const Vec3 at = i + 1 < kSteps ? Anchor(i + 1) : Anchor(kSteps - 1) + Vec3{kStepWidth, -StepTop(kSteps - 1), 0};
+        const int pet = kOpponentPets[i];
+        Object& friend_figure = BuildObject(std::string("Opponent") + kOpponentNames[i],
+                                            [pet](Object& root) { models::AddPet(root, pet); });
+        friend_figure.SetPosition(at);
+        friend_figure.SetLocalEuler({0, 180, 0});
+        podium.m_opponentsRace.push_back(&friend_figure);
+        podium.opponents_names.push_back(kOpponentNames[i + 1 < kSteps ? i + 1 : i]);
+    }
+    // A new player's own figure: a pink pomble with a star over it.
+    Object& me = BuildObject("PlayerFigure", [](Object& root) {
+        models::AddPet(root, 1);
+        kit::Model star("YouStar", 71);
+        star.Part("Star").Ball(0.14f, 8).Scale({1, 1, 0.4f}).At({0, 1.05f, 0}).Color(p::kYellow);
+        kit::AddModel(root, star);
+    });
+    me.SetPosition(Anchor(0));
+    me.SetActive(false);
+    podium.m_defaultFigure = &me;
+}
+
+void BuildScreens(PodiumScene& podium) {
+    kit::Screen screen(NewObject("PodiumScreen"));
+
+    kit::Widget versus = screen.Panel({.place = {.size = {900, 420}}, .color = p::kCream});
+    versus.object().name = "VersusCanvas";
+    versus.Title("Next race!");
+    const auto side = [&](float x, const char* name) {
+        kit::Widget half = versus.Area({.position = {x, -10}, .size = {300, 300}}, name);
+        half.object().Add<ObjectPreview>().view.spin = 30;
+        half.object().Add<PortraitSide>();
+        return Ref<Object>(&half.object());
+    };
+    podium.m_leftSide = side(-260, "PlayerSide");
+    podium.m_rightSide = side(260, "OpponentSide");
+    versus.Label("VS", {.place = {.size = {200, 140}}, .size = 110, .color = p::kRed, .shadow = true});
+    kit::Widget name =
+        versus.Label("", {.place = {.anchor = {0.5f, 0}, .position = {260, 20}, .size = {300, 60}}, .size = 40});
+    podium.m_opponentName = &TextOf(name);
+    versus.object().SetActive(false);
+    podium.m_canvas = &versus.object();
+
+    kit::Widget finish = screen.Panel({.place = {.size = {620, 460}}});
+    finish.object().name = "FinishCanvas";
+    finish.Title("Well done!");
+    kit::Widget placing =
+        finish.Label("1st", {.place = {.position = {0, 70}, .size = {400, 120}}, .size = 96, .color = p::kOrange});
+    podium.m_placingText = &TextOf(placing);
+    kit::Widget coins = finish.Counter(0, {.place = {.position = {0, -40}, .size = {220, 80}}});
+    coins.object().name = "CoinsWon";
+    podium.m_moneyText = &TextOf(coins);
+    kit::Widget go_on = finish.Button("🏡", "Go on", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    go_on.object().name = "ContinueButton";
+    podium.m_ContinueButton = go_on.object().Get<Button>();
+    finish.object().SetActive(false);
+    podium.m_finishCanvas = &finish.object();
+
+    Object& popUp = Instantiate(Templates::Load(game::LivesPopUp::TEMPLATE));
+    if (const auto offer = popUp.Get<game::LivesPopUp>()) {
+        if (offer->m_acceptButton) offer->m_acceptButton->object().name = "PlayOnButton";
+        if (offer->m_declineButton) offer->m_declineButton->object().name = "TakeCoinsButton";
+        if (offer->title_text) offer->title_text->SetText("Race again?");
+        if (offer->message_text) offer->message_text->SetText("Take your coins, or race the next friend!");
+    }
+    popUp.SetActive(false);
+
+    AddSceneTransition(screen.object());
+}
+
+void BuildPodium() {
+    RenderSettings::Current().fog.start = 40;
+    Object& camera_object = NewObject("PodiumCamera", {0, 2, PodiumScene::CAMERA_Z_POS});
+    camera_object.tag = "MainCamera";
+    Camera& camera = camera_object.Add<Camera>();
+    camera.field_of_view = 22;
+    camera.far_plane = 80;
+    camera_object.Add<AudioListener>();
+
+    Object& scene = NewObject("Podium");
+    auto& podium = scene.Add<PodiumScene>();
+    podium.m_cameraTransform = &camera_object;
+    podium.m_konfeti = Templates::Load("Podium/Konfeti");
+    BuildStage(podium);
+    BuildScreens(podium);
+
+    NewObject("Resources").Add<game::ResourceSystem>();
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::PODIUM;
+}
+
+const SceneRegistration kPodium{{.index = 5, .name = "Podium", .build = BuildPodium}};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,608 @@
+// The path race: six themed loops laid over one flat ground, of which the ladder's step shows one. The cars stand
+// on one start grid that every loop passes just before its finish line; the player races three bots for two laps,
+// steering by holding the screen's left or right half, and a chase camera follows from behind.
+
+#include <cmath>
+
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/widgets/rounded_sprites.h"
+#include "content/kit/widgets/screen.h"
+#include "content/models/car_models.h"
+#include "content/models/pets.h"
+#include "content/models/town_models.h"
+#include "content/scenes/race_tracks.h"
+#include "content/screens/hud_screen.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/paths/bezier_path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
+#include "game/minigames/cars/car_controller.h"
+#include "game/minigames/cars/car_race_guide.h"
+#include "game/minigames/podium/timer_sounds.h"
+#include "game/minigames/race/car_bot.h"
+#include "game/minigames/race/cars_unlock_manager.h"
+#include "game/minigames/race/new_race_manager.h"
+#include "game/minigames/race/race_track_object_spawner.h"
+#include "game/minigames/race/track_minimap.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using namespace race;
+namespace p = kit::palette;
+using game::CarController;
+using game::CarModel;
+using game::NewRaceManager;
+using game::Prefab;
+
+constexpr float kGroundReach = 150;
+constexpr float kKerbWidth = 0.8f;
+constexpr float kSceneryClearance = kRoadHalfWidth + 4;  // from any centre line
+// Pets at the bots' wheels, each its own.
+constexpr int kBotDrivers[] = {4, 9, 11};
+constexpr float kBotCaps[] = {10.5f, 11, 11.5f};  // units a second; the player's is 12
+constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
+
+// A strip along the path between two offsets to its right (negative: its left), coloured per sample.
+std::shared_ptr<Mesh> Strip(std::string name, const BezierPath& path, float from, float to, float y,
+                            const std::function<Color(int)>& color_at) {
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    const float length = path.Length();
+    const int samples = static_cast<int>(length);
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i <= samples; ++i) {
+        const float d = length * static_cast<float>(i) / static_cast<float>(samples);
+        const Vec3 at = path.PointAtDistance(d);
+        const Vec3 side = path.NormalAtDistance(d);
+        mesh->positions.push_back(WithY(at + side * from, y));
+        mesh->positions.push_back(WithY(at + side * to, y));
+        const Color color = color_at(i);
+        mesh->colors.insert(mesh->colors.end(), {color, color});
+        if (i == samples) break;
+        const auto l = static_cast<std::uint32_t>(2 * i);
+        indices.insert(indices.end(), {l, l + 2, l + 3, l, l + 3, l + 1});
+    }
+    mesh->sub_meshes.push_back(std::move(indices));
+    mesh->normals.assign(mesh->positions.size(), kUp);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+void AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
+    Object& object = parent.AddChild(std::move(name));
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.materials = {kit::LitMaterial()};
+    renderer.cast_shadows = false;
+    renderer.is_static = true;
+}
+
+std::shared_ptr<Mesh> GroundSheet(Color color) {
+    auto mesh = std::make_shared<Mesh>("TrackGround");
+    const float r = kGroundReach;
+    mesh->positions = {{-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}};
+    mesh->colors.assign(4, color);
+    mesh->sub_meshes.push_back({0, 1, 2, 0, 2, 3});
+    mesh->normals.assign(4, kUp);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// The themes' scenery, a few lines of the kit each.
+const kit::Model& Palm() {
+    static const kit::Model model = [] {
+        kit::Model m("Palm", 21);
+        m.Part("Trunk").Bent(3.2f, 14, 0.22f, 0.14f, 7).Color(p::kBark);
+        kit::PartBuilder& leaves = m.Part("Leaves");
+        for (int i = 0; i < 6; ++i) {
+            leaves.Ellipsoid({1.3f, 0.12f, 0.42f}).Turn({0, 60.f * i, -18}).At({0.45f, 3.15f, 0}).Color(p::kLeafGreen);
+        }
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Umbrella() {
+    static const kit::Model model = [] {
+        kit::Model m("Umbrella", 22);
+        m.Part("Pole").Capsule(0.05f, 2.2f).Color(p::kCream);
+        m.Part("Top").Cone(1.3f, 0.6f, 12).At({0, 2.0f, 0}).Color(p::kRed);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Pine() {
+    static const kit::Model model = [] {
+        kit::Model m("Pine", 23);
+        m.Part("Trunk").Capsule(0.14f, 0.9f).Color(p::kBark);
+        kit::PartBuilder& needles = m.Part("Needles");
+        needles.Cone(1.1f, 1.4f, 10).At({0, 0.6f, 0}).Color(p::kGrassDark);
+        needles.Cone(0.85f, 1.2f, 10).At({0, 1.3f, 0}).Color(p::kGrassDark);
+        needles.Cone(0.6f, 1.0f, 10).At({0, 1.95f, 0}).Color(Color::Hex(0xf4f8ff));
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Snowman() {
+    static const kit::Model model = [] {
+        kit::Model m("Snowman", 24);
+        kit::PartBuilder& body = m.Part("Body");
+        body.Ball(0.6f).At({0, 0.55f, 0}).Color(Color::Hex(0xffffff));
+        body.Ball(0.42f).At({0, 1.35f, 0}).Color(Color::Hex(0xffffff));
+        body.Cone(0.08f, 0.35f, 8).Turn({90, 0, 0}).At({0, 1.38f, -0.4f}).Color(p::kOrange);
+        body.Box({0.5f, 0.1f, 0.5f}).At({0, 1.74f, 0}).Color(p::kInk);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Lollipop() {
+    static const kit::Model model = [] {
+        kit::Model m("Lollipop", 25);
+        m.Part("Stick").Capsule(0.06f, 1.8f).Color(p::kCream);
+        m.Part("Candy").Torus(0.45f, 0.2f).Turn({90, 0, 0}).At({0, 2.0f, 0}).Color(p::kPink);
+        m.Part("Middle").Ball(0.3f).Scale({1, 1, 0.5f}).At({0, 2.0f, 0}).Color(p::kYellow);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Cupcake() {
+    static const kit::Model model = [] {
+        kit::Model m("Cupcake", 26);
+        m.Part("Cup").Cone(0.7f, 0.7f, 12).Turn({180, 0, 0}).At({0, 0.7f, 0}).Color(p::kPurple);
+        m.Part("Cream").Blob({0.75f, 0.5f, 0.75f}, 0.1f).At({0, 0.9f, 0}).Color(Color::Hex(0xfff0f6));
+        m.Part("Cherry").Ball(0.18f).At({0, 1.45f, 0}).Color(p::kRed);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Cactus() {
+    static const kit::Model model = [] {
+        kit::Model m("Cactus", 27);
+        kit::PartBuilder& body = m.Part("Body");
+        body.Capsule(0.32f, 2.4f).Color(p::kLeafGreen);
+        body.Capsule(0.2f, 0.9f).At({0.5f, 1.0f, 0}).Color(p::kLeafGreen);
+        body.Capsule(0.18f, 0.7f).At({-0.45f, 1.4f, 0}).Color(p::kLeafGreen);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Cone() {
+    static const kit::Model model = [] {
+        kit::Model m("TrafficCone", 28);
+        m.Part("Cone").Cone(0.25f, 0.6f, 10).Color(p::kOrange);
+        m.Part("Foot").Box({0.5f, 0.06f, 0.5f}).Color(p::kCream);
+        return m;
+    }();
+    return model;
+}
+
+struct Scenery {
+    std::vector<const kit::Model*> models;
+    int count;
+};
+
+Scenery SceneryOf(int track) {
+    switch (track) {
+        case 0: return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock()}, 150};
+        case 1: return {{&Palm(), &Umbrella(), &models::Pebbles(), &models::Rock()}, 110};
+        case 2: return {{&models::Tree(), &Pine(), &models::Tree(), &models::Rock(), &models::GrassTuft()}, 190};
+        case 3: return {{&Pine(), &Snowman(), &Pine(), &models::Rock()}, 130};
+        case 4: return {{&Lollipop(), &Cupcake(), &Lollipop()}, 120};
+        default: return {{&Cactus(), &models::Rock(), &models::Pebbles(), &Cactus()}, 110};
+    }
+}
+
+// True when the spot lies clear of every stretch of the road.
+bool ClearOfRoad(const BezierPath& path, Vec3 spot) {
+    const Vec3 closest = path.ClosestPoint(spot);
+    return Length(Vec2(closest.x - spot.x, closest.z - spot.z)) > kSceneryClearance;
+}
+
+// The cone template the spawner lines the bends with.
+void BuildTrackCone(Object& root) { kit::AddModel(root, Cone()); }
+const Template kTrackCone{"Race/TrackCone", BuildTrackCone};
+
+void ScatterScenery(Object& track, const BezierPath& path, int index) {
+    RandomStream random(400 + index);
+    const Scenery scenery = SceneryOf(index);
+    Vec3 low{1e9f}, high{-1e9f};
+    for (const Vec3& anchor : Tracks()[index].anchors) {
+        low = glm::min(low, anchor);
+        high = glm::max(high, anchor);
+    }
+    const float margin = 30;
+    for (int placed = 0, tries = 0; placed < scenery.count && tries < scenery.count * 20; ++tries) {
+        const Vec3 at{random.Float(low.x - margin, high.x + margin), 0, random.Float(low.z - margin, high.z + margin)};
+        if (!ClearOfRoad(path, at)) continue;
+        const kit::Model& model = *scenery.models[static_cast<std::size_t>(placed) % scenery.models.size()];
+        Object& prop = track.AddChild(model.name(), at);
+        prop.SetLocalEuler({0, random.Float(0, 360), 0});
+        prop.SetLocalScale(Vec3(random.Float(0.9f, 1.4f)));
+        kit::AddModel(prop, model);
+        ++placed;
+    }
+}
+
+Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
+    const TrackTheme& theme = Tracks()[index];
+    Object& track = tracks.AddChild(std::string("Track") + std::string(theme.name));
+    auto& path = track.Add<BezierPath>();
+    path.SetAnchors(theme.anchors, true);
+    path_out = &path;
+
+    AddFlatMesh(track, "Ground", GroundSheet(theme.ground));
+    const Color edge = p::Shade(theme.road, 0.12f);
+    AddFlatMesh(track, "Road", Strip("Road", path, -kRoadHalfWidth, kRoadHalfWidth, 0.02f, [&](int i) {
+                    return i % 8 < 4 ? theme.road : p::Shade(theme.road, 0.05f);
+                }));
+    AddFlatMesh(track, "RoadEdge",
+                Strip("RoadEdge", path, kRoadHalfWidth - 0.3f, kRoadHalfWidth, 0.03f, [&](int) { return edge; }));
+    const auto kerb = [&](int i) { return (i / 2) % 2 ? theme.kerb : p::kCream; };
+    AddFlatMesh(track, "KerbRight", Strip("Kerb", path, kRoadHalfWidth, kRoadHalfWidth + kKerbWidth, 0.035f, kerb));
+    AddFlatMesh(track, "KerbLeft", Strip("Kerb", path, -kRoadHalfWidth - kKerbWidth, -kRoadHalfWidth, 0.035f, kerb));
+    // The finish line: a chequered band across the road at the path's start.
+    AddFlatMesh(track, "FinishLine", [&] {
+        auto mesh = std::make_shared<Mesh>("FinishLine");
+        std::vector<std::uint32_t> indices;
+        for (int row = 0; row < 2; ++row) {
+            for (int cell = 0; cell < 12; ++cell) {
+                const float x0 = -kRoadHalfWidth + cell, z0 = 8 + row * 1.f;
+                const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+                mesh->positions.insert(
+                    mesh->positions.end(),
+                    {{x0, 0.04f, z0}, {x0, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0}});
+                const Color color = (row + cell) % 2 ? p::kInk : p::kCream;
+                mesh->colors.insert(mesh->colors.end(), 4, color);
+                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+        }
+        mesh->sub_meshes.push_back(std::move(indices));
+        mesh->normals.assign(mesh->positions.size(), kUp);
+        mesh->RecalculateBounds();
+        return mesh;
+    }());
+
+    // Cones along both sides, just off the kerbs.
+    Object& cones = track.AddChild("Cones");
+    auto& spawner = cones.Add<game::RaceTrackObjectSpawner>();
+    spawner.follow_object = &track.AddChild("SpawnerFollow");
+    spawner.spawn_object = Templates::Load("Race/TrackCone");
+    spawner.spawn_step = 9;
+    spawner.distance_from_centre = kRoadHalfWidth + kKerbWidth + 0.6f;
+    spawner.path_creator = &path;
+    spawner.RunSpawner();
+
+    ScatterScenery(track, path, index);
+    return track;
+}
+
+// Karts pass through each other: a bump at speed could roll one over for good.
+const Layer& RaceCarLayer() {
+    static const Layer layer{"RaceCar"};
+    return layer;
+}
+
+// The four cars' guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
+game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
+    Object& holder = NewObject(name + "Guide");
+    auto& guide = holder.Add<game::CarRaceGuide>();
+    guide.guide_transform = &NewObject(name + "GuidePoint");
+    guide.car_rigid_body = body;
+    return guide;
+}
+
+Ref<CarController> NewBot(int slot) {
+    const int bot = slot - 1;
+    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
+    kart.name = std::string("Bot") + kBotNames[bot];
+    const Ref<CarController> car = kart.Get<CarController>();
+    car->ai_controlled = true;
+    car->race_controls = true;
+    car->target_velocity = kBotCaps[bot];
+    car->race_guide = &NewGuide(kart.name, kart.Get<Rigidbody>());
+    if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
+        Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        car->char_head = &driver;
+    }
+    kart.Add<game::CarBot>();
+    kart.SetLayerRecursively(RaceCarLayer());
+    return car;
+}
+
+// The player's car, ready for the race to replace: any model but the one driven goes through it.
+Ref<CarController> NewPlaceholder() {
+    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
+    kart.name = "PlayerCarPlaceholder";
+    kart.SetLayerRecursively(RaceCarLayer());
+    const Ref<CarController> car = kart.Get<CarController>();
+    car->race_guide = &NewGuide("Player", kart.Get<Rigidbody>());
+    return car;
+}
+
+// The race's car of each model: every model has its own drivable template.
+std::vector<Prefab> RaceCarTemplates() {
+    std::vector<Prefab> cars;
+    for (const Ref<Object>& prototype : Templates::LoadAll("Cars")) {
+        if (prototype && prototype->GetInChildren<CarModel>(engine::Search::IncludeInactive) &&
+            prototype->Get<CarController>()) {
+            cars.push_back(prototype);
+        }
+    }
+    return cars;
+}
+
+using M = CarModel::CAR_MODEL;
+
+// Starts the race on the countdown's last beat.
+class RaceStarter final : public Component, public ClipEventReceiver {
+public:
+    bool OnClipEvent(const ClipEvent& event) override {
+        if (event.function != "StartRace") return false;
+        if (NewRaceManager::itself) NewRaceManager::itself->StartRace();
+        return true;
+    }
+};
+
+// The steering hint goes once a finger is down, or after a few seconds.
+class HintFade final : public Component {
+public:
+    float shown_for = 0;
+
+private:
+    void OnEnable() override { shown_for = 0; }
+    void OnUpdate() override {
+        shown_for += Time::Delta();
+        if (Input::PointerHeld() || shown_for > 4) object().SetActive(false);
+    }
+};
+
+GraphRef CountdownGraph() {
+    static const GraphRef graph = [] {
+        kit::ClipBuilder clip("Countdown", 4.6f);
+        const char* beats[] = {"Three", "Two", "One", "Go"};
+        for (int i = 0; i < 4; ++i) {
+            const float at = 0.6f + static_cast<float>(i);
+            clip.Active(beats[i], {{0, false}, {at, true}, {at + 0.9f, false}});
+            clip.Scale(beats[i], {{at, Vec3(0.4f)}, {at + 0.15f, Vec3(1.15f)}, {at + 0.3f, Vec3(1)}});
+            clip.Event(at, i < 3 ? "PlayCount" : "PlayGo");
+        }
+        clip.Event(3.6f, "StartRace");
+        kit::GraphBuilder builder;
+        builder.Layer("Base").State("Countdown", clip);
+        return builder.Build();
+    }();
+    return graph;
+}
+
+Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
+
+void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
+    kit::Screen screen(NewObject("RaceScreen"));
+
+    // Place and laps, top left.
+    kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
+    manager.m_placeTextCont = &places.object();
+    kit::Widget card = places.Panel({.place = {.anchor = {0, 1}, .size = {220, 150}}, .pop_in = false});
+    kit::Widget place = card.Label("1", {.place = {.anchor = {0, 0.5f}, .position = {26, 14}, .size = {90, 100}},
+                                         .size = 84,
+                                         .color = kit::widget_colors::kInk,
+                                         .alignment = Alignment::MiddleRight});
+    kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
+                                           .size = 38,
+                                           .alignment = Alignment::MiddleLeft});
+    kit::Widget laps =
+        card.Label("1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
+    place.object().name = "PlaceText";
+    laps.object().name = "LapText";
+    manager.place_text = &TextOf(place);
+    manager.place_end_text = &TextOf(suffix);
+    manager.lap_text = &TextOf(laps);
+
+    // The minimap, top right.
+    kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {-24, -24}, .size = {220, 220}},
+                                    .color = kit::widget_colors::kPanel,
+                                    .pop_in = false});
+    Object& picture = map.object().AddChild("Minimap");
+    RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {196, 196});
+    auto& raw = picture.Add<RawImage>();
+    raw.SetRaycastTarget(false);
+    minimap.image_canvas = &raw;
+
+    // The steering hint: a hand on each half.
+    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
+    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
+    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
+    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    hint.object().Add<HintFade>();
+    hint.object().SetActive(false);
+    manager.race_tutorial = &hint.object();
+
+    // The countdown, big in the middle.
+    kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
+    const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
+    for (const auto& [name, word] : beats) {
+        kit::Widget beat =
+            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
+        beat.object().name = name;
+        beat.object().SetActive(false);
+    }
+    kit::AddAnimator(countdown.object(), CountdownGraph());
+    countdown.object().Add<game::TimerSounds>();
+    countdown.object().Add<RaceStarter>();
+
+    // The finish panel with the scoreboard.
+    kit::Widget finish = screen.Panel({.place = {.size = {620, 520}}});
+    finish.object().name = "FinishPanel";
+    finish.Title("Finish!");
+    kit::Widget board = finish.Column({.position = {0, 30}, .size = {480, 330}}, 10);
+    board.object().name = "Scoreboard";
+    const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
+    for (int row = 0; row < kGridSlots; ++row) {
+        kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
+        Image& plate = line.object().AddChild("Plate").Add<Image>();
+        RectOf(plate.object()).Stretch();
+        plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
+        plate.SetColor(kit::widget_colors::kPanelInset);
+        plate.SetRaycastTarget(false);
+        const std::string who = row < 3 ? kBotNames[row] : "Rex";
+        kit::Widget name = line.Label(std::string(medals[row]) + "  " +
+                                          (row == 0   ? "Mimi"
+                                           : row == 1 ? "Bolt"
+                                           : row == 2 ? "Rex"
+                                                      : "Pip"),
+                                      {.place = {.size = {440, 60}}, .size = 36});
+        (void)who;
+        (void)name;
+    }
+    manager.scoreboard = &board.object();
+    manager.score_color = p::kYellow;
+    kit::Widget next = finish.Button("➡️", "Next", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    next.object().name = "NextButton";
+    finish.object().SetActive(false);
+    manager.finish_pop_up = &finish.object();
+
+    // The new-car panel, opened by the finish panel's button.
+    kit::Widget prize = screen.Panel({.place = {.size = {620, 480}}});
+    prize.object().name = "NewCarPanel";
+    prize.Title("A new car!");
+    prize.Icon("🏎️", {.position = {0, 40}, .size = {200, 200}});
+    Object& icon = prize.object().AddChild("CarIcon");
+    RectOf(icon).Place({0.5f, 0.5f}, {0, 40}, {200, 200});
+    auto& icon_image = icon.Add<Image>();
+    icon_image.SetRaycastTarget(false);
+    icon_image.SetPreserveAspect(true);
+    icon_image.SetColor(Color{1, 1, 1, 0});
+    kit::Widget later = prize.Button(
+        "👋", "Later",
+        {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {230, 96}}, .color = kit::widget_colors::kStop});
+    later.object().name = "LaterButton";
+    kit::Widget drive =
+        prize.Button("🚗", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
+    drive.object().name = "DriveItButton";
+    kit::Widget with_ad =
+        prize.Button("📺", "Drive it!", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
+    auto& unlock = prize.object().Add<game::CarsUnlockManager>();
+    unlock.car_icon_image = &icon_image;
+    unlock.button_ob_with_ad = &with_ad.object();
+    unlock.button_ob_without_ad = &drive.object();
+    for (int track = 0; track < kTrackCount; ++track) {
+        unlock.cars_sprites.push_back({});
+        unlock.cars_templates.push_back(
+            Templates::Load(std::string("Cars/") + models::kCarNames[(track + 1) % models::kCarCount]));
+    }
+    drive.OnClick({unlock, &game::CarsUnlockManager::UseCar});
+    later.OnClick({unlock, &game::CarsUnlockManager::Continue});
+    prize.object().SetActive(false);
+    manager.unlock_car_pop_up = &prize.object();
+    const Ref<Object> prize_panel = &prize.object();
+    const Ref<Object> finish_panel = &finish.object();
+    next.OnClick({finish.object(), [prize_panel, finish_panel] {
+                      finish_panel->SetActive(false);
+                      prize_panel->SetActive(true);
+                  }});
+}
+
+void BuildCameras(NewRaceManager& manager) {
+    Object& main = NewObject("RaceCamera", {0, 5, -20});
+    main.tag = "MainCamera";
+    Camera& camera = main.Add<Camera>();
+    camera.field_of_view = 60;
+    camera.far_plane = 260;
+    main.Add<AudioListener>();
+
+    Object& chase = NewObject("ChaseCamera", {0, 4, -20});
+    auto& follow = chase.Add<VirtualCamera>();
+    follow.follow_offset = {0, 3.6f, -7.5f};
+    follow.offset_in_target_space = true;
+    follow.look_offset = {0, 1.2f, 0};
+    follow.field_of_view = 60;
+    manager.cinema_camera = &follow;
+
+    Object& selfie = NewObject("FinishCamera", {0, 3, 10});
+    auto& front = selfie.Add<VirtualCamera>();
+    front.follow_offset = {2.5f, 2.2f, 6};
+    front.offset_in_target_space = true;
+    front.look_offset = {0, 0.8f, 0};
+    front.priority = 0;
+    front.field_of_view = 50;
+    manager.cinema_selfie_camera = &front;
+}
+
+void BuildRaceMinigame() {
+    RenderSettings::Current().fog.start = 90;
+    RenderSettings::Current().fog.end = 240;
+
+    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
+    Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
+    floor.layer = Layer("Walkable");
+    floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::RACE_MINIGAME;
+    Object& race = NewObject("NewRaceManager");
+    auto& manager = race.Add<NewRaceManager>();
+    manager.lap_to_race = kLaps;
+
+    Object& tracks = NewObject("Tracks");
+    for (int index = 0; index < kTrackCount; ++index) {
+        Ref<BezierPath> path;
+        manager.tracks_object.push_back(&BuildTrack(tracks, index, path));
+        manager.track_paths.push_back(path);
+    }
+
+    manager.player_car = NewPlaceholder();
+    for (int slot = 1; slot < kGridSlots; ++slot) {
+        const Ref<CarController> bot = NewBot(slot);
+        bot->object().Get<game::CarBot>()->player_car = manager.player_car;
+        manager.bot_cars.push_back(bot);
+    }
+    manager.all_car_templates = RaceCarTemplates();
+
+    BuildCameras(manager);
+    Object& top = NewObject("MinimapCamera", {25, 120, 10});
+    top.SetLocalEuler({90, 0, 0});
+    Camera& map_camera = top.Add<Camera>();
+    map_camera.orthographic = true;
+    map_camera.orthographic_size = 70;
+    map_camera.far_plane = 200;
+    map_camera.depth = -5;
+    auto& minimap = top.Add<game::TrackMinimap>();
+    minimap.top_down_camera = &map_camera;
+
+    BuildHud({.minigame_button = false});
+    BuildRaceScreen(manager, minimap);
+}
+
+const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};
+
+}  // namespace
+
+}  // namespace content

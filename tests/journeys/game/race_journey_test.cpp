@@ -1,0 +1,138 @@
+// The path race as a child plays it: hold the screen's left or right half to steer round the track, finish, take the
+// new car, and on the podium take the coins and go on. Then every track of the ladder, raced to the end, where every
+// bot finishes too and no car leaves the world.
+
+#include "engine/core/scenes.h"
+#include "engine/paths/bezier_path.h"
+#include "game/minigames/cars/car_race_guide.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kRace = 4;
+constexpr int kPodium = 5;
+constexpr int kCarPicker = 3;
+constexpr int kMainMap = 13;
+constexpr int kTracks = 6;
+constexpr float kWorldReach = 150;  // the race's ground
+
+class RaceJourney : public Journey {
+protected:
+    static Ref<Object> PlayerCar() { return Scenes::FindByName("PlayerCar"); }
+    static Ref<BezierPath> Track() { return Scenes::Find<BezierPath>(); }
+
+    // What a child does looking at the road ahead: holds the half of the screen the road bends towards, longer for a
+    // sharper bend, and lets go on the straight.
+    void SteerFor(double seconds) {
+        const Vec2 size = ScreenCenter() * 2.f;
+        for (double spent = 0; spent < seconds;) {
+            const Ref<Object> car = PlayerCar();
+            const Ref<BezierPath> track = Track();
+            if (!car || !track) {
+                Wait(0.2);
+                spent += 0.2;
+                continue;
+            }
+            const Vec3 ahead = track->PointAtDistance(track->ClosestDistance(car->Position()) + 14);
+            const float bend = SignedAngle(car->Forward(), ahead - car->Position(), kUp);
+            if (std::abs(bend) < 6) {
+                Wait(0.2);
+                spent += 0.2;
+                continue;
+            }
+            const double hold = std::clamp(std::abs(bend) / 40.0, 0.2, 1.2);
+            Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
+            spent += hold;
+        }
+    }
+
+    static int Coins() {
+        if (!game::Inventory::itself) return 0;
+        const game::Resource* coins =
+            game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
+        return coins ? coins->resourceCount : 0;
+    }
+
+    static bool InWorld(const Object& car) {
+        const Vec3 at = car.Position();
+        return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
+    }
+};
+
+TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
+    Launch({}, kRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("Three"); }, 2)) << "no countdown";
+    const int coins_before = Coins();
+
+    // Two laps, steered by holds only.
+    bool finished = false;
+    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
+        SteerFor(5);
+        finished = IsOnScreen("NextButton");
+    }
+    ASSERT_TRUE(finished) << "the race did not finish";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
+    Wait(0.8);  // it pops in
+    ASSERT_TRUE(Tap("DriveItButton"));
+
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "the ladder climbs a step";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 6)) << "no continue offer after the climb";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("TakeCoinsButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 3)) << "no final screen";
+    const auto coins = [] { return Coins(); };
+    EXPECT_EQ(coins(), coins_before + 5) << "the bottom step pays 5 coins";
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 0) << "taking the coins starts the ladder again";
+
+    // The way out goes through the car picker, which forwards to town; without it the journey ends here.
+    if (Scenes::NameOf(kCarPicker).empty()) GTEST_SKIP() << "no car picker to pass through";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("ContinueButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";
+    EXPECT_EQ(coins(), coins_before + 5) << "paid twice";
+}
+
+TEST_F(RaceJourney, OnEveryTrackEveryBotFinishesAndNoCarLeavesTheWorld) {
+    for (int track = 0; track < kTracks; ++track) {
+        SCOPED_TRACE("track " + std::to_string(track));
+        Launch({}, kRace);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace; }, 30));
+        SavedData::SetInt("CurrentPlaceRace", track);
+        Quit();
+        Launch({}, kRace);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+
+        const std::vector<Ref<Object>> cars = {PlayerCar(), Scenes::FindByName("BotRex"), Scenes::FindByName("BotMimi"),
+                                               Scenes::FindByName("BotBolt")};
+        bool all_done = false;
+        for (int chunk = 0; chunk < 40 && !all_done; ++chunk) {
+            SteerFor(5);
+            for (const Ref<Object>& car : cars) {
+                ASSERT_TRUE(car) << "a car went";
+                ASSERT_TRUE(InWorld(*car))
+                    << car->name << " left the world at " << car->Position().x << ", " << car->Position().z;
+            }
+            all_done = IsOnScreen("NextButton");
+            for (const char* bot : {"BotRex", "BotMimi", "BotBolt"}) {
+                const Ref<Object> guide = Scenes::FindByName(std::string(bot) + "Guide");
+                const auto race_guide = guide ? guide->Get<game::CarRaceGuide>() : Ref<game::CarRaceGuide>();
+                all_done = all_done && race_guide && race_guide->GetLapsCompleted() > 2;
+            }
+        }
+        EXPECT_TRUE(all_done) << "not every car finished";
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace tests
