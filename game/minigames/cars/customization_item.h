@@ -8,6 +8,7 @@
 
 namespace game {
 
+class PlayerDressUp;
 class SoundEffects;
 
 class CustomizationItem : public Component {
@@ -69,6 +70,10 @@ public:
     void DropLoot();
 
 private:
+    void OnStart() override;
+    // The character the wardrobe dresses, or none.
+    Ref<PlayerDressUp> DressedCharacter() const;
+
     Ref<engine::Image> m_costPlaceholderImage;
     bool default_ad_lock = false;
     Ref<SoundEffects> sound_effects;
