@@ -28,11 +28,11 @@ struct Framing {
     float half_height;
 };
 constexpr Framing kFraming[] = {
-    {{0, 1.05f, 0}, 0.3f},    // hats
+    {{0, 1.05f, 0}, 0.3f},      // hats
     {{0, 0.79f, -0.2f}, 0.2f},  // glasses
-    {{0, 0.4f, 0}, 0.26f},    // tops
-    {{0, 0.2f, 0}, 0.26f},    // pants
-    {{0, 0.06f, 0}, 0.2f},    // shoes
+    {{0, 0.4f, 0}, 0.26f},      // tops
+    {{0, 0.2f, 0}, 0.26f},      // pants
+    {{0, 0.06f, 0}, 0.2f},      // shoes
 };
 
 // Turns its camera off once it has drawn, so that a picture costs one frame.

@@ -5,24 +5,24 @@
 #include "content/kit/models/model.h"
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/showcase.h"
-#include "content/models/characters.h"
-#include "content/templates/dress_up.h"
-#include "engine/render/camera.h"
-#include "game/core/player/skin.h"
-#include "game/core/selection/char_cell.h"
-#include "game/core/selection/char_model.h"
-#include "game/core/selection/selection_ad_lock.h"
-#include "game/core/selection/selection_screen_manager.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/character_rig.h"
+#include "content/models/characters.h"
+#include "content/templates/dress_up.h"
 #include "engine/core/templates.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/player/skin.h"
+#include "game/core/selection/char_cell.h"
+#include "game/core/selection/char_model.h"
+#include "game/core/selection/selection_ad_lock.h"
+#include "game/core/selection/selection_screen_manager.h"
 #include "game/core/wardrobe/dress_up_manager.h"
 #include "game/minigames/cars/customization_item.h"
 
@@ -88,8 +88,8 @@ struct Page {
 
 // A tall panel with a scrolling column of cards.
 Page AddItemPage(kit::Widget screen, const Category& category) {
-    kit::Widget panel = screen.Panel(
-        {.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
+    kit::Widget panel =
+        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
     panel.object().name = std::string(category.name) + "Page";
     panel.Title(category.icon, category.color);
     Object& view = panel.Area({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {280, 560}}, "Viewport").object();
@@ -113,9 +113,7 @@ Page AddItemPage(kit::Widget screen, const Category& category) {
 }
 
 // Sparkles where a newly worn item pops on.
-void BuildPopEffect(Object& root) {
-    kit::AddSparkleBurst(root);
-}
+void BuildPopEffect(Object& root) { kit::AddSparkleBurst(root); }
 const Template kPopEffect{"UI/DressUpPop", BuildPopEffect};
 
 }  // namespace
@@ -141,8 +139,8 @@ game::DressUpManager& BuildWardrobeScreen(Object& list_screen, Ref<Object> chara
                               &wardrobe.pants_toggle, &wardrobe.shoes_toggle};
     Ref<Object>* grids[] = {&wardrobe.hat_grid, &wardrobe.glasses_grid, &wardrobe.tops_grid, &wardrobe.pants_grid,
                             &wardrobe.shoes_grid};
-    Ref<Object>* containers[] = {&wardrobe.hat_cont, &wardrobe.glasses_cont, &wardrobe.tops_cont,
-                                 &wardrobe.pants_cont, &wardrobe.shoes_cont};
+    Ref<Object>* containers[] = {&wardrobe.hat_cont, &wardrobe.glasses_cont, &wardrobe.tops_cont, &wardrobe.pants_cont,
+                                 &wardrobe.shoes_cont};
     for (int i = 0; i < 5; ++i) {
         const Category& category = kCategories[i];
         *toggles[i] = tab((std::string(category.name) + "Tab").c_str(), category.icon, category.color);
@@ -202,15 +200,16 @@ game::DressUpManager& BuildWardrobeStage(int skin) {
     auto& model = character.Add<game::CharModel>();
 
     kit::Screen screen(NewObject("CharacterListScreen"), {.sort_order = 11});
-    kit::Widget page = screen.Panel(
-        {.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
+    kit::Widget page =
+        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
     page.object().name = "CharacterPage";
     page.Title("🧒", p::kYellow);
     Object& cells = page.Area({.size = {280, 560}}, "Cells").object();
-    kit::Widget cell_card = kit::Widget(cells).Card({.place = {.anchor = {0.5f, 1}, .position = {0, -20}, .size = kCard},
-                                                    .icon = "😊",
-                                                    .name = std::string(models::SkinLook(skin).name),
-                                                    .ticked = true});
+    kit::Widget cell_card =
+        kit::Widget(cells).Card({.place = {.anchor = {0.5f, 1}, .position = {0, -20}, .size = kCard},
+                                 .icon = "😊",
+                                 .name = std::string(models::SkinLook(skin).name),
+                                 .ticked = true});
     auto& cell = cell_card.object().Add<game::CharCell>();
     cell.char_model = model;
     cell.selected_icon = cell_card.object().FindDescendant("Tick");

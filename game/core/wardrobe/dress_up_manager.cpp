@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/hud/button_sprite.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/selection/char_cell.h"
 #include "game/core/selection/char_model.h"
@@ -28,11 +29,6 @@ std::vector<Ref<CustomizationItem>> ItemsUnder(const Ref<Object>& container) {
     return container->GetAllInChildren<CustomizationItem>(engine::Search::IncludeInactive);
 }
 
-void SetTabSprite(const Ref<engine::Button>& tab, const SpriteRef& sprite) {
-    if (!tab || !sprite) return;
-    if (Ref<engine::Image> image = tab->object().Get<engine::Image>()) image->SetSprite(*sprite);
-}
-
 }  // namespace
 
 void DressUpManager::OnStart() {
@@ -46,8 +42,8 @@ void DressUpManager::OnStart() {
     shoes_items = ItemsUnder(shoes_cont);
     all_grids = {chars_grid, hat_grid, glasses_grid, tops_grid, pants_grid, shoes_grid};
     const std::pair<Ref<engine::Button>, Type> tabs[] = {
-        {chars_toggle, Type::CHAR},   {hat_toggle, Type::HATS},   {glasses_toggle, Type::GLASSES},
-        {tops_toggle, Type::TOPS},    {pants_toggle, Type::PANTS}, {shoes_toggle, Type::SHOES},
+        {chars_toggle, Type::CHAR}, {hat_toggle, Type::HATS},    {glasses_toggle, Type::GLASSES},
+        {tops_toggle, Type::TOPS},  {pants_toggle, Type::PANTS}, {shoes_toggle, Type::SHOES},
     };
     for (const auto& [tab, type] : tabs) {
         if (tab) tab->on_click.Add(*this, [this, type = type] { ToggleGrid(type); });
@@ -61,7 +57,7 @@ void DressUpManager::OnStart() {
 
 void DressUpManager::ToggleGrid(DressUpData::ItemType _type) {
     if (active_grid) active_grid->SetActive(false);
-    SetTabSprite(active_button, disabled_button_sprite);
+    SetButtonSprite(active_button, disabled_button_sprite);
     switch (_type) {
         case Type::CHAR: active_grid = chars_grid, active_button = chars_toggle; break;
         case Type::HATS: active_grid = hat_grid, active_button = hat_toggle; break;
@@ -72,7 +68,7 @@ void DressUpManager::ToggleGrid(DressUpData::ItemType _type) {
         default: break;
     }
     if (sound_effects) sound_effects->PlayOneShot(sound_effects->ui_click);
-    SetTabSprite(active_button, active_button_sprite);
+    SetButtonSprite(active_button, active_button_sprite);
     if (active_grid) {
         active_grid->SetActive(true);
         active_scroll = active_grid->Get<engine::ScrollView>();

@@ -72,8 +72,8 @@ void PetSelection::SetUIActive(bool _state) {
             const Vec3 angles = target.WorldEuler();
             const Quat view = engine::Euler({Wrap360(angles.x), Wrap360(angles.y) + 167.5f, Wrap360(angles.z)});
             if (camera)
-                camera->SetToCinematicCamera(target.Position() + target.Forward() * 3.5f + Vec3(0, 0.6f, 0), view,
-                                             {}, true, 1);
+                camera->SetToCinematicCamera(target.Position() + target.Forward() * 3.5f + Vec3(0, 0.6f, 0), view, {},
+                                             true, 1);
             if (player_controller) {
                 if (Ref<engine::Rigidbody> body = player_controller->object().Get<engine::Rigidbody>()) {
                     body->SetPosition(target.Position());

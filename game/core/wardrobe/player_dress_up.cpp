@@ -34,8 +34,7 @@ const engine::StaticReset kReset{[] {
 }};
 
 std::shared_ptr<DressUpData> ParseStored() {
-    if (unload_listener == engine::ListenerId::None)
-        unload_listener = engine::Scenes::unloaded.Add(&ForgetSceneRecord);
+    if (unload_listener == engine::ListenerId::None) unload_listener = engine::Scenes::unloaded.Add(&ForgetSceneRecord);
     if (auto stored = Kestrune::SavedData::FindJSON(DressUpData::SAVE_KEY)) {
         if (auto record = engine::FromJsonText<DressUpData>(*stored))
             return std::make_shared<DressUpData>(std::move(*record));
@@ -90,8 +89,8 @@ void PlayerDressUp::LoadData() {
         dress_up_data = scene_record;
         RecordDefaults();
     } else if (dress_up_data = scene_record; dress_up_data->CheckIfThereIsCurrentData(player_skin)) {
-        const bool wardrobe = GameManager::itself &&
-                              GameManager::itself->scene_type == SceneList::SCENE_INDEX::CHARACTER_SELECTION;
+        const bool wardrobe =
+            GameManager::itself && GameManager::itself->scene_type == SceneList::SCENE_INDEX::CHARACTER_SELECTION;
         if (!wardrobe) {
             for (const Ref<Object>& container : {hats_cont, glasses_cont, tops_cont, pants_cont, shoes_cont}) {
                 if (!container) continue;

@@ -14,7 +14,8 @@ class PlayerController;
 
 class PlayerDressUp : public Component {
 public:
-    static constexpr const char* NO_ITEM_LOG = "PLayerDressUp::EquipNewItem() No item found on character. Possible index error";
+    static constexpr const char* NO_ITEM_LOG =
+        "PLayerDressUp::EquipNewItem() No item found on character. Possible index error";
 
     Ref<Object> hats_cont, glasses_cont, tops_cont, pants_cont, shoes_cont;
     Ref<Object> active_hat, active_glass, active_top, active_pant, active_shoes;

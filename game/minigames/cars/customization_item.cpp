@@ -94,7 +94,8 @@ void CustomizationItem::ClickButton() {
         SelectAndRefreshItem();
         return;
     }
-    Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM, {*this, &CustomizationItem::RemoveAdLock});
+    Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM,
+                                 {*this, &CustomizationItem::RemoveAdLock});
 }
 
 void CustomizationItem::SelectAndRefreshItem() {

@@ -1,10 +1,10 @@
 // A child in the wardrobe: puts on a hat, goes out to the town wearing it and still wears it after a relaunch; a
 // padlocked hat opens after the ad break, and stays locked when the break is skipped.
 
+#include "content/kit/widgets/screen.h"
 #include "content/scenes/kestrune_intro.h"
 #include "content/screens/hud_screen.h"
 #include "content/screens/wardrobe_screen.h"
-#include "content/kit/widgets/screen.h"
 #include "engine/core/scenes.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/skin.h"
@@ -92,8 +92,8 @@ TEST_F(WardrobeJourney, AChosenHatIsWornInTownAndAfterARelaunch) {
 
 TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsSkipped) {
     OpenTheWardrobe();
-    ASSERT_TRUE(WaitUntil(
-        [] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 5));
+    ASSERT_TRUE(
+        WaitUntil([] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 5));
     ScrollToTheLastHat();
     const auto padlock = [] { return Scenes::FindByName("HatsItem3")->FindDescendant("Padlock")->IsActive(); };
     ASSERT_TRUE(padlock());
@@ -107,8 +107,8 @@ TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsS
     EXPECT_TRUE(padlock()) << "a skipped ad opened the padlock";
     EXPECT_FALSE(Wears("DARK", "SunHat"));
 
-    ASSERT_TRUE(WaitUntil(
-        [] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 3));
+    ASSERT_TRUE(
+        WaitUntil([] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 3));
     ASSERT_TRUE(Tap("HatsItem3"));
     WaitFrames(2);
     EXPECT_TRUE(IsOnScreen("AdBreak"));

@@ -31,8 +31,9 @@ TEST(DressUpDataTest, AddsEachIndexOnceAndKeepsEachCharactersOwnOutfit) {
     EXPECT_EQ(data.GetCurrent(Skin::ROBOT, Type::SHOES), 0);
     EXPECT_TRUE(data.CheckIfThereIsCurrentData(Skin::ROBOT));
     ASSERT_EQ(data.current_items.size(), 3u);
-    EXPECT_EQ(engine::ToJsonText(data.current_items[0]),
-              R"({"skin_name":1,"current_hat":2,"current_glasses":0,"current_top":0,"current_pants":0,"current_shoes":0})");
+    EXPECT_EQ(
+        engine::ToJsonText(data.current_items[0]),
+        R"({"skin_name":1,"current_hat":2,"current_glasses":0,"current_top":0,"current_pants":0,"current_shoes":0})");
 }
 
 class PlayerDressUpTest : public GameTest {
