@@ -16,6 +16,8 @@
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/wardrobe_screen.h"
+#include "content/templates/dress_up.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -241,10 +243,13 @@ void BuildCharacterList(Object& canvas) {
         Object& model = models_holder.AddChild(name);
         models::AddPlayerCharacter(model, skin);
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
+        AddDressUp(model);
         model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
         entries.push_back({name, kFaces[skin], kWrap[skin]});
     }
-    stage::BuildListScreen(NewObject("CharacterList"), canvas, models_holder, entries);
+    Object& list = NewObject("CharacterList");
+    stage::BuildListScreen(list, canvas, models_holder, entries, {.right_margin = 150});
+    BuildWardrobeScreen(list, canvas.Find("CellTray"));
 }
 
 bool ReachedFromStart() {

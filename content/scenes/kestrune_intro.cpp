@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "content/scenes/kestrune_intro.h"
+
 #include "content/kit/synth/sound_library.h"
 #include "content/screens/game_links.h"
 #include "content/screens/ui_parts.h"
@@ -108,6 +110,8 @@ engine::GraphRef IntroGraph() {
     });
 }
 
+}  // namespace
+
 void BuildServices(Object& entry) {
     entry.Add<Kestrune::Kestrune>();
     // Taps must not reach the game while an ad is on screen.
@@ -130,6 +134,8 @@ void BuildServices(Object& entry) {
     entry.AddChild("FirebaseWrapper").Add<Kestrune::FirebaseWrapper>();
     entry.AddChild("SingularWrapper").Add<Kestrune::SingularWrapper>();
 }
+
+namespace {
 
 void BuildIntro() {
     Object& canvas = engine::NewObject("IntroCanvas");

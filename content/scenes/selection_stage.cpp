@@ -85,12 +85,14 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     auto& screen = holder.Add<game::SelectionScreenManager>();
     screen.char_models_cont = &models;
 
-    Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {0, 80}, {1180, 140}}, kCream.WithAlpha(0.9f));
+    const float tray_width = 1180 - buttons.right_margin;
+    Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, 140}},
+                                  kCream.WithAlpha(0.9f));
     Object& cells = tray.AddChild("Cells");
     cells.Add<RectTransform>().Stretch(10);
     screen.cells_cont = &cells;
     const int count = static_cast<int>(entries.size());
-    const float size = std::min(112.f, 1160.f / std::max(count, 1) - 8);
+    const float size = std::min(112.f, (tray_width - 20) / std::max(count, 1) - 14);
     for (int i = 0; i < count; ++i) {
         const ListEntry& entry = entries[static_cast<std::size_t>(i)];
         const float x = (i + 0.5f) / count;
@@ -123,7 +125,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     screen.ad_lock = &ad_lock;
 
     if (buttons.play) {
-        Button& play = game_ui::RoundButton(canvas, "PlayButton", {{1, 0}, {-110, 250}, {170, 120}}, kLeaf, "▶", 64);
+        Button& play = game_ui::RoundButton(canvas, "PlayButton",
+                                            {{1, 0}, {-110 - buttons.right_margin, 250}, {170, 120}}, kLeaf, "▶", 64);
         play.on_click.Bind(screen, [&screen] { screen.CloseScene(false); });
         screen.play_btn = &play;
         play.object().SetActive(false);

@@ -28,6 +28,8 @@ struct ListEntry {
 struct ListButtons {
     bool play = true;
     bool back = true;
+    // Room kept free along the right edge, for a column of tabs beside the list.
+    float right_margin = 0;
 };
 
 // The cells in a row along the screen's bottom, one per entry, in the order of the models under `models`, which

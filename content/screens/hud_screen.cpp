@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/showcase.h"
+#include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
@@ -145,6 +146,7 @@ Object& BuildHud(const HudOptions& options) {
     if (options.minigame_button) {
         game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
     }
+    BuildCollectionBook(hud);
     AddPause(hud, options);
     system.m_transition_animator = &AddSceneTransition(hud);
     return hud;

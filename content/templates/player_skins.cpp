@@ -6,6 +6,7 @@
 #include "content/kit/palette/palette.h"
 #include "content/models/character_rig.h"
 #include "content/models/characters.h"
+#include "content/templates/dress_up.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -63,6 +64,7 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     tools.m_tennisRacket = tool(3);
     tools.m_net = tool(4);
     tools.m_rightPalm = &hand;
+    AddDressUp(root);
 }
 
 Template SkinTemplate(int index) {

@@ -9,9 +9,13 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
+#include "game/core/wardrobe/dress_up_manager.h"
+#include "game/core/wardrobe/player_dress_up.h"
 #include "game/minigames/cars/car_customization.h"
 #include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/garage_customisation.h"
+#include "sdk/ads/scheduler/ad_services.h"
+#include "sdk/ads/slots/ad_location.h"
 
 namespace game {
 
@@ -54,10 +58,40 @@ void CustomizationItem::OnStart() {
     RefreshButton();
 }
 
+Ref<PlayerDressUp> CustomizationItem::DressedCharacter() const {
+    return DressUpManager::itself ? DressUpManager::itself->GetPlayerDressup() : Ref<PlayerDressUp>();
+}
+
 void CustomizationItem::RefreshButton() {
     if (!object().IsActive()) return;
     index = object().SiblingIndex();
-    if (IsDressUp(type)) return;
+    if (IsDressUp(type)) {
+        RefreshDressUpButton();
+    } else {
+        RefreshGarageButton();
+    }
+    if (m_buttonSelect) m_buttonSelect->on_click.RemoveAll();
+}
+
+void CustomizationItem::RefreshDressUpButton() {
+    const Ref<PlayerDressUp> dressed = DressedCharacter();
+    const SpriteRef sprite = dressed ? dressed->GetItemSprite(type, index) : nullptr;
+    if (!sprite) {
+        object().SetActive(false);
+        return;
+    }
+    if (item_icon) {
+        item_icon->SetSprite(*sprite);
+        if (Ref<engine::RectTransform> rect = item_icon->object().Get<engine::RectTransform>())
+            rect->SetSizeDelta({250, 250});
+    }
+    DressUpData& data = dressed->GetData();
+    const bool owned = data.ChechIfOwned(type, index);
+    SetAsSelected(owned && data.GetCurrent(dressed->player_skin, type) == index);
+    SetButtonStatus(owned);
+}
+
+void CustomizationItem::RefreshGarageButton() {
     if (item_icon && InGarageScene() && GarageCustomisation::itself) {
         if (const SpriteRef sprite = GarageCustomisation::itself->GetItemSprite(type, index)) {
             item_icon->SetSprite(*sprite);
@@ -69,9 +103,7 @@ void CustomizationItem::RefreshButton() {
     }
     CarCustomization::Init();
     const CarCustomization& record = *CarCustomization::itself;
-    const bool owned = type == Type::COLOR ? Holds(record.colorsUnlocked, color) : Holds(record.wheelsUnlocked, index);
-    SetButtonStatus(owned);
-    if (m_buttonSelect) m_buttonSelect->on_click.RemoveAll();
+    SetButtonStatus(type == Type::COLOR ? Holds(record.colorsUnlocked, color) : Holds(record.wheelsUnlocked, index));
 }
 
 void CustomizationItem::SetAsSelected(bool on) { SetShown(m_equippedTick, on); }
@@ -97,11 +129,22 @@ void CustomizationItem::ClickButton() {
         if (GarageCustomisation::itself) GarageCustomisation::itself->ItemClicked(this, true);
         return;
     }
+    if (CurrentScene() != Scene::CHARACTER_SELECTION) return;
+    if (sound_effects) sound_effects->PlayOneShot(sound_effects->ui_click);
+    if (!locked) {
+        SelectAndRefreshItem();
+        return;
+    }
+    Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM,
+                                 {*this, &CustomizationItem::RemoveAdLock});
 }
 
 void CustomizationItem::SelectAndRefreshItem() {
     locked = false;
-    if (!IsDressUp(type)) {
+    if (IsDressUp(type)) {
+        if (const Ref<PlayerDressUp> dressed = DressedCharacter()) dressed->SelectItem(type, index, cost);
+        if (DressUpManager::itself) DressUpManager::itself->RefreshButtons(type);
+    } else {
         const Ref<CarModel> car = GarageCustomisation::itself ? GarageCustomisation::itself->ReturnCarModel() : nullptr;
         if (car) CarCustomization::AddNewItem(car->car_model, type, color, index, cost);
     }

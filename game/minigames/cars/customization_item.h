@@ -8,6 +8,7 @@
 
 namespace game {
 
+class PlayerDressUp;
 class SoundEffects;
 
 class CustomizationItem : public Component {
@@ -70,6 +71,10 @@ public:
 
 private:
     void OnStart() override;
+    // The character the wardrobe dresses, or none.
+    Ref<PlayerDressUp> DressedCharacter() const;
+    void RefreshDressUpButton();
+    void RefreshGarageButton();
 
     Ref<engine::Image> m_costPlaceholderImage;
     bool default_ad_lock = false;

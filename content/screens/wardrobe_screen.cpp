@@ -1,0 +1,249 @@
+#include "content/screens/wardrobe_screen.h"
+
+#include <array>
+
+#include "content/kit/models/model.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
+#include "content/kit/widgets/rounded_sprites.h"
+#include "content/kit/widgets/screen.h"
+#include "content/models/character_rig.h"
+#include "content/models/characters.h"
+#include "content/templates/dress_up.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/player/skin.h"
+#include "game/core/selection/char_cell.h"
+#include "game/core/selection/char_model.h"
+#include "game/core/selection/selection_ad_lock.h"
+#include "game/core/selection/selection_screen_manager.h"
+#include "game/core/wardrobe/dress_up_manager.h"
+#include "game/minigames/cars/customization_item.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using Type = game::CustomizationItem::CUSTOMIZATION_ITEM_TYPE;
+namespace p = kit::palette;
+
+struct Category {
+    Type type;
+    const char* name;
+    const char* icon;
+    Color color;
+    std::array<const char*, models::kItemsPerCategory> items;
+};
+
+// In the order of the rig's containers.
+const Category kCategories[] = {
+    {Type::HATS, "Hats", "🎩", p::kPink, {"Crown", "Party hat", "Beanie", "Sun hat"}},
+    {Type::GLASSES, "Glasses", "👓", p::kBlue, {"Round", "Stars", "Hearts", "Goggles"}},
+    {Type::TOPS, "Tops", "👕", p::kGrass, {"Star tee", "Stripes", "Cape", "Scarf"}},
+    {Type::PANTS, "Pants", "👖", p::kPurple, {"Shorts", "Tutu", "Cords", "Dungarees"}},
+    {Type::SHOES, "Shoes", "👟", p::kOrange, {"Sneakers", "Wellies", "Flippers", "Bunnies"}},
+};
+
+constexpr Vec2 kCard{240, 200};
+constexpr float kGap = 16;
+constexpr float kPicture = 0.6f;  // the buttons size their pictures at 250 units; the cards show them at 150
+
+// One card: its picture from the item's model, a padlock while an ad must be watched, a tick when worn.
+game::CustomizationItem& AddItemCard(kit::Widget items, const Category& category, int index) {
+    kit::Widget card = items.Card({.place = {.size = kCard},
+                                   .name = category.items[static_cast<std::size_t>(index)],
+                                   .locked = true,
+                                   .ticked = true});
+    card.object().name = std::string(category.name) + "Item" + std::to_string(index);
+    const Ref<Object> well = card.object().FindDescendant("Well");
+    well->Get<Image>()->SetColor(kit::widget_colors::kPanelInset);
+    Object& holder = well->AddChild("Picture");
+    RectOf(holder).Place({0.5f, 0.5f}, {0, 0}, {250, 250});
+    holder.SetLocalScale({kPicture, kPicture, 1});
+    Image& picture = holder.Add<Image>();
+    picture.SetRaycastTarget(false);
+
+    auto& item = card.object().Add<game::CustomizationItem>();
+    item.type = category.type;
+    item.locked_with_ad = index == kAdLockedItem;
+    item.item_icon = picture;
+    item.m_equippedTick = card.object().FindDescendant("Tick");
+    item.m_ads_lock = card.object().FindDescendant("Padlock");
+    item.m_buttonSelect = card.object().Get<Button>();
+    card.OnClick({item, &game::CustomizationItem::ClickButton});
+    return item;
+}
+
+struct Page {
+    Ref<Object> page;
+    Ref<Object> items;
+};
+
+// A tall panel with a scrolling column of cards.
+Page AddItemPage(kit::Widget screen, const Category& category) {
+    kit::Widget panel =
+        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
+    panel.object().name = std::string(category.name) + "Page";
+    panel.Title(category.icon, category.color);
+    Object& view = panel.Area({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {280, 560}}, "Viewport").object();
+    view.Add<Image>().SetColor(Color{1, 1, 1, 0});
+    view.Add<Mask>();
+    auto& scroll = panel.object().Add<ScrollView>();
+    scroll.viewport = RectOf(view);
+    scroll.SetOptions({.horizontal = false, .movement = ScrollMovement::Clamped});
+    Object& items = view.AddChild("Items");
+    RectOf(items).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 800});
+    items.Add<GridLayout>().SetOptions({.padding = {0, 0, kGap, kGap},
+                                        .cell_size = kCard,
+                                        .spacing = {0, kGap},
+                                        .child_alignment = Alignment::UpperCenter,
+                                        .constraint = GridConstraint::FixedColumns,
+                                        .constraint_count = 1});
+    scroll.content = RectOf(items);
+    kit::Widget list(items);
+    for (int index = 0; index < models::kItemsPerCategory; ++index) AddItemCard(list, category, index);
+    return {&panel.object(), &items};
+}
+
+// Sparkles where a newly worn item pops on.
+void BuildPopEffect(Object& root) { kit::AddSparkleBurst(root); }
+const Template kPopEffect{"UI/DressUpPop", BuildPopEffect};
+
+}  // namespace
+
+game::DressUpManager& BuildWardrobeScreen(Object& list_screen, Ref<Object> character_page) {
+    kit::Screen screen(NewObject("Wardrobe"), {.sort_order = 12});
+    auto& wardrobe = list_screen.Add<game::DressUpManager>();
+    wardrobe.chars_grid = character_page;
+    wardrobe.active_button_sprite = std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 46, .lip = 10}));
+    wardrobe.disabled_button_sprite = std::make_shared<Sprite>(kit::RoundedSprites::Plain(46));
+    wardrobe.item_effect = kPopEffect.Prototype();
+    // Over a second: in from nothing, past its size, and back.
+    wardrobe.animation_curve = Curve::Smooth({{0, 0}, {0.25f, 1.25f}, {0.45f, 0.92f}, {0.65f, 1.04f}, {1, 1}});
+
+    kit::Widget tabs = screen.Column({.anchor = {1, 0.5f}, .position = {-16, 0}, .size = {110, 690}}, 8);
+    const auto tab = [&](const char* name, const char* icon, Color color) {
+        kit::Widget button = tabs.IconButton(icon, {.place = {.size = {104, 104}}, .color = color, .icon_size = 56});
+        button.object().name = name;
+        return Ref<Button>(button.object().Get<Button>());
+    };
+    wardrobe.chars_toggle = tab("CharactersTab", "🧒", p::kYellow);
+    Ref<Button>* toggles[] = {&wardrobe.hat_toggle, &wardrobe.glasses_toggle, &wardrobe.tops_toggle,
+                              &wardrobe.pants_toggle, &wardrobe.shoes_toggle};
+    Ref<Object>* grids[] = {&wardrobe.hat_grid, &wardrobe.glasses_grid, &wardrobe.tops_grid, &wardrobe.pants_grid,
+                            &wardrobe.shoes_grid};
+    Ref<Object>* containers[] = {&wardrobe.hat_cont, &wardrobe.glasses_cont, &wardrobe.tops_cont, &wardrobe.pants_cont,
+                                 &wardrobe.shoes_cont};
+    for (int i = 0; i < 5; ++i) {
+        const Category& category = kCategories[i];
+        *toggles[i] = tab((std::string(category.name) + "Tab").c_str(), category.icon, category.color);
+        const Page page = AddItemPage(screen, category);
+        *grids[i] = page.page;
+        *containers[i] = page.items;
+    }
+    return wardrobe;
+}
+
+namespace {
+
+const kit::Model& Rug() {
+    static const kit::Model model = [] {
+        kit::Model m("DressingRug", 21);
+        kit::PartBuilder& rug = m.Part("Rug");
+        rug.Ellipsoid({0.8f, 0.03f, 0.8f}, 24).At({0, 0.02f, 0}).Color(p::kPink);
+        rug.Torus(0.68f, 0.04f, 24, 4).At({0, 0.05f, 0}).Color(p::kCream);
+        rug.Ellipsoid({0.36f, 0.035f, 0.36f}, 20).At({0, 0.03f, 0}).Color(p::kYellow);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Mirror() {
+    static const kit::Model model = [] {
+        kit::Model m("DressingMirror", 22);
+        kit::PartBuilder& frame = m.Part("Frame");
+        frame.Ellipsoid({0.5f, 0.75f, 0.06f}, 16).At({0, 1.25f, 0}).Color(p::kWood);
+        frame.Ellipsoid({0.42f, 0.66f, 0.07f}, 16).At({0, 1.25f, -0.01f}).Color(p::Lighten(p::kWater, 0.45f));
+        frame.Box({0.12f, 0.5f, 0.12f}, 0.04f).At({0, 0.25f, 0}).Color(p::kWood);
+        frame.Ellipsoid({0.35f, 0.06f, 0.25f}, 10).At({0, 0.03f, 0}).Color(p::kBark);
+        return m;
+    }();
+    return model;
+}
+
+}  // namespace
+
+game::DressUpManager& BuildWardrobeStage(int skin) {
+    Object& camera = NewObject("Camera", {0.75f, 1.15f, -3.6f});
+    camera.tag = "MainCamera";
+    camera.LookAt({0.75f, 0.55f, 0});
+    camera.Add<Camera>().field_of_view = 32;
+    kit::AddModel(NewObject("Rug"), Rug());
+    Object& mirror = NewObject("Mirror", {-1.25f, 0, 1.1f});
+    mirror.SetLocalEuler({0, 20, 0});
+    kit::AddModel(mirror, Mirror());
+
+    Object& list = NewObject("CharacterList");
+    Object& models = list.AddChild("Models");
+    Object& character = models.AddChild(std::string(models::kSkinNames[skin]));
+    character.SetLocalEuler({0, 15, 0});
+    models::AddPlayerCharacter(character, skin);
+    character.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
+    AddDressUp(character);
+    auto& model = character.Add<game::CharModel>();
+
+    kit::Screen screen(NewObject("CharacterListScreen"), {.sort_order = 11});
+    kit::Widget page =
+        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
+    page.object().name = "CharacterPage";
+    page.Title("🧒", p::kYellow);
+    Object& cells = page.Area({.size = {280, 560}}, "Cells").object();
+    kit::Widget cell_card =
+        kit::Widget(cells).Card({.place = {.anchor = {0.5f, 1}, .position = {0, -20}, .size = kCard},
+                                 .icon = "😊",
+                                 .name = std::string(models::SkinLook(skin).name),
+                                 .ticked = true});
+    auto& cell = cell_card.object().Add<game::CharCell>();
+    cell.char_model = model;
+    cell.selected_icon = cell_card.object().FindDescendant("Tick");
+
+    auto& manager = list.Add<game::SelectionScreenManager>();
+    manager.char_models_cont = models;
+    manager.cells_cont = cells;
+    manager.ad_lock = &list.AddChild("AdLock").Add<game::SelectionAdLock>();
+    manager.current_selected = cell;
+    return BuildWardrobeScreen(list, &page.object());
+}
+
+namespace {
+
+// Opens a tab once the wardrobe has started, for the pictures of each page.
+class OpenTab : public Component {
+public:
+    Type type = Type::CHAR;
+
+private:
+    void OnStart() override { game::DressUpManager::itself->ToggleGrid(type); }
+};
+
+void ShowWardrobe(Type type, int skin) {
+    BuildWardrobeStage(skin);
+    NewObject("OpenTab").Add<OpenTab>().type = type;
+}
+
+const kit::ShowcaseScreen kWardrobeShowcases[] = {
+    {"wardrobe", [] { ShowWardrobe(Type::CHAR, 0); }},
+    {"wardrobe-hats", [] { ShowWardrobe(Type::HATS, 4); }},
+    {"wardrobe-shoes", [] { ShowWardrobe(Type::SHOES, 7); }},
+};
+
+}  // namespace
+
+}  // namespace content
