@@ -23,3 +23,7 @@ add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/m
 # The real window under a virtual X display, clicked by a real mouse.
 add_test(NAME WindowReactsToAClick COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/window_click_test.sh $<TARGET_FILE:pebblebrook>)
 set_tests_properties(WindowReactsToAClick PROPERTIES TIMEOUT 120)
+
+# A short random play from a fresh install; longer runs are for the monkey by hand.
+add_test(NAME MonkeyPlaysWithoutErrors COMMAND monkey --seed 1 --frames 20000)
+set_tests_properties(MonkeyPlaysWithoutErrors PROPERTIES TIMEOUT 600)
