@@ -16,12 +16,17 @@ struct AppIdentity {
 };
 
 class Device {
+    static inline bool editor_ = false;
+
 public:
     static void SetApp(AppIdentity identity);
     static AppIdentity App();
 
     static std::string PlatformName();  // "Android"
-    static bool IsEditor() { return false; }
+    // A tool that opens one scene to look at or measure it plays it as an editor would: the scene is itself, with
+    // no redirect to where a player was.
+    static bool IsEditor() { return editor_; }
+    static void SetEditor(bool editor) { editor_ = editor; }
     static bool IsMobile() { return true; }
     static std::string Model();      // the maker and model, "Desktop Handheld"
     static std::string OsVersion();  // "Android OS 13 / API-33 (<kernel release>)"

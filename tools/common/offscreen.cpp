@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 #include "engine/platform/window.h"
@@ -44,6 +45,7 @@ void StartAt(const fs::path& data_folder, int first_scene, std::uint64_t seed) {
     using namespace std::chrono;
     app::Options options;
     options.data_dir = data_folder.string();
+    engine::Device::SetEditor(first_scene != -2);
     app::StartGame(options,
                    {.seed = seed, .wall_start = sys_days{2026y / June / 20} + 10h, .first_scene = first_scene});
 }
