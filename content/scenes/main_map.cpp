@@ -256,7 +256,7 @@ void BuildMainMap() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud();
+    BuildBuildingGround(BuildHud());
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
@@ -289,7 +289,9 @@ void Scatter(RandomStream& random, const kit::Model& model, std::string_view nam
              float max_scale, Rect area, Rect keep_clear) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
-        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 || keep_clear.Contains({at.x, at.z})) continue;
+        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 ||
+            keep_clear.Contains({at.x, at.z}))
+            continue;
         bool on_lane = false;
         for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
         if (on_lane) continue;

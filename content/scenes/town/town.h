@@ -41,9 +41,13 @@ engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 c
 
 // `count` copies scattered over `area` (x, z, width, depth) by `random`, away from the river, the bridges' lanes,
 // the spot where the player starts and `keep_clear` (empty: nothing more).
-void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count,
-             float min_scale, float max_scale, engine::Rect area, engine::Rect keep_clear = {});
+void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
+             float max_scale, engine::Rect area, engine::Rect keep_clear = {});
 
 // The areas of the town, each in its own file under content/scenes/town/.
+
+// The building ground (building_ground.cpp), with the path tiles, the building mode under `hud` and the resource
+// counters; after the bridges, the camera rig and the HUD.
+void BuildBuildingGround(engine::Object& hud);
 
 }  // namespace content::town
