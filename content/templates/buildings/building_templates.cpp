@@ -47,18 +47,13 @@ GraphRef PopInGraph() {
         const Curve wide = Curve::Smooth({{0, 0.2f}, {0.22f, 1.15f}, {0.34f, 0.95f}, {0.45f, 1}});
         const Curve tall = Curve::Smooth({{0, 0.1f}, {0.18f, 1.25f}, {0.32f, 0.92f}, {0.45f, 1}});
         pop->Scale("", wide, tall, wide);
-        return std::make_shared<const AnimatorGraph>(AnimatorGraph{.layers = {{
-                                                                       .states = {{.name = "Idle", .clip = idle},
-                                                                                  {.name = "PopIn",
-                                                                                   .clip = pop,
-                                                                                   .transitions = {{.to = "Idle",
-                                                                                                    .exit_time = 1,
-                                                                                                    .duration = 0}}}},
-                                                                       .any_state = {{.to = "PopIn",
-                                                                                      .conditions = {Condition::Trigger(
-                                                                                          "PopIn")},
-                                                                                      .duration = 0}},
-                                                                   }}});
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states =
+                    {{.name = "Idle", .clip = idle},
+                     {.name = "PopIn", .clip = pop, .transitions = {{.to = "Idle", .exit_time = 1, .duration = 0}}}},
+                .any_state = {{.to = "PopIn", .conditions = {Condition::Trigger("PopIn")}, .duration = 0}},
+            }}});
     }();
     return graph;
 }
@@ -72,14 +67,11 @@ GraphRef SiteGraph() {
         const Curve flat = Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 0}});
         gone->Scale("", Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 1.2f}}), flat,
                     Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 1.2f}}));
-        return std::make_shared<const AnimatorGraph>(AnimatorGraph{.layers = {{
-                                                                       .states = {{.name = "Working", .clip = work},
-                                                                                  {.name = "Destroy", .clip = gone}},
-                                                                       .any_state = {{.to = "Destroy",
-                                                                                      .conditions = {Condition::Trigger(
-                                                                                          "Destroy")},
-                                                                                      .duration = 0}},
-                                                                   }}});
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states = {{.name = "Working", .clip = work}, {.name = "Destroy", .clip = gone}},
+                .any_state = {{.to = "Destroy", .conditions = {Condition::Trigger("Destroy")}, .duration = 0}},
+            }}});
     }();
     return graph;
 }
@@ -98,7 +90,10 @@ void BuildTimer(Object& root) {
     game_ui::Label(card, "⏳", 40).object().Get<RectTransform>()->Place({0, 0.5f}, {34, 0}, {60, 60});
     Object& bar = card.AddChild("Bar");
     bar.Add<RectTransform>().Place({0.5f, 0}, {24, 20}, {120, 20});
-    bar.Add<Image>().SetSprite(game_ui::RoundedSprite(10)).SetType(ImageType::Sliced).SetColor(p::Shade(p::kCream, 0.2f));
+    bar.Add<Image>()
+        .SetSprite(game_ui::RoundedSprite(10))
+        .SetType(ImageType::Sliced)
+        .SetColor(p::Shade(p::kCream, 0.2f));
     Object& fill = bar.AddChild("Fill");
     auto& fill_rect = fill.Add<RectTransform>();
     fill_rect.Stretch();
@@ -148,7 +143,7 @@ struct Plan {
     const char* name;
     const kit::Model& (*model)();
     game::Vec2Int size;
-    Vec2 body;  // the solid part, in units, from the back
+    Vec2 body;          // the solid part, in units, from the back
     float depth_front;  // where the front wall stands, −z
     Scene interior;
     Owner owner;
@@ -216,18 +211,54 @@ void BuildBuilding(Object& root, const Plan& plan) {
     building.m_characterPlaceholder = &spot;
 }
 
-const Plan kGarage{"Garage",      models::Garage, {4, 4}, {3.4f, 3}, 1.5f, Scene::GARAGE, Owner::MECHANIC,
-                   30,            {{Type::WOOD, 6}, {Type::STONE, 4}}};
-const Plan kFuel{"FuelStation",   models::FuelStation, {4, 4}, {2.2f, 2}, 1.9f, Scene::FUEL_STATION, Owner::REFUELLER,
-                 40,              {{Type::WOOD, 5}, {Type::STONE, 5}, {Type::COIN, 20}}};
-const Plan kGuest{"GuestHouse",   models::GuestHouse, {4, 4}, {3.2f, 2.8f}, 1.4f, Scene::GUEST_HOUSE, Owner::CASUAL,
-                  45,             {{Type::WOOD, 8}, {Type::STONE, 4}}};
-const Plan kFishing{"FishingHut", models::FishingHut, {4, 4}, {3, 2.8f}, 1.3f, Scene::FISHING_HUT, Owner::FISHERMAN,
-                    30,           {{Type::WOOD, 6}, {Type::COIN, 10}}};
-const Plan kBath{"BathHouse",     models::BathHouse, {4, 4}, {3.2f, 2.8f}, 1.4f, Scene::BATH_HOUSE, Owner::BATHMAN,
-                 50,              {{Type::WOOD, 6}, {Type::STONE, 6}, {Type::COIN, 20}}};
-const Plan kMall{"Mall",          models::Mall, {6, 4}, {5.4f, 3}, 1.5f, Scene::MALL, Owner::MALL_GIRL,
-                 60,              {{Type::WOOD, 10}, {Type::STONE, 8}, {Type::COIN, 40}}};
+const Plan kGarage{"Garage",
+                   models::Garage,
+                   {4, 4},
+                   {3.4f, 3},
+                   1.5f,
+                   Scene::GARAGE,
+                   Owner::MECHANIC,
+                   30,
+                   {{Type::WOOD, 6}, {Type::STONE, 4}}};
+const Plan kFuel{"FuelStation",
+                 models::FuelStation,
+                 {4, 4},
+                 {2.2f, 2},
+                 1.9f,
+                 Scene::FUEL_STATION,
+                 Owner::REFUELLER,
+                 40,
+                 {{Type::WOOD, 5}, {Type::STONE, 5}, {Type::COIN, 20}}};
+const Plan kGuest{"GuestHouse",
+                  models::GuestHouse,
+                  {4, 4},
+                  {3.2f, 2.8f},
+                  1.4f,
+                  Scene::GUEST_HOUSE,
+                  Owner::CASUAL,
+                  45,
+                  {{Type::WOOD, 8}, {Type::STONE, 4}}};
+const Plan kFishing{"FishingHut",
+                    models::FishingHut,
+                    {4, 4},
+                    {3, 2.8f},
+                    1.3f,
+                    Scene::FISHING_HUT,
+                    Owner::FISHERMAN,
+                    30,
+                    {{Type::WOOD, 6}, {Type::COIN, 10}}};
+const Plan kBath{"BathHouse",
+                 models::BathHouse,
+                 {4, 4},
+                 {3.2f, 2.8f},
+                 1.4f,
+                 Scene::BATH_HOUSE,
+                 Owner::BATHMAN,
+                 50,
+                 {{Type::WOOD, 6}, {Type::STONE, 6}, {Type::COIN, 20}}};
+const Plan kMall{"Mall",           models::Mall, {6, 4},
+                 {5.4f, 3},        1.5f,         Scene::MALL,
+                 Owner::MALL_GIRL, 60,           {{Type::WOOD, 10}, {Type::STONE, 8}, {Type::COIN, 40}}};
 
 const Template kSiteTemplate{"BuildingParts/ConstructionSite", BuildSite};
 const Template kTimerTemplate{"BuildingParts/Timer", BuildTimer};
@@ -254,8 +285,8 @@ std::shared_ptr<Material> PathMaterial(models::PathShape shape) {
 }
 
 const std::vector<std::string>& BuildingNames() {
-    static const std::vector<std::string> names = {"Garage", "FuelStation", "GuestHouse",
-                                                   "FishingHut", "BathHouse", "Mall"};
+    static const std::vector<std::string> names = {"Garage",     "FuelStation", "GuestHouse",
+                                                   "FishingHut", "BathHouse",   "Mall"};
     return names;
 }
 

@@ -166,8 +166,8 @@ void Building::Build() {
         }
     }
     if (m_builtParticle) {
-        Object& burst = engine::Instantiate(m_builtParticle, object().Position() + Vec3(0, kBurstHeight, 0),
-                                            Quat(1, 0, 0, 0));
+        Object& burst =
+            engine::Instantiate(m_builtParticle, object().Position() + Vec3(0, kBurstHeight, 0), Quat(1, 0, 0, 0));
         if (const Ref<engine::ParticleSystem> particles = burst.GetInChildren<engine::ParticleSystem>()) {
             particles->Play();
         }
@@ -315,7 +315,8 @@ void Building::FindPlaceForCar() {
     const Ref<CarController> car = GameManager::itself->m_carController;
     if (!car) return;
     for (const Ref<Building>& building : BuildingData::itself->m_allBuildingsOnMap()) {
-        if (!building || engine::Length(building->object().Position() - car->object().Position()) >= kCarClearance) continue;
+        if (!building || engine::Length(building->object().Position() - car->object().Position()) >= kCarClearance)
+            continue;
         car->object().SetPosition(building->object().Position() - Vec3(0, 0, kCarMoveBack));
         car->SavePos();
     }

@@ -1,5 +1,6 @@
 // Stand-ins for what the buildings call of features that are still being built: inhabitants, mounts and photo
-// mode, and the garage's car list. Each is weak, so the feature's own definition replaces it as soon as it is linked in.
+// mode, and the garage's car list. Each is weak, so the feature's own definition replaces it as soon as it is linked
+// in.
 
 #include "game/minigames/cars/car_templates_list.h"
 #include "game/minigames/mounts/mount.h"

@@ -223,7 +223,7 @@ void BuildingUI::SetBuildingModeActive(bool entering, Ref<Building> buildable) {
 void BuildingUI::SetBuildingPos() {
     if (!m_camera) return;
     const Vec2 pointer = isMobile && engine::Input::TouchCount() > 0 ? engine::Input::Touches().front().position
-                                                                        : engine::Input::PointerPosition();
+                                                                     : engine::Input::PointerPosition();
     const engine::RaycastHit hit = engine::Physics::Raycast(m_camera->ScreenPointToRay(pointer),
                                                             engine::Physics::kFarthest, {.mask = walkableMask});
     if (!hit) return;
@@ -323,9 +323,10 @@ void BuildButton::InitButtonData() {
         if (i >= 1) y -= kEntryStep;
         if (entry.ChildCount() > 1) {
             if (const Ref<engine::Image> icon = entry.Child(1).Get<engine::Image>()) {
-                if (const SpriteRef sprite = ResourceSystem::itself
-                                                 ? ResourceSystem::itself->ReturnSpriteByResourceType(costs[i].resourceType)
-                                                 : SpriteRef()) {
+                if (const SpriteRef sprite =
+                        ResourceSystem::itself
+                            ? ResourceSystem::itself->ReturnSpriteByResourceType(costs[i].resourceType)
+                            : SpriteRef()) {
                     icon->SetSprite(*sprite);
                 }
             }

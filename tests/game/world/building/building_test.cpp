@@ -91,7 +91,8 @@ TEST_F(BuildingTest, TheFootprintNeedsEveryNodeFreeAndOnTheGrid) {
 }
 
 TEST_F(BuildingTest, TheCountdownReadsHoursMinutesOrSeconds) {
-    const std::pair<int, const char*> cases[] = {{3600, "1h 0min"}, {3599, "59min 59s"}, {59, "59s"}, {7260, "2h 1min"}};
+    const std::pair<int, const char*> cases[] = {
+        {3600, "1h 0min"}, {3599, "59min 59s"}, {59, "59s"}, {7260, "2h 1min"}};
     for (const auto& [seconds, label] : cases) EXPECT_EQ(game::BuildingTimer::FormatTime(seconds), label) << seconds;
 }
 
@@ -199,10 +200,11 @@ TEST_F(BuildingTest, APathRunsAlongZThenXAndTakesItsShape) {
     EXPECT_TRUE(turned({21, 19}, -90));
     EXPECT_TRUE(turned({22, 19}, -90)) << "an end joined on its -x side";
     EXPECT_TRUE(turned({20, 20}, 0)) << "an end joined on its -y side";
-    EXPECT_EQ(PathTileManager::itself->ReturnTile({20, 19})->materials.front(), PathTileManager::itself->m_matPathCorner);
+    EXPECT_EQ(PathTileManager::itself->ReturnTile({20, 19})->materials.front(),
+              PathTileManager::itself->m_matPathCorner);
 
-    const std::tuple<int, int, float> angles[] = {{1, 0, 90},   {1, 1, 90},   {1, -1, 0}, {0, 1, 180},
-                                                  {-1, 1, 180}, {-1, 0, -90}, {-1, -1, -90}, {0, -1, 0}, {0, 0, 0}};
+    const std::tuple<int, int, float> angles[] = {{1, 0, 90},   {1, 1, 90},    {1, -1, 0}, {0, 1, 180}, {-1, 1, 180},
+                                                  {-1, 0, -90}, {-1, -1, -90}, {0, -1, 0}, {0, 0, 0}};
     for (const auto& [x, y, degrees] : angles) EXPECT_EQ(PathTileManager::CalculateNodeAngle(x, y), degrees);
 }
 
