@@ -11,7 +11,6 @@
 #include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
 #include "content/screens/photo_screens.h"
-#include "content/screens/resource_counters.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -257,10 +256,9 @@ void BuildMainMap() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud();
+    BuildBuildingGround(BuildHud());
     BuildDialogBubble();
     BuildPhotoMode();
-    BuildResourceCounters(*Scenes::FindByName("WorldCamera", Search::IncludeInactive));
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     BuildPetShop();
     Instantiate(Templates::Load("WalkCursor"));

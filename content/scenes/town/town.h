@@ -50,4 +50,8 @@ void BuildPetShop();
 // The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
 void BuildNature();
 
+// The building ground (building_ground.cpp), with the path tiles, the building mode under `hud` and the resource
+// counters; after the bridges, the camera rig and the HUD.
+void BuildBuildingGround(engine::Object& hud);
+
 }  // namespace content::town

@@ -1,5 +1,7 @@
 #include "game/core/hud/ui_system.h"
 
+#include "game/world/building/building_timer.h"
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
@@ -15,6 +17,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/ui/ui_touch_button.h"
+#include "game/world/building/building_timer.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/resources/resource_system.h"
@@ -139,6 +142,13 @@ Ref<engine::Button> UISystem::ReturnZoomOutButton() const { return m_zoomOutBtn;
 void UISystem::AddBuildTimer(Ref<BuildingTimer> timer) { m_buildingTimersOnScreen.push_back(timer); }
 
 void UISystem::RemoveBuildTimer(Ref<BuildingTimer> timer) { std::erase(m_buildingTimersOnScreen, timer); }
+
+void UISystem::SetBuildingTimersActive(bool state) {
+    for (const Ref<BuildingTimer>& timer : m_buildingTimersOnScreen) {
+        if (timer) timer->SetActive(state);
+    }
+    buildingTimersEnabled = state;
+}
 
 void UISystem::SetCheatToggle() {
     if (uiToggle == UI_CHEAT_TOGGLE::UI_ENABLED) {

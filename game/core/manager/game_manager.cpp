@@ -27,7 +27,10 @@
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/podium/minigame_button.h"
 #include "game/minigames/podium/podium_scene.h"
+#include "game/world/building/building_data.h"
+#include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/mission_manager.h"
+#include "game/world/path_tiles/path_tile_manager.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource_system.h"
 #include "sdk/ads/scheduler/ad_services.h"
@@ -100,12 +103,14 @@ void GameManager::OnCreate() {
             Inventory::Init();
             if (scene_type != S::TENNIS_MINIGAME) {
                 WorldGrid::Init();
+                PathTileManager::Init();
                 WorldGenerator::Init();
             }
             InitResourceSystem();
             UISystem::Init();
             CollectionManager::Init();
             PetManager::Init();
+            BuildingData::LoadBuildingsData();
             OcuppiedZone::SetOccupiedZones();
             MissionManager::Init();
             break;
@@ -128,6 +133,11 @@ void GameManager::OnStart() {
     isInSlowMO = false;
     AnalyticsWrapper::TrackSceneStart(engine::Scenes::ActiveName());
     SceneList::SetSceneData({.isSet = false});
+    PathTileManager::RefreshPath();
+    if (scene_type != S::CHARACTER_SELECTION && scene_type != S::RACE_MINIGAME && scene_type != S::PODIUM &&
+        scene_type != S::MAIN_MAP && BuildingUI::itself) {
+        BuildingUI::itself->SetBuildingUIOff(true, false);
+    }
     if (m_onTransitionCallback) {
         const OnTransitionToSceneDelegate callback = std::move(m_onTransitionCallback);
         m_onTransitionCallback = {};
@@ -241,6 +251,7 @@ void GameManager::SetAnimatorBoolForPlayerFalse(std::string boolName) {
 
 void GameManager::Saveprogress() {
     if (scene_type != S::MAIN_MAP && scene_type != S::TUTORIAL) return;
+    PathTileManager::SaveProgress();
     PlayerPositionData::SavePlayerPosition();
     if (m_carController) m_carController->SavePos();
 }

@@ -3,6 +3,7 @@
 // A building: planned on the grid, constructed over a timer, then built with its inhabitant, doorway and side
 // object. On each building template and on each copy placed in a scene.
 
+#include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/manager/scene_list.h"
@@ -76,7 +77,16 @@ public:
     Ref<Object> ReturnHouseCharacter() const;
     Ref<Object> ReturnGroundPath() const;
 
+    // Moves the building and the timer's registration along; the timer calls it as each second ends.
+    void SetBuildTimeLeft(int seconds) { buildTimeLeft_ = seconds; }
+
 private:
+    void OnStart() override;
+    engine::Routine BuildTransition();
+    // The copy of m_constructionSite while one stands.
+    Ref<Object> constructionSite_;
+    Ref<engine::Animator> modelAnimator_;
+    bool renderersFound_ = false;
     int buildingId_ = 0;
     int buildTimeLeft_ = 0;
     BUILDING_STATE buildingState_ = BUILDING_STATE::PLANNING;

@@ -66,7 +66,13 @@ public:
     static void SetBuildingButtonsUnlocked(bool unlockAll);
     static void UnlockNewBuilding(Ref<BuildButton> buildButton);
     // Copies created or placed in the current scene.
-    std::vector<Ref<Building>>& m_allBuildingsOnMap() { return m_allBuildingsOnMap_; }
+    std::vector<Ref<Building>>& m_allBuildingsOnMap();
+    // The next building id: past the stored counter and every saved id, and stored as the new counter.
+    static int NextBuildingId();
+    // The template a record names, only when it is a registered building template.
+    static Ref<Building> ReturnTemplate(const std::string& prefabName);
+    // Where templates are registered.
+    static constexpr const char* TEMPLATE_FOLDER = "Buildings/";
 
 private:
     std::vector<Ref<Building>> m_allBuildingsOnMap_;

@@ -22,7 +22,13 @@ public:
     // Hides the label while zoomed.
     void SetActive(bool state);
 
+    int TimeLeft() const { return timeLeft; }
+    // The label for that many seconds: "1h 0min", "59min 59s", "59s".
+    static std::string FormatTime(int seconds);
+
 private:
+    void OnUpdate() override;
+
     Ref<Building> m_targetBuilding;
     int allBuildingTime = 0;
     int timeLeft = 0;

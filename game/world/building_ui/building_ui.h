@@ -48,12 +48,28 @@ public:
     bool IsBuildUIActive() const;
     void UnlockNewBuilding(Ref<BuildButton> buildButton);
 
+    Ref<Building> ReturnCurrentBuildable() const { return m_currentBuildable; }
+    const std::vector<Ref<BuildButton>>& ReturnButtons() const { return m_buttons; }
+
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OpenTable();
+    void CloseTable();
+    void Decline();
+
+    // Bool "Enabled": the table is open; switched off until the table first opens.
+    Ref<engine::Animator> m_animator;
+    engine::Color currentAvailabilityTint;
+    bool hasAvailabilityTint = false;
     Ref<Building> m_currentBuildable;
     Vec3 lastHitPosition;
     Vec2 lastMousePosition;
     Ref<engine::Camera> m_camera;
     std::vector<Ref<BuildButton>> m_buttons;
+    Ref<engine::Text> m_logCount, m_stoneCount, m_coinCount;
+    bool isMobile = false;
 };
 
 // One entry of the build table.
@@ -71,6 +87,15 @@ public:
     void SetButtonNotAvailable(bool state);
     void SetBuildingButtonUnlocked();
     void ShowMissingIngredientAnimation();
+    // The cost entries, one per cost item; each entry's child 2 is its missing mark.
+    const std::vector<Ref<engine::RectTransform>>& ReturnCostEntries() const { return m_resourcePlaceholderClones; }
+
+private:
+    Ref<BuildingUI> m_buildingUI;
+    Ref<engine::Button> m_button;
+    std::vector<Ref<engine::RectTransform>> m_resourcePlaceholderClones;
+    std::vector<Ref<engine::Text>> m_resourceCountText;
+    std::vector<Ref<engine::Animator>> m_animatorsNotEnough;
 };
 
 }  // namespace game

@@ -28,8 +28,12 @@ public:
     static void CheckNeighborAndSetMaterial(Vec2Int cell);
     static float CalculateNodeAngle(int xVal, int yVal);
 
+    // The tile in a cell, or none.
+    Ref<engine::MeshRenderer> ReturnTile(Vec2Int cell) const;
+
 private:
-    std::vector<Ref<engine::Renderer>> m_pathGrid;
+    // Element x index * PATH_GRID_SIZE + y index; empty until Init.
+    std::vector<Ref<engine::MeshRenderer>> m_pathGrid;
 };
 
 }  // namespace game

@@ -1,0 +1,204 @@
+#include "content/screens/building_screen.h"
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
+#include "content/screens/panel_pop.h"
+#include "content/templates/buildings/building_templates.h"
+#include "content/templates/ui/resource_icons.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/hud/ui_system.h"
+#include "game/world/building/building.h"
+#include "game/world/building_ui/building_ui.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource_system.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using namespace game_ui::colors;
+namespace p = kit::palette;
+using Type = game::ResourceSystem::RESOURCE_TYPE;
+
+constexpr float kCardScale = 0.6f;  // cards are laid out at full size and shown smaller
+
+const Layer kWalkable{"Walkable"};
+
+// One cost entry of a card: a shake on "NotEnough"; child 1 the icon, child 2 the missing mark, and the count.
+GraphRef ShakeGraph() {
+    static const GraphRef graph = [] {
+        auto idle = std::make_shared<Clip>("Idle");
+        idle->Rotation("", {}, {}, Curve::Constant(0));
+        auto shake = std::make_shared<Clip>("NotEnough");
+        shake
+            ->Rotation("", {}, {},
+                       Curve::Smooth({{0, 0}, {0.06f, 14}, {0.14f, -14}, {0.22f, 9}, {0.3f, -5}, {0.38f, 0}}))
+            .Scale("", Curve::Smooth({{0, 1}, {0.1f, 1.2f}, {0.38f, 1}}),
+                   Curve::Smooth({{0, 1}, {0.1f, 1.2f}, {0.38f, 1}}), {});
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states = {{.name = "Idle", .clip = idle},
+                           {.name = "NotEnough",
+                            .clip = shake,
+                            .transitions = {{.to = "Idle", .exit_time = 1, .duration = 0}}}},
+                .any_state = {{.to = "NotEnough", .conditions = {Condition::Trigger("NotEnough")}, .duration = 0}},
+            }}});
+    }();
+    return graph;
+}
+
+void BuildCostEntry(Object& root) {
+    root.Add<RectTransform>().Place({0.5f, 0}, {0, 0}, {124, 96});
+    Object& back = root.AddChild("Back");
+    back.Add<RectTransform>().Stretch();
+    back.Add<Image>()
+        .SetSprite(game_ui::RoundedSprite(22))
+        .SetType(ImageType::Sliced)
+        .SetColor(p::Shade(kCream, 0.08f));
+    Object& icon = root.AddChild("Icon");
+    icon.Add<RectTransform>().Place({0, 0.5f}, {36, 0}, {60, 60});
+    icon.Add<Image>().SetRaycastTarget(false);
+    Object& missing = root.AddChild("Missing");
+    missing.Add<RectTransform>().Place({1, 1}, {-8, -8}, {44, 44});
+    game_ui::Label(missing, "❗", 34);
+    Object& count = root.AddChild("Count");
+    count.Add<RectTransform>().Place({1, 0.5f}, {-34, 0}, {64, 60});
+    count.Add<Text>().SetText("0").SetSize(40);
+    root.Add<Animator>().graph = ShakeGraph();
+}
+
+const Template kCostEntry{"BuildingParts/CostEntry", BuildCostEntry};
+
+struct Card {
+    const char* name;
+    const char* picture;
+    Color color;
+};
+const Card kCards[] = {
+    {"Garage", "🔧", kSea},      {"FuelStation", "⛽", kBerry}, {"GuestHouse", "🛏️", kPlum},
+    {"FishingHut", "🎣", kLeaf}, {"BathHouse", "🛁", kSky},     {"Mall", "🛍️", kSun},
+};
+
+Object& Counter(Object& parent, const char* name, Vec2 at, ResourceIcon icon) {
+    Object& counter = game_ui::Panel(parent, name, {{0.5f, 1}, at, {170, 80}}, kCream);
+    Object& picture = counter.AddChild("Icon");
+    picture.Add<RectTransform>().Place({0, 0.5f}, {42, 0}, {60, 60});
+    picture.Add<Image>().SetSprite(*ResourceIconSprite(icon)).SetRaycastTarget(false);
+    Text& count = game_ui::Label(counter, "0", 40);
+    count.object().Get<RectTransform>()->Place({1, 0.5f}, {-52, 0}, {90, 60});
+    return counter;
+}
+
+}  // namespace
+
+Object& BuildBuildingUi(Object& hud) {
+    Object& root = hud.AddChild("BuildingUI");
+    root.Add<RectTransform>().Stretch();
+    auto& ui = root.Add<game::BuildingUI>();
+
+    Object& toggle = root.AddChild("BuildToggle");
+    toggle.Add<RectTransform>().Place({1, 0}, {-86, 86}, {130, 130});
+    ui.m_openUIbutton =
+        &game_ui::RoundButton(toggle, "BuildToggleButton", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kSun, "🔨", 66);
+    ui.m_togglePanelCont = &toggle;
+
+    // The table pops in from a child, so that hiding it never stops the animator.
+    Object& table = root.AddChild("BuildTable");
+    table.Add<RectTransform>().Stretch();
+    Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {0, -20}, {940, 420}}, kCream);
+    ui.m_buildingUItable = &table;
+    ui.m_closeUIbutton =
+        &game_ui::RoundButton(body, "BuildTableClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
+    ui.m_logPlaceholder = &Counter(table, "TableWood", {-200, -60}, ResourceIcon::Wood);
+    ui.m_stonePlaceholder = &Counter(table, "TableStone", {0, -60}, ResourceIcon::Stone);
+    ui.m_coinPlaceholder = &Counter(table, "TableCoins", {200, -60}, ResourceIcon::Coin);
+
+    for (int i = 0; i < 6; ++i) {
+        const Card& card = kCards[i];
+        // The cost entries sit at the card's foot; the picture above them.
+        Object& slot = body.AddChild(std::string(card.name) + "Slot");
+        slot.Add<RectTransform>().Place({0, 0.5f}, {100.f + 148.f * i, -10}, {250, 324});
+        slot.SetLocalScale(Vec3(kCardScale));
+        Button& button = game_ui::RoundButton(slot, std::string(card.name) + "Button",
+                                              {{0.5f, 0.5f}, {0, 0}, {250, 324}}, card.color, card.picture, 110);
+        button.object().Get<RectTransform>()->SetPivot({0.5f, 0.5f});
+        if (const Ref<Text> label = button.object().GetInChildren<Text>()) {
+            label->object().Get<RectTransform>()->Place({0.5f, 1}, {0, -90}, {220, 140});
+        }
+        auto& entry = button.object().Add<game::BuildButton>();
+        entry.m_resourcePlaceholderBase = kCostEntry.Prototype();
+        if (const Ref<Object> prototype = Templates::Load(std::string("Buildings/") + card.name)) {
+            entry.m_buildingToBuild = prototype->Get<game::Building>();
+        }
+        Object& lock = button.object().AddChild("Lock");
+        lock.Add<RectTransform>().Stretch();
+        lock.Add<Image>()
+            .SetSprite(game_ui::RoundedSprite(24))
+            .SetType(ImageType::Sliced)
+            .SetColor(Color::Hex(0x233a5e, 0.55f));
+        game_ui::Label(lock, "🔒", 90);
+        entry.m_maskLocked = &lock;
+    }
+
+    ui.m_confirmButton = &game_ui::RoundButton(root, "BuildConfirm", {{0.5f, 0}, {90, 90}, {140, 120}}, kLeaf, "✔", 64);
+    ui.m_declineButton =
+        &game_ui::RoundButton(root, "BuildDecline", {{0.5f, 0}, {-90, 90}, {140, 120}}, kBerry, "✖", 60);
+
+    auto material = std::make_shared<Material>("BuildPreview", Shading::Transparent);
+    ui.m_AvailabilityMaterial = material;
+    ui.availableBuildingTint = Color{0.55f, 1, 0.55f, 0.8f};
+    ui.nonAvailableBuildingTint = Color{1, 0.45f, 0.45f, 0.8f};
+    ui.walkableMask = kWalkable;
+    auto& animator = root.Add<Animator>();
+    animator.graph = PopByBool("BuildTable", "Enabled");
+    animator.update_mode = AnimatorUpdate::Unscaled;
+    return root;
+}
+
+Object& BuildResourceCounters(Object& world_camera) {
+    // A world canvas just in front of the camera, so that loot flies to it through the world; the camera keeps
+    // it the same size on screen at every zoom.
+    constexpr float kUnitsPerPixel = 6.f / 720;  // the view is 6 units tall at the nearest zoom
+    Object& root = world_camera.AddChild("ResourceCounters", {0, 0, 1});
+    root.Add<RectTransform>().SetSizeDelta({960, 720});
+    root.Add<Canvas>().SetWorld({.scale = 1});
+    root.SetLocalScale(Vec3(kUnitsPerPixel));
+    auto& system = root.Add<game::ResourceSystem>();
+    system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {-190, -60}, ResourceIcon::Wood);
+    system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, -60}, ResourceIcon::Stone);
+    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {190, -60}, ResourceIcon::Coin);
+    system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
+    system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
+    system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
+    return root;
+}
+
+namespace {
+
+const kit::ShowcaseScreen kBuildTableShowcase{
+    "build_table", [] {
+        Object& hud = BuildHud();
+        game::Inventory::Init().AddItem(Type::WOOD, 6);
+        Object& ui = BuildBuildingUi(hud);
+        ui.Get<Animator>()->SetBool("Enabled", true);
+        for (const Ref<game::BuildButton>& button : ui.GetAllInChildren<game::BuildButton>()) {
+            if (button->object().name != "MallButton") {
+                button->buildingUnlocked = true;
+            }
+        }
+    }};
+
+}  // namespace
+
+}  // namespace content

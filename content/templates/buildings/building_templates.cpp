@@ -1,0 +1,293 @@
+// The six buildings the player builds, each with its construction site, countdown, burst, doorway and owner, and
+// the path tile that joins them.
+
+#include "content/templates/buildings/building_templates.h"
+
+#include <array>
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/models/building_models.h"
+#include "content/screens/game_ui.h"
+#include "content/templates/ui/resource_icons.h"
+#include "engine/animation/animator.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/core/grid/ocuppied_zone.h"
+#include "game/core/manager/transition_radius.h"
+#include "game/world/building/building.h"
+#include "game/world/building/building_timer.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using game::Building;
+using Scene = game::SceneList::SCENE_INDEX;
+using Owner = game::Character::NPC_TYPE;
+using Type = game::ResourceSystem::RESOURCE_TYPE;
+
+const Layer kBlocking{"Buildings"};
+
+GraphRef PopInGraph() {
+    static const GraphRef graph = [] {
+        auto idle = std::make_shared<Clip>("Idle");
+        idle->Scale("", Curve::Constant(1), Curve::Constant(1), Curve::Constant(1));
+        auto pop = std::make_shared<Clip>("PopIn");
+        const Curve wide = Curve::Smooth({{0, 0.2f}, {0.22f, 1.15f}, {0.34f, 0.95f}, {0.45f, 1}});
+        const Curve tall = Curve::Smooth({{0, 0.1f}, {0.18f, 1.25f}, {0.32f, 0.92f}, {0.45f, 1}});
+        pop->Scale("", wide, tall, wide);
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states =
+                    {{.name = "Idle", .clip = idle},
+                     {.name = "PopIn", .clip = pop, .transitions = {{.to = "Idle", .exit_time = 1, .duration = 0}}}},
+                .any_state = {{.to = "PopIn", .conditions = {Condition::Trigger("PopIn")}, .duration = 0}},
+            }}});
+    }();
+    return graph;
+}
+
+// The site's crane swings to and fro while it stands; "Destroy" squashes it into the ground.
+GraphRef SiteGraph() {
+    static const GraphRef graph = [] {
+        auto work = std::make_shared<Clip>("Working", ClipWrap::Loop);
+        work->Rotation("Crane", {}, Curve::Smooth({{0, -20}, {1.5f, 25}, {3, -20}}), {});
+        auto gone = std::make_shared<Clip>("Destroy");
+        const Curve flat = Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 0}});
+        gone->Scale("", Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 1.2f}}), flat,
+                    Curve::Smooth({{0, 1}, {0.12f, 1.1f}, {0.5f, 1.2f}}));
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states = {{.name = "Working", .clip = work}, {.name = "Destroy", .clip = gone}},
+                .any_state = {{.to = "Destroy", .conditions = {Condition::Trigger("Destroy")}, .duration = 0}},
+            }}});
+    }();
+    return graph;
+}
+
+void BuildSite(Object& root) {
+    kit::AddModel(root, models::ConstructionSite());
+    kit::AddDustPuff(root).object().SetLocalPosition({0, 0.2f, -1});
+    root.Add<Animator>().graph = SiteGraph();
+}
+
+// A countdown card over the site that faces the camera: an hourglass, a filling bar and the time left.
+void BuildTimer(Object& root) {
+    root.Add<RectTransform>().SetSizeDelta({200, 84});
+    root.Add<Canvas>().SetWorld({.scale = 0.009f});
+    Object& card = game_ui::Panel(root, "TimerCard", {{0.5f, 0.5f}, {0, 0}, {200, 84}}, game_ui::colors::kCream);
+    game_ui::Label(card, "⏳", 40).object().Get<RectTransform>()->Place({0, 0.5f}, {34, 0}, {60, 60});
+    Object& bar = card.AddChild("Bar");
+    bar.Add<RectTransform>().Place({0.5f, 0}, {24, 20}, {120, 20});
+    bar.Add<Image>()
+        .SetSprite(game_ui::RoundedSprite(10))
+        .SetType(ImageType::Sliced)
+        .SetColor(p::Shade(p::kCream, 0.2f));
+    Object& fill = bar.AddChild("Fill");
+    auto& fill_rect = fill.Add<RectTransform>();
+    fill_rect.Stretch();
+    fill.Add<Image>().SetSprite(game_ui::RoundedSprite(10)).SetType(ImageType::Sliced).SetColor(p::kGrass);
+    auto& slider = bar.Add<Slider>();
+    slider.fill_rect = &fill_rect;
+    slider.SetInteractable(false);
+    Text& label = game_ui::Label(card, "", 30);
+    label.object().Get<RectTransform>()->Place({0.5f, 1}, {24, -26}, {130, 40});
+    auto& timer = root.Add<game::BuildingTimer>();
+    timer.m_timeFiller = &slider;
+    timer.m_textTimer = &label;
+    timer.m_timerVisual = &card;
+}
+
+void BuildBurst(Object& root) {
+    kit::AddSparkleBurst(root);
+    kit::AddConfetti(root);
+}
+
+// A flat 2 × 2 quad in its own x-y plane, its face towards −z; standing it at (90, 0, angle) lays it on the ground.
+std::shared_ptr<Mesh> TileMesh() {
+    static const std::shared_ptr<Mesh> mesh = [] {
+        auto made = std::make_shared<Mesh>("PathTile");
+        made->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+        made->normals.assign(4, {0, 0, -1});
+        made->colors.assign(4, Color{1, 1, 1, 1});
+        made->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        made->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+        made->RecalculateBounds();
+        return made;
+    }();
+    return mesh;
+}
+
+void BuildPathTile(Object& root) {
+    // The tile covers the four nodes round the corner it stands on.
+    Object& face = root.AddChild("Tile", {-0.5f, 0, -0.5f});
+    face.SetLocalEuler({90, 0, 0});
+    auto& renderer = face.Add<MeshRenderer>();
+    renderer.mesh = TileMesh();
+    renderer.materials = {PathMaterial(models::PathShape::Straight)};
+    renderer.cast_shadows = false;
+}
+
+struct Plan {
+    const char* name;
+    const kit::Model& (*model)();
+    game::Vec2Int size;
+    Vec2 body;          // the solid part, in units, from the back
+    float depth_front;  // where the front wall stands, −z
+    Scene interior;
+    Owner owner;
+    int build_seconds;
+    std::vector<std::pair<Type, int>> cost;
+};
+
+void BuildBuilding(Object& root, const Plan& plan) {
+    auto& building = root.Add<Building>();
+    building.buildingSize = plan.size;
+    for (const auto& [type, count] : plan.cost) building.m_resourceNeeded.emplace_back(type, count);
+    building.sceneTransition = plan.interior;
+    building.m_houseOwner = plan.owner;
+    building.buildTime = plan.build_seconds;
+    building.m_constructionSite = Templates::Load("BuildingParts/ConstructionSite");
+    building.m_buildingTimer = Templates::Load("BuildingParts/Timer");
+    building.m_builtParticle = Templates::Load("BuildingParts/Burst");
+    // The path leaves from the lawn before the door, clear of the footprint.
+    building.pathConnectionNode = {0, -(plan.size.y / 2 + 2)};
+
+    Object& model = root.AddChild("Model");
+    kit::AddModel(model, plan.model());
+    building.m_buildingPlaceholder = &model;
+    auto& animator = model.Add<Animator>();
+    animator.graph = PopInGraph();
+    building.m_animator = &animator;
+
+    Object& shadow = root.AddChild("Shadow");
+    kit::AddModel(shadow, models::BuildingShadow({plan.size.x + 0.6f, plan.size.y + 0.6f}));
+    building.m_buildingShadow = &shadow;
+
+    Object& arrow = root.AddChild("Arrow", {0, 3.6f, 0});
+    static const kit::Model marker = [] {
+        kit::Model m("BuildArrow", 31);
+        m.Part("").Cone(0.4f, 0.7f, 10).Turn({180, 0, 0}).Color(p::kYellow);
+        return m;
+    }();
+    kit::AddModel(arrow, marker);
+    building.m_ArrowPlaceholder = &arrow;
+
+    const float back = plan.size.y / 2.f;
+    const float body_z = back - plan.body.y / 2;
+    Object& colliders = root.AddChild("Colliders", {0, 1, body_z});
+    colliders.layer = kBlocking;
+    colliders.Add<BoxCollider>().size = {plan.body.x, 2, plan.body.y};
+    building.m_colliders = &colliders;
+
+    Object& zone = root.AddChild("OccupiedZone", {0, 1, body_z});
+    zone.layer = Layer::IgnoreRaycast();
+    auto& zone_box = zone.Add<BoxCollider>();
+    zone_box.size = {plan.body.x, 2, plan.body.y};
+    zone_box.is_trigger = true;
+    zone.Add<game::OcuppiedZone>().m_occupiedZone = {&zone_box};
+    zone.SetActive(false);
+    building.m_ocuppiedZone = zone.Get<game::OcuppiedZone>();
+
+    // The doorway stands on the step in front of the door, on a child: a path tile clears interactables it is
+    // laid over, and never the building's own.
+    Object& door = root.AddChild("Entrance", {0, 0, -plan.depth_front - 0.45f});
+    door.Add<game::TransitionRadius>().to_scene = plan.interior;
+    building.entrance_object = &door;
+
+    Object& spot = root.AddChild("OwnerSpot", {-1.2f, 0, -plan.depth_front - 1.2f});
+    spot.SetLocalEuler({0, 180, 0});
+    building.m_characterPlaceholder = &spot;
+}
+
+const Plan kGarage{"Garage",
+                   models::Garage,
+                   {4, 4},
+                   {3.4f, 3},
+                   1.5f,
+                   Scene::GARAGE,
+                   Owner::MECHANIC,
+                   30,
+                   {{Type::WOOD, 6}, {Type::STONE, 4}}};
+const Plan kFuel{"FuelStation",
+                 models::FuelStation,
+                 {4, 4},
+                 {2.2f, 2},
+                 1.9f,
+                 Scene::FUEL_STATION,
+                 Owner::REFUELLER,
+                 40,
+                 {{Type::WOOD, 5}, {Type::STONE, 5}, {Type::COIN, 20}}};
+const Plan kGuest{"GuestHouse",
+                  models::GuestHouse,
+                  {4, 4},
+                  {3.2f, 2.8f},
+                  1.4f,
+                  Scene::GUEST_HOUSE,
+                  Owner::CASUAL,
+                  45,
+                  {{Type::WOOD, 8}, {Type::STONE, 4}}};
+const Plan kFishing{"FishingHut",
+                    models::FishingHut,
+                    {4, 4},
+                    {3, 2.8f},
+                    1.3f,
+                    Scene::FISHING_HUT,
+                    Owner::FISHERMAN,
+                    30,
+                    {{Type::WOOD, 6}, {Type::COIN, 10}}};
+const Plan kBath{"BathHouse",
+                 models::BathHouse,
+                 {4, 4},
+                 {3.2f, 2.8f},
+                 1.4f,
+                 Scene::BATH_HOUSE,
+                 Owner::BATHMAN,
+                 50,
+                 {{Type::WOOD, 6}, {Type::STONE, 6}, {Type::COIN, 20}}};
+const Plan kMall{"Mall",           models::Mall, {6, 4},
+                 {5.4f, 3},        1.5f,         Scene::MALL,
+                 Owner::MALL_GIRL, 60,           {{Type::WOOD, 10}, {Type::STONE, 8}, {Type::COIN, 40}}};
+
+const Template kSiteTemplate{"BuildingParts/ConstructionSite", BuildSite};
+const Template kTimerTemplate{"BuildingParts/Timer", BuildTimer};
+const Template kBurstTemplate{"BuildingParts/Burst", BuildBurst};
+const Template kTileTemplate{"BuildingParts/PathTile", BuildPathTile};
+
+const Template kGarageTemplate{"Buildings/Garage", [](Object& root) { BuildBuilding(root, kGarage); }};
+const Template kFuelTemplate{"Buildings/FuelStation", [](Object& root) { BuildBuilding(root, kFuel); }};
+const Template kGuestTemplate{"Buildings/GuestHouse", [](Object& root) { BuildBuilding(root, kGuest); }};
+const Template kFishingTemplate{"Buildings/FishingHut", [](Object& root) { BuildBuilding(root, kFishing); }};
+const Template kBathTemplate{"Buildings/BathHouse", [](Object& root) { BuildBuilding(root, kBath); }};
+const Template kMallTemplate{"Buildings/Mall", [](Object& root) { BuildBuilding(root, kMall); }};
+
+}  // namespace
+
+std::shared_ptr<Material> PathMaterial(models::PathShape shape) {
+    static std::array<std::shared_ptr<Material>, 5> made;
+    std::shared_ptr<Material>& material = made[static_cast<int>(shape)];
+    if (material) return material;
+    material = std::make_shared<Material>("PathTile");
+    material->queue = RenderQueue::AlphaTest;
+    material->SetTexture("texture", models::PathTexture(shape));
+    return material;
+}
+
+const std::vector<std::string>& BuildingNames() {
+    static const std::vector<std::string> names = {"Garage",     "FuelStation", "GuestHouse",
+                                                   "FishingHut", "BathHouse",   "Mall"};
+    return names;
+}
+
+}  // namespace content
