@@ -155,7 +155,7 @@ void BuildMainHouse() {
     Object& cupboard = rooms::Furnish(models::Cupboard(p::kTeal), "ToyCupboard", {{5.05f, 0, 0.4f}, -90}, {0.6f, 1.1f});
     auto& toys = cupboard.Add<game::InteractiveFurniture>();
     toys.dialog_text = "My toys! Teddy says hello!";
-    kit::AddAnimator(cupboard, rooms::HingeGraph({.parts = {{"DoorL", {0, 110, 0}}, {"DoorR", {0, -110, 0}}}}));
+    kit::AddAnimator(cupboard, rooms::HingeGraph({.parts = {{"DoorL", {}, {0, 110, 0}}, {"DoorR", {}, {0, -110, 0}}}}));
     rooms::MakeUsable(cupboard, {1.2f, 1.6f, 1.0f}, 1.6f).Action.Bind({toys, &game::InteractiveFurniture::Interact});
 }
 

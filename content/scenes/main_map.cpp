@@ -252,6 +252,7 @@ void BuildMainMap() {
     BuildDressing();
     BuildHouse({-6, 0, 7}, 10);
     BuildHouse({7, 0, -6}, -20);
+    BuildHome();
     NewObject("WorldGrid").Add<game::WorldGrid>();
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))

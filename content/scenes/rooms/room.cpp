@@ -6,6 +6,9 @@
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/synth/sound_library.h"
+#include "content/models/furniture.h"
 #include "content/screens/hud_screen.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -19,6 +22,9 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/skin.h"
+#include "game/world/home/interactive_furniture.h"
+#include "game/world/home/particles_furniture.h"
+#include "game/world/home/sit_furniture.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace content::rooms {
@@ -202,24 +208,58 @@ game::InteractableObject& MakeUsable(Object& object, Vec3 box, float radius) {
 
 GraphRef HingeGraph(const Hinge& hinge) {
     kit::GraphBuilder builder;
-    builder.Trigger(hinge.open_trigger).Trigger(hinge.close_trigger);
-    kit::ClipBuilder closed(hinge.closed_state, 0.1f), opening(hinge.open_state, 0.35f),
-        closing(hinge.closed_state + "Closing", 0.3f);
-    for (const auto& [path, angle] : hinge.parts) {
-        closed.Rotate(path, {{0, {0, 0, 0}}});
-        opening.Rotate(path, {{0, {0, 0, 0}}, {0.35f, angle}});
-        closing.Rotate(path, {{0, angle}, {0.3f, {0, 0, 0}}});
+    builder.Trigger(hinge.move_trigger).Trigger(hinge.rest_trigger);
+    const std::string returning = hinge.rest_state + "Returning";
+    kit::ClipBuilder rest(hinge.rest_state, 0.1f), moving(hinge.moved_state, 0.35f), back(returning, 0.3f);
+    for (const Hinge::Part& part : hinge.parts) {
+        rest.Rotate(part.path, {{0, part.rest}});
+        moving.Rotate(part.path, {{0, part.rest}, {0.35f, part.moved}});
+        back.Rotate(part.path, {{0, part.moved}, {0.3f, part.rest}});
     }
-    const std::string closing_state = hinge.closed_state + "Closing";
     builder.Layer("Base")
-        .State(hinge.closed_state, closed)
-        .State(hinge.open_state, opening)
-        .State(closing_state, closing)
-        .Default(hinge.closed_state)
-        .When(hinge.closed_state, hinge.open_state, {kit::Condition::Trigger(hinge.open_trigger)}, 0)
-        .When(hinge.open_state, closing_state, {kit::Condition::Trigger(hinge.close_trigger)}, 0)
-        .After(closing_state, hinge.closed_state, 0);
+        .State(hinge.rest_state, rest)
+        .State(hinge.moved_state, moving)
+        .State(returning, back)
+        .Default(hinge.rest_state)
+        .When(hinge.rest_state, hinge.moved_state, {kit::Condition::Trigger(hinge.move_trigger)}, 0)
+        .When(hinge.moved_state, returning, {kit::Condition::Trigger(hinge.rest_trigger)}, 0)
+        .After(returning, hinge.rest_state, 0);
     return builder.Build();
+}
+
+Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint, float height) {
+    Object& piece = Furnish(model, std::move(name), spot, footprint);
+    Object& target = piece.AddChild("SeatTarget", {0, height, 0});
+    target.SetWorldEuler({0, 180, 0});
+    auto& seat = piece.Add<game::SitFurniture>();
+    seat.seat_target = &target;
+    seat.animation_curve = Curve::Smooth({{0, 0}, {0.5f, 0.6f}, {1, 0}});
+    game::InteractableObject& use = MakeUsable(piece, {footprint.x + 0.3f, 1, footprint.y + 0.3f}, 1.4f);
+    seat.collider = use.object().Get<Collider>();
+    use.Action.Bind({seat, &game::SitFurniture::Interact});
+    return piece;
+}
+
+Object& AddOpenable(Color body, std::string name, town::Spot spot, std::string line) {
+    Object& piece = Furnish(models::Cupboard(body), std::move(name), spot, {1.1f, 0.6f});
+    auto& openable = piece.Add<game::InteractiveFurniture>();
+    openable.dialog_text = std::move(line);
+    kit::AddAnimator(piece, HingeGraph({.parts = {{"DoorL", {}, {0, 110, 0}}, {"DoorR", {}, {0, -110, 0}}}}));
+    MakeUsable(piece, {1.3f, 1.6f, 0.9f}, 1.6f).Action.Bind({openable, &game::InteractiveFurniture::Interact});
+    return piece;
+}
+
+Object& AddSmoker(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint, Vec3 chimney) {
+    Object& piece = Furnish(model, std::move(name), spot, footprint);
+    auto& toggle = piece.Add<game::ParticlesFurniture>();
+    Object& smoke_at = piece.AddChild("Chimney", chimney);
+    toggle.particles = &kit::AddSmoke(smoke_at);
+    toggle.sound_on = kit::synth::SoundLibrary::Clip("ui_contruct");
+    toggle.sound_off = kit::synth::SoundLibrary::Clip("popup_out");
+    toggle.sound_idle = kit::synth::SoundLibrary::Clip("cooking");
+    MakeUsable(piece, {footprint.x + 0.2f, 1.4f, footprint.y + 0.2f}, 1.6f)
+        .Action.Bind({toggle, &game::ParticlesFurniture::Interact});
+    return piece;
 }
 
 void AddWindow(float x, float wall_z) {

@@ -50,16 +50,30 @@ engine::Object& Furnish(const kit::Model& model, std::string name, town::Spot sp
 // InteractableObject that acts within `radius`.
 game::InteractableObject& MakeUsable(engine::Object& object, engine::Vec3 box, float radius);
 
-// An animator graph that swings parts about their hinges: open on one trigger, shut on the other. A state of the
-// open name is reached once the parts are open, and one of the closed name once they are shut again.
+// An animator graph that swings parts about their hinges between a resting pose and a moved one: the moved state
+// starts on one trigger, and the resting state comes back on the other once the parts have swung home.
 struct Hinge {
-    std::vector<std::pair<std::string, engine::Vec3>> parts;  // part path and its open Euler angles
-    std::string open_trigger = "open";
-    std::string close_trigger = "close";
-    std::string open_state = "Opened";
-    std::string closed_state = "Shut";
+    struct Part {
+        std::string path;
+        engine::Vec3 rest;   // Euler degrees
+        engine::Vec3 moved;  // Euler degrees
+    };
+    std::vector<Part> parts;
+    std::string move_trigger = "open";
+    std::string rest_trigger = "close";
+    std::string moved_state = "Opened";
+    std::string rest_state = "Shut";
 };
 engine::GraphRef HingeGraph(const Hinge& hinge);
+
+// A seat the player hops onto, sitting at `height` facing the camera; gives the seat's object.
+engine::Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint,
+                        float height);
+// A cupboard, chest or fridge that opens with a close-up and says `line`.
+engine::Object& AddOpenable(engine::Color body, std::string name, town::Spot spot, std::string line);
+// A fireplace or oven that puffs smoke when tapped and only a wisp when off.
+engine::Object& AddSmoker(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint,
+                          engine::Vec3 chimney);
 
 // A window on the back wall at `x`, with a view of the sky and a flower box.
 void AddWindow(float x, float wall_z);

@@ -45,5 +45,6 @@ void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_
              float min_scale, float max_scale, engine::Rect area, engine::Rect keep_clear = {});
 
 // The areas of the town, each in its own file under content/scenes/town/.
+void BuildHome();  // the player's cottage with its door, the hose by its wall and the beach speakers
 
 }  // namespace content::town
