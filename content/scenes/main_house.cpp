@@ -120,11 +120,11 @@ void BuildDecoration(Object& door) {
         manager.m_cameraDecorTarget.push_back(&pose);
     }
 
-    Object& desk = rooms::Furnish(models::Desk(), "Desk", {{-0.2f, 0, 3.1f}}, {1.2f, 0.7f});
+    Object& desk = rooms::Furnish(models::Desk(), "Desk", {{0.35f, 0, 3.1f}}, {1.2f, 0.7f});
     Object& laptop = NewObject("Laptop", desk.Position() + Vec3{-0.15f, 0.8f, 0});
     kit::AddModel(laptop, models::Laptop());
     manager.initialLaptopAnimator = &kit::AddAnimator(laptop, LidGraph());
-    game::InteractableObject& use = rooms::MakeUsable(laptop, {0.9f, 0.7f, 0.8f}, 1.6f);
+    game::InteractableObject& use = rooms::MakeUsable(laptop, {0.9f, 0.7f, 0.8f}, 1.3f);
     use.Action.Bind({manager, [&manager] { manager.SetDecorationActive(true); }});
 }
 
