@@ -96,10 +96,12 @@ void BuildHose() {
     Object& splash = NewObject("WaterSplash");
     ParticleSystem& drops = kit::AddSplash(splash);
     drops.looping = true;
+    drops.bursts.clear();
     drops.emission_rate = 12;
     jet.water_hit_effect = &splash;
     ParticleSystem& spray = kit::AddSplash(tip);
     spray.looping = true;
+    spray.bursts.clear();
     spray.emission_rate = 25;
     auto& spray_tool = nozzle.Add<game::ParticleTool>();
     spray_tool.particles = &spray;
