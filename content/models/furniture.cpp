@@ -154,8 +154,9 @@ kit::Model MakePlant(int style) {
     pl.Lathe(pot, 12).Color(kTrim[(style + 1) % 4]);
     if (style == 0) {
         for (int i = 0; i < 3; ++i)
-            pl.Blob({0.26f, 0.24f, 0.26f}, 0.2f).At({0.1f * (i - 1), 0.6f + 0.18f * i, 0.05f * i}).Color(
-                i % 2 ? p::kLeafLight : p::kLeafGreen);
+            pl.Blob({0.26f, 0.24f, 0.26f}, 0.2f)
+                .At({0.1f * (i - 1), 0.6f + 0.18f * i, 0.05f * i})
+                .Color(i % 2 ? p::kLeafLight : p::kLeafGreen);
     } else if (style == 1) {
         pl.Capsule(0.12f, 0.7f, 8).At({0, 0.7f, 0}).Color(p::kLeafGreen);
         pl.Capsule(0.07f, 0.3f, 6).At({0.16f, 0.75f, 0}).Turn({0, 0, -35}).Color(p::kLeafGreen);
@@ -164,8 +165,10 @@ kit::Model MakePlant(int style) {
     } else if (style == 2) {
         for (int i = 0; i < 6; ++i) {
             const float a = static_cast<float>(i) * 60;
-            pl.Ellipsoid({0.06f, 0.32f, 0.12f}).At({0, 0.62f, 0}).Turn({25, a, 0}).Color(
-                i % 2 ? p::kLeafLight : p::kGrassDark);
+            pl.Ellipsoid({0.06f, 0.32f, 0.12f})
+                .At({0, 0.62f, 0})
+                .Turn({25, a, 0})
+                .Color(i % 2 ? p::kLeafLight : p::kGrassDark);
         }
     } else {
         pl.Capsule(0.03f, 0.5f, 5).At({0, 0.6f, 0}).Color(p::kLeafGreen);
@@ -178,11 +181,21 @@ kit::Model MakePlant(int style) {
 
 }  // namespace
 
-const kit::Model& Sofa(int style) { return Cached(style, [style] { return MakeSofa(style); }); }
-const kit::Model& Bed(int style) { return Cached(style, [style] { return MakeBed(style); }); }
-const kit::Model& Rug(int style) { return Cached(style, [style] { return MakeRug(style); }); }
-const kit::Model& Lamp(int style) { return Cached(style, [style] { return MakeLamp(style); }); }
-const kit::Model& HousePlant(int style) { return Cached(style, [style] { return MakePlant(style); }); }
+const kit::Model& Sofa(int style) {
+    return Cached(style, [style] { return MakeSofa(style); });
+}
+const kit::Model& Bed(int style) {
+    return Cached(style, [style] { return MakeBed(style); });
+}
+const kit::Model& Rug(int style) {
+    return Cached(style, [style] { return MakeRug(style); });
+}
+const kit::Model& Lamp(int style) {
+    return Cached(style, [style] { return MakeLamp(style); });
+}
+const kit::Model& HousePlant(int style) {
+    return Cached(style, [style] { return MakePlant(style); });
+}
 
 const kit::Model& Laptop() {
     static const kit::Model model = [] {
@@ -383,7 +396,8 @@ const kit::Model& Counter(Color front) {
         c.SolidBox({0, 0.5f, 0}, {2.4f, 1, 0.7f});
         c.Box({2.4f, 0.9f, 0.66f}, 0.06f).At({0, 0.45f, 0}).Color(front);
         c.Box({2.56f, 0.1f, 0.8f}, 0.04f).At({0, 0.95f, 0}).Color(p::kWood);
-        for (int i = 0; i < 3; ++i) c.Box({0.6f, 0.5f, 0.04f}, 0.04f).At({-0.8f + 0.8f * i, 0.45f, -0.34f}).Color(p::Lighten(front, 0.15f));
+        for (int i = 0; i < 3; ++i)
+            c.Box({0.6f, 0.5f, 0.04f}, 0.04f).At({-0.8f + 0.8f * i, 0.45f, -0.34f}).Color(p::Lighten(front, 0.15f));
         return m;
     });
 }
@@ -420,7 +434,9 @@ const kit::Model& Table(Color top) {
         t.Cone(0.6f, 0.08f, 16).At({0, 0.7f, 0}).Color(top);
         t.Capsule(0.07f, 0.7f, 6).At({0, 0.35f, 0}).Color(p::kBark);
         t.Cone(0.3f, 0.06f, 12).At({0, 0.03f, 0}).Color(p::kBark);
-        t.Lathe(std::array<Vec2, 3>{{{0.08f, 0}, {0.1f, 0.12f}, {0.06f, 0.2f}}}, 8).At({0.2f, 0.78f, 0.1f}).Color(p::kCream);
+        t.Lathe(std::array<Vec2, 3>{{{0.08f, 0}, {0.1f, 0.12f}, {0.06f, 0.2f}}}, 8)
+            .At({0.2f, 0.78f, 0.1f})
+            .Color(p::kCream);
         t.Ball(0.06f, 5).At({-0.15f, 0.82f, -0.1f}).Color(p::kRed);
         return m;
     });
@@ -446,7 +462,8 @@ const kit::Model& Crate(Color fruit) {
         kit::PartBuilder& c = m.Part("");
         c.SolidBox({0, 0.2f, 0}, {0.7f, 0.4f, 0.5f});
         c.Box({0.7f, 0.34f, 0.5f}, 0.03f).At({0, 0.17f, 0}).Color(p::kWood);
-        for (int i = 0; i < 6; ++i) c.Ball(0.1f, 6).At({-0.22f + 0.22f * (i % 3), 0.38f, -0.1f + 0.2f * (i / 3)}).Color(fruit);
+        for (int i = 0; i < 6; ++i)
+            c.Ball(0.1f, 6).At({-0.22f + 0.22f * (i % 3), 0.38f, -0.1f + 0.2f * (i / 3)}).Color(fruit);
         return m;
     });
 }
@@ -460,8 +477,8 @@ const kit::Model& ClothesRack(Color a, Color b) {
         r.Capsule(0.03f, 1.5f, 6).At({0.7f, 0.75f, 0}).Color(p::kStone);
         r.Capsule(0.03f, 1.4f, 6).Turn({0, 0, 90}).At({0, 1.5f, 0}).Color(p::kStone);
         for (int i = 0; i < 4; ++i) {
-            const Vec2 shirt[] = {{-0.16f, 0}, {0.16f, 0}, {0.16f, 0.36f}, {0.28f, 0.3f}, {0.32f, 0.42f}, {0.1f, 0.52f},
-                                  {-0.1f, 0.52f}, {-0.32f, 0.42f}, {-0.28f, 0.3f}, {-0.16f, 0.36f}};
+            const Vec2 shirt[] = {{-0.16f, 0},   {0.16f, 0},     {0.16f, 0.36f},  {0.28f, 0.3f},  {0.32f, 0.42f},
+                                  {0.1f, 0.52f}, {-0.1f, 0.52f}, {-0.32f, 0.42f}, {-0.28f, 0.3f}, {-0.16f, 0.36f}};
             r.Extrude(shirt, 0.06f).At({-0.5f + 0.33f * i, 0.92f, 0}).Color(i % 2 ? a : b);
         }
         return m;
@@ -610,7 +627,9 @@ const kit::Model& Home() {
         // Wooden corners.
         for (const float x : {-1.f, 1.f})
             for (const float z : {-1.f, 1.f})
-                h.Box({0.16f, walls.y, 0.16f}, 0.04f).At({x * walls.x / 2, walls.y / 2 + 0.1f, z * walls.z / 2}).Color(p::kWood);
+                h.Box({0.16f, walls.y, 0.16f}, 0.04f)
+                    .At({x * walls.x / 2, walls.y / 2 + 0.1f, z * walls.z / 2})
+                    .Color(p::kWood);
         // A roof of two blue slabs with overhang and a ridge.
         const float pitch = 38 * kDegToRad;
         const float run = walls.z / 2 + 0.35f;
@@ -621,8 +640,10 @@ const kit::Model& Home() {
         const float ridge = walls.y + 0.2f + rise;
         for (const float side : {-1.f, 1.f}) {
             const Vec3 down{0, -std::sin(pitch), side * std::cos(pitch)};
-            h.Box({walls.x + 0.7f, 0.16f, slab}, 0.06f).At(Vec3{0, ridge, 0} + down * (slab / 2)).Turn({side * 38, 0, 0}).Color(
-                side < 0 ? p::kRoofBlue : p::Shade(p::kRoofBlue, 0.1f));
+            h.Box({walls.x + 0.7f, 0.16f, slab}, 0.06f)
+                .At(Vec3{0, ridge, 0} + down * (slab / 2))
+                .Turn({side * 38, 0, 0})
+                .Color(side < 0 ? p::kRoofBlue : p::Shade(p::kRoofBlue, 0.1f));
         }
         h.Box({walls.x + 0.75f, 0.16f, 0.2f}, 0).At({0, ridge + 0.03f, 0}).Color(p::Shade(p::kRoofBlue, 0.25f));
         h.Box({0.4f, 1, 0.4f}, 0.04f).At({-0.8f, ridge, 0.4f}).Color(p::kStone);
@@ -641,7 +662,9 @@ const kit::Model& Home() {
             trim.Box({0.24f, 0.7f, 0.05f}, 0.03f).At({x * 1.42f, 1.2f, front - 0.06f}).Color(p::kRoofBlue);
             trim.Box({0.74f, 0.14f, 0.18f}, 0).At({x * 0.95f, 0.8f, front - 0.1f}).Color(p::kWood);
             for (int i = 0; i < 3; ++i)
-                trim.Ball(0.07f, 5).At({x * 0.95f - 0.22f + 0.22f * i, 0.92f, front - 0.12f}).Color(i == 1 ? p::kYellow : p::kPink);
+                trim.Ball(0.07f, 5)
+                    .At({x * 0.95f - 0.22f + 0.22f * i, 0.92f, front - 0.12f})
+                    .Color(i == 1 ? p::kYellow : p::kPink);
         }
         // A mailbox on a post.
         kit::PartBuilder& mail = m.Part("Mailbox");

@@ -14,11 +14,12 @@ using namespace engine;
 namespace p = kit::palette;
 
 void BuildBakery() {
-    rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::BAKERY,
-                      .size = {10, 7},
-                      .door_x = 3.4f,
-                      .look = {.floor_a = p::Shade(p::kWood, 0.1f), .floor_b = p::kWood, .wall = p::kWall,
-                               .skirting = p::kRoofRed}});
+    rooms::BuildRoom(
+        {.scene = game::SceneList::SCENE_INDEX::BAKERY,
+         .size = {10, 7},
+         .door_x = 3.4f,
+         .look = {
+             .floor_a = p::Shade(p::kWood, 0.1f), .floor_b = p::kWood, .wall = p::kWall, .skirting = p::kRoofRed}});
     rooms::AddSmoker(models::Oven(), "Oven", {{-3.6f, 0, 2.5f}}, {1.4f, 1.0f}, {0, 1.8f, 0});
     rooms::Furnish(models::Counter(p::kRoofRed), "Counter", {{-0.6f, 0, 1.2f}}, {2.4f, 0.7f});
     for (int i = 0; i < 3; ++i) {

@@ -142,10 +142,10 @@ void BuildToilet() {
                                     .moved_state = "On",
                                     .rest_state = "Off"}));
     toilet.seat_animator = &kit::AddAnimator(toilet_object, rooms::HingeGraph({.parts = {{"Lid", {}, {-95, 0, 0}}},
-                                                                                 .move_trigger = "On",
-                                                                                 .rest_trigger = "Off",
-                                                                                 .moved_state = "On",
-                                                                                 .rest_state = "Off"}));
+                                                                               .move_trigger = "On",
+                                                                               .rest_trigger = "Off",
+                                                                               .moved_state = "On",
+                                                                               .rest_state = "Off"}));
     Object& target = toilet_object.AddChild("SeatTarget", {0, 0.45f, -0.05f});
     target.SetLocalEuler({0, 180, 0});
     toilet.seat_target = &target;
@@ -158,8 +158,11 @@ void BuildBathHouse() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::BATH_HOUSE,
                       .size = {10, 7},
                       .door_x = -3.6f,
-                      .look = {.floor_a = p::kCream, .floor_b = p::Lighten(p::kTeal, 0.45f), .wall = p::Lighten(p::kSky, 0.25f),
-                               .skirting = p::kTeal, .tiles = true}});
+                      .look = {.floor_a = p::kCream,
+                               .floor_b = p::Lighten(p::kTeal, 0.45f),
+                               .wall = p::Lighten(p::kSky, 0.25f),
+                               .skirting = p::kTeal,
+                               .tiles = true}});
     Object& hud = *Scenes::FindByName("HUD");
     BuildExitButton(hud);
     Object& finder = NewObject("ClickFinder");

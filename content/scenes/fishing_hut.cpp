@@ -17,8 +17,10 @@ void BuildFishingHut() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::FISHING_HUT,
                       .size = {9, 6.5f},
                       .door_x = 2.8f,
-                      .look = {.floor_a = p::Shade(p::kWood, 0.2f), .floor_b = p::Shade(p::kWood, 0.1f),
-                               .wall = p::Lighten(p::kWaterDeep, 0.35f), .skirting = p::kBark}});
+                      .look = {.floor_a = p::Shade(p::kWood, 0.2f),
+                               .floor_b = p::Shade(p::kWood, 0.1f),
+                               .wall = p::Lighten(p::kWaterDeep, 0.35f),
+                               .skirting = p::kBark}});
     rooms::Hang(models::FishingNet(), "Net", {-2.6f, 0.8f, 3.2f});
     rooms::Hang(models::FishingNet(), "Net", {-4.42f, 0.9f, 0.2f}, 90);
     rooms::AddOpenable(p::kTeal, "TackleChest", {{-0.5f, 0, 2.95f}}, "Hooks, floats and a shiny lure!");

@@ -17,8 +17,10 @@ void BuildGuestHouse() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::GUEST_HOUSE,
                       .size = {10, 7},
                       .door_x = 0,
-                      .look = {.floor_a = p::kBark, .floor_b = p::Lighten(p::kBark, 0.15f),
-                               .wall = p::Lighten(p::kPurple, 0.55f), .skirting = p::kWood}});
+                      .look = {.floor_a = p::kBark,
+                               .floor_b = p::Lighten(p::kBark, 0.15f),
+                               .wall = p::Lighten(p::kPurple, 0.55f),
+                               .skirting = p::kWood}});
     rooms::Furnish(models::Bed(1), "GuestBedA", {{-3.4f, 0, 2.3f}}, {1.2f, 2});
     rooms::Furnish(models::Bed(2), "GuestBedB", {{-1.6f, 0, 2.3f}}, {1.2f, 2});
     rooms::AddSmoker(models::Fireplace(), "Fireplace", {{3.0f, 0, 3.15f}}, {1.4f, 0.6f}, {0, 0.6f, -0.2f});

@@ -42,24 +42,50 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"Sofas", "🛋️", models::Sofa, {{2.2f, 0, 2.75f}}, {1.8f, 0.8f},
-     {p::kRed, p::kBlue, p::kTeal, p::kPink}, {"🛋️", "🛋️", "💺", "🛋️"}},
-    {"Beds", "🛏️", models::Bed, {{-4.4f, 0, 0.9f}, 90}, {2, 1.2f},
-     {p::kBlue, p::kTeal, p::kYellow, p::kPink}, {"🛏️", "🛏️", "⭐", "👑"}},
-    {"Rugs", "🟣", models::Rug, {{0.6f, 0, -0.6f}}, {0, 0},
-     {p::kTeal, p::kPink, p::kRed, p::kYellow}, {"⭕", "🟰", "❤️", "🌼"}},
-    {"Lamps", "💡", models::Lamp, {{4.4f, 0, 2.9f}}, {0.5f, 0.5f},
-     {p::kYellow, p::kCream, p::kOrange, p::kRed}, {"💡", "🕯️", "🔮", "🍄"}},
-    {"Plants", "🪴", models::HousePlant, {{-1.6f, 0, 3.05f}}, {0.6f, 0.6f},
-     {p::kLeafGreen, p::kTeal, p::kGrassDark, p::kYellow}, {"🌳", "🌵", "🌿", "🌻"}},
+    {"Sofas",
+     "🛋️",
+     models::Sofa,
+     {{2.2f, 0, 2.75f}},
+     {1.8f, 0.8f},
+     {p::kRed, p::kBlue, p::kTeal, p::kPink},
+     {"🛋️", "🛋️", "💺", "🛋️"}},
+    {"Beds",
+     "🛏️",
+     models::Bed,
+     {{-4.4f, 0, 0.9f}, 90},
+     {2, 1.2f},
+     {p::kBlue, p::kTeal, p::kYellow, p::kPink},
+     {"🛏️", "🛏️", "⭐", "👑"}},
+    {"Rugs",
+     "🟣",
+     models::Rug,
+     {{0.6f, 0, -0.6f}},
+     {0, 0},
+     {p::kTeal, p::kPink, p::kRed, p::kYellow},
+     {"⭕", "🟰", "❤️", "🌼"}},
+    {"Lamps",
+     "💡",
+     models::Lamp,
+     {{4.4f, 0, 2.9f}},
+     {0.5f, 0.5f},
+     {p::kYellow, p::kCream, p::kOrange, p::kRed},
+     {"💡", "🕯️", "🔮", "🍄"}},
+    {"Plants",
+     "🪴",
+     models::HousePlant,
+     {{-1.6f, 0, 3.05f}},
+     {0.6f, 0.6f},
+     {p::kLeafGreen, p::kTeal, p::kGrassDark, p::kYellow},
+     {"🌳", "🌵", "🌿", "🌻"}},
 };
 
 // A chosen piece pops up from the floor with a little overshoot.
 GraphRef AppearGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder builder;
-        builder.Layer("Base").State("Appear", ClipBuilder("Appear", 0.4f).Scale(
-                                                  "", {{0, {0.2f, 0.2f, 0.2f}}, {0.25f, {1.1f, 1.1f, 1.1f}}, {0.4f, {1, 1, 1}}}));
+        builder.Layer("Base").State(
+            "Appear", ClipBuilder("Appear", 0.4f)
+                          .Scale("", {{0, {0.2f, 0.2f, 0.2f}}, {0.25f, {1.1f, 1.1f, 1.1f}}, {0.4f, {1, 1, 1}}}));
         return builder.Build();
     }();
     return graph;

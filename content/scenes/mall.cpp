@@ -17,8 +17,11 @@ void BuildMall() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
                       .size = {11, 7.5f},
                       .door_x = 0,
-                      .look = {.floor_a = p::Lighten(p::kPink, 0.45f), .floor_b = p::kCream,
-                               .wall = p::Lighten(p::kTeal, 0.5f), .skirting = p::kPink, .tiles = true}});
+                      .look = {.floor_a = p::Lighten(p::kPink, 0.45f),
+                               .floor_b = p::kCream,
+                               .wall = p::Lighten(p::kTeal, 0.5f),
+                               .skirting = p::kPink,
+                               .tiles = true}});
     rooms::Furnish(models::ClothesRack(p::kRed, p::kYellow), "Rack", {{-3.4f, 0, 3.0f}}, {1.5f, 0.5f});
     rooms::Furnish(models::ClothesRack(p::kBlue, p::kTeal), "Rack", {{2.8f, 0, 3.0f}}, {1.5f, 0.5f});
     rooms::Furnish(models::ClothesRack(p::kPurple, p::kPink), "Rack", {{-3.6f, 0, 0.2f}, 90}, {0.5f, 1.5f});

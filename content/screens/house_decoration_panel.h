@@ -17,8 +17,8 @@ class HouseDecorationManager;
 namespace content {
 
 struct DecorationCategory {
-    std::string name;   // "Sofas": names the tab "Category_Sofas" and the cells "Cell_Sofas_0"...
-    std::string emoji;  // the tab's picture
+    std::string name;                     // "Sofas": names the tab "Category_Sofas" and the cells "Cell_Sofas_0"...
+    std::string emoji;                    // the tab's picture
     std::vector<engine::Color> swatches;  // one cell per piece, in the order of the pieces
     std::vector<std::string> pictures;    // an emoji on each cell
 };

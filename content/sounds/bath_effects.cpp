@@ -53,9 +53,15 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {"bath_water_in", [] { return WithRoom({Water(700, 1400, 0.7f), Blip(500, 0.05f, 0.3f), Blip(650, 0.3f, 0.3f)}); }},
+    {"bath_water_in",
+     [] {
+         return WithRoom({Water(700, 1400, 0.7f), Blip(500, 0.05f, 0.3f), Blip(650, 0.3f, 0.3f)});
+     }},
     {"bath_water_loop", [] { return WithRoom({Water(900, 900, 2.0f, 0, 0.45f, 11)}, 0.15f); }},
-    {"bath_water_out", [] { return WithRoom({Water(1200, 400, 0.8f, 0, 0.7f, 13), Blip(300, 0.6f, 0.4f)}); }},
+    {"bath_water_out",
+     [] {
+         return WithRoom({Water(1200, 400, 0.8f, 0, 0.7f, 13), Blip(300, 0.6f, 0.4f)});
+     }},
     {"bath_jump_out",
      [] {
          std::vector<Layer> layers = {Water(1500, 600, 0.15f, 0, 0.6f, 17)};
@@ -82,7 +88,10 @@ const Recipe kRecipes[] = {
                            .gain = 0.6f}},
                          0.15f);
      }},
-    {"wc_action", [] { return WithRoom({Blip(420, 0, 0.5f), Blip(560, 0.12f, 0.4f)}, 0.15f); }},
+    {"wc_action",
+     [] {
+         return WithRoom({Blip(420, 0, 0.5f), Blip(560, 0.12f, 0.4f)}, 0.15f);
+     }},
     {"wc_flush",
      [] {
          std::vector<Layer> layers = {Water(600, 1800, 0.5f, 0, 0.8f, 31), Water(1800, 500, 0.6f, 0.45f, 0.7f, 37)};

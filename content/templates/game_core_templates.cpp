@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/sounds/bath_sounds.h"
 #include "content/kit/synth/sound_library.h"
+#include "content/sounds/bath_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/templates.h"
 #include "game/core/manager/ads_handler.h"

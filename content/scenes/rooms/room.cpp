@@ -91,8 +91,12 @@ kit::Model MakeShell(const RoomOptions& options) {
     const float door_half = 0.6f;
     const float left = options.door_x - door_half - (-w / 2);
     const float right = w / 2 - (options.door_x + door_half);
-    walls.Box({left, kWallHeight, kWallThickness}, 0.04f).At({-w / 2 + left / 2, kWallHeight / 2, back}).Color(look.wall);
-    walls.Box({right, kWallHeight, kWallThickness}, 0.04f).At({w / 2 - right / 2, kWallHeight / 2, back}).Color(look.wall);
+    walls.Box({left, kWallHeight, kWallThickness}, 0.04f)
+        .At({-w / 2 + left / 2, kWallHeight / 2, back})
+        .Color(look.wall);
+    walls.Box({right, kWallHeight, kWallThickness}, 0.04f)
+        .At({w / 2 - right / 2, kWallHeight / 2, back})
+        .Color(look.wall);
     walls.Box({2 * door_half, kWallHeight - 1.9f, kWallThickness}, 0.04f)
         .At({options.door_x, 1.9f + (kWallHeight - 1.9f) / 2, back})
         .Color(look.wall);
@@ -112,9 +116,15 @@ kit::Model MakeShell(const RoomOptions& options) {
     // The door out: a frame, an open door swung in against the wall and a doormat.
     kit::PartBuilder& door = m.Part("Door");
     const float dz = d / 2;
-    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f).At({options.door_x - door_half, 0.97f, back}).Color(p::kWood);
-    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f).At({options.door_x + door_half, 0.97f, back}).Color(p::kWood);
-    door.Box({2 * door_half + 0.12f, 0.14f, kWallThickness + 0.08f}, 0.03f).At({options.door_x, 1.92f, back}).Color(p::kWood);
+    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x - door_half, 0.97f, back})
+        .Color(p::kWood);
+    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x + door_half, 0.97f, back})
+        .Color(p::kWood);
+    door.Box({2 * door_half + 0.12f, 0.14f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x, 1.92f, back})
+        .Color(p::kWood);
     door.Box({2 * door_half - 0.08f, 1.86f, 0.02f}, 0).At({options.door_x, 0.93f, back + 0.12f}).Color(p::kSky);
     door.Box({0.06f, 1.8f, 1.0f}, 0.03f).At({options.door_x + door_half + 0.06f, 0.92f, dz - 0.52f}).Color(p::kTeal);
     door.Box({1.3f, 0.02f, 0.8f}, 0.02f).At({options.door_x, 0.01f, dz - 0.45f}).Color(p::kOrange).Crooked(0);
@@ -162,7 +172,8 @@ Object& BuildRoom(const RoomOptions& options) {
     floor.size = {w, 1, d};
     floor.center = {0, -0.5f, 0};
     const float back = d / 2 + kWallThickness / 2;
-    town::AddBlocker("BackWall", town::kBlocking, {0, kWallHeight / 2, back + 0.2f}, {w + 1, kWallHeight, kWallThickness + 0.4f});
+    town::AddBlocker("BackWall", town::kBlocking, {0, kWallHeight / 2, back + 0.2f},
+                     {w + 1, kWallHeight, kWallThickness + 0.4f});
     for (const float side : {-1.f, 1.f}) {
         town::AddBlocker("SideWall", town::kBlocking, {side * (w / 2 + 0.35f), kWallHeight / 2, 0},
                          {kWallThickness + 0.4f, kWallHeight, d + 1});
@@ -174,7 +185,8 @@ Object& BuildRoom(const RoomOptions& options) {
 
     NewObject("WorldGrid").Add<game::WorldGrid>();
     BuildCamera(options);
-    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true)) player->name = "Player";
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
     BuildHud();
     NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;
     Instantiate(Templates::Load("WalkCursor"));
@@ -271,7 +283,8 @@ void AddWindow(float x, float wall_z) {
         w.Ellipsoid({0.3f, 0.12f, 0.02f}).At({-0.2f, 0.2f, -0.065f}).Color(p::kHighlight);
         w.Box({0.06f, 0.8f, 0.05f}, 0).At({0, 0, -0.07f}).Color(p::kCream);
         w.Box({1.0f, 0.06f, 0.05f}, 0).At({0, 0, -0.07f}).Color(p::kCream);
-        for (const float side : {-1.f, 1.f}) w.Box({0.3f, 1.1f, 0.05f}, 0.03f).At({side * 0.78f, 0, -0.05f}).Color(p::kPink);
+        for (const float side : {-1.f, 1.f})
+            w.Box({0.3f, 1.1f, 0.05f}, 0.03f).At({side * 0.78f, 0, -0.05f}).Color(p::kPink);
         w.Box({1.3f, 0.1f, 0.2f}, 0.03f).At({0, -0.55f, -0.1f}).Color(p::kWood);
         return m;
     }();

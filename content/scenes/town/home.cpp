@@ -147,7 +147,8 @@ void BuildSpeakers() {
         Object& box = pair.AddChild(side < 0 ? "SpeakerL" : "SpeakerR", {side * 1.1f, 0, 0});
         box.SetLocalEuler({0, -side * 12, 0});
         kit::AddModel(box, models::Speaker());
-        speakers.m_speakerAnimator = speakers.m_speakerAnimator ? speakers.m_speakerAnimator : Ref<Animator>(&kit::AddAnimator(box, SpeakerGraph()));
+        speakers.m_speakerAnimator = speakers.m_speakerAnimator ? speakers.m_speakerAnimator
+                                                                : Ref<Animator>(&kit::AddAnimator(box, SpeakerGraph()));
         ParticleSystem& notes = kit::AddHearts(box);
         notes.object().SetLocalPosition({0, 1.3f, 0});
         notes.looping = true;

@@ -15,9 +15,7 @@ void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-bool InHouse() {
-    return GameManager::itself && GameManager::itself->scene_type == SceneList::SCENE_INDEX::MAIN_HOUSE;
-}
+bool InHouse() { return GameManager::itself && GameManager::itself->scene_type == SceneList::SCENE_INDEX::MAIN_HOUSE; }
 
 }  // namespace
 

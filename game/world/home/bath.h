@@ -3,8 +3,8 @@
 // A bathtub: the player hops in, scrubs with the soap by dragging over the foam area, may turn the shower on to
 // wash the foam away, and hops out with the HUD's exit button. The tub's InteractableObject runs Interact.
 
-#include "game/core/engine_names.h"
 #include "engine/render/particle_system.h"
+#include "game/core/engine_names.h"
 
 namespace game {
 

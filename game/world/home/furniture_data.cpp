@@ -80,15 +80,15 @@ void FurnitureData::LoadItems() {
     }
 }
 
-bool FurnitureData::IsUnlocked(const FurnitureItem& piece) const { return Contains(unlockedFurnitures, piece.itemName); }
+bool FurnitureData::IsUnlocked(const FurnitureItem& piece) const {
+    return Contains(unlockedFurnitures, piece.itemName);
+}
 
 void FurnitureData::SetUnlocked(const FurnitureItem& piece) { AddOnce(unlockedFurnitures, piece.itemName); }
 
 void FurnitureData::SetSelected(const FurnitureItem& piece) { AddOnce(selectedFurnitures, piece.itemName); }
 
-void FurnitureData::DeselectItem(const FurnitureItem& piece) {
-    std::erase(selectedFurnitures, piece.itemName);
-}
+void FurnitureData::DeselectItem(const FurnitureItem& piece) { std::erase(selectedFurnitures, piece.itemName); }
 
 void FurnitureData::SaveFurniture() {
     Kestrune::SavedData::SetJSON(SAVE_KEY, engine::ToJsonText(*this));

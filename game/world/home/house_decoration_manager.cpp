@@ -16,8 +16,8 @@
 #include "game/world/home/furniture_data.h"
 #include "game/world/home/furniture_item.h"
 #include "game/world/resources/resource_system.h"
-#include "sdk/ads/slots/ad_location.h"
 #include "sdk/ads/scheduler/ad_services.h"
+#include "sdk/ads/slots/ad_location.h"
 
 namespace game {
 
@@ -60,7 +60,9 @@ void HouseDecorationManager::OnCreate() {
     FurnitureData::Init();
     InitCells();
     SetSelectionGrid(static_cast<int>(DECORATION_CATEGORY::FIRST));
-    if (m_UItableAnimator) m_arrowsTouchBtns = m_UItableAnimator->object().GetAllInChildren<UITouchButton>(engine::Search::IncludeInactive);
+    if (m_UItableAnimator)
+        m_arrowsTouchBtns =
+            m_UItableAnimator->object().GetAllInChildren<UITouchButton>(engine::Search::IncludeInactive);
 }
 
 void HouseDecorationManager::InitCells() {
@@ -94,7 +96,8 @@ void HouseDecorationManager::SetSelectionGrid(int type) {
         const Ref<engine::Image>& icon = m_categoryIconCont[i];
         const Ref<Object>* grid = At(m_categoryGrid, static_cast<int>(i));
         const bool shown = static_cast<int>(i) == type;
-        const SpriteRef* icon_sprite = At(shown ? m_categorySpritesSelected : m_categorySpritesNormal, static_cast<int>(i));
+        const SpriteRef* icon_sprite =
+            At(shown ? m_categorySpritesSelected : m_categorySpritesNormal, static_cast<int>(i));
         const SpriteRef& back_sprite = shown ? m_selectedSprite : m_defaultSprite;
         if (background && back_sprite) background->SetSprite(*back_sprite);
         if (icon && icon_sprite && *icon_sprite) icon->SetSprite(**icon_sprite);
@@ -174,7 +177,8 @@ void HouseDecorationManager::SelectFurnitureFromCategory(Ref<CharCell> cell) {
         UnlockItem(true);
         return;
     }
-    Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_WATCH_AD_BUTTON, {*this, &HouseDecorationManager::UnlockItem});
+    Kestrune::AdServices::ShowAd(Kestrune::AdLocation::KEYWORD_WATCH_AD_BUTTON,
+                                 {*this, &HouseDecorationManager::UnlockItem});
 }
 
 void HouseDecorationManager::UnlockItem(bool completed) {
@@ -196,7 +200,8 @@ void HouseDecorationManager::DeselectCategoryItemsExcept(Ref<CharCell> cell) {
     if (!entry) return;
     for (const Ref<CharCell>& other : entry->itemCell) {
         if (!other || other == cell) continue;
-        if (other->m_furnitureItem && FurnitureData::instance) FurnitureData::instance->DeselectItem(*other->m_furnitureItem);
+        if (other->m_furnitureItem && FurnitureData::instance)
+            FurnitureData::instance->DeselectItem(*other->m_furnitureItem);
         SetActive(other->selected_icon, false);
         if (other->char_model) other->char_model->object().SetActive(false);
     }

@@ -68,8 +68,7 @@ void SitFurniture::OnStep() {
             break;
         case SIT_STATE::SITTING: {
             const bool over_ui = UISystem::itself && UISystem::itself->IsOverUI();
-            if (engine::Input::PointerHeld() && !over_ui &&
-                UISystem::currentMenuState == UISystem::MENU_STATE::NONE) {
+            if (engine::Input::PointerHeld() && !over_ui && UISystem::currentMenuState == UISystem::MENU_STATE::NONE) {
                 JumpOff();
             }
             break;

@@ -38,7 +38,8 @@ void Toilet::Trigger(std::string_view name) {
 }
 
 void Toilet::Play(Clip BathSounds::*clip) {
-    if (sound_effects && sound_effects->bath_sounds) sound_effects->PlayOneShot(sound_effects->bath_sounds.get()->*clip);
+    if (sound_effects && sound_effects->bath_sounds)
+        sound_effects->PlayOneShot(sound_effects->bath_sounds.get()->*clip);
 }
 
 bool Toilet::Hop(bool back) {

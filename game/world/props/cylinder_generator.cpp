@@ -30,7 +30,8 @@ std::vector<CylinderGenerator::PathVertex> CylinderGenerator::CalcNormals(std::s
         const float c2 = engine::Dot(v2, v2);
         reference[i] = c2 <= 1e-12f ? rL : rL - (2 / c2) * engine::Dot(v2, rL) * v2;
     }
-    for (std::size_t i = 0; i < n; ++i) frames[i].normal = engine::Normalized(engine::Cross(reference[i], frames[i].tangent));
+    for (std::size_t i = 0; i < n; ++i)
+        frames[i].normal = engine::Normalized(engine::Cross(reference[i], frames[i].tangent));
     return frames;
 }
 

@@ -15,8 +15,8 @@ class PathAutoEndPoints;
 
 class Hose : public Component {
 public:
-    int iterations = 5;  // constraint passes a physics step
-    float gravity = 10;  // units a second squared
+    int iterations = 5;    // constraint passes a physics step
+    float gravity = 10;    // units a second squared
     float damping = 0.7f;  // share of the last movement kept each step
     Ref<PathAutoEndPoints> pathInfo;
     int numPoints = 20;

@@ -70,7 +70,8 @@ void WaterStream::OnUpdate() {
     if (points.empty()) return;
     points[0] = updated_points[0];
     const float reach = engine::Time::Delta() * kEaseSpeed;
-    for (std::size_t i = 1; i < points.size(); ++i) points[i] = engine::MoveTowards(points[i], updated_points[i], reach);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        points[i] = engine::MoveTowards(points[i], updated_points[i], reach);
     if (water_hit_effect) water_hit_effect->SetPosition(points.back());
 }
 

@@ -29,7 +29,8 @@ TEST_F(PropsTest, FramesStartFromUpOrFromBackForASteepFirstSegment) {
     EXPECT_NEAR(Distance(up[0].normal, Normalized(Cross(Vec3{0, 0, -1}, up[0].tangent))), 0, 1e-5f);
     // Frames stay across the tube all along a bend.
     const std::vector<Vec3> bend{{0, 0, 0}, {1, 0, 0}, {2, 0, 0.5f}, {2.5f, 0, 1.5f}};
-    for (const auto& frame : CylinderGenerator::CalcNormals(bend)) EXPECT_NEAR(Dot(frame.normal, frame.tangent), 0, 1e-4f);
+    for (const auto& frame : CylinderGenerator::CalcNormals(bend))
+        EXPECT_NEAR(Dot(frame.normal, frame.tangent), 0, 1e-4f);
 }
 
 TEST_F(PropsTest, CoincidentPointsGiveAFiniteTubeAndThePullPartsThem) {
