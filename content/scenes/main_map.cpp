@@ -260,6 +260,8 @@ void BuildMainMap() {
     BuildDialogBubble();
     BuildPhotoMode();
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    // Doorways after the HUD, whose collection book must start first.
+    BuildHome();
     BuildPetShop();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();

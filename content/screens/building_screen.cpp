@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -181,6 +182,10 @@ Object& BuildResourceCounters(Object& world_camera) {
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
+    // Only to be read: taps go through to the world behind.
+    for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>(engine::Search::IncludeInactive)) {
+        graphic->SetRaycastTarget(false);
+    }
     return root;
 }
 

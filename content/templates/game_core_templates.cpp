@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/kit/synth/sound_library.h"
+#include "content/sounds/bath_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/templates.h"
 #include "game/core/manager/ads_handler.h"
@@ -132,6 +133,7 @@ void BuildSoundtrack(Object& root) {
     for (const auto& [field, names] : kClipSets) {
         for (const char* name : names) (s.*field).push_back(Sound(name));
     }
+    s.bath_sounds = &content::sounds::AddBathSounds(root);
 }
 
 const engine::Template kSoundtrack{"Soundtrack", BuildSoundtrack};

@@ -31,6 +31,17 @@ void ParticleSystem::Clear() {
     emit_debt_ = 0;
 }
 
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+    if (buffer.size() < particles_.size()) buffer.resize(particles_.size());
+    std::copy(particles_.begin(), particles_.end(), buffer.begin());
+    return static_cast<int>(particles_.size());
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count) {
+    const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(buffer.size())));
+    particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < max_particles; ++i) Spawn();
 }

@@ -28,6 +28,15 @@ enum class EmitShape {
 // transparent queue with DefaultParticleMaterial unless given a material.
 class ParticleSystem : public Component {
 public:
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        float age = 0;       // seconds lived
+        float lifetime = 1;  // seconds it was born with
+        float size = 1;
+        float spin = 0;
+        Color color;
+    };
     struct Burst {
         float time = 0;  // seconds into each cycle
         int count = 10;
@@ -71,20 +80,14 @@ public:
     // Where the living particles are, with their start sizes, in the world; the object's position when none live.
     Bounds WorldBounds() const;
 
+    // The living particles into `buffer`, grown to fit; gives how many. SetParticles writes the first `count` back.
+    int GetParticles(std::vector<Particle>& buffer) const;
+    void SetParticles(const std::vector<Particle>& buffer, int count);
+
     // Moves time on by `seconds`; the update does this with the frame's delta.
     void Simulate(float seconds);
 
 private:
-    struct Particle {
-        Vec3 position;
-        Vec3 velocity;
-        float age = 0;
-        float lifetime = 1;
-        float size = 1;
-        float spin = 0;
-        Color color;
-    };
-
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;

@@ -54,4 +54,6 @@ void BuildNature();
 // counters; after the bridges, the camera rig and the HUD.
 void BuildBuildingGround(engine::Object& hud);
 
+void BuildHome();  // the player's cottage with its door, the hose by its wall and the beach speakers
+
 }  // namespace content::town

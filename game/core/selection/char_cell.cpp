@@ -12,6 +12,7 @@
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_customization.h"
 #include "game/minigames/cars/car_model.h"
+#include "game/world/home/house_decoration_manager.h"
 #include "game/world/missions/event_tracker.h"
 #include "sdk/core/saved_data/saved_data.h"
 
@@ -89,6 +90,7 @@ void CharCell::Init(Ref<CharModel> _char, Ref<SelectionScreenManager> _manager) 
 void CharCell::Click() {
     if (sound_effects) sound_effects->PlayOneShot(sound_effects->ui_click);
     if (screen_manager) screen_manager->SelectChar(this);
+    if (m_decoration_manager) m_decoration_manager->SelectFurnitureFromCategory(this);
     EventTracker::CallEvent({EventTracker::EVENT_TYPE::CLICK, &object()});
 }
 

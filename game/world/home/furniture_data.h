@@ -20,6 +20,8 @@ public:
     std::vector<std::string> selectedFurnitures;
     std::vector<std::string> unlockedFurnitures;
 
+    // Loads the record (stored text that is not a record of this shape counts as none) and applies it to the
+    // pieces in the scene.
     static void Init();
     void LoadItems();
     bool IsUnlocked(const FurnitureItem& piece) const;
@@ -28,6 +30,8 @@ public:
     void DeselectItem(const FurnitureItem& piece);
     // Stores and writes the file at once.
     void SaveFurniture();
+
+    bool IsFirstTimeLoad() const { return firstTimeLoad; }
 
 private:
     std::vector<Ref<FurnitureItem>> m_furnitureItemsInScene;

@@ -13,7 +13,12 @@ public:
     // Unique among the pieces; the name in the saved lists.
     std::string itemName;
     Ref<CharModel> m_CharModel;
+    // The appear animation; off at start for a piece already shown.
     Ref<engine::Animator> m_animator;
+
+private:
+    // Hides the piece unless it is chosen and free.
+    void OnStart() override;
 };
 
 }  // namespace game

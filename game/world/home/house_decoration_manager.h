@@ -3,6 +3,7 @@
 // House decoration: five categories of furniture pieces chosen from a laptop's panel. One per house scene,
 // reached through HouseDecorationManager::itself.
 
+#include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -47,7 +48,15 @@ public:
     void DeselectCategoryItemsExcept(Ref<CharCell> cell);
     void ScrollCurrentItemCategory(int direction);
 
+    int CurrentDecorIndex() const { return currentDecorIndex; }
+
 private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void InitCells();
+    void MoveCameraToCategory();
+    engine::Routine PanelRoutine();
+
     std::vector<Ref<engine::Image>> m_categoryIconCont;
     std::vector<FurnitureItemUI> m_furnitureCategories;
     int currentDecorIndex = 0;

@@ -1,0 +1,46 @@
+// The bakery (scene 6): a warm shop with a domed oven that smokes when tapped, a counter of baskets, shelves of
+// loaves and cakes, two little tables with stools, and the flour cupboard.
+
+#include "content/kit/palette/palette.h"
+#include "content/models/furniture.h"
+#include "content/scenes/rooms/room.h"
+#include "engine/core/scenes.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+
+void BuildBakery() {
+    rooms::BuildRoom(
+        {.scene = game::SceneList::SCENE_INDEX::BAKERY,
+         .size = {10, 7},
+         .door_x = 3.4f,
+         .look = {
+             .floor_a = p::Shade(p::kWood, 0.1f), .floor_b = p::kWood, .wall = p::kWall, .skirting = p::kRoofRed}});
+    rooms::AddSmoker(models::Oven(), "Oven", {{-3.6f, 0, 2.5f}}, {1.4f, 1.0f}, {0, 1.8f, 0});
+    rooms::Furnish(models::Counter(p::kRoofRed), "Counter", {{-0.6f, 0, 1.2f}}, {2.4f, 0.7f});
+    for (int i = 0; i < 3; ++i) {
+        Object& basket = NewObject("BreadBasket", {-1.4f + 0.8f * i, 1.0f, 1.2f});
+        kit::AddModel(basket, models::BreadBasket());
+    }
+    rooms::Furnish(models::Shelf(p::kOrange, p::kSand), "BreadShelf", {{0.4f, 0, 3.25f}}, {1.6f, 0.4f});
+    rooms::Furnish(models::Shelf(p::kPink, p::kCream), "CakeShelf", {{-1.5f, 0, 3.25f}}, {1.6f, 0.4f});
+    rooms::AddOpenable(p::kCream, "FlourCupboard", {{4.55f, 0, 0.2f}, -90}, "Flour, sugar and sprinkles. Yum!");
+    for (const float x : {-3, 1}) {
+        rooms::Furnish(models::Table(p::kPink), "CafeTable", {{x, 0, -1.8f}}, {1, 1});
+        rooms::AddSeat(models::Stool(p::kYellow), "CafeStool", {{x - 1, 0, -1.9f}}, {0.5f, 0.5f}, 0.5f);
+        rooms::Furnish(models::Stool(p::kTeal), "CafeStool", {{x + 1, 0, -1.7f}}, {0.5f, 0.5f});
+    }
+    rooms::AddWindow(-0.6f + 3.5f - 5.2f, 3.5f);
+    rooms::Furnish(models::Crate(p::kRed), "AppleCrate", {{4.4f, 0, -2.6f}}, {0.7f, 0.5f});
+    rooms::Furnish(models::Rug(1), "Mat", {{-1, 0, -1.8f}}, {0, 0});
+}
+
+const SceneRegistration kBakery{{.index = 6, .name = "Bakery", .build = BuildBakery}};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,192 @@
+// The bath house (scene 14): a tiled washroom with a tub to hop into and scrub in (the soap waits on its shelf, the
+// shower tap above the tub turns the shower on and off), a toilet in its cubicle, a bench and the towels. The HUD's
+// round door button takes the player out of the tub.
+
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/palette/palette.h"
+#include "content/models/furniture.h"
+#include "content/scenes/rooms/room.h"
+#include "content/screens/game_ui.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/hud/ui_system.h"
+#include "game/minigames/ui/ui_touch_button.h"
+#include "game/world/home/bath.h"
+#include "game/world/home/click_finder.h"
+#include "game/world/home/clickable_object.h"
+#include "game/world/home/sit_furniture.h"
+#include "game/world/home/toilet.h"
+#include "game/world/objects/interactable_object.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+using kit::ClipBuilder;
+using kit::Condition;
+
+const Curve kHop = Curve::Smooth({{0, 0}, {0.5f, 0.7f}, {1, 0}});
+
+// The soap bobs to say "use me" while the player sits in the tub.
+GraphRef SoapGraph() {
+    static const GraphRef graph = [] {
+        kit::GraphBuilder builder;
+        builder.Trigger("play").Trigger("idle");
+        builder.Layer("Base")
+            .State("Idle", ClipBuilder("Idle", 0.2f).Rotate("Model", {{0, {0, 0, 0}}}))
+            .State("Play", ClipBuilder("Play", 0.8f)
+                               .Loop()
+                               .Rotate("Model", {{0, {0, 0, -12}}, {0.4f, {0, 0, 12}}})
+                               .Scale("Model", {{0, {1, 1, 1}}, {0.2f, {1.15f, 0.9f, 1.15f}}, {0.4f, {1, 1, 1}}}))
+            .FromAny("Play", {Condition::Trigger("play")}, 0.05f)
+            .FromAny("Idle", {Condition::Trigger("idle")}, 0.05f);
+        return builder.Build();
+    }();
+    return graph;
+}
+
+ParticleSystem& Drops(Object& parent, std::string name, Color color, float rate, float life, Vec3 gravity) {
+    Object& object = parent.AddChild(std::move(name));
+    auto& system = object.Add<ParticleSystem>();
+    system.emission_rate = rate;
+    system.lifetime = {life * 0.8f, life};
+    system.start_speed = {0.2f, 0.6f};
+    system.start_size = {0.08f, 0.16f};
+    system.start_color_a = color;
+    system.start_color_b = p::kHighlight;
+    system.gravity = gravity;
+    system.shape = EmitShape::Sphere;
+    system.radius = 0.15f;
+    system.max_particles = 120;
+    return system;
+}
+
+// The round door button that takes the player out of the tub; it shows only while the player is in it.
+game::UITouchButton& BuildExitButton(Object& hud) {
+    engine::Button& button =
+        game_ui::RoundButton(hud, "BathExitButton", {{1, 0}, {-100, 100}, {140, 140}}, game_ui::colors::kSea, "🚪", 64);
+    auto& touch = button.object().Add<game::UITouchButton>();
+    button.object().SetActive(false);
+    hud.Get<game::UISystem>()->m_fishing_button = &touch;
+    return touch;
+}
+
+void BuildTub(Object& finder) {
+    const Vec3 at{-2.3f, 0, 2.55f};
+    Object& tub = rooms::Furnish(models::Bathtub(), "Bathtub", {at}, {1.8f, 0.9f});
+    auto& bath = tub.Add<game::Bath>();
+    bath.click_finder = finder.Get<game::ClickFinder>();
+    bath.animation_curve = kHop;
+    Object& target = tub.AddChild("BathTarget", {0, 0.25f, 0});
+    target.SetLocalEuler({0, 180, 0});
+    bath.bath_target = &target;
+    bath.arrowPlaceholder = &tub;
+    game::InteractableObject& use = rooms::MakeUsable(tub, {2.0f, 0.9f, 1.1f}, 1.7f);
+    bath.collider = use.object().Get<Collider>();
+    use.Action.Bind({bath, &game::Bath::Interact});
+
+    // Where the soap scrubs: round the player sitting in the water.
+    Object& foam_area = tub.AddChild("BubbleArea", {0, 0.95f, 0});
+    foam_area.tag = "bubble_area";
+    foam_area.layer = Layer("InteractableNonColidable");
+    auto& area = foam_area.Add<BoxCollider>();
+    area.size = {1.6f, 0.9f, 0.9f};
+    area.is_trigger = true;
+
+    ParticleSystem& shower = Drops(tub, "Shower", p::kWater, 40, 0.7f, {0, -6, 0});
+    shower.object().SetLocalPosition({0.55f, 2.1f, 0.1f});
+    shower.shape = EmitShape::Box;
+    shower.box_size = {0.3f, 0.05f, 0.3f};
+    bath.water_particles = &shower;
+    ParticleSystem& foam = Drops(tub, "Foam", p::kFoam, 14, 3, {0, 0.15f, 0});
+    foam.start_size = {0.12f, 0.24f};
+    bath.bubbles_particles = &foam;
+
+    Object& shower_head = NewObject("ShowerHead", at + Vec3{0.55f, 2.3f, 0.4f});
+    kit::AddModel(shower_head, models::ShowerTap());
+    shower_head.SetLocalEuler({60, 0, 0});
+    Object& tap = NewObject("ShowerTap", at + Vec3{1.05f, 1.3f, 0.85f});
+    kit::AddModel(tap, models::ShowerTap());
+    tap.layer = Layer("InteractableTopLayer");
+    auto& tap_box = tap.Add<BoxCollider>();
+    tap_box.size = {0.5f, 0.5f, 0.3f};
+    tap_box.is_trigger = true;
+    tap.Add<game::ClickableObject>().callback_event.Bind({bath, &game::Bath::TurnOnOffShower});
+
+    Object& shelf = rooms::Furnish(models::Stool(p::kTeal), "SoapShelf", {at + Vec3{1.5f, 0, 0.35f}}, {0.5f, 0.5f});
+    shelf.Add<game::SoapShelf>();
+    Object& soap = NewObject("Soap", shelf.Position() + Vec3{0, 0.55f, 0});
+    Object& soap_model = soap.AddChild("Model");
+    kit::AddModel(soap_model, models::Soap());
+    bath.soap_tool = &soap;
+    bath.soap_animator = &kit::AddAnimator(soap, SoapGraph());
+}
+
+void BuildToilet() {
+    const Vec3 at{1.6f, 0, 2.75f};
+    Object& cubicle = rooms::Furnish(models::Cubicle(), "Cubicle", {at}, {0, 0});
+    Object& toilet_object = rooms::Furnish(models::ToiletBowl(), "Toilet", {at + Vec3{0, 0, 0.25f}}, {0.6f, 0.6f});
+    auto& toilet = toilet_object.Add<game::Toilet>();
+    toilet.animation_curve = kHop;
+    toilet.doors_animator = &kit::AddAnimator(
+        cubicle, rooms::HingeGraph({.parts = {{"DoorL", {0, 100, 0}, {0, 0, 0}}, {"DoorR", {0, -100, 0}, {0, 0, 0}}},
+                                    .move_trigger = "On",
+                                    .rest_trigger = "Off",
+                                    .moved_state = "On",
+                                    .rest_state = "Off"}));
+    toilet.seat_animator = &kit::AddAnimator(toilet_object, rooms::HingeGraph({.parts = {{"Lid", {}, {-95, 0, 0}}},
+                                                                               .move_trigger = "On",
+                                                                               .rest_trigger = "Off",
+                                                                               .moved_state = "On",
+                                                                               .rest_state = "Off"}));
+    Object& target = toilet_object.AddChild("SeatTarget", {0, 0.45f, -0.05f});
+    target.SetLocalEuler({0, 180, 0});
+    toilet.seat_target = &target;
+    game::InteractableObject& use = rooms::MakeUsable(toilet_object, {0.9f, 1.0f, 0.9f}, 1.6f);
+    toilet.collider = use.object().Get<Collider>();
+    use.Action.Bind({toilet, &game::Toilet::Interact});
+}
+
+void BuildBathHouse() {
+    rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::BATH_HOUSE,
+                      .size = {10, 7},
+                      .door_x = -3.6f,
+                      .look = {.floor_a = p::kCream,
+                               .floor_b = p::Lighten(p::kTeal, 0.45f),
+                               .wall = p::Lighten(p::kSky, 0.25f),
+                               .skirting = p::kTeal,
+                               .tiles = true}});
+    Object& hud = *Scenes::FindByName("HUD");
+    BuildExitButton(hud);
+    Object& finder = NewObject("ClickFinder");
+    finder.Add<game::ClickFinder>();
+    BuildTub(finder);
+    BuildToilet();
+    rooms::AddWindow(-0.4f, 3.5f);
+    Object& towels = NewObject("Towels", {3.9f, 0, 3.3f});
+    kit::AddModel(towels, models::Towels());
+    Object& bench = rooms::Furnish(models::Stool(p::kPink), "Bench", {{2.8f, 0, -1.4f}}, {0.5f, 0.5f});
+    auto& seat = bench.Add<game::SitFurniture>();
+    Object& target = bench.AddChild("SeatTarget", {0, 0.5f, 0});
+    target.SetLocalEuler({0, 180, 0});
+    seat.seat_target = &target;
+    seat.animation_curve = kHop;
+    game::InteractableObject& use = rooms::MakeUsable(bench, {0.8f, 0.8f, 0.8f}, 1.3f);
+    seat.collider = use.object().Get<Collider>();
+    use.Action.Bind({seat, &game::SitFurniture::Interact});
+    rooms::Furnish(models::HousePlant(2), "Plant", {{-4.5f, 0, -2.6f}}, {0.6f, 0.6f});
+    rooms::Furnish(models::Barrel(), "WashTub", {{4.4f, 0, -2.4f}}, {0.7f, 0.7f});
+}
+
+const SceneRegistration kBathHouse{{.index = 14, .name = "BathHouse", .build = BuildBathHouse}};
+
+}  // namespace
+
+}  // namespace content

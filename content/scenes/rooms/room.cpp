@@ -1,0 +1,298 @@
+#include "content/scenes/rooms/room.h"
+
+#include <cmath>
+#include <map>
+
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/synth/sound_library.h"
+#include "content/models/furniture.h"
+#include "content/screens/hud_screen.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "game/core/camera/player_camera_controller.h"
+#include "game/core/grid/ocuppied_zone.h"
+#include "game/core/grid/world_grid.h"
+#include "game/core/input/object_selector.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/manager/transition_radius.h"
+#include "game/core/player/skin.h"
+#include "game/world/home/interactive_furniture.h"
+#include "game/world/home/particles_furniture.h"
+#include "game/world/home/sit_furniture.h"
+#include "game/world/objects/interactable_object.h"
+
+namespace content::rooms {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+
+constexpr float kWallThickness = 0.3f;
+constexpr float kBoard = 0.5f;  // width of a floor board or tile
+
+// The shell is one model per look and size, kept for the process.
+struct ShellKey {
+    float width, depth, door_x;
+    std::uint32_t look;
+    auto operator<=>(const ShellKey&) const = default;
+};
+
+std::uint32_t Hash(const RoomLook& look) {
+    const auto bits = [](Color c) {
+        return static_cast<std::uint32_t>(c.r * 31) * 961 + static_cast<std::uint32_t>(c.g * 31) * 31 +
+               static_cast<std::uint32_t>(c.b * 31);
+    };
+    return bits(look.floor_a) * 7919u + bits(look.floor_b) * 104729u + bits(look.wall) * 13u +
+           bits(look.skirting) * 3u + (look.tiles ? 1u : 0u);
+}
+
+kit::Model MakeShell(const RoomOptions& options) {
+    const float w = options.size.x, d = options.size.y;
+    const RoomLook& look = options.look;
+    kit::Model m("Room", 200);
+    m.ground_darkening = 0.15f;
+    m.contact_darkening = 0.2f;
+    m.tilt = 0.3f;
+    kit::PartBuilder& floor = m.Part("Floor").NoShadows();
+    // Under the boards, so that their joins read as dark lines.
+    floor.Box({w, 0.05f, d}, 0).At({0, -0.07f, 0}).Color(p::Shade(look.floor_a, 0.5f)).Crooked(0);
+    if (look.tiles) {
+        for (float x = -w / 2; x < w / 2 - 0.01f; x += kBoard * 2) {
+            for (float z = -d / 2; z < d / 2 - 0.01f; z += kBoard * 2) {
+                const bool odd = static_cast<int>(std::lround((x + z) / (kBoard * 2))) % 2 != 0;
+                floor.Box({kBoard * 2 - 0.03f, 0.06f, kBoard * 2 - 0.03f}, 0.02f)
+                    .At({x + kBoard, -0.03f, z + kBoard})
+                    .Color(odd ? look.floor_a : look.floor_b);
+            }
+        }
+    } else {
+        int row = 0;
+        for (float x = -w / 2; x < w / 2 - 0.01f; x += kBoard, ++row) {
+            floor.Box({kBoard - 0.03f, 0.06f, d}, 0.02f)
+                .At({x + kBoard / 2, -0.03f, 0})
+                .Color(row % 3 == 0 ? look.floor_b : (row % 3 == 1 ? look.floor_a : p::Shade(look.floor_a, 0.06f)));
+        }
+    }
+    // A lawn round the house, so that the view never finds the world's rim.
+    kit::PartBuilder& lawn = m.Part("Lawn").NoShadows();
+    lawn.Box({w + 40, 0.1f, d + 30}, 0).At({0, -0.4f, 0}).Color(p::kGrass).Crooked(0).Flatness(0);
+    // A lip under the floor's front edge, so the cut reads as a dolls' house.
+    floor.Box({w + 2 * kWallThickness, 0.3f, 0.2f}, 0.04f).At({0, -0.2f, -d / 2 - 0.05f}).Color(p::kWood);
+
+    kit::PartBuilder& walls = m.Part("Walls");
+    const float back = d / 2 + kWallThickness / 2;
+    const float door_half = 0.6f;
+    const float left = options.door_x - door_half - (-w / 2);
+    const float right = w / 2 - (options.door_x + door_half);
+    walls.Box({left, kWallHeight, kWallThickness}, 0.04f)
+        .At({-w / 2 + left / 2, kWallHeight / 2, back})
+        .Color(look.wall);
+    walls.Box({right, kWallHeight, kWallThickness}, 0.04f)
+        .At({w / 2 - right / 2, kWallHeight / 2, back})
+        .Color(look.wall);
+    walls.Box({2 * door_half, kWallHeight - 1.9f, kWallThickness}, 0.04f)
+        .At({options.door_x, 1.9f + (kWallHeight - 1.9f) / 2, back})
+        .Color(look.wall);
+    for (const float side : {-1.f, 1.f}) {
+        walls.Box({kWallThickness, kWallHeight, d + kWallThickness}, 0.04f)
+            .At({side * (w / 2 + kWallThickness / 2), kWallHeight / 2, kWallThickness / 2})
+            .Color(p::Shade(look.wall, 0.08f));
+        // The cut edge of the wall, in wood.
+        walls.Box({kWallThickness + 0.04f, kWallHeight + 0.06f, 0.12f}, 0.03f)
+            .At({side * (w / 2 + kWallThickness / 2), kWallHeight / 2, -d / 2})
+            .Color(p::kWood);
+        walls.Box({0.06f, 0.16f, d}, 0.02f).At({side * (w / 2 - 0.03f), 0.08f, 0}).Color(look.skirting);
+    }
+    walls.Box({w, 0.16f, 0.06f}, 0.02f).At({0, 0.08f, d / 2 - 0.03f}).Color(look.skirting);
+    walls.Box({w + 2 * kWallThickness, 0.14f, kWallThickness + 0.1f}, 0.03f).At({0, kWallHeight, back}).Color(p::kWood);
+
+    // The door out: a frame, an open door swung in against the wall and a doormat.
+    kit::PartBuilder& door = m.Part("Door");
+    const float dz = d / 2;
+    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x - door_half, 0.97f, back})
+        .Color(p::kWood);
+    door.Box({0.12f, 1.95f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x + door_half, 0.97f, back})
+        .Color(p::kWood);
+    door.Box({2 * door_half + 0.12f, 0.14f, kWallThickness + 0.08f}, 0.03f)
+        .At({options.door_x, 1.92f, back})
+        .Color(p::kWood);
+    door.Box({2 * door_half - 0.08f, 1.86f, 0.02f}, 0).At({options.door_x, 0.93f, back + 0.12f}).Color(p::kSky);
+    door.Box({0.06f, 1.8f, 1.0f}, 0.03f).At({options.door_x + door_half + 0.06f, 0.92f, dz - 0.52f}).Color(p::kTeal);
+    door.Box({1.3f, 0.02f, 0.8f}, 0.02f).At({options.door_x, 0.01f, dz - 0.45f}).Color(p::kOrange).Crooked(0);
+    door.Box({1.1f, 0.025f, 0.6f}, 0.02f).At({options.door_x, 0.015f, dz - 0.45f}).Color(p::kYellow).Crooked(0);
+    return m;
+}
+
+const kit::Model& Shell(const RoomOptions& options) {
+    static std::map<ShellKey, kit::Model> shells;
+    const ShellKey key{options.size.x, options.size.y, options.door_x, Hash(options.look)};
+    auto found = shells.find(key);
+    if (found == shells.end()) found = shells.emplace(key, MakeShell(options)).first;
+    return found->second;
+}
+
+void BuildCamera(const RoomOptions& options) {
+    // Looking north over the open front, high enough to see the floor to the back wall.
+    Object& rig = NewObject("CameraRig", {0, 9, -9.3f});
+    rig.SetLocalEuler({42, 0, 0});
+    Object& world = rig.AddChild("WorldCamera");
+    world.tag = "MainCamera";
+    Camera& camera = world.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographic_size = std::max(options.size.y * 0.56f, options.size.x * 0.3f);
+    camera.clear = CameraClear::Color;
+    camera.background = p::kGrass;
+    camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
+    camera.far_plane = 60;
+    auto& controller = rig.Add<game::PlayerCameraController>();
+    controller.interior_mode = true;
+    controller.m_camera = &camera;
+}
+
+}  // namespace
+
+Object& BuildRoom(const RoomOptions& options) {
+    RenderSettings::Current().fog.enabled = false;
+    const float w = options.size.x, d = options.size.y;
+    Object& shell = NewObject("Room");
+    kit::AddModel(shell, Shell(options), true);
+
+    Object& walkable = NewObject("Floor");
+    walkable.layer = town::kWalkable;
+    auto& floor = walkable.Add<BoxCollider>();
+    floor.size = {w, 1, d};
+    floor.center = {0, -0.5f, 0};
+    const float back = d / 2 + kWallThickness / 2;
+    town::AddBlocker("BackWall", town::kBlocking, {0, kWallHeight / 2, back + 0.2f},
+                     {w + 1, kWallHeight, kWallThickness + 0.4f});
+    for (const float side : {-1.f, 1.f}) {
+        town::AddBlocker("SideWall", town::kBlocking, {side * (w / 2 + 0.35f), kWallHeight / 2, 0},
+                         {kWallThickness + 0.4f, kWallHeight, d + 1});
+    }
+
+    NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildCamera(options);
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
+    BuildHud();
+    NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;
+    // After the HUD: the collection book, closing as it starts, would stop the walk in from the door.
+    Object& door = NewObject("ExitDoor", {options.door_x, 0, d / 2 - 0.45f});
+    door.SetLocalEuler({0, 180, 0});  // faces into the room
+    door.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    Instantiate(Templates::Load("WalkCursor"));
+    NewObject("TapInput").Add<game::ObjectSelector>();
+    return door;
+}
+
+Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint) {
+    Object& piece = town::Place(model, name, spot);
+    if (footprint.x > 0 && footprint.y > 0) {
+        Object& solid = piece.AddChild("Solid", {0, 0.5f, 0});
+        solid.layer = town::kBlocking;
+        auto& box = solid.Add<BoxCollider>();
+        box.size = {footprint.x, 1, footprint.y};
+        piece.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
+    }
+    return piece;
+}
+
+game::InteractableObject& MakeUsable(Object& object, Vec3 box, float radius) {
+    Object& tap = object.AddChild("Tap", {0, box.y / 2, 0});
+    tap.layer = Layer("Interactable");
+    auto& collider = tap.Add<BoxCollider>();
+    collider.size = box;
+    collider.is_trigger = true;
+    // The tap input finds the interactable on the collider's own object.
+    auto& usable = tap.Add<game::InteractableObject>();
+    usable.interactionRadius = radius;
+    return usable;
+}
+
+GraphRef HingeGraph(const Hinge& hinge) {
+    kit::GraphBuilder builder;
+    builder.Trigger(hinge.move_trigger).Trigger(hinge.rest_trigger);
+    const std::string returning = hinge.rest_state + "Returning";
+    kit::ClipBuilder rest(hinge.rest_state, 0.1f), moving(hinge.moved_state, 0.35f), back(returning, 0.3f);
+    for (const Hinge::Part& part : hinge.parts) {
+        rest.Rotate(part.path, {{0, part.rest}});
+        moving.Rotate(part.path, {{0, part.rest}, {0.35f, part.moved}});
+        back.Rotate(part.path, {{0, part.moved}, {0.3f, part.rest}});
+    }
+    builder.Layer("Base")
+        .State(hinge.rest_state, rest)
+        .State(hinge.moved_state, moving)
+        .State(returning, back)
+        .Default(hinge.rest_state)
+        .When(hinge.rest_state, hinge.moved_state, {kit::Condition::Trigger(hinge.move_trigger)}, 0)
+        .When(hinge.moved_state, returning, {kit::Condition::Trigger(hinge.rest_trigger)}, 0)
+        .After(returning, hinge.rest_state, 0);
+    return builder.Build();
+}
+
+Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint, float height) {
+    Object& piece = Furnish(model, std::move(name), spot, footprint);
+    Object& target = piece.AddChild("SeatTarget", {0, height, 0});
+    target.SetWorldEuler({0, 180, 0});
+    auto& seat = piece.Add<game::SitFurniture>();
+    seat.seat_target = &target;
+    seat.animation_curve = Curve::Smooth({{0, 0}, {0.5f, 0.6f}, {1, 0}});
+    game::InteractableObject& use = MakeUsable(piece, {footprint.x + 0.3f, 1, footprint.y + 0.3f}, 1.4f);
+    seat.collider = use.object().Get<Collider>();
+    use.Action.Bind({seat, &game::SitFurniture::Interact});
+    return piece;
+}
+
+Object& AddOpenable(Color body, std::string name, town::Spot spot, std::string line) {
+    Object& piece = Furnish(models::Cupboard(body), std::move(name), spot, {1.1f, 0.6f});
+    auto& openable = piece.Add<game::InteractiveFurniture>();
+    openable.dialog_text = std::move(line);
+    kit::AddAnimator(piece, HingeGraph({.parts = {{"DoorL", {}, {0, 110, 0}}, {"DoorR", {}, {0, -110, 0}}}}));
+    MakeUsable(piece, {1.3f, 1.6f, 0.9f}, 1.6f).Action.Bind({openable, &game::InteractiveFurniture::Interact});
+    return piece;
+}
+
+Object& AddSmoker(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint, Vec3 chimney) {
+    Object& piece = Furnish(model, std::move(name), spot, footprint);
+    auto& toggle = piece.Add<game::ParticlesFurniture>();
+    Object& smoke_at = piece.AddChild("Chimney", chimney);
+    toggle.particles = &kit::AddSmoke(smoke_at);
+    toggle.sound_on = kit::synth::SoundLibrary::Clip("ui_contruct");
+    toggle.sound_off = kit::synth::SoundLibrary::Clip("popup_out");
+    toggle.sound_idle = kit::synth::SoundLibrary::Clip("cooking");
+    MakeUsable(piece, {footprint.x + 0.2f, 1.4f, footprint.y + 0.2f}, 1.6f)
+        .Action.Bind({toggle, &game::ParticlesFurniture::Interact});
+    return piece;
+}
+
+void AddWindow(float x, float wall_z) {
+    static const kit::Model window = [] {
+        kit::Model m("RoomWindow", 201);
+        kit::PartBuilder& w = m.Part("").NoShadows();
+        w.Box({1.2f, 1.0f, 0.08f}, 0.04f).Color(p::kCream);
+        w.Box({1.0f, 0.8f, 0.04f}, 0).At({0, 0, -0.04f}).Color(p::kSky);
+        w.Ellipsoid({0.3f, 0.12f, 0.02f}).At({-0.2f, 0.2f, -0.065f}).Color(p::kHighlight);
+        w.Box({0.06f, 0.8f, 0.05f}, 0).At({0, 0, -0.07f}).Color(p::kCream);
+        w.Box({1.0f, 0.06f, 0.05f}, 0).At({0, 0, -0.07f}).Color(p::kCream);
+        for (const float side : {-1.f, 1.f})
+            w.Box({0.3f, 1.1f, 0.05f}, 0.03f).At({side * 0.78f, 0, -0.05f}).Color(p::kPink);
+        w.Box({1.3f, 0.1f, 0.2f}, 0.03f).At({0, -0.55f, -0.1f}).Color(p::kWood);
+        return m;
+    }();
+    town::Place(window, "Window", {{x, 1.45f, wall_z - 0.02f}});
+}
+
+void Hang(const kit::Model& model, std::string name, Vec3 position, float yaw) {
+    town::Place(model, std::move(name), {position, yaw});
+}
+
+}  // namespace content::rooms

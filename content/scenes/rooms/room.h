@@ -1,0 +1,83 @@
+#pragma once
+
+// What every room behind a door shares: a cut-away dolls' house (a floor, a back wall and two side walls, open
+// towards the camera), the camera rig, the player, the HUD, the game manager, the tap input and the one door back
+// to the map in the back wall, facing into the room with its floor clear in front. A room's own file furnishes it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/kit/models/model.h"
+#include "content/scenes/town/town.h"
+#include "engine/animation/animator_graph.h"
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+#include "game/core/manager/scene_list.h"
+
+namespace game {
+class InteractableObject;
+}
+
+namespace content::rooms {
+
+struct RoomLook {
+    engine::Color floor_a;  // the floor's boards or tiles alternate between these two
+    engine::Color floor_b;
+    engine::Color wall;
+    engine::Color skirting;
+    bool tiles = false;  // square tiles instead of boards
+};
+
+struct RoomOptions {
+    game::SceneList::SCENE_INDEX scene = game::SceneList::SCENE_INDEX::MAIN_HOUSE;
+    engine::Vec2 size{10, 7};  // width along x and depth along z, in metres; the room is centred on the origin
+    float door_x = 0;          // where the door stands along the back wall
+    RoomLook look;
+};
+
+inline constexpr float kWallHeight = 2.6f;
+inline constexpr float kDoorClear = 1.5f;  // metres kept free in front of the door
+
+// Builds the room in the scene being built and gives the door's object (named "ExitDoor").
+engine::Object& BuildRoom(const RoomOptions& options);
+
+// A piece of furniture standing at `spot` that the player walks round: its footprint (x by z, metres) is blocked
+// for the path finder.
+engine::Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint);
+
+// Something the player can tap and use: a tap box of `box` size on the "Interactable" layer over the object, and an
+// InteractableObject that acts within `radius`.
+game::InteractableObject& MakeUsable(engine::Object& object, engine::Vec3 box, float radius);
+
+// An animator graph that swings parts about their hinges between a resting pose and a moved one: the moved state
+// starts on one trigger, and the resting state comes back on the other once the parts have swung home.
+struct Hinge {
+    struct Part {
+        std::string path;
+        engine::Vec3 rest;   // Euler degrees
+        engine::Vec3 moved;  // Euler degrees
+    };
+    std::vector<Part> parts;
+    std::string move_trigger = "open";
+    std::string rest_trigger = "close";
+    std::string moved_state = "Opened";
+    std::string rest_state = "Shut";
+};
+engine::GraphRef HingeGraph(const Hinge& hinge);
+
+// A seat the player hops onto, sitting at `height` facing the camera; gives the seat's object.
+engine::Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint,
+                        float height);
+// A cupboard, chest or fridge that opens with a close-up and says `line`.
+engine::Object& AddOpenable(engine::Color body, std::string name, town::Spot spot, std::string line);
+// A fireplace or oven that puffs smoke when tapped and only a wisp when off.
+engine::Object& AddSmoker(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint,
+                          engine::Vec3 chimney);
+
+// A window on the back wall at `x`, with a view of the sky and a flower box.
+void AddWindow(float x, float wall_z);
+// A picture hung on a wall.
+void Hang(const kit::Model& model, std::string name, engine::Vec3 position, float yaw = 0);
+
+}  // namespace content::rooms

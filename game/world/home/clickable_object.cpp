@@ -1,0 +1,7 @@
+#include "game/world/home/clickable_object.h"
+
+namespace game {
+
+void ClickableObject::Clicked() { callback_event.Invoke(); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// Every room behind a door on the map: the player comes in through its one door, steps into the room, can walk
+// about, and leaves through the same door to the map. The doors on the map of the rooms that the player builds come
+// with those buildings, so the game starts in each room, as the desktop can.
+
+#include "engine/core/scenes.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+class InteriorsJourney : public Journey {};
+
+TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+        SCOPED_TRACE("scene " + std::to_string(room));
+        // Each room is where the last run left the player.
+        SavedData::SetInt("LastSceneLoaded", room);
+        Quit();
+        Launch({}, room);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
+        ASSERT_EQ(Scenes::ActiveIndex(), room);
+        const Ref<Object> player = Scenes::FindByName("Player");
+        const Ref<Object> door = Scenes::FindByName("ExitDoor");
+        Wait(1.5);
+        // In through the door and a step and a half into the room, facing it.
+        EXPECT_NEAR(GroundDistance(player->Position(), door->Position()), 1.5f, 0.3f);
+        EXPECT_TRUE(IsOnScreen("Player"));
+
+        // A walk to the middle of the room, then back out.
+        TapAt(ScreenCenter());
+        Wait(2.5);
+        EXPECT_GT(GroundDistance(player->Position(), door->Position()), 2.f) << "could not walk into the room";
+        ASSERT_TRUE(Tap("ExitDoor"));
+        EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
+            << "the door did not lead out";
+    }
+}
+
+}  // namespace
+}  // namespace tests
