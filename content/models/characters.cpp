@@ -223,8 +223,9 @@ ClipRef CarryClip(const char* name, bool walking) {
 kit::GraphBuilder PlayerGraph() {
     kit::GraphBuilder graph = CharacterGraph();
     for (const char* trigger :
-         {"Interrupt", "Mining", "CuttingTree", "Pickup", "Throw", "Catch", "ShowButterfly", "Happy", "Eat", "Jump",
-          "JumpStart", "JumpLand", "Sit", "Dance", "Spin", "WaveOnce", "Clap", "Dressup", "QuickJump", "RunnerFail"}) {
+         {"Interrupt", "Mining",   "CuttingTree", "Pickup",    "Throw",     "Catch",     "ShowButterfly",
+          "Happy",     "Eat",      "Jump",        "JumpStart", "JumpLand",  "Sit",       "Dance",
+          "Spin",      "WaveOnce", "Clap",        "Dressup",   "QuickJump", "RunnerFail"}) {
         graph.Trigger(trigger);
     }
     graph.Bool("Waving");
@@ -295,8 +296,12 @@ kit::GraphBuilder PlayerGraph() {
     // The runner's jump, whose height the runner itself gives: legs tucked, arms up, a squash on landing.
     {
         kit::ClipBuilder quick("QuickJump", 0.66f);
-        quick.Scale("Body", {{0, {1.12f, 0.88f, 1.12f}}, {0.1f, {0.92f, 1.1f, 0.92f}}, {0.55f, {0.95f, 1.06f, 0.95f}},
-                             {0.62f, {1.15f, 0.85f, 1.15f}}, {0.66f, {1, 1, 1}}})
+        quick
+            .Scale("Body", {{0, {1.12f, 0.88f, 1.12f}},
+                            {0.1f, {0.92f, 1.1f, 0.92f}},
+                            {0.55f, {0.95f, 1.06f, 0.95f}},
+                            {0.62f, {1.15f, 0.85f, 1.15f}},
+                            {0.66f, {1, 1, 1}}})
             .Rotate("Body/ArmL", {{0, kRest}, {0.12f, {0, 0, 140}}, {0.55f, {0, 0, 120}}, {0.66f, kRest}})
             .Rotate("Body/ArmR", {{0, kRest}, {0.12f, {0, 0, -140}}, {0.55f, {0, 0, -120}}, {0.66f, kRest}});
         KeyLeg(quick, "L", {{0, kRest}, {0.12f, {-60, 0, 0}}, {0.55f, {-40, 0, 0}}, {0.66f, kRest}});
@@ -306,7 +311,8 @@ kit::GraphBuilder PlayerGraph() {
     // A bump that sits the runner down, dizzy, until it runs on.
     {
         kit::ClipBuilder fail("RunnerFail", 0.5f);
-        fail.Move("Body", {{0, rig::kBody}, {0.15f, rig::kBody + Vec3{0, 0.15f, 0}}, {0.5f, rig::kBody + Vec3{0, -0.14f, 0}}})
+        fail.Move("Body",
+                  {{0, rig::kBody}, {0.15f, rig::kBody + Vec3{0, 0.15f, 0}}, {0.5f, rig::kBody + Vec3{0, -0.14f, 0}}})
             .Rotate("Body", {{0, kRest}, {0.15f, {-20, 0, 0}}, {0.5f, {-12, 0, 0}}})
             .Rotate("Body/Head", {{0, kRest}, {0.5f, {-10, 0, 12}}})
             .Rotate("Body/ArmL", {{0, kRest}, {0.5f, {-30, 0, 60}}})

@@ -69,8 +69,7 @@ void Bend(Object& root) {
     }
 }
 
-Object& PlaceModel(Object& parent, const kit::Model& model, std::string name, Vec3 at, float yaw = 0,
-                   float scale = 1) {
+Object& PlaceModel(Object& parent, const kit::Model& model, std::string name, Vec3 at, float yaw = 0, float scale = 1) {
     Object& object = parent.AddChild(std::move(name), at);
     object.SetLocalEuler({0, yaw, 0});
     object.SetLocalScale(Vec3(scale));
@@ -90,9 +89,7 @@ kit::Model RoadModel(int index) {
     // Lane stripes, dashed.
     for (const float x : {-0.62f, 0.62f}) {
         for (int dash = 0; dash < 5; ++dash) {
-            road.Box({0.12f, 0.03f, 1.6f}, 0.02f)
-                .At({x, 0.005f, -6 + dash * 3.f})
-                .Color(p::Lighten(p::kSand, 0.35f));
+            road.Box({0.12f, 0.03f, 1.6f}, 0.02f).At({x, 0.005f, -6 + dash * 3.f}).Color(p::Lighten(p::kSand, 0.35f));
         }
     }
     // Kerbs of red and cream blocks.
@@ -132,9 +129,8 @@ Object& BuildPiece(int index, float z) {
                        random.Float(0.9f, 1.3f));
         }
         for (int i = 0; i < 4; ++i) {
-            PlaceModel(piece, models::Flowers(), "Flowers",
-                       {side * random.Float(2.9f, 3.8f), 0, random.Float(-7, 7)}, random.Float(0, 360),
-                       random.Float(0.9f, 1.3f));
+            PlaceModel(piece, models::Flowers(), "Flowers", {side * random.Float(2.9f, 3.8f), 0, random.Float(-7, 7)},
+                       random.Float(0, 360), random.Float(0.9f, 1.3f));
         }
         for (int i = 0; i < 3; ++i) {
             PlaceModel(piece, models::GrassTuft(), "Tuft", {side * random.Float(2.8f, 9), 0, random.Float(-7, 7)},
@@ -363,10 +359,18 @@ kit::Model BossModel() {
     part("Body/Torso").Ball(0.13f, 10).At({0.15f, 3.02f, 0}).Color(p::kPink);
     for (const float side : {-1.f, 1.f}) {
         const std::string arm = side < 0 ? "Body/ArmL" : "Body/ArmR";
-        part(arm.c_str()).Pivot({side * 1.0f, 1.7f, 0}).Capsule(0.18f, 0.9f).At({side * 1.2f, 1.2f, 0.1f}).Color(p::kPurple);
+        part(arm.c_str())
+            .Pivot({side * 1.0f, 1.7f, 0})
+            .Capsule(0.18f, 0.9f)
+            .At({side * 1.2f, 1.2f, 0.1f})
+            .Color(p::kPurple);
         part(arm.c_str()).Ball(0.26f, 10).At({side * 1.25f, 0.75f, 0.15f}).Color(p::kYellow);
         const std::string leg = side < 0 ? "LegL" : "LegR";
-        part(leg.c_str()).Pivot({side * 0.5f, 0.7f, 0}).Capsule(0.22f, 0.7f).At({side * 0.5f, 0.3f, 0}).Color(p::kStoneDark);
+        part(leg.c_str())
+            .Pivot({side * 0.5f, 0.7f, 0})
+            .Capsule(0.22f, 0.7f)
+            .At({side * 0.5f, 0.3f, 0})
+            .Color(p::kStoneDark);
         part(leg.c_str()).Box({0.55f, 0.2f, 0.7f}, 0.08f).At({side * 0.5f, 0.1f, 0.12f}).Color(p::kPurple);
     }
     return m;
@@ -381,11 +385,13 @@ GraphRef BossGraph() {
         .Rotate("LegR", {{0, {25, 0, 0}}, {0.35f, {-25, 0, 0}}, {0.7f, {25, 0, 0}}})
         .Rotate("Body/ArmL", {{0, {20, 0, 10}}, {0.35f, {-20, 0, 10}}, {0.7f, {20, 0, 10}}})
         .Rotate("Body/ArmR", {{0, {-20, 0, -10}}, {0.35f, {20, 0, -10}}, {0.7f, {-20, 0, -10}}})
-        .Move("Body", {{0, {0, 0, 0}}, {0.17f, {0, 0.1f, 0}}, {0.35f, {0, 0, 0}}, {0.52f, {0, 0.1f, 0}}, {0.7f, {0, 0, 0}}})
+        .Move("Body",
+              {{0, {0, 0, 0}}, {0.17f, {0, 0.1f, 0}}, {0.35f, {0, 0, 0}}, {0.52f, {0, 0.1f, 0}}, {0.7f, {0, 0, 0}}})
         .Rotate("Body", {{0, {0, 0, -4}}, {0.35f, {0, 0, 4}}, {0.7f, {0, 0, -4}}});
     ClipBuilder ouch("Ouch", 0.6f);
     ouch.Rotate("Body", {{0, {0, 0, 0}}, {0.1f, {-18, 0, 8}}, {0.3f, {-10, 0, -8}}, {0.6f, {0, 0, 0}}})
-        .Scale("Body", {{0, {1, 1, 1}}, {0.1f, {1.15f, 0.85f, 1.15f}}, {0.3f, {0.95f, 1.05f, 0.95f}}, {0.6f, {1, 1, 1}}});
+        .Scale("Body",
+               {{0, {1, 1, 1}}, {0.1f, {1.15f, 0.85f, 1.15f}}, {0.3f, {0.95f, 1.05f, 0.95f}}, {0.6f, {1, 1, 1}}});
     ClipBuilder fall("Fall", 0.9f);
     fall.Rotate("Body", {{0, {0, 0, 0}}, {0.3f, {-25, 0, 15}}, {0.9f, {-50, 0, -10}}})
         .Move("Body", {{0, {0, 0, 0}}, {0.9f, {0, -0.5f, 0}}});
@@ -404,8 +410,7 @@ GraphRef DangerLineGraph() {
     GraphBuilder graph;
     graph.Trigger("PopIn").Trigger("PopOff");
     ClipBuilder in("In", 1.2f);
-    in.Scale("Stripe", {{0, {1, 1, 0}}, {0.3f, {1.1f, 1, 1}}, {0.45f, {1, 1, 1}}})
-        .Loop();
+    in.Scale("Stripe", {{0, {1, 1, 0}}, {0.3f, {1.1f, 1, 1}}, {0.45f, {1, 1, 1}}}).Loop();
     ClipBuilder blink("Blink", 0.4f);
     blink.Loop().Scale("Stripe", {{0, {1, 1, 1}}, {0.2f, {0.85f, 1, 1}}, {0.4f, {1, 1, 1}}});
     ClipBuilder off("Off", 0.3f);

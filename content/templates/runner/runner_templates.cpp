@@ -50,7 +50,8 @@ const kit::Model& CoinModel() {
         kit::Model m("RunnerCoin", 7);
         m.crook = 0;
         kit::PartBuilder& face = m.Part("Spin").Material(runner::BendMaterial).NoShadows();
-        face.Add(kit::Lathe(std::vector<Vec2>{{0, -0.07f}, {0.34f, -0.07f}, {0.38f, 0}, {0.34f, 0.07f}, {0, 0.07f}}, 18))
+        face.Add(
+                kit::Lathe(std::vector<Vec2>{{0, -0.07f}, {0.34f, -0.07f}, {0.38f, 0}, {0.34f, 0.07f}, {0, 0.07f}}, 18))
             .Turn({90, 0, 0})
             .Color(p::kYellow);
         face.Add(kit::Extrude(kit::StarOutline(5, 0.2f, 0.09f), 0.03f, 0.01f)).At({0, 0, -0.085f}).Color(p::kOrange);

@@ -38,8 +38,7 @@ constexpr float kBarPadding = 60;
 float RunnerSpeed() { return RunnerManager::instance ? RunnerManager::instance->speed : 0; }
 
 bool RunnerEnded() {
-    return RunnerManager::instance &&
-           RunnerManager::instance->m_runnerState == RunnerManager::RUNNER_STATE::END_SCREEN;
+    return RunnerManager::instance && RunnerManager::instance->m_runnerState == RunnerManager::RUNNER_STATE::END_SCREEN;
 }
 
 void SetShown(const Ref<Object>& object, bool shown) {
@@ -54,7 +53,8 @@ Ref<BossRunner> BossRunner::Init() {
     BossRunner& boss = *instance;
     boss.object().SetActive(false);
     boss.state = BOSS_STATE::NOT_ACTIVE;
-    if (!boss.m_animator) boss.m_animator = boss.object().GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
+    if (!boss.m_animator)
+        boss.m_animator = boss.object().GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
     boss.m_rocketPool.clear();
     boss.m_activeRockets.clear();
     if (boss.m_rocketPoolCont) {

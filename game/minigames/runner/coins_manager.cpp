@@ -52,8 +52,7 @@ void CoinsManager::OnStart() {
 }
 
 void CoinsManager::SpawnCoinsRow() {
-    const float start =
-        std::clamp(std::trunc(m_lastObjectZSpawned) + kRowGap, kNearestRow, kFarthestRow);
+    const float start = std::clamp(std::trunc(m_lastObjectZSpawned) + kRowGap, kNearestRow, kFarthestRow);
     const int lane = engine::Random().Int(-1, 2);
     const int count = engine::Random().Int(3, 8);
     for (int i = 0; i < count && !m_coinsPool.empty(); ++i) {

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr float kMissileSpeed = 6;         // units a second per unit of step plus acceleration
+constexpr float kMissileSpeed = 6;          // units a second per unit of step plus acceleration
 constexpr float kAccelerationRate = 0.25f;  // added each second
 constexpr float kFacingEpsilon = 0.00001f;
 

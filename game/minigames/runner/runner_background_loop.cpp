@@ -34,7 +34,8 @@ void RunnerBackgroundLoop::UpdateBackground() {
     }
     const Ref<Object>& next = m_backgroundSamples[currentIndex];
     if (!next || next->Position().z > static_cast<float>(sampleRefreshPosition)) return;
-    if (sampleRefreshPosition == kForwardRefresh && RunnerManager::instance && RunnerManager::instance->isReadyForBoss) {
+    if (sampleRefreshPosition == kForwardRefresh && RunnerManager::instance &&
+        RunnerManager::instance->isReadyForBoss) {
         RunnerManager::instance->SetBossSegment(true);
         return;
     }

@@ -7,10 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vertex_bend.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/camera/player_camera_controller.h"
@@ -197,8 +197,7 @@ void RunnerManager::RefreshCurvature(float step) {
 }
 
 void RunnerManager::PlaceBossCamera() {
-    if (Camera())
-        Camera()->SetToCinematicCamera(kBossViewPosition, engine::Euler(kBossViewEuler), {}, true, 0.5f);
+    if (Camera()) Camera()->SetToCinematicCamera(kBossViewPosition, engine::Euler(kBossViewEuler), {}, true, 0.5f);
 }
 
 void RunnerManager::SetBossSegment(bool state) {
@@ -286,7 +285,8 @@ void RunnerManager::ExitScene(bool won) {
     Character::m_allKittens.clear();
     PodiumScene::wonMatch = won;
     PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RUNNER;
-    if (GameManager::itself) GameManager::itself->TransitionToNextScene(static_cast<int>(SceneList::SCENE_INDEX::PODIUM));
+    if (GameManager::itself)
+        GameManager::itself->TransitionToNextScene(static_cast<int>(SceneList::SCENE_INDEX::PODIUM));
 }
 
 }  // namespace game

@@ -169,8 +169,7 @@ void RunnerPlayerController::OnStep() {
     const Vec3 body = m_rigidbody ? m_rigidbody->Position() : object().Position();
     if (playerState == PLAYER_STATE::CHANGING_LANE) {
         movementDeltaTime = engine::Clamp01(movementDeltaTime + step * LANE_CHANGE_SPEED);
-        const float eased =
-            engine::Clamp01(CurveOf(&RunnerManager::m_playerMovementCurve).Evaluate(movementDeltaTime));
+        const float eased = engine::Clamp01(CurveOf(&RunnerManager::m_playerMovementCurve).Evaluate(movementDeltaTime));
         const float x = engine::Lerp(transitionStartXPos, LANE_WIDTH * static_cast<float>(currentLane), eased);
         MoveBody({x, body.y, positionZ});
         if (movementDeltaTime >= 1) playerState = PLAYER_STATE::STRAIGHT;
@@ -218,8 +217,7 @@ void RunnerPlayerController::OnTriggerEnter(engine::Collider& other) {
 void RunnerPlayerController::PlacePet() {
     if (!m_pet) return;
     const Vec3 runner = object().Position();
-    m_pet->object().SetPosition(
-        {runner.x + petPositionOffset.x, petPositionOffset.y, runner.z + petPositionOffset.z});
+    m_pet->object().SetPosition({runner.x + petPositionOffset.x, petPositionOffset.y, runner.z + petPositionOffset.z});
 }
 
 void RunnerPlayerController::Die() {
