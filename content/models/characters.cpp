@@ -223,8 +223,9 @@ ClipRef CarryClip(const char* name, bool walking) {
 kit::GraphBuilder PlayerGraph() {
     kit::GraphBuilder graph = CharacterGraph();
     for (const char* trigger :
-         {"Interrupt", "Mining", "CuttingTree", "Pickup", "Throw", "Catch", "ShowButterfly", "Happy", "Eat", "Jump",
-          "JumpStart", "JumpLand", "Sit", "Dance", "Spin", "WaveOnce", "Clap", "Dressup"}) {
+         {"Interrupt", "Mining",   "CuttingTree", "Pickup",    "Throw",     "Catch",     "ShowButterfly",
+          "Happy",     "Eat",      "Jump",        "JumpStart", "JumpLand",  "Sit",       "Dance",
+          "Spin",      "WaveOnce", "Clap",        "Dressup",   "QuickJump", "RunnerFail"}) {
         graph.Trigger(trigger);
     }
     graph.Bool("Waving");
@@ -294,6 +295,34 @@ kit::GraphBuilder PlayerGraph() {
                  .Rotate("Body", {{0, kRest}, {0.45f, {0, 180, 0}}, {0.9f, {0, 360, 0}}})
                  .Move("Body", {{0, rig::kBody}, {0.45f, rig::kBody + Vec3{0, 0.12f, 0}}, {0.9f, rig::kBody}})
                  .Build());
+    // The runner's jump, whose height the runner itself gives: legs tucked, arms up, a squash on landing.
+    {
+        kit::ClipBuilder quick("QuickJump", 0.66f);
+        quick
+            .Scale("Body", {{0, {1.12f, 0.88f, 1.12f}},
+                            {0.1f, {0.92f, 1.1f, 0.92f}},
+                            {0.55f, {0.95f, 1.06f, 0.95f}},
+                            {0.62f, {1.15f, 0.85f, 1.15f}},
+                            {0.66f, {1, 1, 1}}})
+            .Rotate("Body/ArmL", {{0, kRest}, {0.12f, {0, 0, 140}}, {0.55f, {0, 0, 120}}, {0.66f, kRest}})
+            .Rotate("Body/ArmR", {{0, kRest}, {0.12f, {0, 0, -140}}, {0.55f, {0, 0, -120}}, {0.66f, kRest}});
+        KeyLeg(quick, "L", {{0, kRest}, {0.12f, {-60, 0, 0}}, {0.55f, {-40, 0, 0}}, {0.66f, kRest}});
+        KeyLeg(quick, "R", {{0, kRest}, {0.12f, {-50, 0, 0}}, {0.55f, {-30, 0, 0}}, {0.66f, kRest}});
+        one_shot("QuickJump", "QuickJump", quick.Build());
+    }
+    // A bump that sits the runner down, dizzy, until it runs on.
+    {
+        kit::ClipBuilder fail("RunnerFail", 0.5f);
+        fail.Move("Body",
+                  {{0, rig::kBody}, {0.15f, rig::kBody + Vec3{0, 0.15f, 0}}, {0.5f, rig::kBody + Vec3{0, -0.14f, 0}}})
+            .Rotate("Body", {{0, kRest}, {0.15f, {-20, 0, 0}}, {0.5f, {-12, 0, 0}}})
+            .Rotate("Body/Head", {{0, kRest}, {0.5f, {-10, 0, 12}}})
+            .Rotate("Body/ArmL", {{0, kRest}, {0.5f, {-30, 0, 60}}})
+            .Rotate("Body/ArmR", {{0, kRest}, {0.5f, {-30, 0, -60}}});
+        KeyLeg(fail, "L", {{0, kRest}, {0.5f, {85, 0, -10}}});
+        KeyLeg(fail, "R", {{0, kRest}, {0.5f, {85, 0, 10}}});
+        base.State("RunnerFail", fail.Build()).FromAny("RunnerFail", {Condition::Trigger("RunnerFail")}, 0.05f);
+    }
     one_shot("WaveOnce", "kitten_wave_once", WaveClip("WaveOnce", false));
     one_shot("Clap", "kitten_clap", ClapClip());
     one_shot(

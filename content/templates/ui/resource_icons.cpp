@@ -101,11 +101,12 @@ std::shared_ptr<const engine::Sprite> Draw(ResourceIcon icon) {
             return Paint(layers);
         }
         case ResourceIcon::Stone: return Paint(Outlined(Pebble, palette::kStone, palette::kStoneDark));
+        case ResourceIcon::EmptyHeart: return Paint(Outlined(Heart, Color::Hex(0xd9cfe6), Color::Hex(0x9a8cb4)));
     }
     return {};
 }
 
-std::array<std::shared_ptr<const engine::Sprite>, 4> cache;
+std::array<std::shared_ptr<const engine::Sprite>, 5> cache;
 const engine::StaticReset kReset{[] { cache = {}; }};
 
 }  // namespace

@@ -11,7 +11,8 @@ struct Sprite;
 
 namespace content {
 
-enum class ResourceIcon { Heart, Coin, Wood, Stone };
+// EmptyHeart is a heart already spent, as in the heart bars.
+enum class ResourceIcon { Heart, Coin, Wood, Stone, EmptyHeart };
 
 std::shared_ptr<const engine::Sprite> ResourceIconSprite(ResourceIcon icon);
 

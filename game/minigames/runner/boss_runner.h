@@ -29,14 +29,29 @@ public:
     BOSS_STATE state = BOSS_STATE::NOT_ACTIVE;
     // Base hearts, raised by the runner's level.
     int MAX_HEALTH = 2;
+    int health = 0;
+    float bossCurrentZ = BOSS_SPAWN_Z;
+    float deltaTimeRun = 0;
+    Vec3 targetPosition;
+    float shakeCameraDeltaTime = 0;
+    float attackDeltaTime = 0;
+    float rocketSpawnDeltaTime = 0;
+    bool laserStart = false;
+    float laserLineDeltaTime = 0;
+    // The marked danger line, -1 for none.
+    int currentLane = -1;
+    Ref<RunnerPlayerController> player;
+    // Float "WalkSpeed"; triggers "GetDamage", "Die".
+    Ref<engine::Animator> m_animator;
     Ref<engine::LineRenderer> m_laserLine;
     Ref<engine::ParticleSystem> m_laserPointerParticle;
     Ref<Object> m_explosionsParticleCont;
     Ref<Object> m_rocketPoolCont;
     Ref<Object> m_hitCont;
-    // Triggers "PopIn" and "PopOff".
+    // One per attackable lane; triggers "PopIn" and "PopOff".
     std::vector<Ref<engine::Animator>> m_dangerLines;
     Ref<BossHealthUI> m_healthUI;
+    std::vector<Ref<Object>> m_rocketPool, m_activeRockets;
 
     static Ref<BossRunner> Init();
     // Starts the fight of the boss segment.
@@ -44,16 +59,31 @@ public:
     // One missile hit.
     static void GetDamage();
     static void SetIdleState();
+    // After a continue from a laser death: the fight goes on from a fresh approach.
+    static void ResumeFight();
     static Ref<Object> ReturnHitTransform();
     static void AddRocketToPool(Ref<Object> rocket);
+
+private:
+    void OnUpdate() override;
+    void SetCurrentLaneActive();
+    void RunActive(float delta);
+    void RunHit(float delta);
+    void RunAttack(float delta);
+    void RunDead(float delta);
+    void CancelAttack();
+    void SpawnRocket();
+    void MoveRockets(float delta);
+    Vec3 DangerLinePosition() const;
 };
 
-// The boss's heart bar.
+// The boss's heart bar: icons that empty from the left.
 class BossHealthUI : public Component {
 public:
     Ref<Object> m_healthIconsCont;
     SpriteRef m_healthEmpty;
     Prefab m_heartLooseFX;
+    std::vector<Ref<engine::Image>> m_healthIcons;
 
     void SetupHealthBar(int maximum);
     void RefreshHealth(int current);

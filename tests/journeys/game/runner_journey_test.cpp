@@ -1,0 +1,154 @@
+// The runner, played by swipes: change lanes, jump, pick up coins, bump into a hay bale and run on, then meet the
+// robot, step into its laser, run on, catch its rockets until it falls, and head for the podium. Started on the
+// runner itself: the chooser's buttons do not lead anywhere yet.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+constexpr int kRunner = 22;
+constexpr const char* kNoPodium = "There is no scene 5";
+
+class RunnerJourney : public Journey {
+protected:
+    void Start() {
+        Launch({}, kRunner);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }));
+        Wait(0.6);  // the fade-in
+    }
+    static Ref<Object> Player() { return Scenes::FindByName("Player"); }
+    static Vec2 ScreenOf(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    void Swipe(Vec2 by) { Drag(ScreenCenter() - by * 0.5f, ScreenCenter() + by * 0.5f, 0.1); }
+    // Swipes sideways towards a point of the track as the player sees it.
+    void SwipeTowards(Vec3 world) {
+        const float dx = ScreenOf(world).x - ScreenOf(Player()->Position()).x;
+        if (std::abs(dx) > 20) Swipe({dx > 0 ? 300.f : -300.f, 0});
+    }
+    static bool PopUpOpen() { return static_cast<bool>(Scenes::FindByName("LivesPopUp")); }
+    // The pop-up's thumbs: down on the left, up on the right.
+    bool TapPopUp(bool accept) {
+        const Ref<Object> popup = Scenes::FindByName("LivesPopUp");
+        if (!popup) return false;
+        Wait(0.5);  // it pops in first
+        if (!popup) return false;
+        std::optional<Vec2> chosen;
+        for (const Ref<Button>& button : popup->GetAllInChildren<Button>()) {
+            const Vec2 center = button->object().Get<RectTransform>()->ScreenRect().Center();
+            if (!chosen || (accept ? center.x > chosen->x : center.x < chosen->x)) chosen = center;
+        }
+        if (!chosen) return false;
+        TapAt(*chosen);
+        return true;
+    }
+    static int Coins() {
+        const Ref<Object> count = Scenes::FindByName("CoinCount");
+        const Ref<Text> text = count ? count->GetInChildren<Text>() : nullptr;
+        return text ? std::stoi(text->GetText()) : 0;
+    }
+    static bool Shown(const char* name) {
+        const Ref<Object> object = Scenes::FindByName(name);
+        return object && object->IsActive();
+    }
+    static Ref<Object> ActiveDangerLine() { return Scenes::FindByName("DangerLine"); }
+};
+
+TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
+    Start();
+    EXPECT_TRUE(IsOnScreen("Player"));
+
+    Swipe({300, 0});
+    Wait(0.4);
+    EXPECT_NEAR(Player()->Position().x, 1.25f, 0.05f) << "a swipe to the right did not change lane";
+    Swipe({-300, 0});
+    Wait(0.4);
+    EXPECT_NEAR(Player()->Position().x, 0, 0.05f);
+
+    Swipe({0, 250});
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        WaitFrames();
+        highest = std::max(highest, Player()->Position().y);
+    }
+    EXPECT_GT(highest, 0.6f) << "the jump does not clear a hay bale";
+
+    // Running on in one lane meets coins and, sooner or later, something to bump into.
+    const int coins_before = Coins();
+    ASSERT_TRUE(WaitUntil([&] { return Coins() > coins_before || PopUpOpen(); }, 40));
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 60)) << "never bumped into anything";
+    EXPECT_TRUE(IsOnScreen("LivesPopUp"));
+    ASSERT_TRUE(TapPopUp(true));
+    ASSERT_TRUE(WaitUntil([&] { return !PopUpOpen(); }, 2));
+
+    // Until the robot comes, run on after every bump.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (PopUpOpen()) (void)TapPopUp(true);
+            return Shown("Boss");
+        },
+        120))
+        << "the robot never came";
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("Boss"); }, 4));
+
+    // Step into the marked lane and wait for the sweep.
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(ActiveDangerLine()); }, 10));
+    SwipeTowards(ActiveDangerLine()->Position());
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 5)) << "the laser missed the runner";
+    ASSERT_TRUE(TapPopUp(true));
+    // The robot fights on: it marks a lane again.
+    ASSERT_TRUE(WaitUntil([&] { return !ActiveDangerLine(); }, 3));
+    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(ActiveDangerLine()); }, 8)) << "the robot stayed idle";
+
+    // Catch rockets and keep out of the laser until the robot falls.
+    log.ExpectError(kNoPodium);
+    const bool won = WaitUntil(
+        [&] {
+            if (PopUpOpen()) (void)TapPopUp(true);
+            const Vec3 runner = Player()->Position();
+            if (const Ref<Object> line = ActiveDangerLine(); line && std::abs(line->Position().x - runner.x) < 0.3f) {
+                SwipeTowards({runner.x > 0.5f ? 0.f : -1.25f, 0, runner.z});
+                return false;
+            }
+            for (const char* name : {"Rocket0", "Rocket1", "Rocket2", "Rocket3"}) {
+                const Ref<Object> rocket = Scenes::FindByName(name);
+                if (rocket && rocket->IsActive() && rocket->Position().z > runner.z + 2 &&
+                    std::abs(rocket->Position().x - runner.x) > 0.5f) {
+                    SwipeTowards(rocket->Position());
+                    break;
+                }
+            }
+            return Shown("WinConfetti");
+        },
+        120);
+    ASSERT_TRUE(won) << "the robot never fell";
+    Wait(3);
+    EXPECT_TRUE(log.Has(kNoPodium)) << "the win did not head for the podium";
+}
+
+TEST_F(RunnerJourney, DecliningTheContinueEndsTheRunAndTheBackButtonLeaves) {
+    Start();
+    log.ExpectError(kNoPodium);
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80));
+    ASSERT_TRUE(TapPopUp(false));
+    ASSERT_TRUE(WaitUntil([&] { return log.Has(kNoPodium); }, 3));
+
+    // A second run, left by the corner button.
+    Relaunch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }));
+    Wait(1);
+    log.ExpectError("There is no scene 3");
+    ASSERT_TRUE(Tap("PauseButton"));
+    EXPECT_TRUE(WaitUntil([&] { return log.Has("There is no scene 3"); }, 3));
+}
+
+}  // namespace
+}  // namespace tests
