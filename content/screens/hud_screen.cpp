@@ -177,6 +177,7 @@ void BuildMinigameScreen(Object& root) {
         engine::Button& button =
             game_ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
         auto& entry = button.object().Add<game::MinigameButton>();
+        button.on_click.Bind(entry, &game::MinigameButton::ClickButton);
         entry.goto_scene = game.scene;
         Object& lock = button.object().AddChild("Lock");
         lock.Add<RectTransform>().Place({1, 0}, {-10, 10}, {90, 90});

@@ -14,13 +14,28 @@ namespace tests {
 namespace {
 
 constexpr int kRunner = 22;
-constexpr const char* kNoPodium = "There is no scene 5";
+constexpr int kPodium = 5;
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
 
 class RunnerJourney : public Journey {
 protected:
+    // From the town's mini-game chooser, as a player on the map starts it.
     void Start() {
-        Launch({}, kRunner);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }));
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        Kestrune::SavedData::SetInt("LastSceneLoaded", kMainMap);
+        Quit();
+        Launch({}, kMainMap);
+        FromTheChooser();
+    }
+    void FromTheChooser() {
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+        Wait(0.6);
+        ASSERT_TRUE(Tap("minigamesUIToggle"));
+        Wait(0.6);
+        ASSERT_TRUE(Tap("RunnerGame"));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }, 10));
         Wait(0.6);  // the fade-in
     }
     static Ref<Object> Player() { return Scenes::FindByName("Player"); }
@@ -109,7 +124,6 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(ActiveDangerLine()); }, 8)) << "the robot stayed idle";
 
     // Catch rockets and keep out of the laser until the robot falls.
-    log.ExpectError(kNoPodium);
     const bool won = WaitUntil(
         [&] {
             if (PopUpOpen()) (void)TapPopUp(true);
@@ -130,24 +144,20 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
         },
         120);
     ASSERT_TRUE(won) << "the robot never fell";
-    Wait(3);
-    EXPECT_TRUE(log.Has(kNoPodium)) << "the win did not head for the podium";
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10)) << "the win did not lead to the podium";
 }
 
 TEST_F(RunnerJourney, DecliningTheContinueEndsTheRunAndTheBackButtonLeaves) {
     Start();
-    log.ExpectError(kNoPodium);
     ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80));
     ASSERT_TRUE(TapPopUp(false));
-    ASSERT_TRUE(WaitUntil([&] { return log.Has(kNoPodium); }, 3));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
 
     // A second run, left by the corner button.
     Relaunch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }));
-    Wait(1);
-    log.ExpectError("There is no scene 3");
+    FromTheChooser();
     ASSERT_TRUE(Tap("PauseButton"));
-    EXPECT_TRUE(WaitUntil([&] { return log.Has("There is no scene 3"); }, 3));
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() != kRunner; }, 5)) << "the corner button did not leave";
 }
 
 }  // namespace
