@@ -101,11 +101,14 @@ std::shared_ptr<const engine::Sprite> Draw(ResourceIcon icon) {
             return Paint(layers);
         }
         case ResourceIcon::Stone: return Paint(Outlined(Pebble, palette::kStone, palette::kStoneDark));
+        case ResourceIcon::HeartLost:
+            return Paint({{[](Vec2 p) { return Heart(p) - 0.07f; }, Color::Hex(0xa8243a).WithAlpha(0.55f)},
+                          {Heart, palette::kCream.WithAlpha(0.6f)}});
     }
     return {};
 }
 
-std::array<std::shared_ptr<const engine::Sprite>, 4> cache;
+std::array<std::shared_ptr<const engine::Sprite>, 5> cache;
 const engine::StaticReset kReset{[] { cache = {}; }};
 
 }  // namespace

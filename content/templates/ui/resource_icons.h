@@ -11,7 +11,8 @@ struct Sprite;
 
 namespace content {
 
-enum class ResourceIcon { Heart, Coin, Wood, Stone };
+// HeartLost: the pale outline left where a heart was.
+enum class ResourceIcon { Heart, Coin, Wood, Stone, HeartLost };
 
 std::shared_ptr<const engine::Sprite> ResourceIconSprite(ResourceIcon icon);
 

@@ -32,7 +32,7 @@ void Tennis::OnCreate() {
     if (!m_allOpponents.empty()) {
         const int step = LadderStep(static_cast<int>(m_allOpponents.size()));
         if (const Prefab chosen = m_allOpponents[step]) {
-            Object& copy = engine::Instantiate(chosen);
+            Object& copy = engine::Instantiate(chosen, {0, 0.12f, OPPONENT_Z}, engine::Euler(0, 180, 0));
             copy.name = "Opponent";
             m_opponent = copy.Get<Opponent>();
         }
