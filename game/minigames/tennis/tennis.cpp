@@ -29,6 +29,8 @@ int Tennis::LadderStep(int opponents) {
 
 void Tennis::OnCreate() {
     itself = this;
+    // Before the opponent is made: a copy made now may start before this match does, and adds its bar at its start.
+    PlayerHealthManager::Init();
     if (!m_allOpponents.empty()) {
         const int step = LadderStep(static_cast<int>(m_allOpponents.size()));
         if (const Prefab chosen = m_allOpponents[step]) {
@@ -45,7 +47,6 @@ void Tennis::OnStart() {
     gameState = GAME_STATE::STARTING;
     if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence())
         m_tennisPlayer = &player->object().Add<TennisPlayer>();
-    PlayerHealthManager::Init();
     engine::RenderSettings::Current().fog.enabled = true;
     TennisUI::Init();
     PlayerHealthManager::SetHealthBarsActive(false);
