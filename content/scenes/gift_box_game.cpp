@@ -93,8 +93,11 @@ GraphRef BoxGraph() {
                 .Build();
         };
         builder.Layer("Base")
-            .State("box_open", kit::ClipBuilder("BoxOpen", 1).Loop().Move("Box/Lid", {{0, lifted}}).Rotate(
-                                   "Box/Lid", {{0, tilted}}).Build())
+            .State("box_open", kit::ClipBuilder("BoxOpen", 1)
+                                   .Loop()
+                                   .Move("Box/Lid", {{0, lifted}})
+                                   .Rotate("Box/Lid", {{0, tilted}})
+                                   .Build())
             .State("box_closing",
                    kit::ClipBuilder("BoxClosing", 0.45f)
                        .Move("Box/Lid", {{0, lifted}, {0.3f, up}})
@@ -143,7 +146,8 @@ std::vector<std::shared_ptr<Material>> BoxColours() {
 
 Ref<game::ZumGiftBox> BuildBox(int index, const std::vector<std::shared_ptr<Material>>& colours) {
     const float angle = -55.f + 110.f * index / (kBoxes - 1);
-    const Vec3 at = kWatch + Vec3{kArcRadius * std::sin(angle * kDegToRad), 0, kArcRadius * std::cos(angle * kDegToRad)};
+    const Vec3 at =
+        kWatch + Vec3{kArcRadius * std::sin(angle * kDegToRad), 0, kArcRadius * std::cos(angle * kDegToRad)};
     Object& root = NewObject("GiftBox" + std::to_string(index), at);
     root.SetLocalEuler({0, angle + 180, 0});
     root.layer = kBoxLayer;
@@ -216,12 +220,15 @@ GraphRef WantedGraph() {
                                 .Active("Card", {{0, true}})
                                 .Scale("Card/Picture", {{0, {1, 1, 1}}, {0.8f, {1.06f, 1.06f, 1}}, {1.6f, {1, 1, 1}}})
                                 .Build())
-            .State("Minus", kit::ClipBuilder("WantedMinus", 0.5f)
-                                .Active("Card", {{0, true}})
-                                .Rotate("Card", {{0, {0, 0, 0}}, {0.1f, {0, 0, 6}}, {0.2f, {0, 0, -6}},
-                                                 {0.3f, {0, 0, 4}}, {0.5f, {0, 0, 0}}})
-                                .Scale("Card/Count", {{0, {1.5f, 1.5f, 1}}, {0.3f, {1, 1, 1}}})
-                                .Build())
+            .State(
+                "Minus",
+                kit::ClipBuilder("WantedMinus", 0.5f)
+                    .Active("Card", {{0, true}})
+                    .Rotate(
+                        "Card",
+                        {{0, {0, 0, 0}}, {0.1f, {0, 0, 6}}, {0.2f, {0, 0, -6}}, {0.3f, {0, 0, 4}}, {0.5f, {0, 0, 0}}})
+                    .Scale("Card/Count", {{0, {1.5f, 1.5f, 1}}, {0.3f, {1, 1, 1}}})
+                    .Build())
             .State("Out", kit::ClipBuilder("WantedOut", 0.3f)
                               .Active("Card", {{0, true}, {0.29f, false}})
                               .Scale("Card", {{0, {1, 1, 1}}, {0.1f, {1.1f, 1.1f, 1}}, {0.3f, {0.2f, 0.2f, 1}}})
@@ -247,8 +254,11 @@ GraphRef MessageGraph() {
             .State("Rest", kit::ClipBuilder("MessageRest", 1).Active("Message", {{0, false}}).Build())
             .State("Show", kit::ClipBuilder("MessageShow", 1.2f)
                                .Active("Message", {{0, true}, {1.19f, false}})
-                               .Scale("Message", {{0, {0.3f, 0.3f, 1}}, {0.2f, {1.2f, 1.2f, 1}}, {0.32f, {1, 1, 1}},
-                                                  {1.0f, {1, 1, 1}}, {1.2f, {0.4f, 0.4f, 1}}})
+                               .Scale("Message", {{0, {0.3f, 0.3f, 1}},
+                                                  {0.2f, {1.2f, 1.2f, 1}},
+                                                  {0.32f, {1, 1, 1}},
+                                                  {1.0f, {1, 1, 1}},
+                                                  {1.2f, {0.4f, 0.4f, 1}}})
                                .Build())
             .Default("Rest")
             .FromAny("Show", {Condition::Trigger("start")}, 0)

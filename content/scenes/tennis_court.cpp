@@ -60,23 +60,55 @@ struct Rival {
 const Rival& RivalAt(int step) {
     static const Rival rivals[] = {
         {"Benny",
-         {.name = "Benny", .skin = p::kSkinLight, .hair_color = p::kHairBlond, .shirt = p::kOrange,
-          .trousers = p::kBlue, .hair = models::Hair::Spiky}},
+         {.name = "Benny",
+          .skin = p::kSkinLight,
+          .hair_color = p::kHairBlond,
+          .shirt = p::kOrange,
+          .trousers = p::kBlue,
+          .hair = models::Hair::Spiky}},
         {"Luna",
-         {.name = "Luna", .skin = p::kSkinMedium, .hair_color = p::kPurple, .shirt = p::kTeal, .trousers = p::kInk,
+         {.name = "Luna",
+          .skin = p::kSkinMedium,
+          .hair_color = p::kPurple,
+          .shirt = p::kTeal,
+          .trousers = p::kInk,
           .hair = models::Hair::Pigtails}},
         {"Bruno",
-         {.name = "Bruno", .skin = p::Lighten(p::kBark, 0.3f), .hair_color = p::kBark, .shirt = p::kRed,
-          .trousers = p::kStoneDark, .hair = models::Hair::None, .ears = models::Ears::Round, .belly = 1.3f}},
+         {.name = "Bruno",
+          .skin = p::Lighten(p::kBark, 0.3f),
+          .hair_color = p::kBark,
+          .shirt = p::kRed,
+          .trousers = p::kStoneDark,
+          .hair = models::Hair::None,
+          .ears = models::Ears::Round,
+          .belly = 1.3f}},
         {"Pippa",
-         {.name = "Pippa", .skin = p::kCream, .hair_color = p::kPink, .shirt = p::kPink, .trousers = p::kPurple,
-          .hair = models::Hair::None, .ears = models::Ears::Long, .tail = models::Tail::Puff}},
+         {.name = "Pippa",
+          .skin = p::kCream,
+          .hair_color = p::kPink,
+          .shirt = p::kPink,
+          .trousers = p::kPurple,
+          .hair = models::Hair::None,
+          .ears = models::Ears::Long,
+          .tail = models::Tail::Puff}},
         {"Ziggy",
-         {.name = "Ziggy", .skin = p::kSkinDark, .hair_color = p::kInk, .shirt = p::kYellow, .trousers = p::kTeal,
-          .hat_color = p::kBlue, .hair = models::Hair::Curly, .hat = models::Hat::Cap}},
+         {.name = "Ziggy",
+          .skin = p::kSkinDark,
+          .hair_color = p::kInk,
+          .shirt = p::kYellow,
+          .trousers = p::kTeal,
+          .hat_color = p::kBlue,
+          .hair = models::Hair::Curly,
+          .hat = models::Hat::Cap}},
         {"Whiskers",
-         {.name = "Whiskers", .skin = p::kOrange, .hair_color = p::kOrange, .shirt = p::kBlue, .trousers = p::kCream,
-          .hair = models::Hair::None, .ears = models::Ears::Cat, .tail = models::Tail::Cat}},
+         {.name = "Whiskers",
+          .skin = p::kOrange,
+          .hair_color = p::kOrange,
+          .shirt = p::kBlue,
+          .trousers = p::kCream,
+          .hair = models::Hair::None,
+          .ears = models::Ears::Cat,
+          .tail = models::Tail::Cat}},
     };
     return rivals[step];
 }
@@ -88,19 +120,22 @@ GraphRef OpponentGraph() {
         builder.Trigger("Serve").Trigger("Loose");
         const Vec3 rest{0, 0, 0};
         builder.Layer("Base")
-            .State("Serve", kit::ClipBuilder("Serve", 0.8f)
-                                .Rotate("Body/ArmL", {{0, rest}, {0.3f, {0, 0, 160}}, {0.6f, {0, 0, 160}}, {0.8f, rest}})
-                                .Rotate("Body/ArmR", {{0, rest}, {0.4f, {0, 0, -120}}, {0.8f, rest}})
-                                .Build())
+            .State("Serve",
+                   kit::ClipBuilder("Serve", 0.8f)
+                       .Rotate("Body/ArmL", {{0, rest}, {0.3f, {0, 0, 160}}, {0.6f, {0, 0, 160}}, {0.8f, rest}})
+                       .Rotate("Body/ArmR", {{0, rest}, {0.4f, {0, 0, -120}}, {0.8f, rest}})
+                       .Build())
             .FromAny("Serve", {Condition::Trigger("Serve")}, 0.08f)
             .After("Serve", "Idle", 0.15f)
-            .State("Loose", kit::ClipBuilder("Loose", 1.2f)
-                                .Rotate("Body", {{0, rest}, {0.3f, {14, 0, 0}}, {0.9f, {14, 0, 0}}, {1.2f, rest}})
-                                .Rotate("Body/Head", {{0, rest}, {0.3f, {20, 0, -10}}, {0.6f, {20, 0, 10}},
-                                                      {0.9f, {20, 0, -10}}, {1.2f, rest}})
-                                .Rotate("Body/ArmL", {{0, rest}, {0.3f, {0, 0, 25}}, {1.2f, rest}})
-                                .Rotate("Body/ArmR", {{0, rest}, {0.3f, {0, 0, -25}}, {1.2f, rest}})
-                                .Build())
+            .State(
+                "Loose",
+                kit::ClipBuilder("Loose", 1.2f)
+                    .Rotate("Body", {{0, rest}, {0.3f, {14, 0, 0}}, {0.9f, {14, 0, 0}}, {1.2f, rest}})
+                    .Rotate("Body/Head",
+                            {{0, rest}, {0.3f, {20, 0, -10}}, {0.6f, {20, 0, 10}}, {0.9f, {20, 0, -10}}, {1.2f, rest}})
+                    .Rotate("Body/ArmL", {{0, rest}, {0.3f, {0, 0, 25}}, {1.2f, rest}})
+                    .Rotate("Body/ArmR", {{0, rest}, {0.3f, {0, 0, -25}}, {1.2f, rest}})
+                    .Build())
             .FromAny("Loose", {Condition::Trigger("Loose")}, 0.08f)
             .After("Loose", "Idle", 0.15f);
         return builder.Build();
@@ -160,7 +195,9 @@ const kit::Model& Court() {
         kit::PartBuilder& ground = m.Part("Court");
         ground.Box({2 * kHalfWidth + 2.4f, 0.06f, length}, 0.02f).At({0, 0.01f, kNetZ}).Color(p::Shade(p::kTeal, 0.1f));
         ground.Box({2 * kHalfWidth, 0.07f, kFarLine - kNearLine}, 0.01f).At({0, 0.015f, kNetZ}).Color(p::kTeal);
-        const auto line = [&](Vec3 at, Vec3 size) { ground.Box(size, 0.01f).At(at + Vec3{0, 0.03f, 0}).Color(p::kCream); };
+        const auto line = [&](Vec3 at, Vec3 size) {
+            ground.Box(size, 0.01f).At(at + Vec3{0, 0.03f, 0}).Color(p::kCream);
+        };
         for (const float z : {kNearLine, kFarLine}) line({0, 0.03f, z}, {2 * kHalfWidth + 0.1f, 0.05f, 0.08f});
         for (const float x : {-kHalfWidth, kHalfWidth}) line({x, 0.03f, kNetZ}, {0.08f, 0.05f, kFarLine - kNearLine});
         line({0, 0.03f, kNetZ}, {0.06f, 0.05f, 5.4f});
@@ -241,7 +278,7 @@ void BuildDressing() {
     Place(Bench(), "Bench", {{-kHalfWidth - 2.9f, 0, kNetZ - 1}, 90});
     Place(Bench(), "Bench", {{kHalfWidth + 2.9f, 0, kNetZ + 1}, -90});
     for (const Vec3& at : {Vec3{-8, 0, 16}, Vec3{8.5f, 0, 18}, Vec3{-6.5f, 0, 21}, Vec3{5, 0, 22}, Vec3{-10, 0, 8},
-                          Vec3{10, 0, 9}, Vec3{0.5f, 0, 23}, Vec3{-9, 0, 2}, Vec3{9.5f, 0, 1.5f}}) {
+                           Vec3{10, 0, 9}, Vec3{0.5f, 0, 23}, Vec3{-9, 0, 2}, Vec3{9.5f, 0, 1.5f}}) {
         Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.3f)});
     }
     const auto scatter = [&](const kit::Model& model, const char* name, int count, Rect area) {
@@ -336,8 +373,9 @@ void BuildCamera() {
 class CountdownEvents final : public Component, public ClipEventReceiver {
 public:
     bool OnClipEvent(const ClipEvent& event) override {
-        if (!game::Tennis::itself) return event.function == "StartGame" || event.function == "DestroyCountdown" ||
-                                          event.function == "SetFogOff";
+        if (!game::Tennis::itself)
+            return event.function == "StartGame" || event.function == "DestroyCountdown" ||
+                   event.function == "SetFogOff";
         game::Tennis& tennis = *game::Tennis::itself;
         if (event.function == "StartGame") {
             tennis.StartGame();

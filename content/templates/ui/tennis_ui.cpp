@@ -2,6 +2,7 @@
 // the contestant's name and a row of three hearts; a face pops out beside it when the contestant loses a point.
 // The panel holds the word said after each point, the match's last word and the hint that shows how to move.
 
+#include "game/minigames/tennis/tennis_ui.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/minigames/tennis/tennis_ui.h"
 #include "game/minigames/ui/player_health_manager.h"
 
 namespace content {
@@ -48,7 +48,10 @@ GraphRef EmoteGraph() {
         kit::GraphBuilder builder;
         builder.Layer("Base").State(
             "Pop", kit::ClipBuilder("EmotePop", 1.3f)
-                       .Scale("", {{0, {0.2f, 0.2f, 1}}, {0.18f, {1.25f, 1.25f, 1}}, {0.3f, {1, 1, 1}}, {1.1f, {1, 1, 1}},
+                       .Scale("", {{0, {0.2f, 0.2f, 1}},
+                                   {0.18f, {1.25f, 1.25f, 1}},
+                                   {0.3f, {1, 1, 1}},
+                                   {1.1f, {1, 1, 1}},
                                    {1.3f, {0.2f, 0.2f, 1}}})
                        .Rotate("", {{0, {0, 0, -20}}, {0.3f, {0, 0, 8}}, {0.6f, {0, 0, -8}}, {0.9f, {0, 0, 0}}})
                        .Event(1.28f, "TurnOffEmoji")
@@ -60,12 +63,11 @@ GraphRef EmoteGraph() {
 
 GraphRef PopInGraph(float length) {
     kit::GraphBuilder builder;
-    builder.Layer("Base").State("Pop", kit::ClipBuilder("WordPop", length)
-                                           .Scale("", {{0, {0.3f, 0.3f, 1}},
-                                                       {0.2f, {1.15f, 1.15f, 1}},
-                                                       {0.32f, {1, 1, 1}},
-                                                       {length, {1, 1, 1}}})
-                                           .Build());
+    builder.Layer("Base").State(
+        "Pop",
+        kit::ClipBuilder("WordPop", length)
+            .Scale("", {{0, {0.3f, 0.3f, 1}}, {0.2f, {1.15f, 1.15f, 1}}, {0.32f, {1, 1, 1}}, {length, {1, 1, 1}}})
+            .Build());
     return builder.Build();
 }
 
@@ -170,10 +172,11 @@ void BuildTennisPanel(Object& root) {
     for (const char* part : {"Face", "Outline", "Shadow"}) card.Find(part)->Get<Image>()->SetRaycastTarget(false);
     game_ui::Label(card, "⬅️ 👆 ➡️", 60).SetRaycastTarget(false);
     kit::GraphBuilder sway;
-    sway.Layer("Base").State("Sway", kit::ClipBuilder("HintSway", 1.6f)
-                                         .Loop()
-                                         .Move("HintCard/Label", {{0, {-30, 0, 0}}, {0.8f, {30, 0, 0}}, {1.6f, {-30, 0, 0}}})
-                                         .Build());
+    sway.Layer("Base").State("Sway",
+                             kit::ClipBuilder("HintSway", 1.6f)
+                                 .Loop()
+                                 .Move("HintCard/Label", {{0, {-30, 0, 0}}, {0.8f, {30, 0, 0}}, {1.6f, {-30, 0, 0}}})
+                                 .Build());
     kit::AddAnimator(hint, sway.Build());
     ui.m_tennisTutorial = &hint;
     hint.SetActive(false);

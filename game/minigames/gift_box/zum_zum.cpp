@@ -241,9 +241,9 @@ void ZumZum::SetNewTarget() {
 }
 
 void ZumZum::DropCoin() {
-    const Ref<LootableObject> coin =
-        ResourceSystem::itself ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::COIN)
-                               : Ref<LootableObject>();
+    const Ref<LootableObject> coin = ResourceSystem::itself
+                                         ? ResourceSystem::itself->ReturnLootObject(ResourceSystem::RESOURCE_TYPE::COIN)
+                                         : Ref<LootableObject>();
     if (PlayerCameraController::itself) PlayerCameraController::itself->ShakeCamera();
     if (!coin || !target_character) return;
     const Vec3 at = target_character->object().Position();

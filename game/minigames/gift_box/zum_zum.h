@@ -49,7 +49,7 @@ public:
     Ref<engine::Text> ui_coin_count;
     Ref<engine::Text> ui_message;
     Curve jump_curve = Curve::Smooth({{0, 0}, {0.5f, 1.2f}, {1, 0}});
-    float moving_speed = 2;   // units a second
+    float moving_speed = 2;    // units a second
     float rotate_speed = 300;  // degrees a second
 
     // Wired to the end of the intro.

@@ -102,8 +102,7 @@ void BallBehavior::Fly(float delta) {
         play_bounce_sound = false;
     }
     if (t < 1) return;
-    const bool reached =
-        m_hitTarget && engine::Distance(object().Position(), m_hitTarget->Position()) < RETURN_REACH;
+    const bool reached = m_hitTarget && engine::Distance(object().Position(), m_hitTarget->Position()) < RETURN_REACH;
     if (reached) {
         SetNewTarget();
     } else {

@@ -32,8 +32,8 @@ void Opponent::OnStart() {
     if (Tennis::itself) m_ball = Tennis::itself->ReturnBall();
     state = OPPONENT_STATE::IDLE;
     if (Tennis::itself)
-        m_Health = PlayerHealthManager::AddPlayerHealth(m_headTemplate, PlayerHealth::HEALTH_BAR_TYPE::OPPONENT,
-                                                        opponentName);
+        m_Health =
+            PlayerHealthManager::AddPlayerHealth(m_headTemplate, PlayerHealth::HEALTH_BAR_TYPE::OPPONENT, opponentName);
 }
 
 void Opponent::HitBall() {

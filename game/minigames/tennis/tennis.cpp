@@ -89,8 +89,8 @@ void Tennis::WinRound() {
         const Vec3 ball = m_ball->object().Position();
         const float yaw = std::atan2(ball.x - at.x, ball.z - at.z) * engine::kRadToDeg;
         const float pitch = engine::EulerAngles(eye.Rotation()).x;
-        PlayerCameraController::itself->SetToCinematicCamera(at, engine::Euler(pitch, yaw, 0), &m_ball->object(),
-                                                             true, 0.5f);
+        PlayerCameraController::itself->SetToCinematicCamera(at, engine::Euler(pitch, yaw, 0), &m_ball->object(), true,
+                                                             0.5f);
     }
     PlayerHealthManager::SetHealthBarsActive(false);
     if (UISystem::itself) UISystem::itself->SetLeftSideGroupButtonsActive(false);

@@ -43,7 +43,8 @@ void PlayerHealth::RemoveHealthPoint() {
         Object& fx = engine::Instantiate(m_healthLooseFX, m_health);
         fx.SetPosition(m_healthIcons[currentHealth]->object().Position());
         if (const Ref<engine::RectTransform> rect = fx.Get<engine::RectTransform>()) {
-            if (const Ref<engine::RectTransform> icon = m_healthIcons[currentHealth]->object().Get<engine::RectTransform>())
+            if (const Ref<engine::RectTransform> icon =
+                    m_healthIcons[currentHealth]->object().Get<engine::RectTransform>())
                 rect->SetAnchoredPosition(icon->AnchoredPosition());
         }
     }

@@ -3,8 +3,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
-#include "engine/ui/button.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/minigames/podium/podium_scene.h"
