@@ -334,6 +334,11 @@ kit::GraphBuilder PlayerGraph() {
             .Rotate("Body/Head", {{0, kRest}, {0.3f, {0, 0, 10}}, {0.9f, {0, 0, -10}}, {1.2f, kRest}})
             .Build());
 
+    // Tennis: a forehand with the racket, and the bool that tells the game is on.
+    graph.Bool("Tennis");
+    graph.Trigger("HitBall");
+    one_shot("HitBall", "HitBall", Swing("HitBall", {40, -70, -60}, {40, 70, -50}, -20, 30));
+
     // A jump that the caller moves through the air: crouch and rise, hang, and squash on landing.
     {
         kit::ClipBuilder start("JumpStart", 0.35f);

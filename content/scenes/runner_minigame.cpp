@@ -538,7 +538,7 @@ void BuildBoss(Object& hud) {
     }
     auto& health = bar.Add<game::BossHealthUI>();
     health.m_healthIconsCont = &icons;
-    health.m_healthEmpty = ResourceIconSprite(ResourceIcon::EmptyHeart);
+    health.m_healthEmpty = ResourceIconSprite(ResourceIcon::HeartLost);
     health.m_heartLooseFX = Templates::Load(runner::kHeartLossTemplate);
     bar.SetActive(false);
     runner_boss.m_healthUI = &health;

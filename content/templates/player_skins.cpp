@@ -45,6 +45,7 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     Object& hand = *root.Find(kHand);
     player.m_pickupPlaceholder = &root.AddChild("Carry", {0, 0.55f, -0.3f});
     player.m_head = root.Find("Body/Head");
+    player.m_headUIPrefab = Templates::Load("Heads/" + EnumName(skin));
     Object& aim = root.AddChild("ShootTarget");
     kit::Model marker("AimMarker", 3);
     marker.Part("Ring").Torus(0.25f, 0.04f, 16, 5).Color(p::kYellow).NoShadows();

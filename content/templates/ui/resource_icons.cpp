@@ -101,7 +101,9 @@ std::shared_ptr<const engine::Sprite> Draw(ResourceIcon icon) {
             return Paint(layers);
         }
         case ResourceIcon::Stone: return Paint(Outlined(Pebble, palette::kStone, palette::kStoneDark));
-        case ResourceIcon::EmptyHeart: return Paint(Outlined(Heart, Color::Hex(0xd9cfe6), Color::Hex(0x9a8cb4)));
+        case ResourceIcon::HeartLost:
+            return Paint({{[](Vec2 p) { return Heart(p) - 0.07f; }, Color::Hex(0xa8243a).WithAlpha(0.55f)},
+                          {Heart, palette::kCream.WithAlpha(0.6f)}});
     }
     return {};
 }

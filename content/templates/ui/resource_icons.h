@@ -11,8 +11,8 @@ struct Sprite;
 
 namespace content {
 
-// EmptyHeart is a heart already spent, as in the heart bars.
-enum class ResourceIcon { Heart, Coin, Wood, Stone, EmptyHeart };
+// HeartLost: the pale outline left where a heart was.
+enum class ResourceIcon { Heart, Coin, Wood, Stone, HeartLost };
 
 std::shared_ptr<const engine::Sprite> ResourceIconSprite(ResourceIcon icon);
 

@@ -2,7 +2,12 @@
 
 // The mini-games' heart bars with head portraits, in a container under the HUD.
 
+#include "engine/core/layers.h"
 #include "game/core/engine_names.h"
+
+namespace engine {
+class StaticReset;
+}
 
 namespace game {
 
@@ -24,6 +29,10 @@ public:
     int ReturnHealth() const;
     void CallEmoji();
     void TurnOffEmoji();
+    // Sets a new bar up: its head copy under the portrait camera, its label, its hearts and its picture.
+    void Fill(Prefab head, HEALTH_BAR_TYPE type, const std::string& name);
+    // Only the portrait cameras draw it.
+    static engine::Layer PortraitLayer();
 
 private:
     std::vector<Ref<engine::Image>> m_healthIcons;
@@ -47,9 +56,13 @@ public:
     static void Init();
     static Ref<PlayerHealth> AddPlayerHealth(Prefab head, PlayerHealth::HEALTH_BAR_TYPE type, std::string name);
     static void SetHealthBarsActive(bool state);
+    static const std::vector<Ref<PlayerHealth>>& Bars();
 
 private:
+    static const engine::StaticReset kReset;
     static inline std::vector<Ref<PlayerHealth>> m_playersHealthBar;
+    // No list before the first Init.
+    static inline bool m_listMade = false;
 };
 
 }  // namespace game

@@ -1,0 +1,199 @@
+// The mini-games' heart bars and the tennis panel. A bar is a cream card with a live portrait in a round frame,
+// the contestant's name and a row of three hearts; a face pops out beside it when the contestant loses a point.
+// The panel holds the word said after each point, the match's last word and the hint that shows how to move.
+
+#include "game/minigames/tennis/tennis_ui.h"
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
+#include "content/kit/showcase.h"
+#include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
+#include "content/templates/ui/resource_icons.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/minigames/ui/player_health_manager.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using game::PlayerHealth;
+namespace p = kit::palette;
+using namespace game_ui::colors;
+
+constexpr int kHearts = 3;
+constexpr Vec2 kBarSize{430, 150};
+
+// Ends the emote at the end of its pop.
+class EmoteEnd final : public Component, public ClipEventReceiver {
+public:
+    Ref<PlayerHealth> bar;
+
+    bool OnClipEvent(const ClipEvent& event) override {
+        if (event.function != "TurnOffEmoji") return false;
+        if (bar) bar->TurnOffEmoji();
+        return true;
+    }
+};
+
+GraphRef EmoteGraph() {
+    static const GraphRef graph = [] {
+        kit::GraphBuilder builder;
+        builder.Layer("Base").State(
+            "Pop", kit::ClipBuilder("EmotePop", 1.3f)
+                       .Scale("", {{0, {0.2f, 0.2f, 1}},
+                                   {0.18f, {1.25f, 1.25f, 1}},
+                                   {0.3f, {1, 1, 1}},
+                                   {1.1f, {1, 1, 1}},
+                                   {1.3f, {0.2f, 0.2f, 1}}})
+                       .Rotate("", {{0, {0, 0, -20}}, {0.3f, {0, 0, 8}}, {0.6f, {0, 0, -8}}, {0.9f, {0, 0, 0}}})
+                       .Event(1.28f, "TurnOffEmoji")
+                       .Build());
+        return builder.Build();
+    }();
+    return graph;
+}
+
+GraphRef PopInGraph(float length) {
+    kit::GraphBuilder builder;
+    builder.Layer("Base").State(
+        "Pop",
+        kit::ClipBuilder("WordPop", length)
+            .Scale("", {{0, {0.3f, 0.3f, 1}}, {0.2f, {1.15f, 1.15f, 1}}, {0.32f, {1, 1, 1}}, {length, {1, 1, 1}}})
+            .Build());
+    return builder.Build();
+}
+
+void BuildBar(Object& root, bool player) {
+    const Vec2 anchor = player ? Vec2{0, 1} : Vec2{1, 1};
+    const float side = player ? 1.f : -1.f;
+    // The opponent's card sits under the corner button.
+    root.Add<RectTransform>().Place(anchor, {side * 24, player ? -24.f : -172.f}, kBarSize);
+    auto& bar = root.Add<PlayerHealth>();
+
+    Object& card = game_ui::Panel(root, "Card", {{0.5f, 0.5f}, {0, 0}, kBarSize}, kCream);
+    card.Find("Face")->Get<Image>()->SetRaycastTarget(false);
+    card.Find("Outline")->Get<Image>()->SetRaycastTarget(false);
+    card.Find("Shadow")->Get<Image>()->SetRaycastTarget(false);
+
+    // The portrait on the bar's outer end, in a round frame of the contestant's side colour.
+    const float portrait_x = side * (-kBarSize.x / 2 + 78);
+    Object& frame = game_ui::Panel(root, "PortraitFrame", {{0.5f, 0.5f}, {portrait_x, 6}, {150, 150}},
+                                   player ? p::kBlue : p::kPink);
+    for (const char* part : {"Face", "Outline", "Shadow"}) frame.Find(part)->Get<Image>()->SetRaycastTarget(false);
+    Object& picture = frame.AddChild("Portrait");
+    picture.Add<RectTransform>().Stretch(12);
+    auto& raw = picture.Add<RawImage>();
+    raw.SetRaycastTarget(false);
+    bar.m_rawImage = &raw;
+
+    Object& name = root.AddChild("Name");
+    name.Add<RectTransform>().Place({0.5f, 1}, {side * 70, -10}, {250, 44});
+    auto& label = name.Add<Text>();
+    label.SetText(player ? "You" : "").SetSize(32).SetAlignment(Alignment::MiddleCenter);
+    label.SetColor(p::kInk);
+    label.SetRaycastTarget(false);
+
+    Object& hearts = root.AddChild("Hearts");
+    hearts.Add<RectTransform>().Place({0.5f, 0}, {side * 70, 12}, {250, 76});
+    for (int i = 0; i < kHearts; ++i) {
+        Object& heart = hearts.AddChild("Heart" + std::to_string(i));
+        heart.Add<RectTransform>().Place({0.5f, 0.5f}, {-80.f + 80.f * i, 0}, {70, 70});
+        auto& image = heart.Add<Image>();
+        image.SetSprite(*ResourceIconSprite(ResourceIcon::Heart)).SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+    }
+    bar.m_health = &hearts;
+    bar.m_heartActive = ResourceIconSprite(ResourceIcon::Heart);
+    bar.m_heartInActive = ResourceIconSprite(ResourceIcon::HeartLost);
+
+    Object& emote = root.AddChild("Emote");
+    emote.Add<RectTransform>().Place({player ? 1.f : 0.f, 0.5f}, {side * 70, -10}, {110, 110});
+    auto& face = emote.Add<Text>();
+    face.SetText(player ? "😣" : "😵").SetSize(84).SetAlignment(Alignment::MiddleCenter);
+    face.SetRaycastTarget(false);
+    emote.Add<EmoteEnd>().bar = &bar;
+    auto& emote_animator = kit::AddAnimator(emote, EmoteGraph());
+    bar.m_emojiEmote = &emote_animator;
+    emote.SetActive(false);
+
+    // The portrait camera: Fill moves it to a stage of its own, away from every scene.
+    Object& eye = root.AddChild("PortraitCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.near_plane = 0.1f;
+    camera.far_plane = 5;
+    camera.clear = CameraClear::Color;
+    camera.background = player ? p::Lighten(p::kBlue, 0.6f) : p::Lighten(p::kPink, 0.6f);
+    camera.culling_mask = PlayerHealth::PortraitLayer();
+    camera.depth = -5;
+    bar.m_characterRenderer = &camera;
+}
+
+void BuildManager(Object& root) {
+    root.Add<RectTransform>().Stretch();
+    root.Add<game::PlayerHealthManager>();
+}
+
+const Template kManager{game::PlayerHealthManager::TEMPLATE, BuildManager};
+const Template kOpponentBar{game::PlayerHealthManager::OPPONENT_TEMPLATE, [](Object& root) { BuildBar(root, false); }};
+const Template kPlayerBar{game::PlayerHealthManager::PLAYER_TEMPLATE, [](Object& root) { BuildBar(root, true); }};
+
+Text& BigWord(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, float text_size,
+              engine::Color color) {
+    Object& word = parent.AddChild(std::move(name));
+    word.Add<RectTransform>().Place(anchor, position, size);
+    auto& text = word.Add<Text>();
+    text.SetSize(text_size).SetAlignment(Alignment::MiddleCenter);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    auto& animator = kit::AddAnimator(word, PopInGraph(1.0f));
+    animator.update_mode = AnimatorUpdate::Unscaled;
+    return text;
+}
+
+void BuildTennisPanel(Object& root) {
+    root.Add<RectTransform>().Stretch();
+    auto& ui = root.Add<game::TennisUI>();
+    ui.m_roundStateText = &BigWord(root, "RoundText", {0.5f, 0.5f}, {0, 150}, {700, 120}, 84, p::kYellow);
+    ui.m_gameWonText = &BigWord(root, "GameText", {0.5f, 0.5f}, {0, 40}, {900, 160}, 110, p::kOrange);
+
+    // Hold and slide: a finger between two arrows at the foot of the screen.
+    Object& hint = root.AddChild("TennisTutorial");
+    hint.Add<RectTransform>().Place({0.5f, 0}, {0, 40}, {420, 110});
+    Object& card = game_ui::Panel(hint, "HintCard", {{0.5f, 0.5f}, {0, 0}, {420, 110}}, kCream);
+    for (const char* part : {"Face", "Outline", "Shadow"}) card.Find(part)->Get<Image>()->SetRaycastTarget(false);
+    game_ui::Label(card, "⬅️ 👆 ➡️", 60).SetRaycastTarget(false);
+    kit::GraphBuilder sway;
+    sway.Layer("Base").State("Sway",
+                             kit::ClipBuilder("HintSway", 1.6f)
+                                 .Loop()
+                                 .Move("HintCard/Label", {{0, {-30, 0, 0}}, {0.8f, {30, 0, 0}}, {1.6f, {-30, 0, 0}}})
+                                 .Build());
+    kit::AddAnimator(hint, sway.Build());
+    ui.m_tennisTutorial = &hint;
+    hint.SetActive(false);
+}
+
+const Template kTennisPanel{game::TennisUI::TEMPLATE, BuildTennisPanel};
+
+const kit::ShowcaseScreen kBarsShowcase{"tennis-bars", [] {
+                                            Object& hud = BuildHud({.is_interior = true, .minigame_button = false});
+                                            Instantiate(kPlayerBar.Prototype(), &hud);
+                                            Instantiate(kOpponentBar.Prototype(), &hud);
+                                            Object& panel = Instantiate(kTennisPanel.Prototype(), &hud);
+                                            auto& ui = *panel.Get<game::TennisUI>();
+                                            ui.m_roundStateText->SetText("Great!");
+                                            ui.m_tennisTutorial->SetActive(true);
+                                        }};
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,87 @@
+// The gift-box game by hand at the second step of its ladder: two friends hide, the child taps a wrong box for the
+// first one asked for and then the right one, finds the second at once, and gets exactly 20 + 30 coins before the
+// game leaves for the podium as a win.
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/text.h"
+#include "game/minigames/gift_box/zum_gift_box.h"
+#include "game/minigames/gift_box/zum_zum.h"
+#include "game/minigames/podium/podium_scene.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using game::ZumZum;
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kGiftGame = 16;
+
+class GiftBoxJourney : public Journey {
+protected:
+    static Ref<ZumZum> Game() { return Scenes::Find<ZumZum>(); }
+    static std::string Text(std::string_view name) {
+        const Ref<Object> found = Scenes::FindByName(name, Search::IncludeInactive);
+        const Ref<engine::Text> text = found ? found->GetInChildren<engine::Text>(Search::IncludeInactive) : nullptr;
+        return text ? text->GetText() : "none";
+    }
+    // The box the wanted friend hides in, or one it does not.
+    static std::string BoxName(bool holding_the_wanted_one) {
+        for (const Ref<game::ZumGiftBox>& box : Game()->gift_boxes) {
+            const bool holds = box->character && box->character == Game()->ReturnTargetCharacter();
+            if (holds == holding_the_wanted_one) return box->object().name;
+        }
+        return "none";
+    }
+    bool WaitForQuestion() {
+        return WaitUntil([] { return Game()->state == ZumZum::GAME_STATE::START; }, 40) &&
+               WaitUntil([] { return IsClosed(BoxName(true)); }, 5);
+    }
+    static bool IsClosed(const std::string& name) {
+        const Ref<Object> box = Scenes::FindByName(name);
+        return box && box->Get<game::ZumGiftBox>()->ShowsClosed();
+    }
+};
+
+TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    SavedData::SetInt("CurrentPlaceZumzum", 1);
+    Quit();
+    Launch({}, kGiftGame);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGiftGame && Game(); }, 10));
+    EXPECT_EQ(Text("CoinResourcePlaceholder"), "0");
+
+    ASSERT_TRUE(WaitForQuestion()) << "the friends never hid";
+    EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture is not shown";
+    EXPECT_EQ(Text("Count"), "3x");
+    const std::string wrong = BoxName(false);
+    ASSERT_TRUE(Tap(wrong));
+    ASSERT_TRUE(WaitUntil([] { return Text("Message") == "OOPS!"; }, 2));
+    EXPECT_EQ(Text("Count"), "2x");
+    // A box opened by a wrong guess closes again; the right one is tapped while it is shut.
+    ASSERT_TRUE(WaitUntil([&] { return IsClosed(wrong); }, 4));
+    ASSERT_TRUE(Tap(BoxName(true)));
+    ASSERT_TRUE(WaitUntil([] { return Text("Message") == "NICE!"; }, 2));
+
+    ASSERT_TRUE(WaitForQuestion()) << "no second question";
+    EXPECT_EQ(Text("Count"), "3x");
+    ASSERT_TRUE(Tap(BoxName(true)));
+    ASSERT_TRUE(WaitUntil([] { return Game()->state == ZumZum::GAME_STATE::COMPLETE; }, 2));
+
+    ASSERT_TRUE(WaitUntil([] { return Text("CoinResourcePlaceholder") == "50"; }, 10))
+        << "the coins came to " << Text("CoinResourcePlaceholder");
+    const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
+    ASSERT_TRUE(WaitUntil([&] { return fade->IsName("Play"); }, 5)) << "the game never left for the podium";
+    EXPECT_TRUE(game::PodiumScene::wonMatch);
+    EXPECT_EQ(game::PodiumScene::podiumType, game::PodiumScene::PODIUM_TYPE::ZUMZUM);
+    EXPECT_EQ(Text("CoinResourcePlaceholder"), "50") << "more coins came than were paid";
+}
+
+}  // namespace
+}  // namespace tests

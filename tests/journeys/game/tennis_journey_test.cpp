@@ -1,0 +1,114 @@
+// Tennis by hand: the child drags the player under every ball that comes, wins the match against the first
+// opponent and meets the next one when the ladder has moved on; in another match it lets the balls go and loses.
+
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/minigames/podium/podium_scene.h"
+#include "game/minigames/tennis/ball_behavior.h"
+#include "game/minigames/tennis/opponent.h"
+#include "game/minigames/tennis/tennis.h"
+#include "game/minigames/tennis/tennis_player.h"
+#include "game/minigames/ui/lives_pop_up.h"
+#include "game/minigames/ui/player_health_manager.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using game::Tennis;
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kTennis = 12;
+
+class TennisJourney : public Journey {
+protected:
+    void StartMatch(int step) {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        SavedData::SetInt("CurrentPlaceTennis", step);
+        Quit();
+        Launch({}, kTennis);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kTennis && Tennis::itself; }, 10));
+        ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::GAMEPLAY; }, 8))
+            << "the countdown never ended";
+    }
+    static Vec2 OnScreen(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    static Ref<Object> Marker() { return Scenes::FindByName("BallTarget", Search::IncludeInactive); }
+    static int Hearts(const Ref<game::PlayerHealth>& bar) { return bar ? bar->ReturnHealth() : -1; }
+    static Ref<game::PlayerHealth> PlayerBar() { return Tennis::itself->ReturnPlayer()->ReturnHealth(); }
+    static Ref<game::PlayerHealth> OpponentBar() { return Tennis::itself->ReturnOpponent()->ReturnHealth(); }
+
+    // Waits for the next ball coming to the player's side and drags the player under it, or to the far side of the
+    // court from it. False when no ball came.
+    bool MeetNextBall(bool reach) {
+        // The opponent's last miss ends the rallies: then no ball comes.
+        if (!WaitUntil([] { return Marker()->IsActive() || Hearts(OpponentBar()) == 0; }, 12)) return false;
+        if (Hearts(OpponentBar()) == 0) return true;
+        const Vec3 landing = Marker()->Position();
+        const Ref<Object> player = Scenes::FindByName("Player");
+        const float x = reach ? landing.x : (landing.x > 0 ? -2.6f : 2.6f);
+        const Vec2 to = OnScreen({x, 0, Tennis::PLAYER_Z - 0.6f});
+        Drag(OnScreen(player->Position() + Vec3{0, 0, -0.6f}), to, 0.25);
+        Hold(to, 0.9);
+        return WaitUntil([] { return !Marker()->IsActive(); }, 6);
+    }
+};
+
+TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnother) {
+    StartMatch(0);
+    const std::string first = Tennis::itself->ReturnOpponent()->ReturnName();
+    EXPECT_EQ(Hearts(PlayerBar()), 3);
+    EXPECT_EQ(Hearts(OpponentBar()), 3);
+    EXPECT_TRUE(IsOnScreen("Portrait")) << "no portrait in the heart bars";
+    const Ref<Text> label = OpponentBar()->object().GetInChildren<Text>();
+    EXPECT_EQ(label->GetText(), first);
+
+    for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
+        ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
+    }
+    EXPECT_EQ(Hearts(OpponentBar()), 0) << "the opponent kept its hearts";
+    EXPECT_EQ(Hearts(PlayerBar()), 3) << "a ball the player stood under was lost";
+    ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::FINISH; }, 10));
+    const Ref<Object> word = Scenes::FindByName("GameText");
+    ASSERT_TRUE(word && word->IsActive());
+    EXPECT_EQ(word->Get<Text>()->GetText(), "GOOD GAME!");
+    // The match hands over to the podium: the transition plays, with the win told.
+    const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
+    ASSERT_TRUE(WaitUntil([&] { return fade->IsName("Play"); }, 5)) << "the match never left for the podium";
+    EXPECT_TRUE(game::PodiumScene::wonMatch);
+    EXPECT_EQ(game::PodiumScene::podiumType, game::PodiumScene::PODIUM_TYPE::TENNIS);
+    Quit();
+
+    // The podium moves the ladder on; the next match is against someone else.
+    StartMatch(1);
+    EXPECT_NE(Tennis::itself->ReturnOpponent()->ReturnName(), first);
+    EXPECT_TRUE(MeetNextBall(true));
+}
+
+// Started on the court itself, the game runs without its ad services: with rewarded ads off there is no offer of
+// another heart, and the match is lost.
+TEST_F(TennisJourney, OutOfHeartsWithoutRewardedAdsTheMatchIsLost) {
+    StartMatch(2);
+    for (int ball = 0; ball < 12 && Hearts(PlayerBar()) > 0; ++ball) ASSERT_TRUE(MeetNextBall(false));
+    EXPECT_EQ(Hearts(PlayerBar()), 0);
+    ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::LOST; }, 8));
+    EXPECT_FALSE(game::LivesPopUp::m_currentPopUp) << "an offer was made with rewarded ads off";
+    const Ref<Object> word = Scenes::FindByName("GameText");
+    ASSERT_TRUE(word && word->IsActive());
+    EXPECT_EQ(word->Get<Text>()->GetText(), "YOU LOST!");
+    const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
+    ASSERT_TRUE(WaitUntil([&] { return fade->IsName("Play"); }, 5)) << "the match never left for the podium";
+    EXPECT_FALSE(game::PodiumScene::wonMatch);
+}
+
+}  // namespace
+}  // namespace tests
