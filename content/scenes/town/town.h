@@ -50,4 +50,12 @@ void BuildPetShop();
 // The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
 void BuildNature();
 
+// The fishing reach of the river with its fish, and the grill by the square (fishing.cpp). The mission chain points
+// at the grill and at a fish.
+struct FishingPlaces {
+    engine::Ref<engine::Object> grill;
+    engine::Ref<engine::Object> fish;  // a fish item's template
+};
+FishingPlaces BuildFishing();
+
 }  // namespace content::town

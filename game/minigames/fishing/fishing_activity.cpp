@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/image.h"
 #include "game/core/camera/player_camera_controller.h"
@@ -41,6 +42,7 @@ using Menu = UISystem::MENU_STATE;
 constexpr float kFloatArc = 1.5f;        // units the arc's curve is scaled by
 constexpr float kHookedDepth = 1.0f;     // the float dips this far under while a fish is hooked
 constexpr float kHangBelowFloat = 0.1f;  // the caught fish under the float
+const Vec3 kRodTip{0, 0.62f, -0.08f};     // in the rod's own space
 
 Mission* RunningMission() {
     if (!MissionManager::itself) return nullptr;
@@ -189,6 +191,18 @@ void FishingActivity::OnUpdate() {
             }
             break;
     }
+}
+
+void FishingActivity::OnLateUpdate() {
+    if (!added_floater || !floater_target) return;
+    const Ref<engine::LineRenderer> line = added_floater->Get<engine::LineRenderer>();
+    if (!line) return;
+    // From the rod's tip, where the float hangs when it is home, sagging a little on its way to the float.
+    const Ref<Object> rod = floater_target->Parent();
+    const Vec3 tip = rod ? rod->Position() + rod->Rotation() * (kRodTip * rod->WorldScale().y) : floater_target->Position();
+    const Vec3 end = added_floater->Position();
+    const Vec3 middle = engine::Lerp(tip, end, 0.5f) - engine::kUp * (0.08f * engine::Distance(tip, end));
+    line->points = {tip, engine::Lerp(tip, middle, 0.6f), middle, engine::Lerp(middle, end, 0.5f), end};
 }
 
 bool FishingActivity::FlyFloater(float dt) {
@@ -439,8 +453,10 @@ void FishingActivity::Splash(const Prefab& effect, Vec3 at) const {
 }
 
 void FishingActivity::SetButtonSprite(const SpriteRef& sprite) const {
-    if (!sprite || !fishing_button) return;
-    if (const Ref<engine::Image> image = fishing_button->object().Get<engine::Image>()) image->SetSprite(*sprite);
+    if (!sprite) return;
+    Ref<engine::Image> image = button_image;
+    if (!image && fishing_button) image = fishing_button->object().Get<engine::Image>();
+    if (image) image->SetSprite(*sprite);
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ public:
     std::vector<Prefab> catched_fishes;
     Prefab water_drop_template, water_distance_template, water_pull_effect;
     SpriteRef button_wrong_image, button_correct_image;
+    // Where the button's sprites go; the button's own image when none.
+    Ref<engine::Image> button_image;
 
     void StartFishing(Vec3 target);
     // Called by the engaged fish.
@@ -53,6 +55,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    // Draws the line from the rod to the float when the float carries one.
+    void OnLateUpdate() override;
     void FindHandAndFloater();
     bool CheckClick();
     bool ButtonHeld() const;

@@ -1,0 +1,12 @@
+// Weak stand-ins for two HUD operations that fishing calls and whose features are not built yet: the quest arrow
+// and the building panel. Their own definitions replace these at link time; delete this file once both exist.
+
+#include "game/world/building_ui/building_ui.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+
+namespace game {
+
+[[gnu::weak]] void QuestArrow::SetQuestArrowEnabled(bool) {}
+[[gnu::weak]] void BuildingUI::SetBuildingToggleActive(bool) {}
+
+}  // namespace game
