@@ -223,8 +223,9 @@ ClipRef CarryClip(const char* name, bool walking) {
 kit::GraphBuilder PlayerGraph() {
     kit::GraphBuilder graph = CharacterGraph();
     for (const char* trigger :
-         {"Interrupt", "Mining", "CuttingTree", "Pickup", "Throw", "Catch", "ShowButterfly", "Happy", "Eat", "Jump",
-          "JumpStart", "JumpLand", "Sit", "Dance", "Spin", "WaveOnce", "Clap", "Dressup", "Fishing", "Fishing_Catch"}) {
+         {"Interrupt", "Mining",   "CuttingTree", "Pickup",    "Throw",    "Catch",        "ShowButterfly",
+          "Happy",     "Eat",      "Jump",        "JumpStart", "JumpLand", "Sit",          "Dance",
+          "Spin",      "WaveOnce", "Clap",        "Dressup",   "Fishing",  "Fishing_Catch"}) {
         graph.Trigger(trigger);
     }
     graph.Bool("Waving");
@@ -298,15 +299,17 @@ kit::GraphBuilder PlayerGraph() {
     one_shot("Clap", "kitten_clap", ClapClip());
     // The cast swings the rod over the shoulder and holds it out over the water until the pull lifts it back.
     const Vec3 rod_out{70, 0, -10};
-    base.State("Fishing", Move("Fishing", 0.6f)
-                              .Rotate("Body/ArmR", {{0, kRest}, {0.2f, {160, 0, -20}}, {0.45f, {55, 0, -10}}, {0.6f, rod_out}})
-                              .Rotate("Body", {{0, kRest}, {0.2f, {-6, 0, 0}}, {0.45f, {6, 0, 0}}, {0.6f, kRest}})
-                              .Build())
+    base.State("Fishing",
+               Move("Fishing", 0.6f)
+                   .Rotate("Body/ArmR", {{0, kRest}, {0.2f, {160, 0, -20}}, {0.45f, {55, 0, -10}}, {0.6f, rod_out}})
+                   .Rotate("Body", {{0, kRest}, {0.2f, {-6, 0, 0}}, {0.45f, {6, 0, 0}}, {0.6f, kRest}})
+                   .Build())
         .FromAny("Fishing", {Condition::Trigger("Fishing")}, 0.08f)
-        .State("FishingHold", Move("FishingHold", 1.6f)
-                                  .Loop()
-                                  .Rotate("Body/ArmR", {{0, rod_out}, {0.8f, rod_out + Vec3{-5, 0, -3}}, {1.6f, rod_out}})
-                                  .Build())
+        .State("FishingHold",
+               Move("FishingHold", 1.6f)
+                   .Loop()
+                   .Rotate("Body/ArmR", {{0, rod_out}, {0.8f, rod_out + Vec3{-5, 0, -3}}, {1.6f, rod_out}})
+                   .Build())
         .After("Fishing", "FishingHold", 0.1f);
     one_shot("Fishing_Catch", "FishingCatch",
              Move("FishingCatch", 0.9f)

@@ -4,8 +4,8 @@
 
 #include "content/kit/showcase.h"
 #include "content/screens/collection_book_screen.h"
-#include "content/screens/hand_buttons.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/hand_buttons.h"
 #include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"

@@ -1,5 +1,5 @@
 // Fishing on the river's lower reach (z −36..−20), where twelve fish swim small circles spread along the water so
-// that wherever the float lands one of them is near; and the grill by the square, with a few things to cook beside it.
+// that wherever the float lands one of them is near; and a grill up the bank, with a few things to cook beside it.
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
@@ -28,7 +28,7 @@ namespace p = kit::palette;
 
 constexpr float kFishingFrom = -36, kFishingTo = -20;  // z of the fishing reach
 constexpr float kFishDepth = 0.02f;                    // just under the water's surface
-const Vec3 kGrillAt{-6, 0, -1};
+const Vec3 kGrillAt{-7, 0, -21};                       // by the fishing bank, so that a catch can go straight on it
 
 kit::Model FloatModel() {
     kit::Model m("Floater", 81);
@@ -43,7 +43,8 @@ kit::Model FloatModel() {
 void OneShot(Object& root, float seconds) {
     root.Add<game::DestroyCallback>();
     kit::GraphBuilder graph;
-    graph.Layer("Base").State("Play", kit::ClipBuilder("Play", seconds).Active("", {{0, true}}).Event(seconds, "Remove"));
+    graph.Layer("Base").State("Play",
+                              kit::ClipBuilder("Play", seconds).Active("", {{0, true}}).Event(seconds, "Remove"));
     kit::AddAnimator(root, graph.Build());
 }
 

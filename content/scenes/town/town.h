@@ -50,7 +50,7 @@ void BuildPetShop();
 // The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
 void BuildNature();
 
-// The fishing reach of the river with its fish, and the grill by the square (fishing.cpp). The mission chain points
+// The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp). The mission chain points
 // at the grill and at a fish.
 struct FishingPlaces {
     engine::Ref<engine::Object> grill;

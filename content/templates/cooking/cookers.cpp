@@ -80,8 +80,8 @@ GraphRef CookerGraph(const char* moving, Vec3 rest, Vec3 open) {
     return graph.Build();
 }
 
-Object& BuildCooker(Object& parent, const char* name, const kit::Model& model, Cooker type, Vec3 food_at,
-                    Vec3 collider, GraphRef graph) {
+Object& BuildCooker(Object& parent, const char* name, const kit::Model& model, Cooker type, Vec3 food_at, Vec3 collider,
+                    GraphRef graph) {
     Object& root = parent.AddChild(name);
     root.layer = Layer("Interactable");
     auto& box = root.Add<BoxCollider>();
@@ -119,7 +119,7 @@ const kit::ShowcaseModel kOvenShowcase{"oven", [](Object& root) { BuildOven(root
 }  // namespace
 
 Object& BuildGrill(Object& parent) {
-    return BuildCooker(parent, "Grill", GrillModel(), Cooker::GRILL, {0, 0.93f, 0}, {1.1f, 1.0f, 0.7f},
+    return BuildCooker(parent, "Grill", GrillModel(), Cooker::GRILL, {0, 0.93f, 0}, {1.1f, 0.86f, 0.7f},
                        CookerGraph("Look/Lid", {0, 0, 0}, {-60, 0, 0}));
 }
 

@@ -35,7 +35,10 @@ kit::Model MakeFish(const FishKind& kind, bool cooked, int seed) {
     part.Ellipsoid({0.075f, 0.1f, 0.19f}, 12).At({0, 0.1f, 0}).Color(body);
     part.Ellipsoid({0.06f, 0.06f, 0.12f}, 10).At({0, 0.08f, 0.04f}).Color(p::Lighten(body, 0.45f));
     for (const float side : {-1.f, 1.f}) {
-        part.Ellipsoid({0.015f, 0.08f, 0.05f}, 6).At({0, 0.12f + side * 0.04f, -0.23f}).Turn({side * 35, 0, 0}).Color(fin);
+        part.Ellipsoid({0.015f, 0.08f, 0.05f}, 6)
+            .At({0, 0.12f + side * 0.04f, -0.23f})
+            .Turn({side * 35, 0, 0})
+            .Color(fin);
         part.Ellipsoid({0.01f, 0.03f, 0.05f}, 6).At({side * 0.07f, 0.07f, 0.03f}).Turn({0, side * 30, 0}).Color(fin);
         if (!cooked) {
             part.Ball(0.026f, 8).At({side * 0.052f, 0.13f, 0.11f}).Color(p::kHighlight);
@@ -109,7 +112,10 @@ kit::Model Bread(bool baked) {
     part.Blob({0.14f, 0.07f, 0.09f}, baked ? 0.08f : 0.2f, 10).At({0, 0.07f, 0}).Color(baked ? p::kWood : p::kCream);
     if (baked) {
         for (int i = 0; i < 3; ++i)
-            part.Box({0.018f, 0.012f, 0.1f}, 0.004f).At({-0.07f + i * 0.07f, 0.135f, 0}).Turn({0, 30, 0}).Color(p::kCream);
+            part.Box({0.018f, 0.012f, 0.1f}, 0.004f)
+                .At({-0.07f + i * 0.07f, 0.135f, 0})
+                .Turn({0, 30, 0})
+                .Color(p::kCream);
     }
     return m;
 }
@@ -140,10 +146,9 @@ const Food kFoods[] = {
     {"MapObjects/Raw/Pizza", "MapObjects/Cooked/Pizza", Pizza, Item::PIZZA},
 };
 
-const Template kGrilledFish{"MapObjects/Cooked/GrilledFish", [](Object& root) {
-                                BuildCarryable(root, MakeFish(FishKinds()[0], true, 60), Item::FISH, Action::EATABLE,
-                                               0.12f);
-                            }};
+const Template kGrilledFish{
+    "MapObjects/Cooked/GrilledFish",
+    [](Object& root) { BuildCarryable(root, MakeFish(FishKinds()[0], true, 60), Item::FISH, Action::EATABLE, 0.12f); }};
 
 struct FoodTemplates {
     std::vector<Template> all;
@@ -172,25 +177,24 @@ struct FoodTemplates {
 };
 const FoodTemplates kTemplates;
 
-const kit::ShowcaseModel kFishShowcase{"fish", [](Object& root) {
-                                           for (int i = 0; i < kFishKinds; ++i) {
-                                               Object& one = root.AddChild(
-                                                   FishKinds()[i].name,
-                                                   {(i % 4 - 1.5f) * 0.5f, 0, (i / 4 - 1) * 0.45f});
-                                               kit::AddModel(one, FishModel(FishKinds()[i]));
-                                           }
-                                       }};
-const kit::ShowcaseModel kFoodShowcase{"cooked_pairs", [](Object& root) {
-                                           int i = 0;
-                                           for (const Food& food : kFoods) {
-                                               for (const bool cooked : {false, true}) {
-                                                   Object& one = root.AddChild(
-                                                       food.raw, {(i % 4 - 1.5f) * 0.5f, 0, (i / 4 - 0.5f) * 0.5f});
-                                                   kit::AddModel(one, food.model(cooked));
-                                                   ++i;
-                                               }
-                                           }
-                                       }};
+const kit::ShowcaseModel kFishShowcase{
+    "fish", [](Object& root) {
+        for (int i = 0; i < kFishKinds; ++i) {
+            Object& one = root.AddChild(FishKinds()[i].name, {(i % 4 - 1.5f) * 0.5f, 0, (i / 4 - 1) * 0.45f});
+            kit::AddModel(one, FishModel(FishKinds()[i]));
+        }
+    }};
+const kit::ShowcaseModel kFoodShowcase{
+    "cooked_pairs", [](Object& root) {
+        int i = 0;
+        for (const Food& food : kFoods) {
+            for (const bool cooked : {false, true}) {
+                Object& one = root.AddChild(food.raw, {(i % 4 - 1.5f) * 0.5f, 0, (i / 4 - 0.5f) * 0.5f});
+                kit::AddModel(one, food.model(cooked));
+                ++i;
+            }
+        }
+    }};
 
 }  // namespace
 

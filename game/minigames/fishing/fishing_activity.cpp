@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/collection_book/collection_ui.h"
@@ -42,7 +42,7 @@ using Menu = UISystem::MENU_STATE;
 constexpr float kFloatArc = 1.5f;        // units the arc's curve is scaled by
 constexpr float kHookedDepth = 1.0f;     // the float dips this far under while a fish is hooked
 constexpr float kHangBelowFloat = 0.1f;  // the caught fish under the float
-const Vec3 kRodTip{0, 0.62f, -0.08f};     // in the rod's own space
+const Vec3 kRodTip{0, 0.62f, -0.08f};    // in the rod's own space
 
 Mission* RunningMission() {
     if (!MissionManager::itself) return nullptr;
@@ -162,8 +162,8 @@ void FishingActivity::OnUpdate() {
         case State::END_FISHING:
             if (right_char_palm && Character()) {
                 const Object& body = *Character();
-                end_position = right_char_palm->Position() + engine::kUp * 0.4f + body.Forward() * 0.5f +
-                               body.Right() * 0.4f;
+                end_position =
+                    right_char_palm->Position() + engine::kUp * 0.4f + body.Forward() * 0.5f + body.Right() * 0.4f;
             }
             if (FlyFloater(dt)) {
                 FinishFishing();
@@ -199,7 +199,8 @@ void FishingActivity::OnLateUpdate() {
     if (!line) return;
     // From the rod's tip, where the float hangs when it is home, sagging a little on its way to the float.
     const Ref<Object> rod = floater_target->Parent();
-    const Vec3 tip = rod ? rod->Position() + rod->Rotation() * (kRodTip * rod->WorldScale().y) : floater_target->Position();
+    const Vec3 tip =
+        rod ? rod->Position() + rod->Rotation() * (kRodTip * rod->WorldScale().y) : floater_target->Position();
     const Vec3 end = added_floater->Position();
     const Vec3 middle = engine::Lerp(tip, end, 0.5f) - engine::kUp * (0.08f * engine::Distance(tip, end));
     line->points = {tip, engine::Lerp(tip, middle, 0.6f), middle, engine::Lerp(middle, end, 0.5f), end};
@@ -315,13 +316,14 @@ void FishingActivity::TryToCatch(float dt) {
         if (engine::Length(facing) > 0) body->SetRotation(engine::LookRotation(facing));
     }
     if (added_floater) {
-        added_floater->SetPosition(engine::MoveTowards(added_floater->Position(),
-                                                       end_position - engine::kUp * kHookedDepth, 10 + dt));
+        added_floater->SetPosition(
+            engine::MoveTowards(added_floater->Position(), end_position - engine::kUp * kHookedDepth, 10 + dt));
     }
     catch_timer += dt;
     if (fish) {
         if (!water_fish_effect && water_distance_template) {
-            water_fish_effect = &engine::Instantiate(water_distance_template, fish->object().Position(), Quat(1, 0, 0, 0));
+            water_fish_effect =
+                &engine::Instantiate(water_distance_template, fish->object().Position(), Quat(1, 0, 0, 0));
         }
         if (water_fish_effect) water_fish_effect->SetPosition(fish->object().Position());
     }
@@ -394,8 +396,8 @@ void FishingActivity::ShowCatchDialog() {
     }
     if (Object* body = Character()) {
         const Vec3 v = body->Forward() + Vec3(0, 0.3f, 0);
-        const Vec3 centre = player_controller->m_rigidbody ? player_controller->m_rigidbody->object().Position()
-                                                           : body->Position();
+        const Vec3 centre =
+            player_controller->m_rigidbody ? player_controller->m_rigidbody->object().Position() : body->Position();
         if (PlayerCameraController::itself) {
             PlayerCameraController::itself->SetToCinematicCamera(centre + v * 5.f, engine::LookRotation(-v), nullptr,
                                                                  false, 1);

@@ -26,12 +26,12 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(FISHING_STATE, DISABLED, START_FISHING, IDLE_FISHING, TRY_TO_CATH, END_FISHING,
                                FAILED_FISHING)
 
-    static constexpr float CAST_DELAY = 0.3f;     // seconds the float stays on the rod after the cast
-    static constexpr float PULL_WINDOW = 5.0f;    // seconds a hooked fish waits for the pull
-    static constexpr float CLICK_RADIUS = 0.5f;   // units a tap may move and still count
-    static constexpr float LONG_PRESS = 0.2f;     // seconds
+    static constexpr float CAST_DELAY = 0.3f;    // seconds the float stays on the rod after the cast
+    static constexpr float PULL_WINDOW = 5.0f;   // seconds a hooked fish waits for the pull
+    static constexpr float CLICK_RADIUS = 0.5f;  // units a tap may move and still count
+    static constexpr float LONG_PRESS = 0.2f;    // seconds
     static constexpr int BITES_TO_HOOK = 3;
-    static constexpr int MISSION_FISHES = 12;     // while a mission runs only the first ones can be caught
+    static constexpr int MISSION_FISHES = 12;  // while a mission runs only the first ones can be caught
 
     FISHING_STATE state = FISHING_STATE::DISABLED;
     Prefab floater_template;
