@@ -95,6 +95,10 @@ void FishingActivity::SetFish(Ref<RiverFish> engaged) { fish = engaged; }
 Vec3 FishingActivity::GetFloaterPosition() const { return end_position; }
 
 bool FishingActivity::CheckClick() {
+    // Only a touch asks the HUD, whose answer remembers a hit for a moment and would swallow the next tap.
+    const bool touching =
+        engine::Input::PointerDown() || engine::Input::PointerUp() || (mouse_clicked && engine::Input::PointerHeld());
+    if (!touching) return false;
     const Object* character = Character();
     if ((UISystem::itself && UISystem::itself->IsOverUI()) || !character || !character->IsActive()) return false;
     const engine::LayerMask water(fishing_area_layer);

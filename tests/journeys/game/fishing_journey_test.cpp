@@ -52,13 +52,7 @@ protected:
         const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
         return {pixel.x, pixel.y};
     }
-    // A tap on the water right after the pointer left the HUD belongs to the HUD, so the finger first rests on the
-    // bank where the player stands.
-    void TapWater(Vec3 at) {
-        TapAt(ScreenOf(Player()->object().Position()));
-        Wait(0.3);
-        TapAt(ScreenOf(at));
-    }
+    void TapWater(Vec3 at) { TapAt(ScreenOf(at)); }
     static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
     void CloseDialog() {
         ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE; }));
@@ -85,7 +79,7 @@ TEST_F(FishingJourney, NoCastWithoutTheRod) {
     EXPECT_EQ(game::UISystem::currentMenuState, game::UISystem::MENU_STATE::NONE);
 }
 
-TEST_F(FishingJourney, ACatchGoesIntoTheBookAndAnEarlyPullFreesThePlayer) {
+TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishIsGrilledAndEaten) {
     StartOnTheBank("[1,2,3]");
     ASSERT_EQ(FishInBook(), 0);
 
@@ -109,6 +103,7 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAndAnEarlyPullFreesThePlayer) {
     EXPECT_EQ(fish->Get<game::PickableItem>()->itemType, game::PickableItem::ITEM_TYPE::FISH);
 
     // Cast again and pull in before any fish bites.
+    Wait(0.5);  // a HUD press is remembered for a moment
     TapWater(kWater + Vec3(0.6f, 0, 1));
     ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3));
     Hold(CentreOf(game::UISystem::itself->m_fishing_button->object()), 0.2);
