@@ -223,9 +223,9 @@ ClipRef CarryClip(const char* name, bool walking) {
 kit::GraphBuilder PlayerGraph() {
     kit::GraphBuilder graph = CharacterGraph();
     for (const char* trigger :
-         {"Interrupt", "Mining",   "CuttingTree", "Pickup",    "Throw",     "Catch",     "ShowButterfly",
-          "Happy",     "Eat",      "Jump",        "JumpStart", "JumpLand",  "Sit",       "Dance",
-          "Spin",      "WaveOnce", "Clap",        "Dressup",   "QuickJump", "RunnerFail"}) {
+         {"Interrupt", "Mining",  "CuttingTree", "Pickup",     "Throw",   "Catch",        "ShowButterfly", "Happy",
+          "Eat",       "Jump",    "JumpStart",   "JumpLand",   "Sit",     "Dance",        "Spin",          "WaveOnce",
+          "Clap",      "Dressup", "QuickJump",   "RunnerFail", "Fishing", "Fishing_Catch"}) {
         graph.Trigger(trigger);
     }
     graph.Bool("Waving");
@@ -325,6 +325,25 @@ kit::GraphBuilder PlayerGraph() {
     }
     one_shot("WaveOnce", "kitten_wave_once", WaveClip("WaveOnce", false));
     one_shot("Clap", "kitten_clap", ClapClip());
+    // The cast swings the rod over the shoulder and holds it out over the water until the pull lifts it back.
+    const Vec3 rod_out{70, 0, -10};
+    base.State("Fishing",
+               Move("Fishing", 0.6f)
+                   .Rotate("Body/ArmR", {{0, kRest}, {0.2f, {160, 0, -20}}, {0.45f, {55, 0, -10}}, {0.6f, rod_out}})
+                   .Rotate("Body", {{0, kRest}, {0.2f, {-6, 0, 0}}, {0.45f, {6, 0, 0}}, {0.6f, kRest}})
+                   .Build())
+        .FromAny("Fishing", {Condition::Trigger("Fishing")}, 0.08f)
+        .State("FishingHold",
+               Move("FishingHold", 1.6f)
+                   .Loop()
+                   .Rotate("Body/ArmR", {{0, rod_out}, {0.8f, rod_out + Vec3{-5, 0, -3}}, {1.6f, rod_out}})
+                   .Build())
+        .After("Fishing", "FishingHold", 0.1f);
+    one_shot("Fishing_Catch", "FishingCatch",
+             Move("FishingCatch", 0.9f)
+                 .Rotate("Body/ArmR", {{0, rod_out}, {0.25f, {165, 0, -20}}, {0.6f, {150, 0, -20}}, {0.9f, kRest}})
+                 .Rotate("Body", {{0, kRest}, {0.25f, {-8, 0, 0}}, {0.9f, kRest}})
+                 .Build());
     one_shot(
         "Dressup", "kitten_dress_up",
         Move("Dressup", 1.2f)

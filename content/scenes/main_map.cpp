@@ -263,6 +263,7 @@ void BuildMainMap() {
     // Doorways after the HUD, whose collection book must start first.
     BuildHome();
     BuildPetShop();
+    BuildFishing();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

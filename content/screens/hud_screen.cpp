@@ -5,6 +5,7 @@
 #include "content/kit/showcase.h"
 #include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/hand_buttons.h"
 #include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
@@ -147,6 +148,8 @@ Object& BuildHud(const HudOptions& options) {
         game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
     }
     BuildCollectionBook(hud);
+    BuildFishingButton(hud);
+    BuildItemButtons(hud);
     AddPause(hud, options);
     system.m_transition_animator = &AddSceneTransition(hud);
     return hud;

@@ -56,4 +56,12 @@ void BuildBuildingGround(engine::Object& hud);
 
 void BuildHome();  // the player's cottage with its door, the hose by its wall and the beach speakers
 
+// The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp). The mission chain points
+// at the grill and at a fish.
+struct FishingPlaces {
+    engine::Ref<engine::Object> grill;
+    engine::Ref<engine::Object> fish;  // a fish item's template
+};
+FishingPlaces BuildFishing();
+
 }  // namespace content::town

@@ -1,0 +1,148 @@
+// Fishing on the river's lower reach: no cast without the rod; with it a fish bites, a tap pulls it out, its name is
+// said and it goes into the book; pulling in too early leaves the player free to walk. Then the caught fish is
+// carried to the grill, cooked and eaten.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/collection_book/collection_ui.h"
+#include "game/core/dialog/dialog_ui.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/player/player_controller.h"
+#include "game/minigames/cooking/cooking_activity.h"
+#include "game/minigames/fishing/fishing_activity.h"
+#include "game/minigames/ui/ui_touch_button.h"
+#include "game/world/collection/collection_manager.h"
+#include "game/world/objects/pickable_item.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+using Fishing = game::FishingActivity::FISHING_STATE;
+using Cooking = game::CookingActivity::COOKING_STATE;
+using Kind = game::CollectionManager::COLLECTION_OBJECT_TYPE;
+
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
+constexpr Vec3 kWater{0, 0.07f, -27};
+
+class FishingJourney : public Journey {
+protected:
+    void StartOnTheBank(const char* tools) {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        SavedData::SetInt("LastSceneLoaded", kMainMap);
+        SavedData::SetJSON("PlayerPosition", R"({"xPos":-2.6,"yPos":0,"zPos":-28})");
+        SavedData::SetJSON("Inventory", std::string(R"({"playerResources":[],"playerTools":)") + tools + "}");
+        Quit();
+        Launch({}, kMainMap);
+        ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+        WaitFrames(2);
+    }
+    static Ref<game::FishingActivity> Activity() { return Scenes::FindAll<game::FishingActivity>().front(); }
+    static Ref<game::PlayerController> Player() {
+        const Ref<Object> player = Scenes::FindByName("Player");
+        return player ? player->GetInChildren<game::PlayerController>() : nullptr;
+    }
+    static Vec2 ScreenOf(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    void TapWater(Vec3 at) { TapAt(ScreenOf(at)); }
+    static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
+    void CloseDialog() {
+        ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE; }));
+        for (int i = 0; i < 8 && game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE; ++i) {
+            Wait(1.5);  // the line types itself out
+            TapAt(CentreOf(game::DialogUI::itself->m_continueButton->object()));
+        }
+        ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state != game::DialogUI::DIALOG_STATE::ACTIVE; }));
+    }
+    static int FishInBook() {
+        int fish = 0;
+        for (const auto& entry : game::CollectionManager::itself->m_collectionObjects)
+            fish += entry.objectType == Kind::Fish;
+        return fish;
+    }
+};
+
+TEST_F(FishingJourney, NoCastWithoutTheRod) {
+    StartOnTheBank("[1,2]");
+    TapWater(kWater);
+    Wait(1);
+    EXPECT_EQ(Activity()->state, Fishing::DISABLED);
+    EXPECT_FALSE(Activity()->ReturnFloater());
+    EXPECT_EQ(game::UISystem::currentMenuState, game::UISystem::MENU_STATE::NONE);
+}
+
+TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishIsGrilledAndEaten) {
+    StartOnTheBank("[1,2,3]");
+    ASSERT_EQ(FishInBook(), 0);
+
+    TapWater(kWater);
+    ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3)) << "the float never landed";
+    ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::TRY_TO_CATH; }, 15)) << "no fish was hooked";
+    EXPECT_EQ(Activity()->ReturnBiteCount(), 3);
+    TapWater(kWater);
+    ASSERT_EQ(Activity()->state, Fishing::END_FISHING);
+    CloseDialog();
+    EXPECT_EQ(FishInBook(), 1);
+    // A new kind opens the book on its fishes; closing it hands the fish over.
+    ASSERT_TRUE(
+        WaitUntil([] { return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK; }, 3));
+    Wait(0.5);
+    TapAt(CentreOf(game::CollectionUI::itself->m_closeButton->object()));
+    ASSERT_TRUE(WaitUntil([] { return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::NONE; }, 3));
+    // Closing the book puts what the hand holds down beside the player.
+    const Ref<Object> fish = Activity()->ReturnCatchedFish();
+    ASSERT_TRUE(fish);
+    EXPECT_EQ(fish->Get<game::PickableItem>()->itemType, game::PickableItem::ITEM_TYPE::FISH);
+
+    // Cast again and pull in before any fish bites.
+    Wait(0.5);  // a HUD press is remembered for a moment
+    TapWater(kWater + Vec3(0.6f, 0, 1));
+    ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3));
+    Hold(CentreOf(game::UISystem::itself->m_fishing_button->object()), 0.2);
+    ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::DISABLED; }, 3));
+    EXPECT_EQ(game::UISystem::currentMenuState, game::UISystem::MENU_STATE::NONE);
+    EXPECT_NE(Player()->playerState, game::PlayerController::PLAYER_STATE::CANT_WALK);
+    const Vec3 before = Player()->object().Position();
+    TapAt(ScreenOf({-3.5f, 0, -25}));
+    ASSERT_TRUE(WaitUntil([&] { return Distance(Player()->object().Position(), before) > 1; }, 5))
+        << "the player cannot walk after pulling in early";
+
+    // Carry the fish to the grill, cook it and eat it.
+    ASSERT_TRUE(fish);
+    TapAt(ScreenOf(fish->Position()));
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(Player()->m_item); }, 8))
+        << "the fish was not picked up again";
+    const Ref<game::CookingActivity> grill = Scenes::FindAll<game::CookingActivity>().front();
+    const Vec3 grill_at = grill->object().Position();
+    for (int leg = 0; leg < 40 && Distance(Player()->object().Position(), grill_at) > 4; ++leg) {
+        const Vec3 from = Player()->object().Position();
+        const Vec3 to = from + Normalized(Vec3(grill_at.x - from.x, 0, grill_at.z - from.z)) * 1.5f;
+        TapAt(ScreenOf(to));
+        (void)WaitUntil([&] { return Distance(Player()->object().Position(), to) < 0.9f; }, 3);
+    }
+    ASSERT_LE(Distance(Player()->object().Position(), grill_at), 4) << "the walk to the grill got stuck";
+    TapAt(ScreenOf(grill_at + Vec3(0, 0.7f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return grill->state == Cooking::COOKING; }, 8)) << "the fish never went on the grill";
+    EXPECT_FALSE(fish && fish->Parent() == Player()->m_pickupPlaceholder);
+    CloseDialog();
+    const Ref<Object> dinner = grill->ReturnCookedItem();
+    ASSERT_TRUE(dinner) << "nothing was cooked";
+    EXPECT_FALSE(fish) << "the raw fish is still there";
+    Wait(0.5);  // a HUD press is remembered for a moment
+    TapAt(ScreenOf(dinner->Position() + Vec3(0, 0.1f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return Player()->m_item && &Player()->m_item->object() == dinner.get(); }, 5));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2));
+    ASSERT_TRUE(Tap("EatButton"));
+    ASSERT_TRUE(WaitUntil([&] { return !dinner; }, 5)) << "the dinner was not eaten";
+}
+
+}  // namespace
+}  // namespace tests
