@@ -1,10 +1,13 @@
-// The bakery (scene 6): a warm shop with a domed oven that smokes when tapped, a counter of baskets, shelves of
+// The bakery (scene 6): a warm shop with an oven that bakes what the player brings, a counter of baskets, shelves of
 // loaves and cakes, two little tables with stools, and the flour cupboard.
 
 #include "content/kit/palette/palette.h"
 #include "content/models/furniture.h"
 #include "content/scenes/rooms/room.h"
+#include "content/scenes/town/town.h"
+#include "content/templates/cooking/cookers.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 
 namespace content {
 
@@ -20,8 +23,13 @@ void BuildBakery() {
          .door_x = 3.4f,
          .look = {
              .floor_a = p::Shade(p::kWood, 0.1f), .floor_b = p::kWood, .wall = p::kWall, .skirting = p::kRoofRed}});
-    rooms::AddSmoker(models::Oven(), "Oven", {{-3.6f, 0, 2.5f}}, {1.4f, 1.0f}, {0, 1.8f, 0});
+    // The baker's oven cooks what the player brings; dough and raw pizza wait on the counter.
+    BuildOven(NewObject("OvenCorner", {-3.6f, 0, 2.5f}));
+    town::AddBlocker("OvenSolid", town::kBlocking, {-3.6f, 0.6f, 2.75f}, {1.4f, 1.2f, 0.8f});
     rooms::Furnish(models::Counter(p::kRoofRed), "Counter", {{-0.6f, 0, 1.2f}}, {2.4f, 0.7f});
+    for (const auto& [food, x] : {std::pair{"MapObjects/Raw/Dough", -3.9f}, std::pair{"MapObjects/Raw/Pizza", -3.2f}}) {
+        Instantiate(Templates::Load(food), {x, 0, 1.2f}, Quat(1, 0, 0, 0)).SetActive(true);
+    }
     for (int i = 0; i < 3; ++i) {
         Object& basket = NewObject("BreadBasket", {-1.4f + 0.8f * i, 1.0f, 1.2f});
         kit::AddModel(basket, models::BreadBasket());
