@@ -30,10 +30,9 @@ GraphRef SpinGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder graph;
         graph.Trigger("play");
-        const ClipRef spin = kit::ClipBuilder("Spin", 0.9f).Rotate("", {{0, {0, 0, 0}},
-                                                                        {0.3f, {0, 120, 0}},
-                                                                        {0.6f, {0, 240, 0}},
-                                                                        {0.9f, {0, 360, 0}}});
+        const ClipRef spin =
+            kit::ClipBuilder("Spin", 0.9f)
+                .Rotate("", {{0, {0, 0, 0}}, {0.3f, {0, 120, 0}}, {0.6f, {0, 240, 0}}, {0.9f, {0, 360, 0}}});
         graph.Layer("Base")
             .State("Still", kit::ClipBuilder("Still", 1).Loop())
             .State("Spin", spin)

@@ -84,7 +84,8 @@ const kit::Model& MissileModel() {
 const kit::Model& RocketStandModel() {
     static const kit::Model model = [] {
         kit::Model m("RocketStand", 74);
-        m.Part("Stand").Lathe(std::array<Vec2, 4>{{{0, 0.02f}, {0.8f, 0.02f}, {0.7f, 0.14f}, {0, 0.14f}}}, 16)
+        m.Part("Stand")
+            .Lathe(std::array<Vec2, 4>{{{0, 0.02f}, {0.8f, 0.02f}, {0.7f, 0.14f}, {0, 0.14f}}}, 16)
             .Color(p::kBlue);
         return m;
     }();

@@ -32,8 +32,8 @@ void BoostBox::OnStart() {
 void BoostBox::Init() {
     if (is_coin) return;
     if (mesh_renderer && !materials.empty()) {
-        mesh_renderer->materials = {materials[static_cast<std::size_t>(
-            engine::Random().Int(0, static_cast<int>(materials.size())))]};
+        mesh_renderer->materials = {
+            materials[static_cast<std::size_t>(engine::Random().Int(0, static_cast<int>(materials.size())))]};
     }
     switch (engine::Random().Int(0, 3)) {
         case 0: type = Kind::BOMB; break;

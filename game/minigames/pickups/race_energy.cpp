@@ -24,7 +24,8 @@ void RaceEnergy::Begin(Ref<engine::Rigidbody> body, bool with_camera) {
     timer = 0;
     for (const Ref<engine::MeshRenderer>& renderer : object().GetAllInChildren<engine::MeshRenderer>())
         renderer->SetEnabled(false);
-    for (const Ref<engine::Collider>& collider : object().GetAllInChildren<engine::Collider>()) collider->SetEnabled(false);
+    for (const Ref<engine::Collider>& collider : object().GetAllInChildren<engine::Collider>())
+        collider->SetEnabled(false);
     if (with_camera && NewRaceManager::itself) {
         cam_particles_obj = NewRaceManager::itself->boost_camera_particles;
         cinema_camera = NewRaceManager::itself->cinema_camera;

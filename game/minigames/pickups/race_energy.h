@@ -13,8 +13,8 @@ class CarController;
 
 class RaceEnergy : public Component, public engine::ContactReceiver {
 public:
-    static constexpr float FOV_OFFSET = 10;    // degrees
-    static constexpr float BOOST_TIME = 4;     // seconds
+    static constexpr float FOV_OFFSET = 10;       // degrees
+    static constexpr float BOOST_TIME = 4;        // seconds
     static constexpr float CAM_LERP_TIME = 0.5f;  // seconds
 
     Prefab boost_particles;
