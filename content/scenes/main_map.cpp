@@ -274,6 +274,8 @@ const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = Build
 
 namespace town {
 
+void BuildMapCameraRig() { BuildCameraRig(); }
+
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
     Object& object = NewObject(std::string(name), spot.position);
     object.SetLocalEuler({0, spot.yaw, 0});

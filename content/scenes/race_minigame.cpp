@@ -13,6 +13,7 @@
 #include "content/models/car_models.h"
 #include "content/models/pets.h"
 #include "content/models/town_models.h"
+#include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
@@ -302,6 +303,7 @@ Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
     spawner.RunSpawner();
 
     ScatterScenery(track, path, index);
+    PlacePickups(track, path);
     return track;
 }
 
@@ -405,8 +407,9 @@ GraphRef CountdownGraph() {
 
 Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
 
-void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
+void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Object& camera) {
     kit::Screen screen(NewObject("RaceScreen"));
+    BuildPickupControls(manager, screen, camera);
 
     // Place and laps, top left.
     kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
@@ -531,7 +534,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap) {
                   }});
 }
 
-void BuildCameras(NewRaceManager& manager) {
+Object& BuildCameras(NewRaceManager& manager) {
     Object& main = NewObject("RaceCamera", {0, 5, -20});
     main.tag = "MainCamera";
     Camera& camera = main.Add<Camera>();
@@ -555,6 +558,7 @@ void BuildCameras(NewRaceManager& manager) {
     front.priority = 0;
     front.field_of_view = 50;
     manager.cinema_selfie_camera = &front;
+    return main;
 }
 
 void BuildRaceMinigame() {
@@ -586,7 +590,7 @@ void BuildRaceMinigame() {
     }
     manager.all_car_templates = RaceCarTemplates();
 
-    BuildCameras(manager);
+    Object& camera = BuildCameras(manager);
     Object& top = NewObject("MinimapCamera", {25, 120, 10});
     top.SetLocalEuler({90, 0, 0});
     Camera& map_camera = top.Add<Camera>();
@@ -598,7 +602,7 @@ void BuildRaceMinigame() {
     minimap.top_down_camera = &map_camera;
 
     BuildHud({.minigame_button = false});
-    BuildRaceScreen(manager, minimap);
+    BuildRaceScreen(manager, minimap, camera);
 }
 
 const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};

@@ -44,6 +44,9 @@ engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 c
 void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
              float max_scale, engine::Rect area, engine::Rect keep_clear = {});
 
+// The map's camera rig over the player, which the rooms behind doors use too.
+void BuildMapCameraRig();
+
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
 #include "content/models/car_models.h"
 #include "content/templates/cars/car_looks.h"
 #include "engine/core/templates.h"
@@ -23,7 +25,28 @@ using game::CarController;
 
 constexpr float kSuspension = 0.22f;  // metres of travel
 
+// A hit car's body whirls once round on its wheels ("play").
+GraphRef SpinGraph() {
+    static const GraphRef graph = [] {
+        kit::GraphBuilder graph;
+        graph.Trigger("play");
+        const ClipRef spin =
+            kit::ClipBuilder("Spin", 0.9f)
+                .Rotate("", {{0, {0, 0, 0}}, {0.3f, {0, 120, 0}}, {0.6f, {0, 240, 0}}, {0.9f, {0, 360, 0}}});
+        graph.Layer("Base")
+            .State("Still", kit::ClipBuilder("Still", 1).Loop())
+            .State("Spin", spin)
+            .Default("Still")
+            .FromAny("Spin", {kit::Condition::Trigger("play")}, 0)
+            .After("Spin", "Still", 0);
+        return graph.Build();
+    }();
+    return graph;
+}
+
 void BuildCar(Object& root, int index) {
+    // Pickups, trees and rocks know a car by it.
+    root.tag = "race_car";
     Rigidbody& body = root.Add<Rigidbody>();
     body.mass = 800;
     body.angular_drag = 0.6f;
@@ -41,6 +64,7 @@ void BuildCar(Object& root, int index) {
     car.max_motor_torque = 1600;
     car.max_steering_angle = 16;  // gentle at 12 units a second: a held half turns about 90 degrees a second
     car.car_body_transform = model.Find("Body");
+    if (car.car_body_transform) kit::AddAnimator(*car.car_body_transform, SpinGraph());
     car.steering_wheel = model.Find("Body/SteeringWheel");
     car.m_passengerSeatCont = model.Find("Body/Seat");
     car.exit_car_target = &root.AddChild("ExitTarget", {-1.6f, 0, 0});

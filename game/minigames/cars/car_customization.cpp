@@ -10,7 +10,14 @@ namespace game {
 
 namespace {
 
-const engine::StaticReset kReset([] { CarCustomization::itself.reset(); });
+// The record stands in for a new player's until the store opens; it is read again then, or the first save would
+// write the stand-in over the player's choices.
+bool standing_in = false;
+
+const engine::StaticReset kReset([] {
+    CarCustomization::itself.reset();
+    standing_in = false;
+});
 
 template <class T>
 bool Holds(const std::vector<T>& list, T value) {
@@ -22,10 +29,15 @@ using Type = CustomizationItem::CUSTOMIZATION_ITEM_TYPE;
 }  // namespace
 
 void CarCustomization::Init() {
-    if (itself) return;
+    if (itself && !standing_in) return;
+    // Before the store is open (a scene built for a picture, or launched straight into) a new player's record
+    // stands in.
+    standing_in = !Kestrune::SavedData::initialized();
+    if (standing_in) {
+        if (!itself) itself = std::make_unique<CarCustomization>();
+        return;
+    }
     itself = std::make_unique<CarCustomization>();
-    // Before the store is open (a scene built for a picture) a new player's record stands in.
-    if (!Kestrune::SavedData::initialized()) return;
     if (auto stored = Kestrune::SavedData::FindJSON(SAVE_KEY)) {
         if (auto record = engine::FromJsonText<CarCustomization>(*stored)) *itself = std::move(*record);
     }

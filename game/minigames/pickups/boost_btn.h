@@ -1,6 +1,7 @@
 #pragma once
 
 // The on-screen button of the pickup the player's race car holds: a mine, a homing missile or a speed boost.
+// Found on the race screen; the race sets `player_transform` to the player's car.
 
 #include "game/core/engine_names.h"
 
@@ -13,14 +14,20 @@ public:
 
     Ref<Object> player_transform;
     Prefab bomb, rocket, speed;
-    // By BOOST_TYPE.
-    std::vector<SpriteRef> icons;
+    // By BOOST_TYPE: the picture shown while that kind is held.
+    std::vector<Ref<Object>> icons;
     BOOST_TYPE type = BOOST_TYPE::BOMB;
 
     // Shows the button holding a pickup.
     void Init(BOOST_TYPE type);
     // Uses the pickup and hides the button.
     void InitBoost();
+
+    // Uses `type` on `car` at once: a mine behind it, a missile over it or a speed boost on it.
+    static void UseOn(BOOST_TYPE type, Object& car, const Prefab& bomb, const Prefab& rocket, const Prefab& speed);
+
+private:
+    void OnUpdate() override;
 };
 
 }  // namespace game

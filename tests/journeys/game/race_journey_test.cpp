@@ -8,7 +8,7 @@
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/race_driving.h"
 
 namespace tests {
 namespace {
@@ -22,36 +22,8 @@ constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
 constexpr float kWorldReach = 150;  // the race's ground
 
-class RaceJourney : public Journey {
+class RaceJourney : public RaceDrivingJourney {
 protected:
-    static Ref<Object> PlayerCar() { return Scenes::FindByName("PlayerCar"); }
-    static Ref<BezierPath> Track() { return Scenes::Find<BezierPath>(); }
-
-    // What a child does looking at the road ahead: holds the half of the screen the road bends towards, longer for a
-    // sharper bend, and lets go on the straight.
-    void SteerFor(double seconds) {
-        const Vec2 size = ScreenCenter() * 2.f;
-        for (double spent = 0; spent < seconds;) {
-            const Ref<Object> car = PlayerCar();
-            const Ref<BezierPath> track = Track();
-            if (!car || !track) {
-                Wait(0.2);
-                spent += 0.2;
-                continue;
-            }
-            const Vec3 ahead = track->PointAtDistance(track->ClosestDistance(car->Position()) + 14);
-            const float bend = SignedAngle(car->Forward(), ahead - car->Position(), kUp);
-            if (std::abs(bend) < 6) {
-                Wait(0.2);
-                spent += 0.2;
-                continue;
-            }
-            const double hold = std::clamp(std::abs(bend) / 40.0, 0.2, 1.2);
-            Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
-            spent += hold;
-        }
-    }
-
     static int Coins() {
         if (!game::Inventory::itself) return 0;
         const game::Resource* coins =

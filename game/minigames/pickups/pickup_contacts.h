@@ -1,0 +1,17 @@
+#pragma once
+
+// What the pickups ask of a touch: the race car behind it, by the "race_car" tag.
+
+#include "game/core/engine_names.h"
+
+namespace game {
+
+inline constexpr const char* RACE_CAR_TAG = "race_car";
+
+// The object of the body that `collider` belongs to, when that object is a race car.
+Ref<Object> RaceCarOfBody(const engine::Collider& collider);
+
+// A shake of the map's camera, when there is one; the races have none of their own.
+void ShakeCameraIfAny();
+
+}  // namespace game

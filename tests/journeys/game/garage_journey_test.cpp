@@ -1,0 +1,74 @@
+// The garage room as a child uses it: paint the car on the lift, change its wheels, come back another day and find
+// them kept; walk through the roll-up door to the car picker and come back with its back button.
+
+#include "engine/core/scenes.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kCarPicker = 3;
+constexpr int kGarage = 8;
+
+class GarageJourney : public Journey {
+protected:
+    // A player who walked into the garage from town: it is the scene to resume.
+    void LaunchInGarage() {
+        Launch({}, kGarage);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() > 0; }, 30));
+        SavedData::SetInt("LastSceneLoaded", kGarage);
+        Quit();
+        Launch({}, kGarage);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGarage; }, 30));
+    }
+    static bool Ticked(std::string_view item) {
+        const Ref<Object> object = Scenes::FindByName(item, Search::IncludeInactive);
+        const Ref<Object> tick = object ? object->Find("Tick") : Ref<Object>();
+        return tick && tick->IsActive();
+    }
+};
+
+TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
+    LaunchInGarage();
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Paint_BLUE"); }, 5)) << "the paint grid is not open";
+    EXPECT_TRUE(Ticked("Paint_RED")) << "a new player's car is red";
+    ASSERT_TRUE(Tap("Paint_BLUE"));
+    WaitFrames(2);
+    EXPECT_TRUE(Ticked("Paint_BLUE"));
+    EXPECT_FALSE(Ticked("Paint_RED"));
+    ASSERT_TRUE(Tap("WheelsTab"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Wheel_2"); }, 2)) << "the wheel grid did not open";
+    EXPECT_FALSE(IsOnScreen("Paint_BLUE")) << "one grid at a time";
+    ASSERT_TRUE(Tap("Wheel_2"));
+    WaitFrames(2);
+    EXPECT_TRUE(Ticked("Wheel_2"));
+
+    Relaunch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGarage; }, 30)) << "not back in the garage";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Paint_BLUE"); }, 5));
+    EXPECT_TRUE(Ticked("Paint_BLUE")) << "the paint was not kept";
+    ASSERT_TRUE(Tap("WheelsTab"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Wheel_2"); }, 2));
+    EXPECT_TRUE(Ticked("Wheel_2")) << "the wheels were not kept";
+    EXPECT_FALSE(Ticked("Wheel_0"));
+
+    // Walk right, past the lift, to the roll-up door once it is in view.
+    const Vec2 size = ScreenCenter() * 2.f;
+    for (int tap = 0; tap < 12 && Scenes::ActiveIndex() == kGarage; ++tap) {
+        TapAt(IsOnScreen("PickerDoor") ? *ScreenPositionOf("PickerDoor") : Vec2{size.x * 0.72f, size.y * 0.62f});
+        Wait(1.5);
+    }
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarPicker; }, 10)) << "the door led nowhere";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("BackButton"); }, 5));
+    Wait(0.5);
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGarage; }, 15)) << "back did not return to the garage";
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveIndex(), kGarage) << "bounced off the garage";
+}
+
+}  // namespace
+}  // namespace tests

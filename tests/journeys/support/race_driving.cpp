@@ -1,0 +1,36 @@
+#include "tests/journeys/support/race_driving.h"
+
+#include <algorithm>
+
+#include "engine/core/scenes.h"
+#include "engine/paths/bezier_path.h"
+
+namespace tests {
+
+Ref<Object> RaceDrivingJourney::PlayerCar() { return Scenes::FindByName("PlayerCar"); }
+
+void RaceDrivingJourney::SteerFor(double seconds, const std::function<void()>& each) {
+    const Vec2 size = ScreenCenter() * 2.f;
+    for (double spent = 0; spent < seconds;) {
+        if (each) each();
+        const Ref<Object> car = PlayerCar();
+        const Ref<BezierPath> track = Scenes::Find<BezierPath>();
+        if (!car || !track) {
+            Wait(0.2);
+            spent += 0.2;
+            continue;
+        }
+        const Vec3 ahead = track->PointAtDistance(track->ClosestDistance(car->Position()) + 14);
+        const float bend = SignedAngle(car->Forward(), ahead - car->Position(), kUp);
+        if (std::abs(bend) < 6) {
+            Wait(0.2);
+            spent += 0.2;
+            continue;
+        }
+        const double hold = std::clamp(std::abs(bend) / 40.0, 0.2, 1.2);
+        Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
+        spent += hold;
+    }
+}
+
+}  // namespace tests

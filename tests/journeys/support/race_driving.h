@@ -1,0 +1,18 @@
+#pragma once
+
+// A journey through the path race, driven as a child drives: by holding the half of the screen the road bends
+// towards.
+
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+
+class RaceDrivingJourney : public Journey {
+protected:
+    static Ref<Object> PlayerCar();
+    // Holds the half of the screen the road ahead bends towards, longer for a sharper bend, and lets go on the
+    // straight. `each` runs between holds, for a journey that watches the race as it goes.
+    void SteerFor(double seconds, const std::function<void()>& each = {});
+};
+
+}  // namespace tests
