@@ -263,6 +263,7 @@ void BuildMainMap() {
     BuildResourceCounters(*Scenes::FindByName("WorldCamera", Search::IncludeInactive));
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     BuildPetShop();
+    BuildRides();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }
