@@ -264,6 +264,7 @@ void BuildMainMap() {
     BuildHome();
     BuildPetShop();
     BuildFishing();
+    BuildRides();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

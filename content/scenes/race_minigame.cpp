@@ -609,4 +609,15 @@ const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .buil
 
 }  // namespace
 
+namespace race {
+
+Object& BuildThemedTrack(Object& tracks, int index) {
+    Ref<BezierPath> path;
+    return BuildTrack(tracks, index, path);
+}
+
+GraphRef RaceCountdownGraph() { return CountdownGraph(); }
+
+}  // namespace race
+
 }  // namespace content

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator_graph.h"
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
+#include "engine/core/object.h"
 
 namespace content::race {
 
@@ -27,5 +29,10 @@ const std::array<TrackTheme, kTrackCount>& Tracks();
 // Where the cars stand at the start, in two columns: the player's first, then the bots'.
 inline constexpr int kGridSlots = 4;
 engine::Vec3 GridSlot(int slot);
+
+// A track's road, kerbs, finish line and themed scenery under `tracks`; the track object carries its BezierPath.
+engine::Object& BuildThemedTrack(engine::Object& tracks, int index);
+// The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
+engine::GraphRef RaceCountdownGraph();
 
 }  // namespace content::race

@@ -50,6 +50,11 @@ void BuildMapCameraRig();
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();
 
+// The pony's paddock, the jet ski, its dock and the checkpoint race's gate (rides.cpp).
+void BuildRides();
+// The jet ski, also ridden in its own scene.
+const kit::Model& JetSkiModel();
+
 // The woods, the quarry, gift boxes, butterflies and breakable props (nature.cpp).
 void BuildNature();
 

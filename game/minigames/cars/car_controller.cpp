@@ -140,8 +140,11 @@ void CarController::Init() {
     if (!ai_controlled && controls_ui_template) {
         controls_go = &engine::Instantiate(controls_ui_template);
         controls_ui = controls_go->Get<CarControlsUI>();
-        if (RaceManager::itself && RaceManager::itself->boost_btn) {
-            RaceManager::itself->boost_btn->player_transform = &object();
+        if (RaceManager::itself) {
+            Ref<BoostBtn>& boost = RaceManager::itself->boost_btn;
+            if (!boost && controls_ui && controls_ui->boost_button)
+                boost = controls_ui->boost_button->object().Get<BoostBtn>();
+            if (boost) boost->player_transform = &object();
         }
         controls_go->SetActive(false);
     }

@@ -10,10 +10,19 @@ class CarController;
 
 class TrackCheckpoints : public Component {
 public:
+    // Index falls of more than this count a lap, so a track needs more checkpoints than this for laps to count.
+    static constexpr int LAP_INDEX_DROP = 20;
+
     // The checkpoint container in use; its children in order are the checkpoints.
     Ref<Object> track_cont;
     std::vector<Ref<Object>> checkpoints;
     int next_point_index = 0;
+    Vec3 direction_to_go;
+    // The car's sideways lane at the start: x of checkpoint 0 minus x of the car.
+    float start_offset = 0;
+    // The aim point: the next checkpoint shifted into the car's lane.
+    Vec3 checkpoint_position;
+    int prev_player_checkpoint = 0;
     int current_lap = 1;
     int total_checkpoints_completed = 0;
 
@@ -23,20 +32,21 @@ public:
     void UpdateTrackCheckpoints(Ref<engine::Rigidbody> body);
     // For the bot driver.
     float GetSteerAngle(Ref<engine::Rigidbody> body) const;
+    // From the car's body to its next checkpoint; 0 without either.
     float GetCurrentChekpointDistance() const;
     int GetCurrentChekpointIndex() const;
     // Checkpoints passed.
     int GetTotalTrackPoint() const;
     int GetCurrentLap() const;
     static bool PassTheCheckpoint(float angle);
+    Ref<engine::Rigidbody> ReturnRigidbody() const { return rigid_body; }
 
 private:
-    Vec3 direction_to_go;
-    float start_offset = 0;
-    Vec3 checkpoint_position;
+    void OnStart() override;
+    void OnUpdate() override;
+
     Ref<engine::Rigidbody> rigid_body;
     Ref<CarController> car_controller;
-    int prev_player_checkpoint = 0;
     bool initted = false;
 };
 

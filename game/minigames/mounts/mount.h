@@ -8,6 +8,7 @@
 
 namespace game {
 
+class PlayerController;
 class UITouchButton;
 
 class Mount : public Component {
@@ -43,10 +44,44 @@ public:
     // Float "Speed".
     Ref<engine::Animator> m_mountAnimator;
 
+    // The jet ski's strip of water: below this depth it throws its rider off.
+    static constexpr float JETSKI_MIN_Z = 32;
+    static constexpr float JETSKI_SETTLE_Z = 32.6f;
+    static constexpr float TOP_SPEED = 5;            // units a second at full throttle
+    static constexpr float ARRIVED_DISTANCE = 0.7f;  // squared units: nearer than this the mount does not speed up
+
+    // The rider's animator: triggers "SitOnBike" and "QuickJump", float "Angle".
+    Ref<engine::Animator> m_animatorPlayer;
+    MountData m_MountData;
+    float accelerationDelta = 0;
+    float yAngleRotation = 0;  // radians
+    float currentAngleY = 0;
+    float angleDifference = 0;
+    float m_waveDeltaTime = 0;
+    Vec3 waveRotationEuler;
+    Vec3 jumpOffStartingPos;
+    float m_jumpOffDeltaTime = 0;
+
     void MountUp();
     void JumpOffMount();
     // Moves every pony standing on an occupied node 3 units aside.
     static void RefreshAllMountsPosition();
+    void ChangePositionIfOnOcuppied();
+    void SlowDown();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnStep() override;
+
+    bool IsJetSki() const { return mountType == MOUNT_TYPE::JETSKI; }
+    void StepJumpingOff(float step);
+    void StepDriven(float step);
+
+    Ref<PlayerController> m_player;
+    Ref<engine::Rigidbody> m_rigidbody;
+    float jumpOffStartZ = 0;
 };
 BOOST_DESCRIBE_STRUCT(Mount::MountData, (), (xPos, zPos))
 

@@ -28,7 +28,8 @@ void CarBot::OnCreate() {
 void CarBot::OnUpdate() {
     if (!car_controller || car_controller->state == CarController::CAR_STATE::WAIT) return;
     const float frame = engine::Time::Delta();
-    const bool race = car_controller->race_controls;
+    // A car with race controls but no guide (the checkpoint race) steers by its checkpoints, so it drives on.
+    const bool race = car_controller->race_controls && car_controller->race_guide;
     float s = 0;
     if (!race && track_checkpoints) s = track_checkpoints->GetSteerAngle(rigid_body);
 

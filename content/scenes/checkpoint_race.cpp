@@ -1,0 +1,304 @@
+// The checkpoint race behind the beach gate: the path race's six themed loops, each lined with checkpoints that the
+// cars pass in order. The player races three bots for two laps, steering by holding the screen's left or right half;
+// the finish panel goes on to the podium or home to town.
+
+#include <string>
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/widgets/rounded_sprites.h"
+#include "content/kit/widgets/screen.h"
+#include "content/models/pets.h"
+#include "content/scenes/race_tracks.h"
+#include "content/screens/hud_screen.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/paths/bezier_path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
+#include "game/minigames/cars/car_controller.h"
+#include "game/minigames/cars/car_model.h"
+#include "game/minigames/checkpoint_race/race_manager.h"
+#include "game/minigames/checkpoint_race/track_checkpoints.h"
+#include "game/minigames/pickups/boost_btn.h"
+#include "game/minigames/podium/timer_sounds.h"
+#include "game/minigames/race/car_bot.h"
+#include "game/minigames/ui/ui_touch_button.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using namespace race;
+namespace p = kit::palette;
+using game::CarController;
+using game::RaceManager;
+
+constexpr float kGroundReach = 150;
+// More than the 21 a lap needs, about a dozen units apart.
+constexpr int kCheckpoints = 30;
+constexpr int kBotDrivers[] = {4, 9, 11};
+constexpr float kBotCaps[] = {13, 13.5f, 14};  // units a second; the player's is 12
+constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
+
+const Layer& RaceCarLayer() {
+    static const Layer layer{"RaceCar"};
+    return layer;
+}
+
+// The last checkpoint lies on the finish line, so that passing it ends a lap; the first lies a stretch beyond it,
+// ahead of the start grid.
+Object& AddCheckpoints(Object& track) {
+    Object& container = track.AddChild("Checkpoints");
+    const Ref<BezierPath> path = track.Get<BezierPath>();
+    const float length = path->Length();
+    for (int i = 0; i < kCheckpoints; ++i) {
+        const float at = length * static_cast<float>(i + 1) / kCheckpoints;
+        container.AddChild("Checkpoint" + std::to_string(i), path->PointAtDistance(at >= length ? 0 : at));
+    }
+    return container;
+}
+
+Ref<game::TrackCheckpoints> NewBot(int slot) {
+    const int bot = slot - 1;
+    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
+    kart.name = std::string("Bot") + kBotNames[bot];
+    const Ref<CarController> car = kart.Get<CarController>();
+    car->ai_controlled = true;
+    car->target_velocity = kBotCaps[bot];
+    if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
+        Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        car->char_head = &driver;
+    }
+    auto& tracker = kart.Add<game::TrackCheckpoints>();
+    kart.Add<game::CarBot>();
+    kart.SetLayerRecursively(RaceCarLayer());
+    return &tracker;
+}
+
+// The player's car's controls: only the pickup button, shown while a pickup is held.
+void BuildControls(Object& root) {
+    kit::Screen screen(root);
+    kit::Widget boost = screen.Panel({.place = {.anchor = {1, 0}, .position = {-130, 130}, .size = {150, 150}},
+                                      .color = p::kYellow,
+                                      .pop_in = false});
+    boost.object().name = "BoostButton";
+    boost.Icon("⚡", {.size = {110, 110}});
+    auto& touch = boost.object().Add<game::UITouchButton>();
+    boost.object().Add<game::BoostBtn>();
+    auto& controls = root.Add<game::CarControlsUI>();
+    controls.boost_button = &touch;
+    boost.object().SetActive(false);
+}
+const Template kControls{"CheckpointRace/Controls", BuildControls};
+
+// Starts the race on the countdown's last beat.
+class CheckpointRaceStarter final : public Component, public ClipEventReceiver {
+public:
+    bool OnClipEvent(const ClipEvent& event) override {
+        if (event.function != "StartRace") return false;
+        if (RaceManager::itself) RaceManager::itself->StartRace();
+        return true;
+    }
+};
+
+// The steering hint goes once a finger is down, or after a few seconds.
+class SteeringHint final : public Component {
+    float shown_for = 0;
+    void OnEnable() override { shown_for = 0; }
+    void OnUpdate() override {
+        shown_for += Time::Delta();
+        if (Input::PointerHeld() || shown_for > 4) object().SetActive(false);
+    }
+};
+
+// The chase camera takes the player's car once the race has made it.
+class ChaseThePlayer final : public Component {
+public:
+    Ref<VirtualCamera> chase, finish;
+
+private:
+    void OnUpdate() override {
+        const RaceManager* race = RaceManager::itself.get();
+        if (!race || !race->player_car_object) return;
+        for (const Ref<VirtualCamera>& camera : {chase, finish}) {
+            if (camera && camera->follow != race->player_car_object) {
+                camera->follow = race->player_car_object;
+                camera->look_at = race->player_car_object;
+            }
+        }
+        // After the finish the camera swings round to the front.
+        if (chase && finish) {
+            const bool done = race->state == RaceManager::RACE_STATE::FINISH;
+            chase->priority = done ? 0 : 1;
+            finish->priority = done ? 1 : 0;
+        }
+    }
+};
+
+Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
+
+void BuildRaceScreen(RaceManager& manager) {
+    kit::Screen screen(NewObject("CheckpointRaceScreen"));
+
+    kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
+    manager.m_placeTextCont = &places.object();
+    kit::Widget card = places.Panel({.place = {.anchor = {0, 1}, .size = {220, 150}}, .pop_in = false});
+    kit::Widget place = card.Label("1", {.place = {.anchor = {0, 0.5f}, .position = {26, 14}, .size = {90, 100}},
+                                         .size = 84,
+                                         .color = kit::widget_colors::kInk,
+                                         .alignment = Alignment::MiddleRight});
+    kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
+                                           .size = 38,
+                                           .alignment = Alignment::MiddleLeft});
+    kit::Widget laps =
+        card.Label("🏁 1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
+    place.object().name = "PlaceText";
+    laps.object().name = "LapText";
+    manager.place_text = &TextOf(place);
+    manager.place_end_text = &TextOf(suffix);
+    manager.lap_text = &TextOf(laps);
+
+    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
+    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
+    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
+    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    hint.object().Add<SteeringHint>();
+    hint.object().SetActive(false);
+    manager.tutorial = &hint.object();
+
+    kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
+    const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
+    for (const auto& [name, word] : beats) {
+        kit::Widget beat =
+            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
+        beat.object().name = name;
+        beat.object().SetActive(false);
+    }
+    kit::AddAnimator(countdown.object(), RaceCountdownGraph());
+    countdown.object().Add<game::TimerSounds>();
+    countdown.object().Add<CheckpointRaceStarter>();
+
+    kit::Widget finish = screen.Panel({.place = {.size = {640, 560}}});
+    finish.object().name = "FinishPanel";
+    finish.Title("Finish!");
+    kit::Widget board = finish.Column({.position = {0, 50}, .size = {480, 330}}, 10);
+    board.object().name = "Scoreboard";
+    const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
+    const char* racers[] = {"Mimi", "Bolt", "Rex", "Pip"};
+    for (int row = 0; row < kGridSlots; ++row) {
+        kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
+        Image& plate = line.object().AddChild("Plate").Add<Image>();
+        RectOf(plate.object()).Stretch();
+        plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
+        plate.SetColor(kit::widget_colors::kPanelInset);
+        plate.SetRaycastTarget(false);
+        line.Label(std::string(medals[row]) + "  " + racers[row], {.place = {.size = {440, 60}}, .size = 36});
+    }
+    manager.scoreboard = &board.object();
+    manager.score_color = p::kYellow;
+    kit::Widget home = finish.Button(
+        "🏡", "Town",
+        {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {240, 96}}, .color = kit::widget_colors::kStop});
+    home.object().name = "TownButton";
+    kit::Widget next =
+        finish.Button("🏆", "Podium", {.place = {.anchor = {1, 0}, .position = {-48, 34}, .size = {260, 96}}});
+    next.object().name = "NextButton";
+    // Going home pays the race's own coins; the podium pays its step.
+    home.OnClick({manager, [&manager] {
+                      manager.AddReward();
+                      manager.LeaveRace();
+                  }});
+    next.OnClick({manager, &RaceManager::RestartRace});
+    finish.object().SetActive(false);
+    manager.finish_ui = &finish.object();
+}
+
+void BuildCameras() {
+    Object& main = NewObject("RaceCamera", {0, 5, -20});
+    main.tag = "MainCamera";
+    Camera& camera = main.Add<Camera>();
+    camera.field_of_view = 60;
+    camera.far_plane = 260;
+    main.Add<AudioListener>();
+
+    Object& chase = NewObject("ChaseCamera", {0, 4, -20});
+    auto& follow = chase.Add<VirtualCamera>();
+    follow.follow_offset = {0, 3.6f, -7.5f};
+    follow.offset_in_target_space = true;
+    follow.look_offset = {0, 1.2f, 0};
+    follow.field_of_view = 60;
+    follow.priority = 1;
+
+    Object& selfie = NewObject("FinishCamera", {0, 3, 10});
+    auto& front = selfie.Add<VirtualCamera>();
+    front.follow_offset = {2.5f, 2.2f, 6};
+    front.offset_in_target_space = true;
+    front.look_offset = {0, 0.8f, 0};
+    front.priority = 0;
+    front.field_of_view = 50;
+
+    auto& director = main.Add<ChaseThePlayer>();
+    director.chase = &follow;
+    director.finish = &front;
+}
+
+void BuildCheckpointRace() {
+    RenderSettings::Current().fog.start = 90;
+    RenderSettings::Current().fog.end = 240;
+
+    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
+    Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
+    floor.layer = Layer("Walkable");
+    floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
+    auto& manager = NewObject("RaceManager").Add<RaceManager>();
+    manager.lap_to_race = kLaps;
+
+    Object& tracks = NewObject("Tracks");
+    for (int index = 0; index < kTrackCount; ++index) {
+        Object& track = BuildThemedTrack(tracks, index);
+        manager.m_raceTracks.push_back(&track);
+        manager.m_trackCont.push_back(&AddCheckpoints(track));
+    }
+
+    Object& placeholder = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
+    placeholder.name = "PlayerCarPlaceholder";
+    placeholder.SetLayerRecursively(RaceCarLayer());
+    manager.player_car = placeholder.Get<CarController>();
+    manager.player_car->controls_ui_template = Templates::Load("CheckpointRace/Controls");
+    for (int slot = 1; slot < kGridSlots; ++slot) {
+        const Ref<game::TrackCheckpoints> bot = NewBot(slot);
+        manager.m_allAiCars.push_back(bot);
+        manager.bot_cars.push_back(bot->object().Get<game::CarBot>());
+    }
+    for (const Ref<Object>& prototype : Templates::LoadAll("Cars")) {
+        if (prototype && prototype->GetInChildren<game::CarModel>(Search::IncludeInactive) &&
+            prototype->Get<CarController>())
+            manager.all_car_templates.push_back(prototype);
+    }
+
+    BuildCameras();
+    BuildHud({.minigame_button = false});
+    BuildRaceScreen(manager);
+}
+
+const SceneRegistration kCheckpointRace{{.index = 20, .name = "CheckpointRace", .build = BuildCheckpointRace}};
+
+}  // namespace
+
+}  // namespace content

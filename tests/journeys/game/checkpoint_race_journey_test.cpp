@@ -1,0 +1,155 @@
+// The checkpoint race as a child plays it: hold the screen's left or right half to steer round the checkpoints,
+// finish, and go on to the podium or home to town. Then every track, raced to the end, where every bot finishes too
+// and no car leaves the world.
+
+#include "engine/core/scenes.h"
+#include "engine/paths/bezier_path.h"
+#include "game/minigames/checkpoint_race/track_checkpoints.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kCheckpointRace = 20;
+constexpr int kPodium = 5;
+constexpr int kMainMap = 13;
+constexpr int kTracks = 6;
+constexpr int kLaps = 2;
+constexpr float kWorldReach = 150;
+constexpr const char* kBots[] = {"BotRex", "BotMimi", "BotBolt"};
+
+class CheckpointRaceJourney : public Journey {
+protected:
+    static Ref<Object> PlayerCar() { return Scenes::FindByName("PlayerCar"); }
+    static Ref<BezierPath> Track() { return Scenes::Find<BezierPath>(); }
+
+    // Holds the half of the screen the road bends towards, longer for a sharper bend, and lets go on the straight.
+    void SteerFor(double seconds) {
+        const Vec2 size = ScreenCenter() * 2.f;
+        for (double spent = 0; spent < seconds;) {
+            const Ref<Object> car = PlayerCar();
+            const Ref<BezierPath> track = Track();
+            if (!car || !track) {
+                Wait(0.2);
+                spent += 0.2;
+                continue;
+            }
+            const Vec3 ahead = track->PointAtDistance(track->ClosestDistance(car->Position()) + 14);
+            const float bend = SignedAngle(car->Forward(), ahead - car->Position(), kUp);
+            if (std::abs(bend) < 6) {
+                Wait(0.2);
+                spent += 0.2;
+                continue;
+            }
+            const double hold = std::clamp(std::abs(bend) / 40.0, 0.2, 1.2);
+            Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
+            spent += hold;
+        }
+    }
+
+    static int Coins() {
+        if (!game::Inventory::itself) return 0;
+        const game::Resource* coins =
+            game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
+        return coins ? coins->resourceCount : 0;
+    }
+
+    static bool InWorld(const Object& car) {
+        const Vec3 at = car.Position();
+        return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
+    }
+
+    static int LapOf(const char* car) {
+        const Ref<Object> found = Scenes::FindByName(car, Search::IncludeInactive);
+        const auto tracker = found ? found->Get<game::TrackCheckpoints>() : Ref<game::TrackCheckpoints>();
+        return tracker ? tracker->GetCurrentLap() : 0;
+    }
+
+    // Races until the finish panel shows; false when it never did.
+    bool RaceToTheFinish(int chunks) {
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            SteerFor(5);
+            if (IsOnScreen("FinishPanel")) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CheckpointRaceJourney, HoldingTheHalvesFinishesAndTheTownButtonPaysAndGoesHome) {
+    // A player who came through the beach gate: town is where the game resumes.
+    Launch({}, kCheckpointRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace; }, 30));
+    SavedData::SetInt("LastSceneLoaded", kMainMap);
+    Quit();
+    Launch({}, kCheckpointRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace && PlayerCar(); }, 30));
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("Three"); }, 2)) << "no countdown";
+    EXPECT_TRUE(IsOnScreen("LapText"));
+    const int coins_before = Coins();
+
+    ASSERT_TRUE(RaceToTheFinish(40)) << "the race did not finish";
+    EXPECT_EQ(LapOf("PlayerCar"), kLaps + 1);
+    EXPECT_FALSE(IsOnScreen("PlaceCont")) << "the place stays up after the finish";
+    // The finished car drives on by itself.
+    const Vec3 at_finish = PlayerCar()->Position();
+    Wait(2.5);
+    EXPECT_GT(Distance(at_finish, PlayerCar()->Position()), 8) << "the finished car stopped";
+    for (const char* bot : kBots) {
+        const Ref<Object> car = Scenes::FindByName(bot, Search::IncludeInactive);
+        ASSERT_TRUE(car);
+        EXPECT_FALSE(car->IsActive()) << bot << " still on the track two seconds after the finish";
+    }
+
+    ASSERT_TRUE(Tap("TownButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15))
+        << "not back in town but in " << Scenes::ActiveIndex();
+    EXPECT_EQ(Coins(), coins_before + 40);
+}
+
+TEST_F(CheckpointRaceJourney, ThePodiumButtonClimbsTheLadder) {
+    Launch({}, kCheckpointRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace && PlayerCar(); }, 30));
+    ASSERT_TRUE(RaceToTheFinish(40)) << "the race did not finish";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "every finished race counts as won";
+}
+
+TEST_F(CheckpointRaceJourney, OnEveryTrackEveryBotFinishesAndNoCarLeavesTheWorld) {
+    // The last step, and one past it from a damaged save, which races the last track.
+    for (int step = 0; step <= kTracks; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Launch({}, kCheckpointRace);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace; }, 30));
+        SavedData::SetInt("CurrentPlaceRace", step);
+        Quit();
+        Launch({}, kCheckpointRace);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace && PlayerCar(); }, 30));
+
+        const std::vector<Ref<Object>> cars = {PlayerCar(), Scenes::FindByName("BotRex"), Scenes::FindByName("BotMimi"),
+                                               Scenes::FindByName("BotBolt")};
+        bool all_done = false;
+        for (int chunk = 0; chunk < 50 && !all_done; ++chunk) {
+            SteerFor(5);
+            for (const Ref<Object>& car : cars) {
+                ASSERT_TRUE(car) << "a car went";
+                ASSERT_TRUE(InWorld(*car))
+                    << car->name << " left the world at " << car->Position().x << ", " << car->Position().z;
+            }
+            all_done = LapOf("PlayerCar") > kLaps;
+            for (const char* bot : kBots) all_done = all_done && LapOf(bot) > kLaps;
+        }
+        EXPECT_TRUE(all_done) << "not every car finished: player lap " << LapOf("PlayerCar") << ", bots "
+                              << LapOf("BotRex") << " " << LapOf("BotMimi") << " " << LapOf("BotBolt");
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace tests
