@@ -76,9 +76,9 @@ const kit::Model& Pizza() {
         part.Extrude(wedge, 0.04f, 0.012f).Turn({90, 0, 0}).At({0, 0.03f, 0}).Color(p::kHairBlond);
         const std::array<Vec2, 3> topping{Vec2{0, 0.16f}, Vec2{-0.125f, -0.11f}, Vec2{0.125f, -0.11f}};
         part.Extrude(topping, 0.012f, 0.004f).Turn({90, 0, 0}).At({0, 0.052f, 0}).Color(p::kOrange);
-        part.Capsule(0.035f, 0.34f, 8).At({0, 0.045f, -0.15f}).Turn({0, 0, 90}).Color(p::Shade(p::kHairBlond, 0.15f));
+        part.Capsule(0.035f, 0.3f, 8).At({0, 0.045f, 0.14f}).Turn({0, 0, 90}).Color(p::Shade(p::kHairBlond, 0.15f));
         for (const Vec2& at : {Vec2{0, 0.06f}, Vec2{-0.05f, -0.06f}, Vec2{0.06f, -0.04f}}) {
-            part.Ellipsoid({0.028f, 0.01f, 0.028f}, 8).At({at.x, 0.062f, at.y}).Color(p::kRed);
+            part.Ellipsoid({0.028f, 0.01f, 0.028f}, 8).At({at.x, 0.062f, -at.y}).Color(p::kRed);
         }
         part.Ellipsoid({0.018f, 0.008f, 0.012f}, 6).At({-0.02f, 0.062f, 0.0f}).Color(p::kLeafGreen);
         return m;
@@ -150,10 +150,10 @@ struct GiftFoodTemplates {
 const GiftFoodTemplates kGiftFoodTemplates;
 
 const kit::ShowcaseModel kGiftFoodShowcase{"gift_food", [](Object& root) {
-                                               float x = -0.6f;
+                                               float x = -0.8f;
                                                for (const GiftFood& food : kGiftFoods) {
                                                    kit::AddModel(root.AddChild(food.name, {x, 0, 0}), food.model());
-                                                   x += 0.4f;
+                                                   x += 0.55f;
                                                }
                                            }};
 
