@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/templates.h"
+#include "game/world/building/building.h"
+
 namespace content {
 
 namespace {
@@ -57,7 +60,44 @@ Mission Chapter(const char* name, std::vector<Objective> objectives, std::shared
     return mission;
 }
 
+struct BuildPlan {
+    const char* name;
+    const char* building;  // under "Buildings/"
+    Step talk;
+    std::vector<Objective> gather;
+    const char* place;
+    const char* wait;
+    int coins;
+};
+
+// Talk, gather, place, wait. The building's button unlocks when the mission starts, at every load, so that the
+// table offers what the mission asks for; the wait follows the placing.
+Mission BuildMission(const MissionTargets& t, BuildPlan plan, bool through_toggle) {
+    const game::Prefab building = engine::Templates::Load(std::string("Buildings/") + plan.building);
+    std::vector<Objective> objectives{Make(plan.talk)};
+    for (Objective& gather : plan.gather) objectives.push_back(std::move(gather));
+    // The first build shows where the table opens; the table's own buttons need no pointing.
+    if (through_toggle) objectives.push_back(Make({"Tap the hammer", Kind::CLICK, t.build_button}));
+    objectives.push_back(Make({plan.place, Kind::CONSTRUCT, building}));
+    objectives.push_back(Make({plan.wait, Kind::BUILD, building}));
+    Mission mission = Chapter(plan.name, std::move(objectives), Coins(plan.coins));
+    for (const engine::Ref<game::BuildButton>& button : t.build_buttons) {
+        if (!button || !button->m_buildingToBuild || &button->m_buildingToBuild->object() != building.get()) continue;
+        mission.m_missionTriggerEvent.Bind(*button, [button] {
+            if (button && !button->buildingUnlocked && game::BuildingUI::itself)
+                game::BuildingUI::itself->UnlockNewBuilding(button);
+        });
+    }
+    return mission;
+}
+
 }  // namespace
+
+const std::vector<std::string>& ChainBuildings() {
+    static const std::vector<std::string> built{"Buildings/GuestHouse",  "Buildings/FishingHut", "Buildings/Garage",
+                                                "Buildings/FuelStation", "Buildings/BathHouse",  "Buildings/Mall"};
+    return built;
+}
 
 std::vector<Mission> TownMissions(const MissionTargets& t) {
     std::vector<Mission> chain;
@@ -98,17 +138,20 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
         {Make({"Talk to the Mayor", Kind::SPEAK, t.mayor, true, {"Rocks make strong walls.", "Tap a rock to dig it!"}}),
          Gather("Get stones", Type::STONE, 4)},
         Coins(30)));
-    chain.push_back(Chapter(
-        "Build a Home",
-        {Make({"Talk to the Mayor",
-               Kind::SPEAK,
-               t.mayor,
-               true,
-               {"Let us build you a house!", "We need wood and stones."}}),
-         Gather("Get wood", Type::WOOD, 6), Gather("Get stones", Type::STONE, 4),
-         Make({"Tap the hammer", Kind::CLICK, t.build_button}), Make({"Put your house down", Kind::CONSTRUCT, t.house}),
-         Make({"Wait for your house", Kind::BUILD, t.house})},
-        Coins(40)));
+    chain.push_back(
+        BuildMission(t,
+                     {"A House for Guests",
+                      "GuestHouse",
+                      {"Talk to the Mayor",
+                       Kind::SPEAK,
+                       t.mayor,
+                       true,
+                       {"Friends want to visit!", "Let us build a guest house.", "We need wood and stones."}},
+                      {Gather("Get wood", Type::WOOD, 8), Gather("Get stones", Type::STONE, 4)},
+                      "Put the guest house down",
+                      "Wait for the guest house",
+                      40},
+                     true));
     Mission visit =
         Chapter("Home Sweet Home", {Make({"Go in your house", Kind::GO_INSIDE_HOUSE, t.house, true})}, Coins(10));
     // It ends at the doorway: the next scene starts the next mission.
@@ -160,16 +203,57 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                              Make({"Take it to the grill", Kind::INTERACT, t.grill}),
                              Make({"Cook it", Kind::COOK, nullptr}), Make({"Eat your dinner", Kind::EAT, nullptr})},
                             Coins(40)));
-    chain.push_back(Chapter("A Bakery for Bun",
-                            {Make({"Talk to Auntie Bun",
-                                   Kind::SPEAK,
-                                   t.baker,
-                                   true,
-                                   {"I want to bake cakes!", "Can you build me a bakery?"}}),
-                             Gather("Get wood", Type::WOOD, 8), Gather("Get stones", Type::STONE, 6),
-                             Make({"Put the bakery down", Kind::CONSTRUCT, t.bakery}),
-                             Make({"Wait for the bakery", Kind::BUILD, t.bakery})},
-                            Coins(50)));
+    chain.push_back(BuildMission(
+        t,
+        {"A Hut for Gill",
+         "FishingHut",
+         {"Talk to Captain Gill", Kind::SPEAK, t.captain, true, {"My rods need a home.", "Build me a fishing hut?"}},
+         {Gather("Get wood", Type::WOOD, 6), Gather("Get coins", Type::COIN, 10)},
+         "Put the hut by the river",
+         "Wait for the hut",
+         30},
+        false));
+    chain.push_back(
+        BuildMission(t,
+                     {"A Garage for Zoom",
+                      "Garage",
+                      {"Talk to Zoom", Kind::SPEAK, t.racer, true, {"Vroom! I need a garage.", "Can you build one?"}},
+                      {Gather("Get wood", Type::WOOD, 6), Gather("Get stones", Type::STONE, 4)},
+                      "Put the garage down",
+                      "Wait for the garage",
+                      40},
+                     false));
+    chain.push_back(BuildMission(
+        t,
+        {"Fuel for the Cars",
+         "FuelStation",
+         {"Talk to Zoom", Kind::SPEAK, t.racer, true, {"My car is thirsty!", "Build a fuel station?"}},
+         {Gather("Get wood", Type::WOOD, 5), Gather("Get stones", Type::STONE, 5), Gather("Get coins", Type::COIN, 20)},
+         "Put the fuel station down",
+         "Wait for the fuel station",
+         40},
+        false));
+    chain.push_back(BuildMission(
+        t,
+        {"Splish Splash",
+         "BathHouse",
+         {"Talk to the Mayor", Kind::SPEAK, t.mayor, true, {"Everyone is muddy!", "Let us build a bath house."}},
+         {Gather("Get wood", Type::WOOD, 6), Gather("Get stones", Type::STONE, 6), Gather("Get coins", Type::COIN, 20)},
+         "Put the bath house down",
+         "Wait for the bath house",
+         50},
+        false));
+    chain.push_back(BuildMission(
+        t,
+        {"A Shop for Bun",
+         "Mall",
+         {"Talk to Auntie Bun", Kind::SPEAK, t.baker, true, {"I want to sell my cakes!", "Can you build a big shop?"}},
+         {Gather("Get wood", Type::WOOD, 10), Gather("Get stones", Type::STONE, 8),
+          Gather("Get coins", Type::COIN, 40)},
+         "Put the shop down",
+         "Wait for the shop",
+         60},
+        false));
     chain.push_back(Chapter("Race Day",
                             {Make({"Talk to Zoom", Kind::SPEAK, t.racer, true, {"Vroom! Do you want to race?"}}),
                              Make({"Say yes to Zoom", Kind::ACCEPT_ACTIVITY, t.racer, true}),

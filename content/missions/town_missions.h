@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/mission.h"
 
 namespace content {
@@ -15,15 +16,20 @@ namespace content {
 struct MissionTargets {
     // Inhabitants.
     engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer;
-    // Building templates: their doorways raise GO_INSIDE_HOUSE, their sites CONSTRUCT and BUILD.
-    game::Prefab tutorial_hut, house, bakery;
+    // Doorway targets: a building template's doorway raises GO_INSIDE_HOUSE with it.
+    game::Prefab tutorial_hut, house;
     // Item templates, each with a PickableItem.
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
     engine::Ref<engine::Object> first_steps_spot, sofa, dress_up_spot, grill;
-    // The HUD's build button, which the first build points at.
+    // The HUD's build toggle, which the first build points at.
     engine::Ref<engine::Object> build_button;
+    // The build table's buttons: a mission that builds unlocks its building's button when it starts.
+    std::vector<engine::Ref<game::BuildButton>> build_buttons;
 };
+
+// The player's buildings that the chain has built, by their template paths ("Buildings/...").
+const std::vector<std::string>& ChainBuildings();
 
 std::vector<game::Mission> TownMissions(const MissionTargets& targets);
 

@@ -122,6 +122,8 @@ void Building::StartConstructing(bool isLoadFromData) {
         if (PlayerCameraController::itself) {
             PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::ZOOM_IN);
         }
+        // Counted as under construction already, or the path to it would wait for the next load.
+        buildingState_ = BUILDING_STATE::CONSTRUCTION;
         PathTileManager::RefreshPath();
         buildingId_ = BuildingData::NextBuildingId();
         std::vector<SavedVector2Int> nodes;

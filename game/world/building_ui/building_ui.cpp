@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/screen.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -217,7 +219,26 @@ void BuildingUI::SetBuildingModeActive(bool entering, Ref<Building> buildable) {
                           Vec3(float(buildable->buildingSize.x / 2), 0, float(buildable->buildingSize.y / 2));
     }
     buildable->SetRenderersActive(true, true);
+    TintPreview(*buildable);
     SetBuildingAvailabilityColor();
+}
+
+void BuildingUI::TintPreview(Building& buildable) {
+    previewMaterials_.clear();
+    if (!m_AvailabilityMaterial || !buildable.m_buildingPlaceholder) return;
+    for (const Ref<engine::MeshRenderer>& renderer :
+         buildable.m_buildingPlaceholder->GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)) {
+        std::vector<SharedMaterial> tinted(std::max<std::size_t>(renderer->materials.size(), 1),
+                                           m_AvailabilityMaterial);
+        previewMaterials_.emplace_back(renderer, std::exchange(renderer->materials, std::move(tinted)));
+    }
+}
+
+void BuildingUI::UntintPreview() {
+    for (auto& [renderer, materials] : previewMaterials_) {
+        if (renderer) renderer->materials = std::move(materials);
+    }
+    previewMaterials_.clear();
 }
 
 void BuildingUI::SetBuildingPos() {
@@ -256,6 +277,7 @@ void BuildingUI::Build() {
     // Let go of the copy first: the construction event may complete a mission whose panel leaves building mode,
     // which would destroy a copy still being placed.
     m_currentBuildable = nullptr;
+    UntintPreview();
     placed->ConstructAnimation();
     SetBuildingTableUIActive(false);
     SetBuildingModeActive(false, nullptr);

@@ -58,6 +58,9 @@ private:
     void OpenTable();
     void CloseTable();
     void Decline();
+    // The copy being placed draws with the availability material; its own come back when it is confirmed.
+    void TintPreview(Building& buildable);
+    void UntintPreview();
 
     // Bool "Enabled": the table is open; switched off until the table first opens.
     Ref<engine::Animator> m_animator;
@@ -70,6 +73,7 @@ private:
     std::vector<Ref<BuildButton>> m_buttons;
     Ref<engine::Text> m_logCount, m_stoneCount, m_coinCount;
     bool isMobile = false;
+    std::vector<std::pair<Ref<engine::MeshRenderer>, std::vector<SharedMaterial>>> previewMaterials_;
 };
 
 // One entry of the build table.

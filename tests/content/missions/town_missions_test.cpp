@@ -6,6 +6,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "game/core/player/player_controller.h"
+#include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
+#include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/resources/inventory.h"
@@ -32,7 +35,6 @@ const engine::Template kFlower{"ChainTest/Flower", BuildItem};
 const engine::Template kFish{"ChainTest/Fish", BuildItem};
 const engine::Template kHut{"ChainTest/Hut", BuildBuilding};
 const engine::Template kHouse{"ChainTest/House", BuildBuilding};
-const engine::Template kBakery{"ChainTest/Bakery", BuildBuilding};
 
 class TownMissionsTest : public GameTest {
 protected:
@@ -49,7 +51,6 @@ protected:
                    .racer = spot("Zoom"),
                    .tutorial_hut = kHut.Prototype(),
                    .house = kHouse.Prototype(),
-                   .bakery = kBakery.Prototype(),
                    .apple = kApple.Prototype(),
                    .pinecone = kPinecone.Prototype(),
                    .flower = kFlower.Prototype(),
@@ -114,6 +115,11 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
             }
             for (const std::string& line : steps[i].objectiveDialogs) EXPECT_LE(line.size(), 32u) << line;
         }
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            if (steps[i - 1].m_objectiveCompletionEvent.eventType == Kind::CLICK) {
+                EXPECT_TRUE(steps[i].m_tutorialTargets.empty()) << "no spotlight right after a build-button tap";
+            }
+        }
         if (steps.back().m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE) {
             EXPECT_FALSE(mission.showCompletionAnimation);
         }
@@ -132,6 +138,45 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
         return o.m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE &&
                o.m_objectiveCompletionEvent.eventObject == targets.tutorial_hut;
     })) << "the first mission leads into the tutorial";
+}
+
+// Each of the player's buildings is built by a mission of the chain, from its real template, and that mission
+// unlocks its build button when it starts: once, however often the mission starts again.
+TEST_F(TownMissionsTest, EachBuildingMissionUnlocksItsOwnButtonOnce) {
+    SetScene(Scene::MAIN_MAP);
+    auto& ui = NewObject("BuildingUI").Add<game::BuildingUI>();
+    for (const std::string& path : content::ChainBuildings()) {
+        auto& button = ui.object().AddChild(path.substr(path.find('/') + 1) + "Button").Add<game::BuildButton>();
+        const Ref<Object> prototype = engine::Templates::Load(path);
+        ASSERT_TRUE(prototype && prototype->Get<game::Building>()) << path;
+        button.m_buildingToBuild = prototype->Get<game::Building>();
+        targets.build_buttons.push_back(&button);
+    }
+    game::BuildingData::LoadBuildingsData();
+    chain = content::TownMissions(targets);
+
+    for (std::size_t b = 0; b < targets.build_buttons.size(); ++b) {
+        const Ref<game::BuildButton> button = targets.build_buttons[b];
+        const Object* building = &button->m_buildingToBuild->object();
+        SCOPED_TRACE(content::ChainBuildings()[b]);
+        const auto builds = [&](const Mission& mission) {
+            return std::any_of(mission.m_objectives.begin(), mission.m_objectives.end(), [&](const Objective& o) {
+                return o.m_objectiveCompletionEvent.eventType == Kind::CONSTRUCT &&
+                       o.m_objectiveCompletionEvent.eventObject.get() == building;
+            });
+        };
+        const auto mission = std::find_if(chain.begin(), chain.end(), builds);
+        ASSERT_NE(mission, chain.end()) << "no mission builds it";
+        EXPECT_FALSE(button->buildingUnlocked);
+        mission->m_missionTriggerEvent.Invoke();
+        mission->m_missionTriggerEvent.Invoke();
+        EXPECT_TRUE(button->buildingUnlocked);
+        const auto& unlocked = game::BuildingData::itself->unlockedBuildings;
+        EXPECT_EQ(std::count(unlocked.begin(), unlocked.end(), button->object().name), 1);
+        for (std::size_t other = b + 1; other < targets.build_buttons.size(); ++other) {
+            EXPECT_FALSE(targets.build_buttons[other]->buildingUnlocked) << "unlocked ahead of its mission";
+        }
+    }
 }
 
 // Every mission completes on the events of its own objectives, scene changes included, and the chain wraps.

@@ -1,12 +1,16 @@
 #include "tests/journeys/support/journey.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "app/startup.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
@@ -25,12 +29,31 @@ Journey::Journey() = default;
 
 Journey::~Journey() {
     if (running_) Quit();
+    if (window_opened_) engine::Window::Close();
+}
+
+void Journey::DrawFrames() { draws_ = true; }
+
+void Journey::SavePicture(std::string_view name) {
+    const char* folder = std::getenv("JOURNEY_PICTURES");
+    if (!folder || !*folder || !engine::Window::IsOpen()) return;
+    const engine::FrameImage frame = engine::Window::ReadFrame();
+    engine::Bitmap image{frame.width, frame.height, frame.rgba};
+    image.FlipRows();
+    const auto png = engine::EncodePng(image);
+    std::string error;
+    const std::string file = std::string(folder) + "/" + std::string(name) + ".png";
+    EXPECT_TRUE(png && engine::Files::WriteBytes(file, *png, &error)) << file << ": " << error;
 }
 
 void Journey::Launch(app::Options options, int first_scene) {
     options_ = std::move(options);
     first_scene_ = first_scene;
     options_.data_dir = data_folder.path().string();
+    if (draws_ && !engine::Window::IsOpen()) {
+        window_opened_ = engine::Window::Open({.width = 1280, .height = 720, .vsync = false, .offscreen = true});
+        ASSERT_TRUE(window_opened_) << "no GL context could be made offscreen";
+    }
     Screen::Resize(1280, 720);
     app::StartGame(options_, {.seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h, .first_scene = first_scene_});
     running_ = true;

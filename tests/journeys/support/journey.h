@@ -54,6 +54,12 @@ protected:
     void PressKey(Key key);
     void Type(std::string text);
 
+    // Frames are drawn into a hidden window from the next Launch on, for what needs real pictures (photos). Fails the
+    // test when no GL context can be had.
+    void DrawFrames();
+    // The last drawn frame as JOURNEY_PICTURES/<name>.png, when that folder is set, to look at what a journey saw.
+    void SavePicture(std::string_view name);
+
     Vec2 ScreenCenter() const;
     const app::Options& options() const { return options_; }
 
@@ -64,6 +70,8 @@ private:
     app::Options options_;
     int first_scene_ = -2;
     bool running_ = false;
+    bool draws_ = false;
+    bool window_opened_ = false;
 };
 
 }  // namespace tests

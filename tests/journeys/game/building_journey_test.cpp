@@ -1,0 +1,206 @@
+// A player with wood, stone and coins builds on the map: the guest house cannot go on the river, goes down on the
+// lawn across it, is paid for and stands finished after its time; a garage on the town's side gets a path to it over
+// the bridge; both are there after a relaunch.
+
+#include <cstdlib>
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/world/building/building.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kHome = 7;
+constexpr int kMainMap = 13;
+constexpr Vec3 kStart{-3.5f, 0, -3};
+constexpr Vec3 kOnTheRiver{0, 0, -8};
+constexpr Vec3 kAcrossTheRiver{8, 0, -8};
+constexpr Vec3 kTownSide{-8, 0, -10};
+constexpr float kRiverHalfWidth = 1.5f;
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+class BuildingJourney : public Journey {
+protected:
+    void StartOnTheMapWithSavings() {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        SavedData::SetInt("LastSceneLoaded", kMainMap);
+        SavedData::SetJSON("PlayerPosition", R"({"xPos":-3.5,"yPos":0,"zPos":-3})");
+        SavedData::SetJSON("Inventory",
+                           R"({"playerResources":[{"resourceType":0,"resourceCount":20},)"
+                           R"({"resourceType":1,"resourceCount":12},{"resourceType":2,"resourceCount":30}],)"
+                           R"("playerTools":[1,2]})");
+        SavedData::SetJSON("Buildings",
+                           R"({"m_allBuildings":[],"unlockedBuildings":["GuestHouseButton","GarageButton"]})");
+        SavedData::SetInt("ZoomIndex", 3);
+        Quit();
+        Launch({}, kMainMap);
+        WaitForTheMap();
+    }
+    void WaitForTheMap() {
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 30));
+        WaitFrames(2);
+    }
+    static Ref<Object> Player() { return Scenes::FindByName("Player"); }
+    static Vec2 ScreenOf(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    static std::string CounterText(std::string_view counter) {
+        const Ref<Object> found = Scenes::FindByName(counter);
+        const Ref<Text> text = found ? found->GetInChildren<Text>() : Ref<Text>();
+        return text ? text->GetText() : std::string("none");
+    }
+    static std::vector<Ref<game::Building>> Buildings() { return Scenes::FindAll<game::Building>(); }
+    static Ref<game::Building> Preview() {
+        for (const Ref<game::Building>& building : Buildings()) {
+            if (building->buildingState() == game::Building::BUILDING_STATE::PLANNING) return building;
+        }
+        return {};
+    }
+    // The tint the preview is drawn with: the colour of its first mesh's material.
+    static Color PreviewTint() {
+        const Ref<game::Building> preview = Preview();
+        const Ref<MeshRenderer> mesh =
+            preview ? preview->m_buildingPlaceholder->GetInChildren<MeshRenderer>() : Ref<MeshRenderer>();
+        return mesh && mesh->MaterialFor(0) ? mesh->MaterialFor(0)->GetColor("color") : Color{};
+    }
+    static bool ConfirmEnabled() {
+        const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
+        return confirm && confirm->Get<Button>()->IsInteractable();
+    }
+    // Opens the table, picks the card and drags the preview to `to`.
+    void StartPlacing(std::string_view card) {
+        ASSERT_TRUE(Tap("BuildToggleButton"));
+        Wait(0.6);
+        ASSERT_TRUE(Tap(card));
+        ASSERT_TRUE(WaitUntil([] { return bool(Preview()); }, 2)) << "no preview after the card";
+        Wait(1);  // the camera draws back
+    }
+    void DragPreviewTo(Vec3 to) {
+        const Ref<game::Building> preview = Preview();
+        ASSERT_TRUE(preview);
+        Drag(ScreenOf(preview->object().Position()), ScreenOf(to), 1);
+        WaitFrames(3);
+    }
+    // Walks by taps on the lawn, a few units at a time, until the place is near.
+    void WalkTowards(Vec3 to, float within) {
+        for (int step = 0; step < 12 && GroundDistance(Player()->Position(), to) > within; ++step) {
+            const Vec3 from = Player()->Position();
+            const Vec3 way = to - from;
+            const float length = std::min(5.f, GroundDistance(from, to));
+            TapAt(ScreenOf(from + Normalized(Vec3{way.x, 0, way.z}) * length));
+            Wait(2.5);
+        }
+    }
+};
+
+TEST_F(BuildingJourney, RefusedOnTheRiverBuiltAcrossItAndAPathJoinsTheTwoOverTheBridge) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    StartOnTheMapWithSavings();
+    EXPECT_EQ(CounterText("LogResourcePlaceholder"), "20");
+
+    StartPlacing("GuestHouseButton");
+    DragPreviewTo(kOnTheRiver);
+    EXPECT_FALSE(ConfirmEnabled()) << "the river took a building";
+    const Color refused = PreviewTint();
+    EXPECT_GT(refused.r, refused.g) << "the preview over water is not drawn red";
+    SavePicture("building-refused");
+    ASSERT_TRUE(Tap("BuildConfirm"));
+    WaitFrames(2);
+    EXPECT_TRUE(Preview()) << "a refused spot was built on";
+
+    DragPreviewTo(kAcrossTheRiver);
+    ASSERT_TRUE(ConfirmEnabled()) << "the lawn across the river was refused";
+    const Color free = PreviewTint();
+    EXPECT_GT(free.g, free.r) << "the preview on free lawn is not drawn green";
+    SavePicture("building-free");
+    ASSERT_TRUE(Tap("BuildConfirm"));
+    ASSERT_TRUE(WaitUntil([] { return !bool(Preview()); }, 2));
+    ASSERT_EQ(Buildings().size(), 1u);
+    const Ref<game::Building> guest_house = Buildings().front();
+    EXPECT_GT(guest_house->object().Position().x, kRiverHalfWidth);
+    EXPECT_EQ(guest_house->buildingState(), game::Building::BUILDING_STATE::CONSTRUCTION);
+    // The cost flies off the counters: 8 wood and 4 stones.
+    EXPECT_TRUE(WaitUntil([] { return CounterText("LogResourcePlaceholder") == "12"; }, 6))
+        << CounterText("LogResourcePlaceholder");
+    EXPECT_TRUE(WaitUntil([] { return CounterText("StoneResourcePlaceholder") == "8"; }, 6));
+    SavePicture("building-site");
+
+    Wait(50);  // longer than the build takes
+    EXPECT_EQ(guest_house->buildingState(), game::Building::BUILDING_STATE::BUILT);
+
+    // A garage on the town's side of the river: a path runs to it over a bridge.
+    WalkTowards({-4, 0, -6}, 2);
+    StartPlacing("GarageButton");
+    DragPreviewTo(kTownSide);
+    ASSERT_TRUE(ConfirmEnabled()) << "the lawn on the town's side was refused";
+    ASSERT_TRUE(Tap("BuildConfirm"));
+    ASSERT_TRUE(WaitUntil([] { return !bool(Preview()) && Buildings().size() == 2; }, 2));
+    Wait(40);
+    SavePicture("building-two");
+    const auto on_a_bridge = [] {
+        for (const Ref<MeshRenderer>& tile : Scenes::FindAll<MeshRenderer>()) {
+            const Object& object = tile->object();
+            if (object.name == "Tile" && std::abs(object.Position().x) < kRiverHalfWidth) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(on_a_bridge()) << "no path over the river";
+
+    Relaunch();
+    WaitForTheMap();
+    WaitFrames(3);
+    const std::vector<Ref<game::Building>> after = Buildings();
+    ASSERT_EQ(after.size(), 2u) << "the buildings did not stay";
+    for (const Ref<game::Building>& building : after) {
+        EXPECT_EQ(building->buildingState(), game::Building::BUILDING_STATE::BUILT);
+    }
+    EXPECT_TRUE(on_a_bridge()) << "the path over the river did not stay";
+}
+
+// Coming out of the home the player is first drawn where it stood on the map before it went in, and a frame later at
+// the doorway's edge, which the doorway takes for a new entry: the player is sent back into the home within half a
+// second. Enabled once the doorway arrival holds still.
+TEST_F(BuildingJourney, DISABLED_AHouseBuiltWhileThePlayerWaitsIndoorsStandsFinishedOnTheWayOut) {
+    StartOnTheMapWithSavings();
+    StartPlacing("GuestHouseButton");
+    DragPreviewTo(kAcrossTheRiver);
+    ASSERT_TRUE(ConfirmEnabled());
+    ASSERT_TRUE(Tap("BuildConfirm"));
+    ASSERT_TRUE(WaitUntil([] { return !bool(Preview()); }, 2));
+
+    // Into the home and a wait there longer than the build takes.
+    WalkTowards({-19, 0, 1.5f}, 4);
+    ASSERT_TRUE(Tap("HomeDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kHome && Player(); }, 15)) << "not into the home";
+    Wait(1.5);
+    TapAt(ScreenOf({-1, 0, 0}));  // into the room, away from the door
+    Wait(50);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 15))
+        << "not out again: in scene " << Scenes::ActiveIndex() << " at " << Player()->Position().x << ", "
+        << Player()->Position().z;
+    Wait(1);
+    ASSERT_EQ(Buildings().size(), 1u) << SavedData::GetJSON("Buildings") << " inactive too: "
+                                      << Scenes::FindAll<game::Building>(Search::IncludeInactive).size();
+    EXPECT_EQ(Buildings().front()->buildingState(), game::Building::BUILDING_STATE::BUILT)
+        << "not finished after the wait indoors";
+
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveIndex(), kMainMap) << "sent back into the home";
+}
+
+}  // namespace
+}  // namespace tests
