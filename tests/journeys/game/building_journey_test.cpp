@@ -173,7 +173,7 @@ TEST_F(BuildingJourney, RefusedOnTheRiverBuiltAcrossItAndAPathJoinsTheTwoOverThe
 // Coming out of the home the player is first drawn where it stood on the map before it went in, and a frame later at
 // the doorway's edge, which the doorway takes for a new entry: the player is sent back into the home within half a
 // second. Enabled once the doorway arrival holds still.
-TEST_F(BuildingJourney, DISABLED_AHouseBuiltWhileThePlayerWaitsIndoorsStandsFinishedOnTheWayOut) {
+TEST_F(BuildingJourney, AHouseBuiltWhileThePlayerWaitsIndoorsStandsFinishedOnTheWayOut) {
     StartOnTheMapWithSavings();
     StartPlacing("GuestHouseButton");
     DragPreviewTo(kAcrossTheRiver);

@@ -82,13 +82,21 @@ TEST_F(DefaultEventsTest, ACustomEventCutsLongValuesAndSaysItWasTrimmed) {
     };
     log.ExpectError("Name is null or empty");
     BasePackageConnector::Init();  // custom events come through the listener, with the code as a number
+    // A slow configuration request may report itself in between: each event is found by its own name.
+    const auto level_ups = [this] {
+        std::vector<std::string> found;
+        for (const engine::Json& record : server.AcceptedRecords()) {
+            if (record["ev"].AsString() == "level_up") found.push_back(record["ep"].Dump());
+        }
+        return found;
+    };
     for (const Case& item : cases) {
         int result = -1;
-        const int before = server.Posts();
+        const std::size_t before = level_ups().size();
         QuorletListener::TrackCustomEvent("level_up", "cat", std::nullopt, item.label, item.value,
                                           [&](int code) { result = code; });
-        ASSERT_TRUE(WaitForPosts(before + 1));
-        EXPECT_EQ(server.AcceptedRecords().back()["ep"].Dump(), item.parameters);
+        ASSERT_TRUE(RunUntilDone([&] { return level_ups().size() > before && result != -1; }));
+        EXPECT_EQ(level_ups().back(), item.parameters);
         EXPECT_EQ(result, item.result) << item.parameters;
     }
     // Nothing at all is still one event, without parameters.
