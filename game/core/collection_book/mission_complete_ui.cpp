@@ -9,6 +9,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/missions/mission_manager.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
 
@@ -72,6 +73,7 @@ void MissionCompleteUI::SetAnimationInActive() {
     if (m_CompletionAnimator) m_CompletionAnimator->SetTrigger("PopOff");
     // Released before saving, so that a panel the next mission opens keeps its lock.
     if (UISystem::currentMenuState == Menu::MISSION_COMPLETE) UISystem::currentMenuState = Menu::NONE;
+    if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(true);
     if (MissionManager::itself) {
         MissionManager::itself->missionsState = MissionManager::MISSIONS_STATE::ENABLED;
         MissionManager::itself->SetMissionUIActive(true);

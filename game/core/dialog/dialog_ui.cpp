@@ -12,6 +12,7 @@
 #include "game/world/missions/event_tracker.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
 
@@ -126,6 +127,10 @@ void DialogUI::FinishDialogUI() {
         EventTracker::CallEvent({Kind::SPEAK, Ref<Object>(&m_characterSpeakingWith->object())});
     if (m_continueButton) EventTracker::CallEvent({Kind::CLICK, Ref<Object>(&m_continueButton->object())});
     SetDialogUIActive(false, nullptr, {}, {}, {}, true);
+    if (QuestArrow::itself) {
+        QuestArrow::itself->SetQuestArrowEnabled(true);
+        QuestArrow::itself->SetQuestArrowVisible(false);
+    }
     // The callback may open the next dialog with its own: that one is cleared with this slot.
     if (dialog_finished_callback) {
         OnDialogFinished finished = dialog_finished_callback;

@@ -67,6 +67,10 @@ public:
     void CreateObject(Prefab prefab);
     // Only without a progress record: binds the mission at objective 0 and starts it.
     void SetCurrentMission(Mission* mission);
+
+private:
+    // Steers the quest arrow.
+    void OnStep() override;
 };
 BOOST_DESCRIBE_STRUCT(MissionManager::CurrentMission, (), (currentMissionIndex, currentObjective))
 
