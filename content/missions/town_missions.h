@@ -13,8 +13,10 @@ namespace content {
 // What the chain points at in a scene. Content passes what the scene has; a missing one stays empty, and its
 // objectives then wait for a scene that has it.
 struct MissionTargets {
-    // Inhabitants.
+    // Inhabitants: they are talked to (SPEAK) on their own object.
     engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer;
+    // What a tap on an inhabitant acts on (INTERACT), a child of it, for deliveries.
+    engine::Ref<engine::Object> woodcutter_tap, gardener_tap;
     // Building templates: their doorways raise GO_INSIDE_HOUSE, their sites CONSTRUCT and BUILD.
     game::Prefab tutorial_hut, house, bakery;
     // Item templates, each with a PickableItem.

@@ -8,7 +8,9 @@
 #include "content/kit/palette/palette.h"
 #include "content/models/town_models.h"
 #include "content/scenes/town/town.h"
+#include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/mission_complete_panel.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -187,20 +189,6 @@ void BuildDressing() {
     }
 }
 
-// A house the camera looks over: its walls are drawn see-through while they hide the player.
-void BuildHouse(Vec3 position, float yaw) {
-    Object& house = NewObject("House", position);
-    house.SetLocalEuler({0, yaw, 0});
-    Object& walls = house.AddChild("Walls");
-    models::BuildHouse(walls);
-    walls.SetLayerRecursively(Layer::IgnoreRaycast());
-    Object& solid = house.AddChild("Solid", {0, 1.5f, 0});
-    solid.layer = kBlocking;
-    auto& box = solid.Add<BoxCollider>();
-    box.size = {3.2f, 3, 3.2f};
-    house.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
-}
-
 void BuildCameraRig() {
     Object& rig = NewObject("CameraRig", {0, 10, -10});
     rig.SetLocalEuler({45, 0, 0});
@@ -247,16 +235,19 @@ void BuildCameraRig() {
 }
 
 void BuildMainMap() {
+    BuildInhabitantsManager();
     RenderSettings::Current().fog.start = 30;
     BuildGround();
     BuildDressing();
-    BuildHouse({-6, 0, 7}, 10);
-    BuildHouse({7, 0, -6}, -20);
     NewObject("WorldGrid").Add<game::WorldGrid>();
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
+    const SquareFolk folk = BuildSquare();
     BuildHud();
+    BuildDialogBubble();
+    BuildMissionCompletePanel();
+    BuildQuest(folk);
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
@@ -289,7 +280,9 @@ void Scatter(RandomStream& random, const kit::Model& model, std::string_view nam
              float max_scale, Rect area, Rect keep_clear) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
-        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 || keep_clear.Contains({at.x, at.z})) continue;
+        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 ||
+            keep_clear.Contains({at.x, at.z}))
+            continue;
         bool on_lane = false;
         for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
         if (on_lane) continue;

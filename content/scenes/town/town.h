@@ -6,12 +6,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/kit/models/model.h"
 #include "engine/core/layers.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
+
+namespace game {
+class InteractableObject;
+}
 
 namespace content::town {
 
@@ -41,9 +47,23 @@ engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 c
 
 // `count` copies scattered over `area` (x, z, width, depth) by `random`, away from the river, the bridges' lanes,
 // the spot where the player starts and `keep_clear` (empty: nothing more).
-void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count,
-             float min_scale, float max_scale, engine::Rect area, engine::Rect keep_clear = {});
+void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
+             float max_scale, engine::Rect area, engine::Rect keep_clear = {});
 
 // The areas of the town, each in its own file under content/scenes/town/.
+
+// The inhabitants' manager: made first, so that every inhabitant registers with it.
+void BuildInhabitantsManager();
+
+// Who lives on the square, for the missions that talk to them, and the food lying about for their requests.
+struct SquareFolk {
+    engine::Ref<engine::Object> mayor, woodcutter, gardener, baker, racer, tailor, captain;
+    std::vector<engine::Ref<game::InteractableObject>> foods;
+};
+SquareFolk BuildSquare();
+
+// The mission chain with its bubble and the quest arrow, and the foods that requests draw from. Made with the HUD
+// panels, before the game manager.
+void BuildQuest(const SquareFolk& folk);
 
 }  // namespace content::town

@@ -82,6 +82,9 @@ public:
     std::vector<Ref<InteractableObject>> m_objectsToFind;
 
     const std::vector<Ref<InteractableObject>>& ReturnObjectsToFind() const { return m_objectsToFind; }
+
+private:
+    void OnCreate() override { itself = this; }
 };
 
 // Runs its handlers once the chain has reached a given objective.
