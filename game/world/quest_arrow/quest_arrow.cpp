@@ -36,7 +36,6 @@ void QuestArrow::OnCreate() {
     canRefreshTarget = true;
     arrowOffsetBiggerY = {Kind::SPEAK,      Kind::ACCEPT_ACTIVITY, Kind::FINISH_TENNIS_ACITVITY, Kind::GO_INSIDE_HOUSE,
                           Kind::GO_OUTSIDE, Kind::ENTER_DRESSUP,   Kind::CATCH_BUTTERFLY,        Kind::INTERACT};
-    m_player = GameManager::ReturnPlayerRefrence();
 }
 
 void QuestArrow::OnUpdate() {
