@@ -43,6 +43,7 @@ const engine::StaticReset kResetCasuals(Character::m_casualKittens);
 constexpr const char* kTemplatesFolder = "Characters/";
 constexpr const char* kCameraPointPath = "CharacterInteractionCameraPoint";
 constexpr const char* kHeartsPath = "HeartsParticle";
+constexpr float kHeartsLife = 3;  // seconds
 constexpr std::array<const char*, 4> kGreetings = {"Hey!", "How's it going?", "What's up?", "How's your day?"};
 
 bool OnScene(Scene scene) { return GameManager::itself && GameManager::itself->scene_type == scene; }
@@ -90,8 +91,15 @@ void Character::OnUpdate() {
 }
 
 void Character::OnLateUpdate() {
-    // The head is posed over the animation, so that clips which key it keep their motion.
-    if (m_head) m_head->SetLocalRotation(m_head->LocalRotation() * engine::Euler(0, headYaw_, 0));
+    // The head is posed over the animation, so that clips which key it keep their motion; where nothing animated
+    // it since the last frame, the turn goes over the pose it had before it was turned.
+    if (!m_head) return;
+    Quat base = m_head->LocalRotation();
+    if (headPosed_ && base == headPose_) base = headBase_;
+    headBase_ = base;
+    headPose_ = base * engine::Euler(0, headYaw_, 0);
+    headPosed_ = true;
+    m_head->SetLocalRotation(headPose_);
 }
 
 bool Character::characterHasHouse() const { return characterHasHouse_; }
@@ -219,7 +227,7 @@ void Character::BasicInteractionOver() {
         return;
     }
     if (const Ref<Object> hearts = engine::Templates::Load(kHeartsPath))
-        engine::Instantiate(hearts, object().Position(), Quat{});
+        engine::Destroy(&engine::Instantiate(hearts, object().Position(), Quat{}), kHeartsLife);
     m_miniInteraction->CompleteInteraction();
     if (m_animator) m_animator->SetTrigger("Dance");
 }

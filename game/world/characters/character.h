@@ -86,6 +86,8 @@ private:
     bool talking_ = false;
     // The head's turn towards the player, laid over the animated pose.
     float headYaw_ = 0;
+    bool headPosed_ = false;
+    Quat headBase_, headPose_;
 };
 
 }  // namespace game
