@@ -22,15 +22,16 @@ GraphRef BubbleGraph() {
         graph.Trigger("Pop").Trigger("Refresh");
         const Vec3 one{1, 1, 1};
         kit::LayerBuilder& base = graph.Layer("Base");
-        base.State("Idle", kit::ClipBuilder("Idle", 1).Scale("Bubble", {{0, one}}).Build())
+        base.State("Idle", kit::ClipBuilder("Idle", 1).Scale("MissionCard", {{0, one}}).Build())
             .State("Pop", kit::ClipBuilder("Pop", 0.45f)
-                              .Scale("Bubble", {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.12f, 1.12f, 1}}, {0.45f, one}})
+                              .Scale("MissionCard", {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.12f, 1.12f, 1}}, {0.45f, one}})
                               .Build())
-            .State("Refresh",
-                   kit::ClipBuilder("Refresh", 0.5f)
-                       .Scale("Bubble", {{0, one}, {0.12f, {1.1f, 0.92f, 1}}, {0.28f, {0.96f, 1.06f, 1}}, {0.5f, one}})
-                       .Rotate("Bubble", {{0, {0, 0, 0}}, {0.15f, {0, 0, 3}}, {0.32f, {0, 0, -2}}, {0.5f, {0, 0, 0}}})
-                       .Build())
+            .State("Refresh", kit::ClipBuilder("Refresh", 0.5f)
+                                  .Scale("MissionCard",
+                                         {{0, one}, {0.12f, {1.1f, 0.92f, 1}}, {0.28f, {0.96f, 1.06f, 1}}, {0.5f, one}})
+                                  .Rotate("MissionCard",
+                                          {{0, {0, 0, 0}}, {0.15f, {0, 0, 3}}, {0.32f, {0, 0, -2}}, {0.5f, {0, 0, 0}}})
+                                  .Build())
             .FromAny("Pop", {Condition::Trigger("Pop")}, 0.02f)
             .FromAny("Refresh", {Condition::Trigger("Refresh")}, 0.02f)
             .After("Pop", "Idle", 0.05f)
@@ -49,7 +50,7 @@ Object& BuildMissionBubble(game::MissionManager& manager) {
     animator.graph = BubbleGraph();
     kit::Widget bubble = holder.Panel(
         {.place = {.size = {500, 150}}, .color = kit::widget_colors::kPanel, .radius = 36, .pop_in = false});
-    bubble.object().name = "Bubble";
+    bubble.object().name = "MissionCard";
 
     kit::Widget portrait = bubble.Area({.anchor = {0, 0.5f}, .position = {18, 0}, .size = {110, 110}}, "Giver");
     Image& giver = portrait.object().Add<Image>();

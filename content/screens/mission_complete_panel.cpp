@@ -46,7 +46,7 @@ Object& BuildMissionCompletePanel() {
     shading.SetRaycastTarget(false);
     kit::Widget shade(dim);
     kit::Widget card = shade.Panel({.place = {.size = {600, 480}}, .pop_in = false});
-    card.object().name = "Card";
+    card.object().name = "MissionCompleteCard";
     card.Title("Well done!", kit::widget_colors::kGold);
     kit::Widget stars = card.Row({.anchor = {0.5f, 1}, .position = {0, -62}, .size = {300, 70}}, 12);
     for (float size : {54.f, 70.f, 54.f}) stars.Icon("⭐", {.size = {0, size}});
@@ -67,6 +67,7 @@ Object& BuildMissionCompletePanel() {
                                              .alignment = engine::Alignment::MiddleLeft})
                                  .Get<Text>();
     kit::Widget go = card.Button("▶️", "Yay!", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    go.object().name = "MissionContinue";
     panel.m_continueBtn = go.object().Get<engine::Button>();
     go.OnClick({panel, &game::MissionCompleteUI::SetAnimationInActive});
     return catcher;
