@@ -174,14 +174,16 @@ void BuildDressing() {
     for (const float z : kBridgeZ) Place(Bridge(), "Bridge", {{0, 0, z}});
     RandomStream random(13);
     const Rect town{-38, -38, 76, 56};
-    Scatter(random, models::Tree(), "Tree", 34, 1.1f, 1.6f, town);
-    Scatter(random, models::Rock(), "Rock", 14, 0.5f, 1, town);
-    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town);
+    // The town square and its bakery are laid out by hand.
+    const Rect square{-17, -3, 14, 17};
+    Scatter(random, models::Tree(), "Tree", 34, 1.1f, 1.6f, town, square);
+    Scatter(random, models::Rock(), "Rock", 14, 0.5f, 1, town, square);
+    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town, square);
     // The first screenful a new player sees.
-    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12});
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12});
-    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town);
-    Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68});
+    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12}, square);
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12}, square);
+    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town, square);
+    Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68}, square);
     Scatter(random, models::Rock(), "Rock", 8, 0.4f, 0.8f, {-38, 21, 76, 9});
     for (int i = 0; i < 6; ++i) {
         Place(models::Fence(), "Fence", {{-9 + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});

@@ -141,10 +141,13 @@ const std::vector<FoodItem>& Foods() {
 
 void BuildFood(Object& root, const FoodItem& food) {
     root.layer = Layer("Interactable");
-    kit::AddModel(root, food.model);
+    // A little larger than life, so that a child spots it from afar.
+    Object& model = root.AddChild("Model");
+    model.SetLocalScale(Vec3(1.4f));
+    kit::AddModel(model, food.model);
     auto& box = root.Add<SphereCollider>();
-    box.radius = 0.14f;
-    box.center = {0, 0.14f, 0};
+    box.radius = 0.18f;
+    box.center = {0, 0.18f, 0};
     auto& body = root.Add<Rigidbody>();
     body.mass = 1;
     auto& interactable = root.Add<game::InteractableObject>();

@@ -12,6 +12,7 @@
 #include "content/scenes/town/town.h"
 #include "content/templates/food_items.h"
 #include "content/templates/townsfolk_templates.h"
+#include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "game/core/grid/ocuppied_zone.h"
@@ -19,6 +20,7 @@
 #include "game/world/characters/npc_manager.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/object_map_data.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace content::town {
 
@@ -38,10 +40,12 @@ constexpr int kFirstFoodId = 6100;
 const kit::Model& Plaza() {
     static const kit::Model model = [] {
         kit::Model m("Plaza", 61);
+        // Flat on the ground: no lean, or half of it would sink into the lawn.
         m.ground_fade = 0;
+        m.tilt = 0;
+        m.crook = 0;
         kit::PartBuilder& stones = m.Part("");
-        const Vec2 disc[] = {{0, 0.02f}, {kPlazaRadius, 0.02f}, {kPlazaRadius + 0.1f, 0}};
-        stones.Lathe(disc, 40).Color(p::Lighten(p::kSand, 0.15f)).NoShadows();
+        stones.Ellipsoid({kPlazaRadius, 0.025f, kPlazaRadius}, 40).Color(p::Lighten(p::kSand, 0.15f)).NoShadows();
         // Rings of paving stones, each a little different.
         for (int ring = 1; ring <= 4; ++ring) {
             const float radius = static_cast<float>(ring) * 1.15f;
@@ -150,6 +154,7 @@ const kit::Model& DoorMat() {
     static const kit::Model model = [] {
         kit::Model m("DoorMat", 66);
         m.ground_fade = 0;
+        m.tilt = 0;
         kit::PartBuilder& mat = m.Part("");
         mat.Box({1.0f, 0.03f, 0.6f}, 0.03f).At({0, 0.02f, 0}).Color(p::kRed).NoShadows();
         mat.Box({0.8f, 0.035f, 0.42f}, 0.02f).At({0, 0.025f, 0}).Color(p::kYellow).NoShadows();
@@ -237,34 +242,34 @@ SquareFolk BuildSquare() {
     BuildBakery();
 
     SquareFolk folk;
-    folk.mayor = &Resident("Mayor", kPlaza + Vec3{0, 0, -2.4f}, 180,
+    folk.mayor = &Resident("Mayor", kPlaza + Vec3{0, 0, -2.4f}, 0,
                            {.id = "Mayor", .lines = {"Welcome to our town!", "Isn't it a sunny day?"}, .walks = false});
-    folk.woodcutter = &Resident("Bram", {-15, 0, -3}, 160, {.id = "Woodcutter", .walks = false});
-    folk.gardener = &Resident("Pip", {-5.5f, 0, 7.5f}, 200, {.id = "Gardener", .walks = false});
-    folk.baker = &Resident("AuntieBun", kBakery + Vec3{1.8f, 0, -2.2f}, 200,
+    folk.woodcutter = &Resident("Bram", {-15, 0, -3}, -20, {.id = "Woodcutter", .walks = false});
+    folk.gardener = &Resident("Pip", {-5.5f, 0, 7.5f}, 20, {.id = "Gardener", .walks = false});
+    folk.baker = &Resident("AuntieBun", kBakery + Vec3{1.8f, 0, -2.2f}, 20,
                            {.id = "Baker", .type = Type::BAKER, .lines = {"Mmm! Smell my fresh bread!"}});
-    folk.racer = &Resident("Zoom", {-4.5f, 0, 2}, 250,
+    folk.racer = &Resident("Zoom", {-4.5f, 0, 2}, 60,
                            {.id = "Mechanic", .type = Type::MECHANIC, .lines = {"Vroom vroom! Shall we race?"}});
-    folk.tailor = &Resident("Tilly", {-15.5f, 0, 6}, 120,
+    folk.tailor = &Resident("Tilly", {-15.5f, 0, 6}, -45,
                             {.id = "MallGirl", .type = Type::MALL_GIRL, .lines = {"I love trying on hats!"}});
-    folk.captain = &Resident("CaptainGill", {-3.6f, 0, -22}, 90,
+    folk.captain = &Resident("CaptainGill", {-3.6f, 0, -22}, -90,
                              {.id = "Fisherman", .type = Type::FISHERMAN, .lines = {"The fish are jumping today!"}});
-    Resident("Ace", {-13.5f, 0, 9.2f}, 200,
+    Resident("Ace", {-13.5f, 0, 9.2f}, -20,
              {.id = "Sportsman", .type = Type::SPORTSMAN, .lines = {"Do you want to play tennis?"}});
-    Resident("Peek", {-6.8f, 0, 9.4f}, 170,
+    Resident("Peek", {-6.8f, 0, 9.4f}, 15,
              {.id = "HideNSeeker",
               .type = Type::HIDE_N_SEEKER,
               .lines = {"Which box hides the prize?", "Do you want to guess?"}});
-    Resident("Flo", {-3.8f, 0, -4}, 300,
+    Resident("Flo", {-3.8f, 0, -4}, 45,
              {.id = "Refueller", .type = Type::REFUELLER, .lines = {"Beep beep! Cars need fuel too."}});
-    Resident("Marina", {-6, 0, 21.5f}, 180,
+    Resident("Marina", {-6, 0, 21.5f}, 0,
              {.id = "Waterkeeper", .type = Type::WATERKEEPER, .lines = {"Splash safely, little one!"}});
-    Resident("MrBubbles", {-16.5f, 0, 2}, 90,
+    Resident("MrBubbles", {-16.5f, 0, 2}, -60,
              {.id = "Bathman", .type = Type::BATHMAN, .lines = {"Bubbles make everything better!"}});
     // The neighbours stroll about the town once there are houses to walk to.
-    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, 2}, 140);
-    Neighbour("Kitty", kPlaza + Vec3{2.8f, 0, -0.5f}, 240);
-    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, -2.55f}, 45,
+    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, 2}, -30);
+    Neighbour("Kitty", kPlaza + Vec3{2.8f, 0, -0.5f}, 40);
+    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, -2.55f}, 225,
              {.id = "Granny", .lines = {"My, how you have grown!"}, .sitting = true});
 
     // Food about the square and the edge of the woods, for the neighbours' requests.
@@ -281,4 +286,21 @@ SquareFolk BuildSquare() {
     return folk;
 }
 
+}  // namespace content::town
+
+namespace content::town {
+namespace {
+
+// The map seen from the square, as a returning player standing by the fountain sees it, far zoomed out.
+void ShowSquare() {
+    Kestrune::SavedData::Init();
+    Kestrune::SavedData::SetInt("LastSceneLoaded", 13);
+    Kestrune::SavedData::SetJSON("PlayerPosition", R"({"xPos":-10,"yPos":0,"zPos":-0.5})");
+    Kestrune::SavedData::SetInt("ZoomIndex", 3);
+    engine::Scenes::Load(13);
+}
+
+const kit::ShowcaseScreen kSquareShowcase{"town-square", ShowSquare};
+
+}  // namespace
 }  // namespace content::town
