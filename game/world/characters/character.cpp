@@ -57,6 +57,7 @@ Ref<Character> TemplateCharacter(const Prefab& prefab) { return prefab ? prefab-
 }  // namespace
 
 void Character::OnCreate() {
+    this_transform = &object();
     m_interactable = object().GetInChildren<InteractableObject>(engine::Search::IncludeInactive);
     if (!m_animator) m_animator = object().GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
     if (!m_mask) m_mask = object().Get<CharacterMask>();
@@ -295,7 +296,7 @@ const std::vector<Ref<Character>>& Character::ReturnAllKittens() { return m_allK
 
 void Character::ClearKittens() { m_allKittens.clear(); }
 
-Ref<Object> Character::ReturnTransform() { return &object(); }
+Ref<Object> Character::ReturnTransform() { return this_transform ? this_transform : Ref<Object>(&object()); }
 
 const std::string& Character::ReturnCharacterName() const { return characterName; }
 

@@ -52,6 +52,7 @@ public:
     Ref<engine::Animator> m_animator;
     Ref<NPCBehaviour> npc_behaviour;
     Callback<> m_dialogAccept, m_dialogDecline;
+    Ref<Object> this_transform;
 
     bool characterHasHouse() const;
     // Bound to its interactable's action.

@@ -37,6 +37,7 @@ Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void NPCBehaviour::OnCreate() {
+    this_transform = &object();
     if (!character) character = object().Get<Character>();
     animator = character && character->m_animator ? character->m_animator : object().GetInChildren<engine::Animator>();
     rigidbody = object().Get<engine::Rigidbody>();
@@ -154,11 +155,11 @@ void NPCBehaviour::Walk(float step) {
     const Vec3 dir = engine::Normalized(Flat(waypoint - position));
     TurnTowardsYaw(engine::Yaw(dir), step);
     if (rigidbody) {
-        rigidbody->MovePosition(position + dir * MOVING_SPEED * step);
+        rigidbody->MovePosition(position + dir * moving_speed * step);
     } else {
-        object().SetPosition(position + dir * MOVING_SPEED * step);
+        object().SetPosition(position + dir * moving_speed * step);
     }
-    if (engine::Length(Flat(waypoint - position)) < MOVING_SPEED * step) ++path_index;
+    if (engine::Length(Flat(waypoint - position)) < moving_speed * step) ++path_index;
     CheckForObstacles(dir);
     if (last_position_offset < STUCK_DISTANCE) {
         stuck_timer += step;
@@ -170,7 +171,7 @@ void NPCBehaviour::Walk(float step) {
 
 void NPCBehaviour::TurnTowardsYaw(float yaw, float step) {
     const Quat current = rigidbody ? rigidbody->Rotation() : object().Rotation();
-    const Quat turned = engine::RotateTowards(current, engine::Euler(0, yaw, 0), ROTATE_SPEED * step);
+    const Quat turned = engine::RotateTowards(current, engine::Euler(0, yaw, 0), rotate_speed * step);
     if (rigidbody) {
         rigidbody->MoveRotation(turned);
     } else {
@@ -222,9 +223,9 @@ bool NPCBehaviour::CheckForObstacles(Vec3 direction) {
     if (refresh_obstacle_frame_counter < 3 || path_index >= static_cast<int>(walk_path.size())) return false;
     const Vec3 body = BodyPosition();
     bool blocked = static_cast<bool>(
-        engine::Physics::Raycast({body + engine::kUp * 0.1f, direction}, RAY_DISTANCE, {.mask = raycast_layers}));
+        engine::Physics::Raycast({body + engine::kUp * 0.1f, direction}, ray_distance, {.mask = raycast_layers}));
     if (!blocked) {
-        blocked = static_cast<bool>(engine::Physics::Raycast({body - engine::kUp * 0.1f, direction}, RAY_DISTANCE,
+        blocked = static_cast<bool>(engine::Physics::Raycast({body - engine::kUp * 0.1f, direction}, ray_distance,
                                                              {.mask = water_raycast_layers}));
     }
     if (blocked) ChangePathPoint(direction);
@@ -238,8 +239,8 @@ void NPCBehaviour::ChangePathPoint(Vec3 direction) {
     const Vec3 left{-direction.z, 0, direction.x};
     const Vec3 right{direction.z, 0, -direction.x};
     for (const Vec3& side : {left, right}) {
-        if (!engine::Physics::Raycast({origin, side}, RAY_DISTANCE, {.mask = raycast_layers})) {
-            walk_path[path_index] = body + side * PATH_OFFSET;
+        if (!engine::Physics::Raycast({origin, side}, ray_distance, {.mask = raycast_layers})) {
+            walk_path[path_index] = body + side * path_offset;
             return;
         }
     }

@@ -36,7 +36,12 @@ public:
     int path_index = 0;
     float stuck_timer = 0;
     Ref<Object> look_transform;
+    Ref<Object> this_transform;
     bool is_waving_to_player = false;
+    float moving_speed = 1.8f;  // units a second
+    float rotate_speed = 300;   // degrees a second
+    float ray_distance = 0.5f;  // obstacle probe, units
+    float path_offset = 1;      // sidestep, units
 
     void ChangeState(NPC_STATE state);
     // Stops and turns to the target to talk.

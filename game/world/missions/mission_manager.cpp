@@ -131,10 +131,11 @@ void MissionManager::SetIcon(bool state, SpriteRef sprite) {
 
 MissionManager::CurrentMission& MissionManager::ReturnCurrentMission() { return m_currentMission; }
 
-void MissionManager::SetArrowTarget(const EventTracker::GameEvent& event) {
-    switch (event.eventType) {
+void MissionManager::SetArrowTarget(const EventTracker::GameEvent& requirement) {
+    switch (requirement.eventType) {
         case Kind::PICK_UP_ITEM: {
-            const Ref<PickableItem> named = event.eventObject ? event.eventObject->Get<PickableItem>() : nullptr;
+            const Ref<PickableItem> named =
+                requirement.eventObject ? requirement.eventObject->Get<PickableItem>() : nullptr;
             if (!named) return;
             const Ref<PickableItem> nearest = PickableItem::ReturnNearestPickableItemByType(named->ReturnItemType());
             m_arrowTarget = nearest ? Ref<Object>(&nearest->object()) : nullptr;
@@ -142,8 +143,8 @@ void MissionManager::SetArrowTarget(const EventTracker::GameEvent& event) {
         }
         case Kind::COLLECT: {
             const Ref<Object> candidate =
-                event.needsToCollect && WorldGenerator::itself
-                    ? WorldGenerator::itself->FindNearestResourceSource(event.needsToCollect->resourceType)
+                requirement.needsToCollect && WorldGenerator::itself
+                    ? WorldGenerator::itself->FindNearestResourceSource(requirement.needsToCollect->resourceType)
                     : nullptr;
             if (m_arrowTarget && candidate) {
                 const Vec3 gap = candidate->Position() - m_arrowTarget->Position();
@@ -158,8 +159,9 @@ void MissionManager::SetArrowTarget(const EventTracker::GameEvent& event) {
             m_arrowTarget = m_currentMission.m_mission ? m_currentMission.m_mission->m_houseEntrance() : nullptr;
             return;
         default:
-            if (std::find(eventsWithArrow.begin(), eventsWithArrow.end(), event.eventType) != eventsWithArrow.end())
-                m_arrowTarget = event.eventObject;
+            if (std::find(eventsWithArrow.begin(), eventsWithArrow.end(), requirement.eventType) !=
+                eventsWithArrow.end())
+                m_arrowTarget = requirement.eventObject;
             return;
     }
 }

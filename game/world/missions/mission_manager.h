@@ -55,7 +55,7 @@ public:
     void SetMissionGiverIcon(SpriteRef sprite);
     void SetIcon(bool state, SpriteRef sprite);
     CurrentMission& ReturnCurrentMission();
-    void SetArrowTarget(const EventTracker::GameEvent& event);
+    void SetArrowTarget(const EventTracker::GameEvent& requirement);
 
     // Handlers for authored action lists.
     void AddTool(int tool);
