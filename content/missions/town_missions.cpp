@@ -76,9 +76,10 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                t.mayor,
                false,
                {"Hello, little friend!", "Welcome to Pebblebrook!", "Peek in the little hut!"}}),
-         Make({"Go in the little hut", Kind::GO_INSIDE_HOUSE, t.tutorial_hut}),
+         Make({"Go in the little hut", Kind::INTERACT, t.tutorial_gate}),
          Make({"Pick up the apple", Kind::PICK_UP_ITEM, t.apple, true}), Make({"Munch the apple", Kind::EAT, t.apple}),
-         Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
+         // Any way back out counts; in the garden the arrow shows its gate.
+         Make({"Go back outside", Kind::GO_OUTSIDE, t.tutorial_exit, true})},
         Coins(20)));
     chain.push_back(Chapter("A Pinecone for Bram",
                             {Make({"Say hello to Bram",

@@ -18,8 +18,11 @@ struct MissionTargets {
     // What a tap on an inhabitant acts on (INTERACT), a child of it, for deliveries.
     engine::Ref<engine::Object> woodcutter_tap, gardener_tap;
     // Building templates: their doorways raise GO_INSIDE_HOUSE, their sites CONSTRUCT and BUILD.
-    game::Prefab tutorial_hut, house, bakery;
-    // Item templates, each with a PickableItem.
+    game::Prefab house, bakery;
+    // The garden hut's gate on the map, which opens the tutorial garden, and the garden's own gate back out.
+    engine::Ref<engine::Object> tutorial_gate, tutorial_exit;
+    // Items, each with a PickableItem: a template stands for any of its kind; an eating objective needs the very
+    // item of its scene.
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
     engine::Ref<engine::Object> first_steps_spot, sofa, dress_up_spot, grill;

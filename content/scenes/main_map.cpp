@@ -191,6 +191,32 @@ void BuildDressing() {
     }
 }
 
+void BuildMainMap() {
+    BuildInhabitantsManager();
+    RenderSettings::Current().fog.start = 30;
+    BuildGround();
+    BuildDressing();
+    NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildCameraRig();
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
+    const SquareFolk folk = BuildSquare();
+    const FirstSteps first_steps = BuildFirstSteps();
+    BuildHud();
+    BuildDialogBubble();
+    BuildMissionCompletePanel();
+    BuildQuest(folk, first_steps);
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    Instantiate(Templates::Load("WalkCursor"));
+    NewObject("TapInput").Add<game::ObjectSelector>();
+}
+
+const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
+
+}  // namespace
+
+namespace town {
+
 void BuildCameraRig() {
     Object& rig = NewObject("CameraRig", {0, 10, -10});
     rig.SetLocalEuler({45, 0, 0});
@@ -235,31 +261,6 @@ void BuildCameraRig() {
     controller.m_camera = &camera;
     controller.m_transparentFXCamera = &overlay_camera;
 }
-
-void BuildMainMap() {
-    BuildInhabitantsManager();
-    RenderSettings::Current().fog.start = 30;
-    BuildGround();
-    BuildDressing();
-    NewObject("WorldGrid").Add<game::WorldGrid>();
-    BuildCameraRig();
-    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
-        player->name = "Player";
-    const SquareFolk folk = BuildSquare();
-    BuildHud();
-    BuildDialogBubble();
-    BuildMissionCompletePanel();
-    BuildQuest(folk);
-    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
-    Instantiate(Templates::Load("WalkCursor"));
-    NewObject("TapInput").Add<game::ObjectSelector>();
-}
-
-const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
-
-}  // namespace
-
-namespace town {
 
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
     Object& object = NewObject(std::string(name), spot.position);

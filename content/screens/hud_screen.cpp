@@ -17,6 +17,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/scene_holders.h"
 #include "game/minigames/podium/minigame_button.h"
+#include "game/minigames/ui/ui_touch_button.h"
 
 namespace content {
 
@@ -146,6 +147,14 @@ Object& BuildHud(const HudOptions& options) {
         game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
     }
     AddPause(hud, options);
+    // What the hand holds can be eaten, or aimed while held down and thrown on letting go; both show only then.
+    engine::Button& eat = game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-260, 110}, {140, 140}}, kBerry, "😋", 72);
+    eat.object().SetActive(false);
+    system.m_eatButton = &eat;
+    engine::Button& toss =
+        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, kSun, "🤾", 72);
+    system.m_throwButton = &toss.object().Add<game::UITouchButton>();
+    toss.object().SetActive(false);
     system.m_transition_animator = &AddSceneTransition(hud);
     return hud;
 }

@@ -81,11 +81,15 @@ void BuildArrowParts(Object& root) {
     root.Get<game::QuestArrow>()->m_arrowAnimator = &animator;
 }
 
+}  // namespace
+
 void BuildQuestArrow() {
     Object& root = NewObject("QuestArrow", {0, game::QuestArrow::ARROW_HEIGHT, 0});
     root.Add<game::QuestArrow>();
     BuildArrowParts(root);
 }
+
+namespace {
 
 // The object a character's tap acts on, which is what an INTERACT objective waits for.
 Ref<Object> Tapped(const Ref<Object>& character) {
@@ -96,12 +100,14 @@ Ref<Object> Tapped(const Ref<Object>& character) {
 
 }  // namespace
 
-void BuildQuest(const SquareFolk& folk) {
+void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps) {
     auto& randomizer = NewObject("MissionRandomizer").Add<game::MissionRandomizer>();
     randomizer.m_objectsToFind = folk.foods;
 
     auto& manager = NewObject("MissionManager").Add<game::MissionManager>();
     MissionTargets targets;
+    targets.first_steps_spot = first_steps.big_tree;
+    targets.tutorial_gate = first_steps.garden_gate;
     targets.mayor = folk.mayor;
     targets.woodcutter = folk.woodcutter;
     targets.woodcutter_tap = Tapped(folk.woodcutter);

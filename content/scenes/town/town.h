@@ -42,6 +42,9 @@ struct Spot {
 // A scene object showing `model` at `spot`.
 engine::Object& Place(const kit::Model& model, std::string_view name, Spot spot);
 
+// The camera rig of a town scene: the world camera looking north and down, with its see-through overlay.
+void BuildCameraRig();
+
 // A solid that the player cannot walk through and whose cells the path finder keeps clear of.
 engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);
 
@@ -62,8 +65,17 @@ struct SquareFolk {
 };
 SquareFolk BuildSquare();
 
+// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden.
+struct FirstSteps {
+    engine::Ref<engine::Object> big_tree, garden_gate;
+};
+FirstSteps BuildFirstSteps();
+
 // The mission chain with its bubble and the quest arrow, and the foods that requests draw from. Made with the HUD
 // panels, before the game manager.
-void BuildQuest(const SquareFolk& folk);
+void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps);
+
+// The arrow at the player's feet that points to the current objective; one in each scene with missions.
+void BuildQuestArrow();
 
 }  // namespace content::town
