@@ -1,4 +1,4 @@
-// The tutorial garden behind the garden hut's gate (scene 21): a fenced lawn with an apple on a tree stump, where a
+// The tutorial garden behind the garden hut's gate (scene 21): a fenced lawn with an apple by a tree stump, where a
 // new player learns to pick things up and eat them. The gate they came in by is where they stand, and it lets them
 // back out to the town once the first mission asks them to go.
 
@@ -39,7 +39,9 @@ using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr float kGardenRadius = 7;
 constexpr Vec3 kGate{0, 0, -5.5f};
-constexpr Vec3 kStump{0, 0, 1};
+constexpr Vec3 kStump{1.6f, 0, 2};
+// On the lawn beside the stump, where the stepping stones lead.
+constexpr Vec3 kApple{0.2f, 0.2f, 0.5f};
 // The tutorial's apple: apart from every persistent id of the map.
 constexpr int kAppleId = 6201;
 // The first mission's last objective, "Go back outside": from then on the gate lets the player out.
@@ -135,7 +137,7 @@ void BuildGardenGround() {
 
 Ref<Object> BuildApple() {
     Object& apple = Instantiate(Templates::Load(FoodTemplatePath(FindFood(game::PickableItem::ITEM_TYPE::APPLE))),
-                                kStump + Vec3{0, 0.6f, 0}, Euler(0, 30, 0));
+                                kApple, Euler(0, 30, 0));
     auto& data = apple.Add<game::ObjectMapData>();
     data.persistentID = kAppleId;
     data.isSet = true;

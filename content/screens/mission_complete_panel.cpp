@@ -70,6 +70,8 @@ Object& BuildMissionCompletePanel() {
     go.object().name = "MissionContinue";
     panel.m_continueBtn = go.object().Get<engine::Button>();
     go.OnClick({panel, &game::MissionCompleteUI::SetAnimationInActive});
+    // Hidden from the first frame: the animator only takes over once it runs.
+    dim.SetActive(false);
     return catcher;
 }
 

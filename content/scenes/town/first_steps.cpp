@@ -55,14 +55,15 @@ Ref<Object> BuildBigTree() {
     // Reaching the tree counts: a ring of ground around it that notices the player walking in.
     Object& spot = NewObject("BigTreeSpot", kBigTree);
     spot.layer = Layer("InteractableNonColidable");
-    auto& ring = spot.Add<SphereCollider>();
     // Clear of the ground, so that only what walks in touches it.
-    ring.radius = 1.3f;
-    ring.center = {0, 1.45f, 0};
+    auto& ring = spot.Add<BoxCollider>();
+    ring.size = {3, 1.5f, 3};
+    ring.center = {0, 0.85f, 0};
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
     interactable.interactByTriggerEnter = true;
-    interactable.interactionRadius = 1.8f;
+    // A walk there ends well inside the ring.
+    interactable.interactionRadius = 1.2f;
     AddBlocker("BigTreeTrunk", kBlocking, kBigTree + Vec3{0, 1, 0}, {0.8f, 2, 0.8f});
     return &spot;
 }

@@ -120,6 +120,24 @@ protected:
         return AngleBetween(ArrowHeading(), HeadingTo(thing)) < degrees;
     }
 
+    // In view and not under a widget, where a finger can reach it.
+    static bool InClearView(const Object& thing, float height = 0.5f) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
+        const bool on_screen = pixel.x > 60 && pixel.y > 60 && pixel.x < 1220 && pixel.y < 660;
+        return on_screen && !engine::UiEvents::HitTest({pixel.x, pixel.y});
+    }
+    // Taps the lawn a few steps ahead along the arrow until the thing it points at is in reach of a finger.
+    void FollowTheArrowTo(const Object& thing) {
+        for (int i = 0; i < 10 && !InClearView(thing); ++i) {
+            const float heading = ArrowHeading() * engine::kDegToRad;
+            const Vec3 ahead = Player()->Position() + Vec3{std::sin(heading), 0, std::cos(heading)} * 3.5f;
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ahead);
+            TapAt({pixel.x, pixel.y});
+            Wait(1.5);
+        }
+        Wait(0.5);
+    }
+
     // The nearest loose item of a kind that lies in view.
     Ref<Object> NearestInView(PickableItem::ITEM_TYPE type) {
         Ref<Object> best;
@@ -285,6 +303,76 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":2,"currentObjective":0})");
     EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::AXE))
         << "no axe for the player";
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// A new player's first mission: the arrow leads to the big tree and to the Mayor, then through the garden hut's
+// gate into the tutorial garden, where they pick up an apple and eat it, and back out to the town for the reward.
+class FirstMissionJourney : public TownsfolkJourney {};
+
+TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    SavedData::SetInt("LastSceneLoaded", kMainMap);
+    SavedData::SetInt("ZoomIndex", 3);
+    Quit();
+    Launch({}, kMainMap);
+    WaitForTheMap();
+    EXPECT_EQ(Objective(), "Walk to the big tree");
+    const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*tree); }, 2)) << "no arrow to the tree";
+    TapWorld(*tree, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "never got to the tree";
+
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*mayor); }, 2)) << "no arrow to the Mayor";
+    FollowTheArrowTo(*mayor);
+    TapInhabitant(*mayor);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to the Mayor";
+    EXPECT_EQ(Line(), "Hello, little friend!");
+    TalkToTheEnd();
+    ASSERT_EQ(Objective(), "Go in the little hut");
+    Wait(1.5);
+
+    const Ref<Object> gate = Scenes::FindByName("GardenGate");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*gate); }, 2)) << "no arrow to the hut";
+    FollowTheArrowTo(*gate);
+    TapWorld(*gate, 0);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == 21 && Player(); }, 20)) << "not in the garden";
+    Wait(2);
+    EXPECT_EQ(Objective(), "Pick up the apple");
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":0,"currentObjective":3})");
+
+    // The gate behind the player stays shut until the mission asks to go back out.
+    const Ref<Object> apple = Scenes::FindByName("Apple");
+    ASSERT_TRUE(apple);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*apple); }, 2)) << "no arrow to the apple";
+    FollowTheArrowTo(*apple);
+    TapItem(*apple);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Munch the apple"; }, 15)) << "did not pick up the apple";
+    EXPECT_EQ(Scenes::ActiveIndex(), 21);
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
+    ASSERT_TRUE(Tap("EatButton"));
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
+    EXPECT_FALSE(apple) << "the apple is still there";
+    Wait(1);
+
+    const Ref<Object> exit = Scenes::FindByName("GardenExit");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*exit); }, 2)) << "no arrow to the way out";
+    FollowTheArrowTo(*exit);
+    TapWorld(*exit, 0);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 20)) << "still in the garden";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 5)) << "no reward for the first mission";
+    ASSERT_TRUE(Tap("MissionContinue"));
+
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
 }
 
 }  // namespace
