@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
 #include "content/models/townsfolk.h"
 #include "content/screens/game_ui.h"
 #include "content/templates/food_items.h"
@@ -89,7 +90,7 @@ const Template kHearts{"HeartsParticle", BuildHearts};
 void BuildRequestBubble(Object& root) {
     root.SetLocalEuler({45, 0, 0});
     root.Add<RectTransform>().SetSizeDelta({120, 130});
-    root.Add<Canvas>().SetWorld({.scale = 0.006f});
+    root.Add<Canvas>().SetWorld({.scale = 0.008f});
     Image& back = root.Add<Image>();
     back.SetSprite(game_ui::RoundedSprite(60));
     back.SetType(ImageType::Sliced);
@@ -97,18 +98,23 @@ void BuildRequestBubble(Object& root) {
     back.SetRaycastTarget(false);
     // The icon is the first child, as the request expects.
     Object& icon = root.AddChild("Icon");
-    icon.Add<RectTransform>().SetSizeDelta({84, 84}).SetAnchoredPosition({0, 8});
+    icon.Add<RectTransform>().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}).SetSizeDelta({88, 88}).SetAnchoredPosition({0, 0});
     Image& picture = icon.Add<Image>();
     picture.SetRaycastTarget(false);
     picture.SetPreserveAspect(true);
-    Object& tail = root.AddChild("Tail");
-    tail.Add<RectTransform>().SetSizeDelta({34, 34}).SetAnchoredPosition({0, -62});
-    tail.SetLocalEuler({0, 0, 45});
-    Image& tip = tail.Add<Image>();
-    tip.SetSprite(game_ui::RoundedSprite(6));
-    tip.SetType(ImageType::Sliced);
-    tip.SetColor(game_ui::colors::kCream);
-    tip.SetRaycastTarget(false);
+    // Two little dots under it make it a wish.
+    for (const auto& [size, at] : {std::pair{28.f, Vec2{-14, -84}}, std::pair{16.f, Vec2{-30, -108}}}) {
+        Object& dot = root.AddChild("Dot");
+        dot.Add<RectTransform>()
+            .SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f})
+            .SetSizeDelta({size, size})
+            .SetAnchoredPosition(at);
+        Image& round = dot.Add<Image>();
+        round.SetSprite(game_ui::RoundedSprite(size / 2));
+        round.SetType(ImageType::Sliced);
+        round.SetColor(game_ui::colors::kCream);
+        round.SetRaycastTarget(false);
+    }
     root.SetActive(false);
 }
 const Template kRequestBubble{"UI/NPCRequestBubble", BuildRequestBubble};
@@ -178,4 +184,23 @@ game::Character& BuildInhabitant(Object& root, const InhabitantOptions& options)
     return character;
 }
 
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A neighbour asking for a carrot, as the bubble shows over its head.
+void BuildAskingNeighbour(Object& root) {
+    models::AddInhabitant(root.AddChild("Neighbour"), models::FindInhabitant("Neighbour"));
+    Object& bubble = Instantiate(Templates::Load("UI/NPCRequestBubble"), &root);
+    // Lower than in play, so that the picture frames both.
+    bubble.SetLocalPosition({0, 1.1f, -0.4f});
+    bubble.SetActive(true);
+    if (const auto icon = EmojiSprite(FindFood(game::PickableItem::ITEM_TYPE::CARROT).icon))
+        bubble.Child(0).Get<Image>()->SetSprite(*icon);
+}
+
+const kit::ShowcaseModel kAskingShowcase{"townsfolk-request", BuildAskingNeighbour};
+
+}  // namespace
 }  // namespace content
