@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/kit/particles/footsteps.h"
 #include "content/kit/showcase.h"
 #include "content/models/characters.h"
 #include "engine/animation/animator.h"
@@ -428,15 +427,10 @@ Object& AddInhabitant(Object& root, const Inhabitant& inhabitant) {
     while (index < Inhabitants().size() && Inhabitants()[index].id != inhabitant.id) ++index;
     if (index == Inhabitants().size()) throw std::out_of_range("not a town inhabitant");
     if (!models[index]) models[index] = std::make_unique<kit::Model>(InhabitantModel(inhabitant));
-    kit::AddModel(root, *models[index]);
-    AddWardrobe(root, inhabitant.look);
-    Object& hand = *root.Find("Body/ArmR/HandR");
-    AddTools(hand);
+    AddCharacter(root, *models[index], inhabitant.look, InhabitantGraph());
     if (const char* tool = TradeTool(inhabitant.trade)) {
-        if (const Ref<Object> held = hand.Find(tool)) held->SetActive(true);
+        if (const Ref<Object> held = root.Find(std::string("Body/ArmR/HandR/") + tool)) held->SetActive(true);
     }
-    kit::AddAnimator(root, InhabitantGraph());
-    root.Add<kit::Footsteps>();
     return root;
 }
 

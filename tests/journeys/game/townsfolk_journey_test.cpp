@@ -67,26 +67,18 @@ protected:
 
     static const game::DialogUI& Dialog() { return *game::DialogUI::itself; }
     static bool Talking() { return Dialog().state == game::DialogUI::DIALOG_STATE::ACTIVE; }
-    // The bubble's line once it has been typed out.
+    // The bubble's line once it has been typed out: the label keeps the last talk's line until the first letter of
+    // this one is typed, so it must hold still after a short wait.
     std::string Line() {
         const Ref<engine::Text> text = Dialog().m_dialogText;
         std::string last;
-        (void)WaitUntil(
-            [&] {
-                const bool settled = !text->GetText().empty() && text->GetText() == last;
-                last = text->GetText();
-                return settled;
-            },
-            8);
-        // The label keeps the last talk's line until the first letter of this one is typed.
+        const auto settled = [&] {
+            const bool still = !text->GetText().empty() && text->GetText() == last;
+            last = text->GetText();
+            return still;
+        };
         Wait(0.3);
-        (void)WaitUntil(
-            [&] {
-                const bool settled = !text->GetText().empty() && text->GetText() == last;
-                last = text->GetText();
-                return settled;
-            },
-            8);
+        (void)WaitUntil(settled, 8);
         return last;
     }
     std::string Speaker() const { return Dialog().m_characterNameText->GetText(); }
