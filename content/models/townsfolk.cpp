@@ -108,7 +108,12 @@ void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
             const Vec2 band[] = {{0, 0}, {0.2f, 0}, {0.22f, 0.16f}, {0, 0.16f}};
             head.Lathe(band, 14).At({0, kCrown - 0.05f, 0.02f}).Color(kWhite);
             head.Blob({0.27f, 0.16f, 0.25f}, 0.25f, 10).At({0, kCrown + 0.17f, 0.02f}).Color(kWhite);
-            body.Box({0.28f * look.belly, 0.3f, 0.04f}, 0.05f).At({0, 0.34f, -0.14f * look.belly}).Color(kWhite);
+            // An apron over the tummy, with its string round the neck.
+            body.Ellipsoid({0.12f * look.belly, 0.12f, 0.025f}, 10)
+                .At({0, 0.36f, -0.165f * look.belly})
+                .Turn({-12, 0, 0})
+                .Color(kWhite);
+            body.Torus(0.09f, 0.01f, 10, 4).At({0, 0.5f, -0.05f}).Turn({60, 0, 0}).Color(kWhite);
             right.Capsule(0.035f, 0.34f, 8).At(grip + Vec3{0, 0, -0.05f}).Turn({0, 0, 90}).Color(p::kWood);
             break;
         }
