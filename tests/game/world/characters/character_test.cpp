@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/grid/world_grid.h"
 #include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
@@ -225,6 +226,34 @@ TEST_F(CharacterTest, WithFewerThanTwoBuildingsANeighbourPlansToStayPut) {
         const Vec3 to = walker.npc_behaviour->GetDestinationPoint();
         EXPECT_TRUE(to == one || to == two);
     }
+}
+
+TEST_F(CharacterTest, WithTwoBuildingsANeighbourWalksToOneOfThemAndWavesOnArrival) {
+    Object& ground = NewObject("Ground", {0, -0.5f, 0});
+    ground.layer = engine::Layer("Walkable");
+    ground.Add<engine::BoxCollider>().size = {80, 1, 80};
+    NewObject("World").Add<game::WorldGrid>();
+    game::WorldGrid::Init();
+    player_object->SetPosition({-20, 0, -20});
+    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) {
+        Object& house = NewObject("House");
+        house.Add<game::Building>().m_characterPlaceholder = &house.AddChild("Door", spot);
+    }
+    Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
+    NPCBehaviour& behaviour = *walker.npc_behaviour;
+    bool walked = false, waved = false;
+    (void)RunUntil(
+        [&] {
+            walked |= behaviour.state == State::WALKING;
+            waved |= walked && behaviour.state == State::WAVE;
+            return waved;
+        },
+        10);
+    EXPECT_TRUE(walked) << "never set off";
+    EXPECT_TRUE(waved) << "no wave at the end of the walk";
+    const Vec3 at = walker.object().Position();
+    EXPECT_GT(at.x, 5) << "stopped at " << at.x << ", " << at.z;
+    EXPECT_LT(std::abs(at.z), 3.5f);
 }
 
 TEST_F(CharacterTest, AWaveAtThePlayerWaitsForAWaveAtSomeoneElse) {
