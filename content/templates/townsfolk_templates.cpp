@@ -176,6 +176,7 @@ game::Character& BuildInhabitant(Object& root, const InhabitantOptions& options)
     character.npcType = options.type;
     character.characterName = std::string(look.name);
     character.m_head = root.Find("Body/Head");
+    character.m_characterInteractionCameraPoint = Templates::Load("CharacterInteractionCameraPoint");
     character.customDialogLines = options.lines;
     character.isSitting = options.sitting;
     character.isWithNPCBehaviour = options.walks;
