@@ -4,6 +4,7 @@
 
 #include "engine/core/templates.h"
 #include "game/world/building/building.h"
+#include "game/world/characters/character.h"
 
 namespace content {
 
@@ -57,6 +58,11 @@ Mission Chapter(const char* name, std::vector<Objective> objectives, std::shared
     mission.m_objectives = std::move(objectives);
     mission.m_missionReward = std::move(reward);
     mission.missionLocation = location;
+    // A mission that opens with a talk is that inhabitant's: it asks for nothing else meanwhile.
+    const Objective* first = mission.m_objectives.empty() ? nullptr : &mission.m_objectives.front();
+    if (first && first->m_objectiveCompletionEvent.eventType == Kind::SPEAK &&
+        first->m_objectiveCompletionEvent.eventObject)
+        mission.m_missionGiver = first->m_objectiveCompletionEvent.eventObject->Get<game::Character>();
     return mission;
 }
 
@@ -109,9 +115,10 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                t.mayor,
                false,
                {"Hello, little friend!", "Welcome to Pebblebrook!", "Peek in the little hut!"}}),
-         Make({"Go in the little hut", Kind::GO_INSIDE_HOUSE, t.tutorial_hut}),
+         Make({"Go in the little hut", Kind::INTERACT, t.tutorial_gate}),
          Make({"Pick up the apple", Kind::PICK_UP_ITEM, t.apple, true}), Make({"Munch the apple", Kind::EAT, t.apple}),
-         Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
+         // Any way back out counts; in the garden the arrow shows its gate.
+         Make({"Go back outside", Kind::GO_OUTSIDE, t.tutorial_exit, true})},
         Coins(20)));
     chain.push_back(Chapter("A Pinecone for Bram",
                             {Make({"Say hello to Bram",
@@ -120,7 +127,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                                    true,
                                    {"Hi! I am Bram.", "I love pinecones.", "Can you find one?"}}),
                              Make({"Pick up a pinecone", Kind::PICK_UP_ITEM, t.pinecone}),
-                             Make({"Bring it to Bram", Kind::INTERACT, t.woodcutter}),
+                             Make({"Bring it to Bram", Kind::INTERACT, t.woodcutter_tap}),
                              Make({"Talk to Bram",
                                    Kind::SPEAK,
                                    t.woodcutter,
@@ -161,20 +168,20 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                             {Make({"Sit on the sofa", Kind::INTERACT, t.sofa, true}),
                              Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
                             Coins(20), Scene::MAIN_HOUSE));
-    chain.push_back(Chapter(
-        "A Flower for Pip",
-        {Make({"Say hello to Pip",
-               Kind::SPEAK,
-               t.gardener,
-               true,
-               {"Hello! I am Pip.", "I miss my flowers.", "Can you bring me one?"}}),
-         Make({"Pick a flower", Kind::PICK_UP_ITEM, t.flower}), Make({"Bring it to Pip", Kind::INTERACT, t.gardener}),
-         Make({"Talk to Pip",
-               Kind::SPEAK,
-               t.gardener,
-               false,
-               {"Oh, how pretty!", "Here is my net.", "Go and catch butterflies!"}})},
-        Gift(Tool::NET, "A butterfly net")));
+    chain.push_back(Chapter("A Flower for Pip",
+                            {Make({"Say hello to Pip",
+                                   Kind::SPEAK,
+                                   t.gardener,
+                                   true,
+                                   {"Hello! I am Pip.", "I miss my flowers.", "Can you bring me one?"}}),
+                             Make({"Pick a flower", Kind::PICK_UP_ITEM, t.flower}),
+                             Make({"Bring it to Pip", Kind::INTERACT, t.gardener_tap}),
+                             Make({"Talk to Pip",
+                                   Kind::SPEAK,
+                                   t.gardener,
+                                   false,
+                                   {"Oh, how pretty!", "Here is my net.", "Go and catch butterflies!"}})},
+                            Gift(Tool::NET, "A butterfly net")));
     chain.push_back(
         Chapter("Butterfly Garden",
                 {Make({"Catch a butterfly", Kind::CATCH_BUTTERFLY, nullptr, true}),

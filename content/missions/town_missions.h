@@ -14,11 +14,16 @@ namespace content {
 // What the chain points at in a scene. Content passes what the scene has; a missing one stays empty, and its
 // objectives then wait for a scene that has it.
 struct MissionTargets {
-    // Inhabitants.
+    // Inhabitants: they are talked to (SPEAK) on their own object.
     engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer;
+    // What a tap on an inhabitant acts on (INTERACT), a child of it, for deliveries.
+    engine::Ref<engine::Object> woodcutter_tap, gardener_tap;
     // Doorway targets: a building template's doorway raises GO_INSIDE_HOUSE with it.
-    game::Prefab tutorial_hut, house;
-    // Item templates, each with a PickableItem.
+    game::Prefab house;
+    // The garden hut's gate on the map, which opens the tutorial garden, and the garden's own gate back out.
+    engine::Ref<engine::Object> tutorial_gate, tutorial_exit;
+    // Items, each with a PickableItem: a template stands for any of its kind; an eating objective needs the very
+    // item of its scene.
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
     engine::Ref<engine::Object> first_steps_spot, sofa, dress_up_spot, grill;

@@ -284,7 +284,11 @@ Object& AddCharacter(Object& root, const CharacterLook& look) {
 }
 
 Object& AddCharacter(Object& root, const CharacterLook& look, GraphRef graph) {
-    kit::AddModel(root, CharacterModel(look));
+    return AddCharacter(root, CharacterModel(look), look, std::move(graph));
+}
+
+Object& AddCharacter(Object& root, const kit::Model& model, const CharacterLook& look, GraphRef graph) {
+    kit::AddModel(root, model);
     AddWardrobe(root, look);
     AddTools(*root.Find("Body/ArmR/HandR"));
     kit::AddAnimator(root, std::move(graph));

@@ -80,6 +80,9 @@ inline constexpr float kWalkSpeed = 0.1f;  // metres a second from which the wal
 engine::Object& AddCharacter(engine::Object& root, const CharacterLook& look);
 // As AddCharacter, with another graph: the player's, the friends'.
 engine::Object& AddCharacter(engine::Object& root, const CharacterLook& look, engine::GraphRef graph);
+// As AddCharacter, with the look's model already made, and more on it.
+engine::Object& AddCharacter(engine::Object& root, const kit::Model& model, const CharacterLook& look,
+                             engine::GraphRef graph);
 
 // Defined with the wardrobe and the tools: fills the rig's containers and the hand, items hidden but for the
 // look's outfit. Item names for the clips that swing the legs.

@@ -258,7 +258,7 @@ void BuildGarageRoom() {
     BuildDoors();
 
     NewObject("WorldGrid").Add<game::WorldGrid>();
-    town::BuildMapCameraRig();
+    town::BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud({.minigame_button = false});

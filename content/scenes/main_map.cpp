@@ -10,6 +10,7 @@
 #include "content/scenes/town/town.h"
 #include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/mission_complete_panel.h"
 #include "content/screens/photo_screens.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -174,31 +175,53 @@ void BuildDressing() {
     for (const float z : kBridgeZ) Place(Bridge(), "Bridge", {{0, 0, z}});
     RandomStream random(13);
     const Rect town{-38, -38, 76, 56};
-    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town);
+    // The town square and its bakery are laid out by hand.
+    const Rect square{-17, -3, 14, 17};
+    Scatter(random, models::Flowers(), "Flowers", 110, 0.9f, 1.3f, town, square);
     // The first screenful a new player sees.
-    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12});
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12});
-    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town);
-    Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68});
+    Scatter(random, models::Flowers(), "Flowers", 24, 1, 1.4f, {-9, -6, 18, 12}, square);
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.4f, {-9, -6, 18, 12}, square);
+    Scatter(random, models::GrassTuft(), "Tuft", 150, 0.9f, 1.4f, town, square);
+    Scatter(random, models::Pebbles(), "Pebbles", 25, 0.9f, 1.3f, {-38, -38, 76, 68}, square);
     for (int i = 0; i < 6; ++i) {
         Place(models::Fence(), "Fence", {{-9 + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
         Place(models::Fence(), "Fence", {{3.5f + i * 1.6f, 0, kSandFrom - 0.5f}, random.Float(-4, 4)});
     }
 }
 
-// A house the camera looks over: its walls are drawn see-through while they hide the player.
-void BuildHouse(Vec3 position, float yaw) {
-    Object& house = NewObject("House", position);
-    house.SetLocalEuler({0, yaw, 0});
-    Object& walls = house.AddChild("Walls");
-    models::BuildHouse(walls);
-    walls.SetLayerRecursively(Layer::IgnoreRaycast());
-    Object& solid = house.AddChild("Solid", {0, 1.5f, 0});
-    solid.layer = kBlocking;
-    auto& box = solid.Add<BoxCollider>();
-    box.size = {3.2f, 3, 3.2f};
-    house.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
+void BuildMainMap() {
+    BuildInhabitantsManager();
+    RenderSettings::Current().fog.start = 30;
+    BuildGround();
+    BuildDressing();
+    BuildNature();
+    NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildCameraRig();
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
+    const SquareFolk folk = BuildSquare();
+    const FirstSteps first_steps = BuildFirstSteps();
+    Object& hud = BuildHud();
+    BuildBuildingGround(hud);
+    BuildDialogBubble();
+    BuildMissionCompletePanel();
+    BuildPhotoMode();
+    const FishingPlaces fishing = BuildFishing();
+    BuildQuest(folk, first_steps, fishing, hud);
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    // Doorways after the HUD, whose collection book must start first.
+    BuildHome();
+    BuildPetShop();
+    BuildRides();
+    Instantiate(Templates::Load("WalkCursor"));
+    NewObject("TapInput").Add<game::ObjectSelector>();
 }
+
+const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
+
+}  // namespace
+
+namespace town {
 
 void BuildCameraRig() {
     Object& rig = NewObject("CameraRig", {0, 10, -10});
@@ -244,38 +267,6 @@ void BuildCameraRig() {
     controller.m_camera = &camera;
     controller.m_transparentFXCamera = &overlay_camera;
 }
-
-void BuildMainMap() {
-    RenderSettings::Current().fog.start = 30;
-    BuildGround();
-    BuildDressing();
-    BuildNature();
-    BuildHouse({-6, 0, 7}, 10);
-    BuildHouse({7, 0, -6}, -20);
-    NewObject("WorldGrid").Add<game::WorldGrid>();
-    BuildCameraRig();
-    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
-        player->name = "Player";
-    BuildBuildingGround(BuildHud());
-    BuildDialogBubble();
-    BuildPhotoMode();
-    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
-    // Doorways after the HUD, whose collection book must start first.
-    BuildHome();
-    BuildPetShop();
-    BuildFishing();
-    BuildRides();
-    Instantiate(Templates::Load("WalkCursor"));
-    NewObject("TapInput").Add<game::ObjectSelector>();
-}
-
-const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = BuildMainMap}};
-
-}  // namespace
-
-namespace town {
-
-void BuildMapCameraRig() { BuildCameraRig(); }
 
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
     Object& object = NewObject(std::string(name), spot.position);

@@ -47,6 +47,7 @@ Object& BuildDialogBubble() {
         kit::Widget(plate).Label("", {.size = 32, .color = colors::kLight, .shadow = true}).Get<Text>();
 
     kit::Widget next = bubble.IconButton("▶️", {.place = {.anchor = {1, 0.5f}, .position = {-36, 0}}});
+    next.object().name = "DialogNext";
     dialog.m_continueButton = next.object().Get<engine::Button>();
 
     kit::Widget choice = bubble.Column({.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {250, 200}}, 14);

@@ -34,14 +34,19 @@ Image& Holder(kit::Widget parent, const kit::Place& place, std::string name) {
 Object& BuildMissionCompletePanel() {
     kit::Screen screen(engine::NewObject("MissionCompleteUI"), {.sort_order = 30});
     Object& catcher = screen.Area({.size = {4000, 4000}}, "Catcher").object();
+    // Clear: it only keeps taps from the world while the panel is up. The shade pops with the card.
     Image& background = catcher.Add<Image>();
-    background.SetColor({0.16f, 0.2f, 0.36f, 0.45f});
+    background.SetColor({1, 1, 1, 0});
     background.SetRaycastTarget(false);
     catcher.Add<engine::Animator>().graph = PopByTriggers("Panel", "Pop", "PopOff");
 
-    kit::Widget shade(catcher);
+    Object& dim = kit::Widget(catcher).Area({.size = {4000, 4000}}, "Panel").object();
+    Image& shading = dim.Add<Image>();
+    shading.SetColor({0.16f, 0.2f, 0.36f, 0.45f});
+    shading.SetRaycastTarget(false);
+    kit::Widget shade(dim);
     kit::Widget card = shade.Panel({.place = {.size = {600, 480}}, .pop_in = false});
-    card.object().name = "Panel";
+    card.object().name = "MissionCompleteCard";
     card.Title("Well done!", kit::widget_colors::kGold);
     kit::Widget stars = card.Row({.anchor = {0.5f, 1}, .position = {0, -62}, .size = {300, 70}}, 12);
     for (float size : {54.f, 70.f, 54.f}) stars.Icon("⭐", {.size = {0, size}});
@@ -62,8 +67,11 @@ Object& BuildMissionCompletePanel() {
                                              .alignment = engine::Alignment::MiddleLeft})
                                  .Get<Text>();
     kit::Widget go = card.Button("▶️", "Yay!", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    go.object().name = "MissionContinue";
     panel.m_continueBtn = go.object().Get<engine::Button>();
     go.OnClick({panel, &game::MissionCompleteUI::SetAnimationInActive});
+    // Hidden from the first frame: the animator only takes over once it runs.
+    dim.SetActive(false);
     return catcher;
 }
 

@@ -34,14 +34,14 @@ void BuildWoods(engine::RandomStream& random) {
         }
     }
     // The first trees a new player is sent to chop.
-    const float young_x[] = {-15, -12, -8, -5};
-    for (int i = 0; i < 4; ++i) PlaceTree({young_x[i], 0, -4}, kYoungTreeIds + i, true, random.Float(0, 360));
+    const float young_x[] = {-17, -14.5f, -12, -9.5f};
+    for (int i = 0; i < 4; ++i) PlaceTree({young_x[i], 0, -6}, kYoungTreeIds + i, true, random.Float(0, 360));
 }
 
 // Two rocks by the square for the first digging.
 void BuildSquareRocks() {
-    PlaceRock({-11, 0, -8}, kSquareRockIds);
-    PlaceRock({-6, 0, -9}, kSquareRockIds + 1);
+    PlaceRock({-13, 0, -10.5f}, kSquareRockIds);
+    PlaceRock({-16.5f, 0, -10}, kSquareRockIds + 1);
 }
 
 void BuildQuarry(engine::RandomStream& random) {

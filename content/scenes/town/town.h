@@ -6,12 +6,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/kit/models/model.h"
 #include "engine/core/layers.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
+
+namespace game {
+class InteractableObject;
+}
 
 namespace content::town {
 
@@ -36,6 +42,9 @@ struct Spot {
 // A scene object showing `model` at `spot`.
 engine::Object& Place(const kit::Model& model, std::string_view name, Spot spot);
 
+// The camera rig of a town scene: the world camera looking north and down, with its see-through overlay.
+void BuildCameraRig();
+
 // A solid that the player cannot walk through and whose cells the path finder keeps clear of.
 engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);
 
@@ -43,9 +52,6 @@ engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 c
 // the spot where the player starts and `keep_clear` (empty: nothing more).
 void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
              float max_scale, engine::Rect area, engine::Rect keep_clear = {});
-
-// The map's camera rig over the player, which the rooms behind doors use too.
-void BuildMapCameraRig();
 
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();
@@ -71,5 +77,29 @@ struct FishingPlaces {
     engine::Ref<engine::Object> fish;  // a fish item's template
 };
 FishingPlaces BuildFishing();
+
+// The inhabitants' manager: made first, so that every inhabitant registers with it.
+void BuildInhabitantsManager();
+
+// Who lives on the square, for the missions that talk to them, and the food lying about for their requests.
+struct SquareFolk {
+    engine::Ref<engine::Object> mayor, woodcutter, gardener, baker, racer, tailor, captain;
+    std::vector<engine::Ref<game::InteractableObject>> foods;
+};
+SquareFolk BuildSquare();
+
+// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden.
+struct FirstSteps {
+    engine::Ref<engine::Object> big_tree, garden_gate;
+};
+FirstSteps BuildFirstSteps();
+
+// The mission chain with its bubble and the quest arrow, and the foods that requests draw from. Made with the HUD
+// panels, before the game manager.
+void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const FishingPlaces& fishing,
+                const engine::Object& hud);
+
+// The arrow at the player's feet that points to the current objective; one in each scene with missions.
+void BuildQuestArrow();
 
 }  // namespace content::town

@@ -8,7 +8,9 @@
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
 #include "game/world/missions/mission_manager.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
 
@@ -72,6 +74,7 @@ void MissionCompleteUI::SetAnimationInActive() {
     if (m_CompletionAnimator) m_CompletionAnimator->SetTrigger("PopOff");
     // Released before saving, so that a panel the next mission opens keeps its lock.
     if (UISystem::currentMenuState == Menu::MISSION_COMPLETE) UISystem::currentMenuState = Menu::NONE;
+    if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(true);
     if (MissionManager::itself) {
         MissionManager::itself->missionsState = MissionManager::MISSIONS_STATE::ENABLED;
         MissionManager::itself->SetMissionUIActive(true);
@@ -79,8 +82,12 @@ void MissionCompleteUI::SetAnimationInActive() {
     }
     if (!reward) return;
 
+    if (reward->ReturnTool() != Tool::EMPTY) {
+        if (PlayerToolManager::itself) PlayerToolManager::itself->AddNewTool(reward->ReturnTool(), true);
+        return;
+    }
     const Resource& resource = reward->ReturnResource();
-    if (reward->ReturnTool() != Tool::EMPTY || resource.resourceCount == 0 || !ResourceSystem::itself) return;
+    if (resource.resourceCount == 0 || !ResourceSystem::itself) return;
     Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
     Ref<LootableObject> loot = ResourceSystem::itself->ReturnLootObject(resource.resourceType);
     if (!player || !loot) return;

@@ -6,12 +6,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/manager/game_manager.h"
 #include "game/world/characters/character.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
 
@@ -62,8 +66,7 @@ void DialogUI::ShowChoice(bool _choice) {
 }
 
 void DialogUI::SetDialogUIActive(bool _state, Ref<Character> _character, OnDialogFinished _callback,
-                                 DialogAccept _dialogAccept, DialogDecline _dialogDecline,
-                                 bool /*_cameraReturnToIdle*/) {
+                                 DialogAccept _dialogAccept, DialogDecline _dialogDecline, bool _cameraReturnToIdle) {
     if (!m_dialogBubble) return;
     if (_callback) dialog_finished_callback = std::move(_callback);
     if (!m_dialogBubble->IsActiveSelf()) m_dialogBubble->SetActive(true);
@@ -73,13 +76,26 @@ void DialogUI::SetDialogUIActive(bool _state, Ref<Character> _character, OnDialo
     currentDialogLineIndex = 0;
     if (m_animator) m_animator->SetBool("EnableUI", _state);
     if (MissionManager::itself) MissionManager::itself->SetMissionUIActive(!_state);
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (_state) {
         InteractableObject::SetInteractionButtonVisible(Popup::HIDDEN);
+        // The player stands still while it listens, or its arrival would start the talk again.
+        if (player) {
+            initialPlayerState = player->ReturnPlayerState();
+            player->ChangeState(PlayerController::PLAYER_STATE::CANT_WALK, false);
+        }
         state = DIALOG_STATE::ACTIVE;
         UISystem::currentMenuState = Menu::DIALOG;
+        if (UISystem::itself) UISystem::itself->EnableThrowItemButton(false);
     } else {
+        if (state != DIALOG_STATE::DISABLED && _cameraReturnToIdle && PlayerCameraController::itself)
+            PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::RETURN_TO_IDLE);
         state = DIALOG_STATE::ANIM_OUT;
         InteractableObject::SetInteractionButtonVisible(Popup::VISIBLE);
+        if (player && player->ReturnIfItemIsPicked()) {
+            if (UISystem::itself) UISystem::itself->EnableThrowItemButton(true);
+            if (player->m_animator) player->m_animator->SetTrigger("Pickup");
+        }
     }
     if (CollectionUI::itself) CollectionUI::itself->SetCollectionToggleState(!_state);
 }
@@ -122,10 +138,22 @@ void DialogUI::NextLine() {
 }
 
 void DialogUI::FinishDialogUI() {
+    if (PlayerCameraController::itself)
+        PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::RETURN_TO_IDLE);
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (player && player->ReturnPickedItem() &&
+        player->ReturnPickedItem()->ReturnItemType() == PickableItem::ITEM_TYPE::FISH)
+        player->DeselectPickedItem();
     if (m_characterSpeakingWith)
         EventTracker::CallEvent({Kind::SPEAK, Ref<Object>(&m_characterSpeakingWith->object())});
     if (m_continueButton) EventTracker::CallEvent({Kind::CLICK, Ref<Object>(&m_continueButton->object())});
+    if (player) player->ChangeState(initialPlayerState, false);
     SetDialogUIActive(false, nullptr, {}, {}, {}, true);
+    if (player) player->SetTarget(nullptr, false);
+    if (QuestArrow::itself) {
+        QuestArrow::itself->SetQuestArrowEnabled(true);
+        QuestArrow::itself->SetQuestArrowVisible(false);
+    }
     // The callback may open the next dialog with its own: that one is cleared with this slot.
     if (dialog_finished_callback) {
         OnDialogFinished finished = dialog_finished_callback;

@@ -20,6 +20,7 @@
 #include "game/world/building/building_timer.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 #include "game/world/resources/resource_system.h"
 
 namespace game {
@@ -154,6 +155,7 @@ void UISystem::SetCheatToggle() {
     if (uiToggle == UI_CHEAT_TOGGLE::UI_ENABLED) {
         SetActive(m_decorationUI, false);
         uiToggle = UI_CHEAT_TOGGLE::UI_DISABLED;
+        if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(false);
         SetZoomPlaceholderActive(false);
         if (MissionManager::itself) MissionManager::itself->SetMissionUIActive(false);
         if (const Ref<ResourceSystem> resources = Resources()) resources->SetResourceUIActive(false);
@@ -168,6 +170,7 @@ void UISystem::SetCheatToggle() {
             MissionManager::itself->SetMissionUIActive(true);
         }
         if (const Ref<ResourceSystem> resources = Resources()) resources->SetResourceUIActive(true);
+        if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(true);
     }
 }
 

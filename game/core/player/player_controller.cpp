@@ -26,6 +26,7 @@
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
 
@@ -409,6 +410,7 @@ void PlayerController::SetCelebrationAnim(bool state) {
         if (m_cameraController) {
             m_cameraController->ChangeCameraState(PlayerCameraController::CAMERA_STATE::RETURN_TO_IDLE);
         }
+        if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(true);
         ChangeState(State::IDLE, true);
         if (m_animator) m_animator->SetTrigger("Interrupt");
     }

@@ -31,6 +31,10 @@ public:
 
     // Every inhabitant created since the list was last cleared.
     static inline std::vector<Ref<Character>> m_allKittens;
+    // The casual templates under "Characters/", filled on first use.
+    static inline std::vector<Prefab> m_casualKittens;
+    static constexpr float HEAD_TURN_DISTANCE = 6;  // units
+    static constexpr float HEAD_TURN_LIMIT = 50;    // degrees either side
 
     NPC_TYPE npcType = NPC_TYPE::CASUAL;
     std::string characterName;
@@ -48,6 +52,7 @@ public:
     Ref<engine::Animator> m_animator;
     Ref<NPCBehaviour> npc_behaviour;
     Callback<> m_dialogAccept, m_dialogDecline;
+    Ref<Object> this_transform;
 
     bool characterHasHouse() const;
     // Bound to its interactable's action.
@@ -70,7 +75,20 @@ public:
     Ref<InteractableObject> ReturnInteractable() const;
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    // The rig for talks, from the editor or else the resource.
+    Prefab InteractionCameraPoint();
+
     bool characterHasHouse_ = false;
+    // A talk of this inhabitant's is on screen: the animator's "Talking" follows it.
+    bool talking_ = false;
+    // The head's turn towards the player, laid over the animated pose.
+    float headYaw_ = 0;
+    bool headPosed_ = false;
+    Quat headBase_, headPose_;
 };
 
 }  // namespace game

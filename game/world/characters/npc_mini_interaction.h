@@ -23,6 +23,10 @@ public:
     std::vector<std::string> askingLines;
     Prefab m_reward;
     bool isAvailableForNewInteraction = true;
+    static constexpr float BUBBLE_HEIGHT = 2;  // units above the inhabitant
+
+    // Cooldown seconds; only the first wait lasts the full time, since it is never reset.
+    float currentDeltaTimeTillNewInteraction = 0;
     NPC_QUEST_STATE npcQuestState = NPC_QUEST_STATE::DISABLED;
     Ref<Character> m_character;
     PickableItem::ITEM_TYPE itemType = PickableItem::ITEM_TYPE::CARROT;
@@ -37,6 +41,12 @@ public:
     bool ReturnIfInteractionIsActive() const;
     PickableItem::ITEM_TYPE ReturnItemType() const;
     bool ReturnIfInteractionAvailable() const;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void PlaceBubble();
 };
 
 }  // namespace game

@@ -12,8 +12,10 @@
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
+#include "game/world/characters/npc_mini_interaction.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 #include "game/world/resources/inventory.h"
 
 namespace game {
@@ -35,6 +37,13 @@ int Owned(ResourceSystem::RESOURCE_TYPE type) {
     if (!Inventory::itself) return 0;
     const Resource* entry = Inventory::itself->ReturnResourceFromInventoryByType(type);
     return entry ? entry->resourceCount : 0;
+}
+
+// Points the arrow again for the objective that has just become current, at the height its kind wants.
+void ShowArrowFor(const Objective& objective) {
+    if (!QuestArrow::itself) return;
+    QuestArrow::itself->SetQuestArrowVisible(true);
+    QuestArrow::itself->SetQuestArrowYOffset(objective.m_objectiveCompletionEvent);
 }
 
 bool NeedsCount(const Objective& objective) {
@@ -81,6 +90,10 @@ Objective Mission::CreateSpeakWithObjective(std::vector<std::string> lines, bool
     objective.objectiveDialogs = std::move(lines);
     objective.choiceDialog = choice;
     objective.canSaveObjective = true;
+    if (const Ref<Character> giver = m_missionGiver) {
+        if (const Ref<NPCMiniInteraction> request = giver->ReturnMiniInteraction()) request->DisableNPCInteraction();
+        objective.m_ObjectiveTriggerAction.Add(*giver, [giver] { giver->Wave(true); });
+    }
     return objective;
 }
 
@@ -138,8 +151,14 @@ void Mission::NextObjective() {
     if (!IsBound()) return;
     const Objective& current = *ReturnCurrentObjective();
     MissionManager::itself->UpdateObjective(current.objectiveName, true);
-    if (current.m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE)
-        FindRightBuildingTransitionInScene(current.m_objectiveCompletionEvent.eventObject);
+    const Kind kind = current.m_objectiveCompletionEvent.eventType;
+    if (kind == Kind::BUILD || kind == Kind::CONSTRUCT) {
+        if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowVisible(false);
+    } else {
+        if (kind == Kind::GO_INSIDE_HOUSE)
+            FindRightBuildingTransitionInScene(current.m_objectiveCompletionEvent.eventObject);
+        ShowArrowFor(current);
+    }
     if (NeedsCount(current)) RefreshRequirement();
     if (IsBound()) MissionManager::itself->SaveProgress(false);
 }
@@ -157,6 +176,7 @@ void Mission::SetObjectiveIndex(int index) {
 
 void Mission::RefreshRequirement() {
     if (!MissionsEnabled() || !ReturnObjectiveByIndex(currentObjective)) return;
+    ShowArrowFor(*ReturnCurrentObjective());
     if (ReturnCurrentObjective()->m_objectiveCompletionEvent.eventType != Kind::COLLECT) return;
     for (int i = 0; i < ReturnObjectiveCount(); ++i) {
         if (!NeedsCount(m_objectives[i])) continue;
@@ -179,6 +199,7 @@ void Mission::RefreshRequirement() {
 
 void Mission::CompleteMission() {
     if (DialogUI::itself) DialogUI::itself->SetDialogUIActive(false, nullptr, {}, {}, {}, true);
+    if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowVisible(false);
     // With the panel, the panel saves once it has granted the reward.
     if (showCompletionAnimation && MissionCompleteUI::itself) {
         MissionCompleteUI::itself->SetMissionCompletionUIActive(this);

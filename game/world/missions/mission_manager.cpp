@@ -6,7 +6,10 @@
 #include "engine/platform/json_record.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/grid/world_generator.h"
 #include "game/core/manager/game_manager.h"
+#include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -38,9 +41,15 @@ void MissionManager::CurrentMission::SetMissionByIndex(Mission& mission, bool st
     if (scene != Scene::MAIN_MAP && scene != Scene::TUTORIAL && scene != mission.ReturnMissionLocation()) {
         manager.missionsState = MISSIONS_STATE::DISABLED;
         manager.SetMissionUIActive(false);
+        if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(false);
         return;
     }
-    if (start) mission.StartMission();
+    if (start) {
+        mission.StartMission();
+        if (manager.m_currentMission.m_mission != &mission) return;
+        if (QuestArrow::itself && mission.ReturnCurrentObjective())
+            QuestArrow::itself->RefreshTarget(mission.ReturnCurrentObjective()->m_objectiveCompletionEvent.eventObject);
+    }
     if (manager.m_currentMission.m_mission != &mission) return;
     if (!CurrentIsCollect()) {
         manager.SetIcon(false, {});
@@ -52,6 +61,9 @@ void MissionManager::Init() {
     itself = engine::Scenes::Find<MissionManager>(engine::Search::IncludeInactive);
     if (!itself) return;
     MissionManager& manager = *itself;
+    manager.eventsWithArrow = {
+        Kind::INTERACT,      Kind::SPEAK,      Kind::START_FISHING, Kind::ACCEPT_ACTIVITY, Kind::FINISH_TENNIS_ACITVITY,
+        Kind::ENTER_DRESSUP, Kind::GO_OUTSIDE, Kind::EAT,           Kind::CATCH_BUTTERFLY};
     manager.m_currentMission = {};
     if (auto stored = Kestrune::SavedData::FindJSON(SAVE_KEY)) {
         if (auto record = engine::FromJsonText<CurrentMission>(*stored)) manager.m_currentMission = *record;
@@ -119,6 +131,64 @@ void MissionManager::SetIcon(bool state, SpriteRef sprite) {
 
 MissionManager::CurrentMission& MissionManager::ReturnCurrentMission() { return m_currentMission; }
 
+void MissionManager::SetArrowTarget(const EventTracker::GameEvent& requirement) {
+    switch (requirement.eventType) {
+        case Kind::PICK_UP_ITEM: {
+            const Ref<PickableItem> named =
+                requirement.eventObject ? requirement.eventObject->Get<PickableItem>() : nullptr;
+            if (!named) return;
+            const Ref<PickableItem> nearest = PickableItem::ReturnNearestPickableItemByType(named->ReturnItemType());
+            m_arrowTarget = nearest ? Ref<Object>(&nearest->object()) : nullptr;
+            return;
+        }
+        case Kind::COLLECT: {
+            const Ref<Object> candidate =
+                requirement.needsToCollect && WorldGenerator::itself
+                    ? WorldGenerator::itself->FindNearestResourceSource(requirement.needsToCollect->resourceType)
+                    : nullptr;
+            if (m_arrowTarget && candidate) {
+                const Vec3 gap = candidate->Position() - m_arrowTarget->Position();
+                // A near neighbour of the tree pointed at is not worth a swing of the arrow.
+                if (candidate == m_arrowTarget || engine::Length(Vec2(gap.x, gap.z)) <= 2) return;
+            }
+            m_arrowTarget = candidate;
+            return;
+        }
+        case Kind::GO_INSIDE_HOUSE:
+            if (m_HouseEntranceTarget) return;
+            m_arrowTarget = m_currentMission.m_mission ? m_currentMission.m_mission->m_houseEntrance() : nullptr;
+            return;
+        default:
+            if (std::find(eventsWithArrow.begin(), eventsWithArrow.end(), requirement.eventType) !=
+                eventsWithArrow.end())
+                m_arrowTarget = requirement.eventObject;
+            return;
+    }
+}
+
+void MissionManager::OnStep() {
+    if (!QuestArrow::itself) return;
+    QuestArrow& arrow = *QuestArrow::itself;
+    Mission* mission = m_currentMission.m_mission;
+    const Objective* objective = mission ? mission->ReturnCurrentObjective() : nullptr;
+    if (!objective) {
+        arrow.SetQuestArrowVisible(false);
+        return;
+    }
+    if (!arrow.CanRefreshTarget()) {
+        arrow.RefreshAngle();
+        return;
+    }
+    SetArrowTarget(objective->m_objectiveCompletionEvent);
+    if (!m_arrowTarget) {
+        arrow.SetQuestArrowVisible(false);
+        return;
+    }
+    arrow.SetQuestArrowVisible(true);
+    arrow.RefreshTarget(m_arrowTarget);
+    arrow.RefreshAngle();
+}
+
 void MissionManager::SetObjectActive(Ref<Object> object) {
     if (object) object->SetActive(true);
 }
@@ -128,6 +198,10 @@ void MissionManager::SetObjectInActive(Ref<Object> object) {
 }
 
 void MissionManager::DestroyObject(Ref<Object> object) { engine::Destroy(object); }
+
+void MissionManager::SetQuestArrowActive(bool state) {
+    if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(state);
+}
 
 void MissionManager::SetCreatingObjectPosition(Ref<Object> position) { m_objectCreationPos = position; }
 

@@ -55,7 +55,7 @@ public:
     void SetMissionGiverIcon(SpriteRef sprite);
     void SetIcon(bool state, SpriteRef sprite);
     CurrentMission& ReturnCurrentMission();
-    void SetArrowTarget(const EventTracker::GameEvent& event);
+    void SetArrowTarget(const EventTracker::GameEvent& requirement);
 
     // Handlers for authored action lists.
     void AddTool(int tool);
@@ -67,6 +67,10 @@ public:
     void CreateObject(Prefab prefab);
     // Only without a progress record: binds the mission at objective 0 and starts it.
     void SetCurrentMission(Mission* mission);
+
+private:
+    // Steers the quest arrow.
+    void OnStep() override;
 };
 BOOST_DESCRIBE_STRUCT(MissionManager::CurrentMission, (), (currentMissionIndex, currentObjective))
 
@@ -78,6 +82,9 @@ public:
     std::vector<Ref<InteractableObject>> m_objectsToFind;
 
     const std::vector<Ref<InteractableObject>>& ReturnObjectsToFind() const { return m_objectsToFind; }
+
+private:
+    void OnCreate() override { itself = this; }
 };
 
 // Runs its handlers once the chain has reached a given objective.

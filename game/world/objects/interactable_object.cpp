@@ -2,6 +2,9 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/characters/npc_behaviour.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/objects/object_map_data.h"
 #include "game/world/objects/pickable_item.h"
@@ -27,7 +30,14 @@ void InteractableObject::OnStart() {
 
 void InteractableObject::ResetSelectedObject() { m_selectedObject = nullptr; }
 
-void InteractableObject::HighlightObject(bool /*state*/) { m_selectedObject = this; }
+void InteractableObject::HighlightObject(bool state) {
+    m_selectedObject = this;
+    if (!m_objectToHighlight || !state) return;
+    if (const Ref<NPCBehaviour> walker = object().GetInParents<NPCBehaviour>()) {
+        if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence())
+            walker->StartTalkTo(&player->object());
+    }
+}
 
 Ref<PickableItem> InteractableObject::ReturnPickableItem() {
     if (!m_pickableItem) m_pickableItem = object().Get<PickableItem>();

@@ -17,6 +17,8 @@ public:
 
     static constexpr float MISSION_ARROW_REFRESH_TIME = 0.5f;  // seconds between target switches
     static constexpr float ARROW_OFFSET_FORWARD = 1.75f;       // units ahead of the player
+    static constexpr float MARKER_DISTANCE = 3;                // units from the target where it stands up
+    static constexpr float ARROW_HEIGHT = 0.4f;                // units above the ground while pointing
 
     static inline Ref<QuestArrow> itself;
 
@@ -31,8 +33,14 @@ public:
     void RefreshTarget(Ref<Object> target);
     void RefreshAngle();
     bool CanRefreshTarget() const;
+    Ref<Object> ReturnCurrentTarget() const { return m_currentTarget; }
+    ARROW_STATE ReturnArrowState() const { return arrowState; }
+    bool IsShown() const { return isArrowEnabled && currentArrowVisibleState; }
 
 private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
     float yOffset_ = 0;
     Ref<Object> m_currentTarget;
     float arrowTargetRefreshDeltaTime = 0;

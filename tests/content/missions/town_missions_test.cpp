@@ -33,7 +33,6 @@ const engine::Template kApple{"ChainTest/Apple", BuildItem};
 const engine::Template kPinecone{"ChainTest/Pinecone", BuildItem};
 const engine::Template kFlower{"ChainTest/Flower", BuildItem};
 const engine::Template kFish{"ChainTest/Fish", BuildItem};
-const engine::Template kHut{"ChainTest/Hut", BuildBuilding};
 const engine::Template kHouse{"ChainTest/House", BuildBuilding};
 
 class TownMissionsTest : public GameTest {
@@ -49,8 +48,10 @@ protected:
                    .baker = spot("Bun"),
                    .tailor = spot("Tilly"),
                    .racer = spot("Zoom"),
-                   .tutorial_hut = kHut.Prototype(),
+                   .woodcutter_tap = spot("Bram's hand"),
+                   .gardener_tap = spot("Pip's hand"),
                    .house = kHouse.Prototype(),
+                   .tutorial_gate = spot("Garden gate"),
                    .apple = kApple.Prototype(),
                    .pinecone = kPinecone.Prototype(),
                    .flower = kFlower.Prototype(),
@@ -135,8 +136,8 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
     for (Tool tool : {Tool::AXE, Tool::PICKAXE, Tool::FISHING_ROD}) EXPECT_TRUE(tools.contains(tool));
     const auto& first = chain[0].m_objectives;
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Objective& o) {
-        return o.m_objectiveCompletionEvent.eventType == Kind::GO_INSIDE_HOUSE &&
-               o.m_objectiveCompletionEvent.eventObject == targets.tutorial_hut;
+        return o.m_objectiveCompletionEvent.eventType == Kind::INTERACT &&
+               o.m_objectiveCompletionEvent.eventObject == targets.tutorial_gate;
     })) << "the first mission leads into the tutorial";
 }
 
@@ -204,7 +205,9 @@ TEST_F(TownMissionsTest, TheChainPlaysThroughOnItsOwnEventsAndWraps) {
                 // Stands in for the completion panel, which saves once it has granted the reward.
                 manager->SaveProgress(true);
             }
-            if (event.eventType == Kind::GO_INSIDE_HOUSE) {
+            if (event.eventType == Kind::INTERACT && event.eventObject == targets.tutorial_gate) {
+                manager = &EnterScene(Scene::TUTORIAL);
+            } else if (event.eventType == Kind::GO_INSIDE_HOUSE) {
                 manager = &EnterScene(last ? chain[m + 1].missionLocation : Scene::TUTORIAL);
             } else if (event.eventType == Kind::ACCEPT_ACTIVITY) {
                 manager = &EnterScene(chain[m].missionLocation);

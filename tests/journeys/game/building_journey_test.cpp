@@ -25,7 +25,7 @@ constexpr int kMainMap = 13;
 constexpr Vec3 kStart{-3.5f, 0, -3};
 constexpr Vec3 kOnTheRiver{0, 0, -8};
 constexpr Vec3 kAcrossTheRiver{8, 0, -8};
-constexpr Vec3 kTownSide{-8, 0, -10};
+constexpr Vec3 kTownSide{-12, 0, -19};
 constexpr float kRiverHalfWidth = 1.5f;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }

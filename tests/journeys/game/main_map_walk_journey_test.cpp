@@ -13,11 +13,12 @@ using Kestrune::SavedData;
 
 constexpr int kStartScreen = 1;
 constexpr int kMainMap = 13;
-// The house east of the river and a spot of lawn beyond it, seen from where the save left the player.
-constexpr Vec3 kHouse{7, 0, -6};
+// The bakery on the town square and a spot of lawn beyond it, seen from where the save left the player behind it,
+// away from its door.
+constexpr Vec3 kHouse{-10, 0, 12};
 constexpr float kHouseInnerRadius = 1.6f;  // half its side: anything nearer stands inside its walls
-constexpr Vec3 kSaved{3.5f, 0, -6};
-constexpr Vec3 kLawnBeyond{10.5f, 0, -6};
+constexpr Vec3 kSaved{-13.5f, 0, 13};
+constexpr Vec3 kLawnBeyond{-6.5f, 0, 13};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -40,7 +41,7 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetJSON("PlayerPosition", R"({"xPos":3.5,"yPos":0,"zPos":-6})");
+    SavedData::SetJSON("PlayerPosition", R"({"xPos":-13.5,"yPos":0,"zPos":13})");
     SavedData::SetInt("ZoomIndex", 3);  // the farthest view, so that the lawn beyond the house is on screen
     Quit();
     Launch({}, kMainMap);

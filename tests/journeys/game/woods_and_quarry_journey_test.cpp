@@ -14,8 +14,8 @@ using Kestrune::SavedData;
 
 constexpr int kStartScreen = 1;
 constexpr int kMainMap = 13;
-constexpr Vec3 kFirstYoungTree{-15, 0, -4};
-constexpr Vec3 kSquareRock{-11, 0, -8};
+constexpr Vec3 kFirstYoungTree{-17, 0, -6};
+constexpr Vec3 kSquareRock{-13, 0, -10.5f};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -25,7 +25,7 @@ protected:
         Launch();
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
         SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-13,"yPos":0,"zPos":-6.5})");
+        SavedData::SetJSON("PlayerPosition", R"({"xPos":-13,"yPos":0,"zPos":-8.3})");
         SavedData::SetJSON("Inventory", R"({"playerResources":[],"playerTools":[1,2]})");
         SavedData::SetInt("ZoomIndex", 3);
         Quit();
@@ -82,7 +82,7 @@ TEST_F(WoodsAndQuarryJourney, AFelledTreeAndAMinedRockGiveLootAndStayGone) {
     WaitFrames(3);
     EXPECT_FALSE(NearestNamed("YoungTree", kFirstYoungTree)) << "the felled tree grew back";
     EXPECT_FALSE(NearestNamed("Rock", kSquareRock)) << "the mined rock came back";
-    EXPECT_TRUE(NearestNamed("YoungTree", {-12, 0, -4})) << "its neighbour went too";
+    EXPECT_TRUE(NearestNamed("YoungTree", {-14.5f, 0, -6})) << "its neighbour went too";
     EXPECT_EQ(CounterText("LogResourcePlaceholder"), std::to_string(wood));
     EXPECT_EQ(CounterText("StoneResourcePlaceholder"), std::to_string(stone));
 }

@@ -95,9 +95,10 @@ TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
 
 TEST_F(MainMapGroundTest, AHouseBetweenCameraAndPlayerTurnsSeeThrough) {
     const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
-    player->object().Get<Rigidbody>()->SetPosition({-6, 0, 9.8f});
+    // Behind the bakery, which stands at (-10, 12) with its back to the north.
+    player->object().Get<Rigidbody>()->SetPosition({-10, 0, 14.8f});
     RunSeconds(0.5);
-    const Ref<Object> house = Scenes::FindByName("House");
+    const Ref<Object> house = Scenes::FindByName("Bakery");
     ASSERT_TRUE(house);
     const Ref<MeshRenderer> wall = house->GetInChildren<MeshRenderer>();
     ASSERT_TRUE(wall);

@@ -1,0 +1,99 @@
+// Where a new player's first mission leads on the map: a big tree a few steps from the start, and a little garden
+// hut whose gate opens into the tutorial garden.
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
+#include "content/models/town_models.h"
+#include "content/scenes/town/town.h"
+#include "engine/physics/collider.h"
+#include "game/core/grid/ocuppied_zone.h"
+#include "game/core/manager/transition_radius.h"
+#include "game/world/objects/interactable_object.h"
+
+namespace content::town {
+
+namespace {
+
+using namespace engine;
+namespace p = kit::palette;
+
+constexpr Vec3 kBigTree{-5, 0, -5};
+constexpr Vec3 kHut{-8, 0, -9.5f};
+
+const kit::Model& Hut() {
+    static const kit::Model model = [] {
+        kit::Model m("GardenHut", 81);
+        kit::PartBuilder& hut = m.Part("").SolidBox({0, 0.8f, 0.2f}, {2.2f, 1.6f, 1.6f});
+        hut.Box({2.0f, 1.3f, 1.5f}, 0.06f).At({0, 0.75f, 0.2f}).Color(p::kLeafLight);
+        for (float side : {-1.f, 1.f}) {
+            hut.Box({1.35f, 0.1f, 1.9f}, 0.04f)
+                .At({side * 0.55f, 1.62f, 0.2f})
+                .Turn({0, 0, -side * 32})
+                .Color(p::kRoofRed);
+        }
+        const Vec2 gable[] = {{-0.75f, 0}, {0.75f, 0}, {0, 0.5f}};
+        hut.Extrude(gable, 1.5f, 0).At({0, 1.38f, 0.2f}).Turn({0, 90, 0}).Color(p::kCream);
+        // An arched gate of flowers in front of the door.
+        hut.Box({0.6f, 0.95f, 0.06f}, 0.03f).At({0, 0.55f, -0.57f}).Color(p::kWood);
+        hut.Ball(0.04f, 6).At({0.2f, 0.55f, -0.62f}).Color(p::kYellow);
+        for (int i = 0; i <= 8; ++i) {
+            const float a = glm::radians(180.f * static_cast<float>(i) / 8);
+            const Color bloom = i % 3 == 0 ? p::kPink : (i % 3 == 1 ? p::kYellow : p::kPurple);
+            hut.Ball(0.09f, 6).At({0.55f * std::cos(a), 0.1f + 1.1f * std::sin(a) + 0.1f, -0.85f}).Color(bloom);
+        }
+        hut.Box({0.12f, 1.1f, 0.12f}, 0.03f).At({-0.55f, 0.55f, -0.85f}).Color(p::kWood);
+        hut.Box({0.12f, 1.1f, 0.12f}, 0.03f).At({0.55f, 0.55f, -0.85f}).Color(p::kWood);
+        return m;
+    }();
+    return model;
+}
+
+Ref<Object> BuildBigTree() {
+    Place(models::Tree(), "BigTree", {kBigTree, 20, 1.9f});
+    // Reaching the tree counts: a ring of ground around it that notices the player walking in.
+    Object& spot = NewObject("BigTreeSpot", kBigTree);
+    spot.layer = Layer("InteractableNonColidable");
+    // Clear of the ground, so that only what walks in touches it.
+    auto& ring = spot.Add<BoxCollider>();
+    ring.size = {3, 1.5f, 3};
+    ring.center = {0, 0.85f, 0};
+    ring.is_trigger = true;
+    auto& interactable = spot.Add<game::InteractableObject>();
+    interactable.interactByTriggerEnter = true;
+    // A walk there ends well inside the ring.
+    interactable.interactionRadius = 1.2f;
+    AddBlocker("BigTreeTrunk", kBlocking, kBigTree + Vec3{0, 1, 0}, {0.8f, 2, 0.8f});
+    return &spot;
+}
+
+Ref<Object> BuildHut() {
+    Object& hut = Place(Hut(), "GardenHut", {kHut});
+    hut.layer = kBlocking;
+    AddBlocker("GardenHutZone", kBlocking, kHut + Vec3{0, 0.8f, 0.2f}, {2.2f, 1.6f, 1.6f});
+    // Walking into the gate counts for the mission, then a second doorway behind it opens the garden.
+    Object& garden = NewObject("GardenDoorway", kHut + Vec3{0, 0, -1.4f});
+    auto& opens = garden.Add<game::TransitionRadius>();
+    opens.to_scene = game::SceneList::SCENE_INDEX::TUTORIAL;
+    opens.isResponsive = false;
+    Object& gate = NewObject("GardenGate", kHut + Vec3{0, 0, -1.4f});
+    auto& interactable = gate.Add<game::InteractableObject>();
+    interactable.Action.Bind(opens, &game::TransitionRadius::TransitionToScene);
+    auto& doorway = gate.Add<game::TransitionRadius>();
+    // Never the map: a doorway to the map would take the player onto itself when the map starts.
+    doorway.to_scene = game::SceneList::SCENE_INDEX::TUTORIAL;
+    doorway.isActionInvoking = true;
+    doorway.m_interactable = &interactable;
+    Object& glow = gate.AddChild("Welcome", {0, 0.05f, 0});
+    kit::AddSparkleBurst(glow);
+    glow.SetActive(false);
+    doorway.cont = &glow;
+    return &gate;
+}
+
+}  // namespace
+
+FirstSteps BuildFirstSteps() { return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()}; }
+
+}  // namespace content::town

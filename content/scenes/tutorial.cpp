@@ -1,0 +1,194 @@
+// The tutorial garden behind the garden hut's gate (scene 21): a fenced lawn with an apple by a tree stump, where a
+// new player learns to pick things up and eat them. The gate they came in by is where they stand, and it lets them
+// back out to the town once the first mission asks them to go.
+
+#include <cmath>
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
+#include "content/missions/town_missions.h"
+#include "content/models/town_models.h"
+#include "content/scenes/town/town.h"
+#include "content/screens/dialog_bubble_panel.h"
+#include "content/screens/hud_screen.h"
+#include "content/screens/mission_bubble.h"
+#include "content/screens/mission_complete_panel.h"
+#include "content/templates/food_items.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/render_settings.h"
+#include "game/core/grid/world_grid.h"
+#include "game/core/input/object_selector.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/manager/transition_radius.h"
+#include "game/core/player/skin.h"
+#include "game/world/missions/mission_manager.h"
+#include "game/world/objects/interactable_object.h"
+#include "game/world/objects/object_map_data.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using namespace town;
+namespace p = kit::palette;
+using Scene = game::SceneList::SCENE_INDEX;
+
+constexpr float kGardenRadius = 7;
+constexpr Vec3 kGate{0, 0, -5.5f};
+constexpr Vec3 kStump{1.6f, 0, 2};
+// On the lawn beside the stump, where the stepping stones lead.
+constexpr Vec3 kApple{0.2f, 0.2f, 0.5f};
+// The tutorial's apple: apart from every persistent id of the map.
+constexpr int kAppleId = 6201;
+// The first mission's last objective, "Go back outside": from then on the gate lets the player out.
+constexpr int kFirstMission = 0;
+constexpr int kGoOutside = 5;
+
+const kit::Model& Garden() {
+    static const kit::Model model = [] {
+        kit::Model m("TutorialGarden", 91);
+        m.tilt = 0;
+        m.crook = 0;
+        m.ground_fade = 0;
+        kit::PartBuilder& lawn = m.Part("");
+        lawn.Ellipsoid({kGardenRadius + 6, 0.04f, kGardenRadius + 6}, 40).Color(p::kGrassDark).NoShadows();
+        lawn.Ellipsoid({kGardenRadius + 0.3f, 0.06f, kGardenRadius + 0.3f}, 40).Color(p::kGrass).NoShadows();
+        // A path of stepping stones from the gate to the stump.
+        for (int i = 0; i < 5; ++i) {
+            lawn.Ellipsoid({0.35f, 0.04f, 0.28f}, 10)
+                .At({0.25f * std::sin(static_cast<float>(i) * 1.3f), 0.05f,
+                     kGate.z + 1.4f + static_cast<float>(i) * 1.0f})
+                .Color(p::Lighten(p::kStone, 0.3f))
+                .NoShadows();
+        }
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Stump() {
+    static const kit::Model model = [] {
+        kit::Model m("Stump", 92);
+        kit::PartBuilder& stump = m.Part("").SolidCapsule({0, 0, 0}, 0.45f, 0.6f);
+        const Vec2 side[] = {{0, 0}, {0.55f, 0}, {0.45f, 0.12f}, {0.42f, 0.5f}, {0, 0.5f}};
+        stump.Lathe(side, 14).Color(p::kBark);
+        stump.Ellipsoid({0.4f, 0.03f, 0.4f}, 14).At({0, 0.5f, 0}).Color(p::kWood);
+        stump.Torus(0.22f, 0.015f, 14, 4).At({0, 0.53f, 0}).Color(p::Shade(p::kWood, 0.25f));
+        return m;
+    }();
+    return model;
+}
+
+// Two posts and an arch of flowers over the way out.
+const kit::Model& GatePosts() {
+    static const kit::Model model = [] {
+        kit::Model m("GardenGate", 93);
+        kit::PartBuilder& gate = m.Part("");
+        for (float side : {-1.f, 1.f}) {
+            gate.Box({0.18f, 1.5f, 0.18f}, 0.05f).At({side * 1.1f, 0.75f, 0}).Color(p::kWood);
+            gate.Ball(0.12f, 8).At({side * 1.1f, 1.55f, 0}).Color(p::kRed);
+        }
+        for (int i = 0; i <= 10; ++i) {
+            const float a = glm::radians(180.f * static_cast<float>(i) / 10);
+            const Color bloom = i % 3 == 0 ? p::kPink : (i % 3 == 1 ? p::kYellow : p::kPurple);
+            gate.Ball(0.13f, 6).At({1.1f * std::cos(a), 1.55f + 0.55f * std::sin(a), 0}).Color(bloom);
+            gate.Ball(0.08f, 5).At({1.1f * std::cos(a), 1.55f + 0.55f * std::sin(a), -0.1f}).Color(p::kLeafGreen);
+        }
+        return m;
+    }();
+    return model;
+}
+
+void BuildGardenGround() {
+    RenderSettings::Current().fog.start = 25;
+    Place(Garden(), "Garden", {});
+    Object& walkable = NewObject("WalkableGround");
+    walkable.layer = kWalkable;
+    auto& floor = walkable.Add<BoxCollider>();
+    floor.size = {60, 1, 60};
+    floor.center = {0, -0.5f, 0};
+    // The fence round the lawn, with a gap for the gate.
+    const int pieces = 26;
+    for (int i = 0; i < pieces; ++i) {
+        const float a = 360.f * (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces);
+        const Vec3 at{kGardenRadius * std::sin(glm::radians(a)), 0, kGardenRadius * std::cos(glm::radians(a))};
+        if (std::abs(at.x) < 1.2f && at.z < 0) continue;
+        Place(models::Fence(), "Fence", {at, a});
+        AddBlocker("FenceZone", kBlocking, at + Vec3{0, 0.5f, 0}, {1, 1, 1});
+    }
+    RandomStream random(21);
+    Scatter(random, models::Flowers(), "Flowers", 26, 1, 1.5f, {-6, -5, 12, 11}, {-1.5f, -6, 3, 8});
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, {-6, -5, 12, 11}, {-1.5f, -6, 3, 8});
+    for (const Vec3& at :
+         {Vec3{-4.5f, 0, 3.5f}, Vec3{4.2f, 0, 4}, Vec3{-9, 0, -2}, Vec3{9.5f, 0, 1}, Vec3{-6.5f, 0, -9.5f},
+          Vec3{5.5f, 0, -10.5f}, Vec3{-11, 0, -7}, Vec3{11.5f, 0, -6}, Vec3{-2.5f, 0, -12}}) {
+        Place(models::Tree(), "Tree", {at, at.x * 17, 1.3f});
+    }
+    Scatter(random, models::Flowers(), "Flowers", 30, 1, 1.5f, {-12, -13, 24, 5}, {-1.5f, -13, 3, 8});
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, {-12, -13, 24, 5}, {-1.5f, -13, 3, 8});
+    Place(GatePosts(), "Gate", {kGate});
+    Place(Stump(), "Stump", {kStump});
+    AddBlocker("StumpZone", kBlocking, kStump + Vec3{0, 0.3f, 0}, {1, 0.6f, 1});
+}
+
+Ref<Object> BuildApple() {
+    Object& apple = Instantiate(Templates::Load(FoodTemplatePath(FindFood(game::PickableItem::ITEM_TYPE::APPLE))),
+                                kApple, Euler(0, 30, 0));
+    auto& data = apple.Add<game::ObjectMapData>();
+    data.persistentID = kAppleId;
+    data.isSet = true;
+    apple.Get<game::InteractableObject>()->m_objectData = &data;
+    return &apple;
+}
+
+// The gate out, where the player comes in; it opens once the first mission is at its last step, or past it.
+Object& BuildGate() {
+    Object& gate = NewObject("GardenExit", kGate);
+    auto& doorway = gate.Add<game::TransitionRadius>();
+    doorway.to_scene = Scene::MAIN_MAP;
+    doorway.isResponsive = false;
+    Object& glow = gate.AddChild("Welcome", {0, 0.05f, 0});
+    kit::AddSparkleBurst(glow);
+    glow.SetActive(false);
+    doorway.cont = &glow;
+    auto& opens = gate.Add<game::AffectObjectInProgression>();
+    opens.missionIndex = kFirstMission;
+    opens.missionObjectiveIndex = kGoOutside;
+    opens.m_affectAction.Bind(doorway, [&doorway] { doorway.SetTransitionResponsive(true); });
+    return gate;
+}
+
+void BuildTutorial() {
+    BuildGardenGround();
+    const Ref<Object> apple = BuildApple();
+    Object& gate = BuildGate();
+    NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildCameraRig();
+    if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
+        player->name = "Player";
+    BuildHud();
+    BuildDialogBubble();
+    BuildMissionCompletePanel();
+    auto& missions = NewObject("MissionManager").Add<game::MissionManager>();
+    MissionTargets targets;
+    targets.apple = apple;
+    targets.tutorial_exit = &gate;
+    missions.m_missions = TownMissions(targets);
+    BuildMissionBubble(missions);
+    BuildQuestArrow();
+    auto& manager = NewObject("GameManager").Add<game::GameManager>();
+    manager.scene_type = Scene::TUTORIAL;
+    manager.m_customPlayerStartPositionCont = &gate;
+    Instantiate(Templates::Load("WalkCursor"));
+    NewObject("TapInput").Add<game::ObjectSelector>();
+}
+
+const SceneRegistration kTutorial{{.index = 21, .name = "Tutorial", .build = BuildTutorial}};
+
+}  // namespace
+
+}  // namespace content

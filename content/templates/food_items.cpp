@@ -1,0 +1,199 @@
+// The foods that inhabitants ask for, as carryable items in "MapObjects/PickableObjects/": each a little model with a
+// body, a collider and an interactable that picks it up. They are also the rewards an inhabitant hands out.
+
+#include "content/templates/food_items.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "content/kit/models/model.h"
+#include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
+#include "engine/core/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/world/objects/interactable_object.h"
+#include "game/world/objects/pickable_item.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+using Item = game::PickableItem::ITEM_TYPE;
+using Action = game::PickableItem::ACTION_TYPE;
+namespace p = kit::palette;
+
+kit::Model Carrot() {
+    kit::Model m("Carrot", 41);
+    kit::PartBuilder& part = m.Part("");
+    part.Cone(0.08f, 0.32f, 10).At({0, 0.08f, 0}).Turn({0, 0, 90}).Color(p::kOrange);
+    for (int i = 0; i < 3; ++i) {
+        part.Ellipsoid({0.02f, 0.09f, 0.03f}, 6)
+            .At({-0.02f, 0.1f + 0.01f * static_cast<float>(i), -0.03f + 0.03f * static_cast<float>(i)})
+            .Turn({-20.f + 20.f * static_cast<float>(i), 0, 60})
+            .Color(p::kLeafGreen);
+    }
+    return m;
+}
+
+kit::Model Pinecone() {
+    kit::Model m("Pinecone", 42);
+    kit::PartBuilder& part = m.Part("");
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.05f + 0.06f * static_cast<float>(i);
+        part.Cone(0.1f - 0.018f * static_cast<float>(i), 0.09f, 8)
+            .At({0, y, 0})
+            .Color(i % 2 ? p::kBark : p::Shade(p::kWood, 0.25f));
+    }
+    part.Ball(0.03f, 6).At({0, 0.3f, 0}).Color(p::kBark);
+    return m;
+}
+
+kit::Model Apple() {
+    kit::Model m("Apple", 43);
+    kit::PartBuilder& part = m.Part("");
+    part.Ellipsoid({0.12f, 0.11f, 0.12f}, 12).At({0, 0.11f, 0}).Color(p::kRed);
+    part.Capsule(0.012f, 0.06f, 5).At({0, 0.22f, 0}).Color(p::kBark);
+    part.Ellipsoid({0.05f, 0.012f, 0.025f}, 6).At({0.04f, 0.24f, 0}).Turn({0, 0, 20}).Color(p::kLeafGreen);
+    return m;
+}
+
+kit::Model Pie() {
+    kit::Model m("Pie", 44);
+    kit::PartBuilder& part = m.Part("");
+    const Vec2 dish[] = {{0, 0}, {0.15f, 0}, {0.19f, 0.07f}, {0, 0.07f}};
+    part.Lathe(dish, 14).Color(p::kWood);
+    part.Ellipsoid({0.18f, 0.04f, 0.18f}, 12).At({0, 0.08f, 0}).Color(p::kHairBlond);
+    for (int i = 0; i < 3; ++i) {
+        part.Ball(0.03f, 6)
+            .At({0.08f * std::cos(2.1f * static_cast<float>(i)), 0.11f, 0.08f * std::sin(2.1f * static_cast<float>(i))})
+            .Color(p::kPink);
+    }
+    return m;
+}
+
+kit::Model Banana() {
+    kit::Model m("Banana", 45);
+    kit::PartBuilder& part = m.Part("");
+    part.Bent(0.32f, 70, 0.045f, 0.03f, 8).At({-0.1f, 0.05f, 0}).Turn({0, 0, -60}).Color(p::kYellow);
+    part.Ball(0.02f, 5).At({-0.11f, 0.05f, 0}).Color(p::kBark);
+    return m;
+}
+
+kit::Model HotDog() {
+    kit::Model m("HotDog", 46);
+    kit::PartBuilder& part = m.Part("");
+    for (float side : {-1.f, 1.f}) {
+        part.Capsule(0.05f, 0.3f, 8).At({0, 0.06f, side * 0.04f}).Turn({0, 0, 90}).Color(p::kHairBlond);
+    }
+    part.Capsule(0.04f, 0.36f, 8).At({0, 0.1f, 0}).Turn({0, 0, 90}).Color(p::kRed);
+    part.Tube(std::vector<Vec3>{{-0.12f, 0.14f, 0}, {-0.04f, 0.15f, 0}, {0.04f, 0.14f, 0}, {0.12f, 0.15f, 0}}, 0.012f,
+              0.012f, 5)
+        .Color(p::kYellow);
+    return m;
+}
+
+kit::Model Milk() {
+    kit::Model m("Milk", 47);
+    kit::PartBuilder& part = m.Part("");
+    const Vec2 bottle[] = {{0, 0}, {0.08f, 0}, {0.09f, 0.18f}, {0.05f, 0.26f}, {0.04f, 0.3f}, {0, 0.3f}};
+    part.Lathe(bottle, 12).Color(p::Lighten(p::kCream, 0.5f));
+    part.Ball(0.045f, 8).At({0, 0.31f, 0}).Color(p::kBlue);
+    part.Box({0.1f, 0.06f, 0.02f}, 0.01f).At({0, 0.12f, -0.085f}).Color(p::kBlue);
+    return m;
+}
+
+kit::Model Soup() {
+    kit::Model m("Soup", 48);
+    kit::PartBuilder& part = m.Part("");
+    const Vec2 bowl[] = {{0, 0}, {0.08f, 0}, {0.16f, 0.06f}, {0.17f, 0.12f}, {0, 0.12f}};
+    part.Lathe(bowl, 14).Color(p::kTeal);
+    part.Ellipsoid({0.14f, 0.015f, 0.14f}, 12).At({0, 0.115f, 0}).Color(p::kOrange);
+    part.Ball(0.025f, 6).At({0.04f, 0.13f, 0.02f}).Color(p::kLeafGreen);
+    return m;
+}
+
+kit::Model BananaBread() {
+    kit::Model m("BananaBread", 49);
+    kit::PartBuilder& part = m.Part("");
+    part.Box({0.3f, 0.13f, 0.15f}, 0.05f).At({0, 0.07f, 0}).Color(p::kWood);
+    part.Ellipsoid({0.15f, 0.05f, 0.07f}, 10).At({0, 0.14f, 0}).Color(p::Shade(p::kWood, 0.2f));
+    part.Ellipsoid({0.06f, 0.015f, 0.02f}, 6).At({0, 0.19f, 0}).Color(p::kYellow);
+    return m;
+}
+
+const std::vector<FoodItem>& Foods() {
+    static const std::vector<FoodItem> foods = {
+        {"Carrot", Item::CARROT, "🥕", Carrot()},
+        {"Pinecone", Item::PINECONE, "🌰", Pinecone()},
+        {"Apple", Item::APPLE, "🍎", Apple()},
+        {"Pie", Item::PIE, "🥧", Pie()},
+        {"Banana", Item::BANNANA, "🍌", Banana()},
+        {"HotDog", Item::HOTDOG, "🌭", HotDog()},
+        {"Milk", Item::MILK, "🥛", Milk()},
+        {"Soup", Item::SOUP, "🍲", Soup()},
+        {"BananaBread", Item::BANNANA_BREAD, "🍞", BananaBread()},
+    };
+    return foods;
+}
+
+void BuildFood(Object& root, const FoodItem& food) {
+    root.layer = Layer("Interactable");
+    // A little larger than life, so that a child spots it from afar.
+    Object& model = root.AddChild("Model");
+    model.SetLocalScale(Vec3(1.4f));
+    kit::AddModel(model, food.model);
+    auto& box = root.Add<SphereCollider>();
+    box.radius = 0.18f;
+    box.center = {0, 0.18f, 0};
+    auto& body = root.Add<Rigidbody>();
+    body.mass = 1;
+    auto& interactable = root.Add<game::InteractableObject>();
+    interactable.interactionRadius = 1.2f;
+    interactable.m_prefabInstance = root.Prototype();
+    auto& item = root.Add<game::PickableItem>();
+    item.itemType = food.type;
+    // The pinecone is for throwing; the rest is food.
+    item.actionType = food.type == Item::PINECONE ? Action::THROWABLE : Action::THROWABLE_EATABLE;
+    item.m_rigidbody = &body;
+    item.m_interactable = &interactable;
+    interactable.Action.Bind(item, &game::PickableItem::PickItem);
+}
+
+struct FoodTemplates {
+    std::vector<Template> templates;
+    FoodTemplates() {
+        for (const FoodItem& food : Foods()) {
+            templates.emplace_back(FoodTemplatePath(food), [&food](Object& root) { BuildFood(root, food); });
+        }
+    }
+};
+const FoodTemplates kFoodTemplates;
+
+const kit::ShowcaseModel kFoodShowcase{
+    "foods", [](Object& root) {
+        int i = 0;
+        for (const FoodItem& food : Foods()) {
+            Object& one = root.AddChild(
+                std::string(food.id), {(static_cast<float>(i % 5) - 2) * 0.45f, 0, static_cast<float>(i / 5) * 0.45f});
+            kit::AddModel(one, food.model);
+            ++i;
+        }
+    }};
+
+}  // namespace
+
+const std::vector<FoodItem>& FoodItems() { return Foods(); }
+
+const FoodItem& FindFood(game::PickableItem::ITEM_TYPE type) {
+    for (const FoodItem& food : Foods()) {
+        if (food.type == type) return food;
+    }
+    throw std::out_of_range("no food of that kind");
+}
+
+std::string FoodTemplatePath(const FoodItem& food) { return "MapObjects/PickableObjects/" + std::string(food.id); }
+
+}  // namespace content

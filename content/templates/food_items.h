@@ -1,0 +1,25 @@
+#pragma once
+
+// The foods that inhabitants ask for and hand out, carryable items registered under "MapObjects/PickableObjects/".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/kit/models/model.h"
+#include "game/world/objects/pickable_item.h"
+
+namespace content {
+
+struct FoodItem {
+    std::string_view id;  // its template's name
+    game::PickableItem::ITEM_TYPE type;
+    std::string_view icon;  // the emoji a request bubble shows
+    kit::Model model;
+};
+
+const std::vector<FoodItem>& FoodItems();
+const FoodItem& FindFood(game::PickableItem::ITEM_TYPE type);
+std::string FoodTemplatePath(const FoodItem& food);
+
+}  // namespace content

@@ -1,0 +1,371 @@
+// The town's inhabitants, played: a neighbour asks for something to eat with a bubble over its head, the player
+// fetches it and hands it over, and the neighbour thanks them with hearts and a present; another just says hello.
+// Then a mission followed by its arrow: talk to Bram, fetch him a pinecone, quit halfway and come back to the last
+// checkpoint, finish it and take the reward.
+
+#include <cmath>
+
+#include "content/templates/food_items.h"
+#include "content/templates/townsfolk_templates.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/dialog/dialog_ui.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/npc_mini_interaction.h"
+#include "game/world/objects/interactable_object.h"
+#include "game/world/objects/pickable_item.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using game::PickableItem;
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+class TownsfolkJourney : public Journey {
+protected:
+    // The choice screens before the map are not built yet: a save leaves the player on the square, far zoomed out.
+    void StartOnTheSquare(std::string_view mission) {
+        Launch();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        SavedData::SetInt("LastSceneLoaded", kMainMap);
+        SavedData::SetJSON("PlayerPosition", R"({"xPos":-10,"yPos":0,"zPos":-0.5})");
+        SavedData::SetInt("ZoomIndex", 3);
+        SavedData::SetJSON("CurrentMission", std::string(mission));
+        Quit();
+        Launch({}, kMainMap);
+        WaitForTheMap();
+    }
+    void WaitForTheMap() {
+        ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Player(); }));
+        // The camera glides over to the player first.
+        Wait(2);
+    }
+    static Ref<Object> Player() { return Scenes::FindByName("Player"); }
+    static Ref<game::PlayerController> Controller() { return Player()->Get<game::PlayerController>(); }
+
+    // A tap on the middle of a thing in the world, where a finger would touch it.
+    void TapWorld(const Object& thing, float height) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
+        TapAt({pixel.x, pixel.y});
+    }
+    void TapInhabitant(const Object& who) { TapWorld(who, 0.6f); }
+    void TapItem(const Object& item) { TapWorld(item, 0.12f); }
+
+    static const game::DialogUI& Dialog() { return *game::DialogUI::itself; }
+    static bool Talking() { return Dialog().state == game::DialogUI::DIALOG_STATE::ACTIVE; }
+    // The bubble's line once it has been typed out: the label keeps the last talk's line until the first letter of
+    // this one is typed, so it must hold still after a short wait.
+    std::string Line() {
+        const Ref<engine::Text> text = Dialog().m_dialogText;
+        std::string last;
+        const auto settled = [&] {
+            const bool still = !text->GetText().empty() && text->GetText() == last;
+            last = text->GetText();
+            return still;
+        };
+        Wait(0.3);
+        (void)WaitUntil(settled, 8);
+        return last;
+    }
+    std::string Speaker() const { return Dialog().m_characterNameText->GetText(); }
+    // Taps the continue arrow through the rest of the talk.
+    void TalkToTheEnd() {
+        for (int i = 0; i < 6 && Talking(); ++i) {
+            Line();
+            ASSERT_TRUE(Tap("DialogNext"));
+            Wait(0.3);
+        }
+        EXPECT_FALSE(Talking()) << "the talk did not end";
+    }
+    static std::string Objective() {
+        const Ref<Object> text = Scenes::FindByName("MissionObjective");
+        return text ? text->Get<engine::Text>()->GetText() : std::string();
+    }
+    // The heading the quest arrow points along, and the one from the player to a thing.
+    static float ArrowHeading() { return game::QuestArrow::itself->object().WorldEuler().y; }
+    float HeadingTo(const Object& thing) const {
+        const Vec3 d = thing.Position() - Player()->Position();
+        float heading = std::atan2(d.x, d.z) * engine::kRadToDeg;
+        return heading < 0 ? heading + 360 : heading;
+    }
+    static float AngleBetween(float a, float b) { return std::abs(engine::DeltaAngle(a, b)); }
+    static bool ArrowShown() { return game::QuestArrow::itself && game::QuestArrow::itself->IsShown(); }
+    // Far off, the arrow at the feet points towards the thing; near it, the arrow hovers over it.
+    bool ArrowPointsAt(const Object& thing, float degrees = 5) const {
+        const game::QuestArrow& arrow = *game::QuestArrow::itself;
+        if (arrow.ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL)
+            return GroundDistance(arrow.m_arrowAnimator->object().Position(), thing.Position()) < 0.1f;
+        return AngleBetween(ArrowHeading(), HeadingTo(thing)) < degrees;
+    }
+
+    // In view and not under a widget, where a finger can reach it.
+    static bool InClearView(const Object& thing, float height = 0.5f) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
+        const bool on_screen = pixel.x > 60 && pixel.y > 60 && pixel.x < 1220 && pixel.y < 660;
+        return on_screen && !engine::UiEvents::HitTest({pixel.x, pixel.y});
+    }
+    // Taps the lawn a few steps ahead along the arrow until the thing it points at is in reach of a finger.
+    void FollowTheArrowTo(const Object& thing) {
+        for (int i = 0; i < 10 && !InClearView(thing); ++i) {
+            const float heading = ArrowHeading() * engine::kDegToRad;
+            const Vec3 ahead = Player()->Position() + Vec3{std::sin(heading), 0, std::cos(heading)} * 3.5f;
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ahead);
+            TapAt({pixel.x, pixel.y});
+            Wait(1.5);
+        }
+        Wait(0.5);
+    }
+
+    // The nearest loose item of a kind that lies in view.
+    Ref<Object> NearestInView(PickableItem::ITEM_TYPE type) {
+        Ref<Object> best;
+        float nearest = 1e9f;
+        for (const Ref<PickableItem>& item : Scenes::FindAll<PickableItem>()) {
+            if (item->itemType != type || item->object().Parent()) continue;
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(item->object().Position());
+            const bool on_screen = pixel.x > 40 && pixel.y > 40 && pixel.x < 1240 && pixel.y < 680;
+            if (!on_screen || engine::UiEvents::HitTest({pixel.x, pixel.y})) continue;
+            const float d = GroundDistance(item->object().Position(), Player()->Position());
+            if (d < nearest) {
+                nearest = d;
+                best = &item->object();
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysHello) {
+    // Bram has a mission to give, so he asks for nothing himself.
+    StartOnTheSquare(R"({"currentMissionIndex":1,"currentObjective":0})");
+
+    // Someone waves with a bubble over their head: the food in it is what they would like.
+    Ref<Object> bubble;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const Ref<engine::Image>& image : Scenes::FindAll<engine::Image>()) {
+                const Ref<Object> parent = image->object().Parent();
+                if (image->object().name == "Icon" && parent && parent->name == "NPCRequestBubble" &&
+                    parent->IsActive()) {
+                    bubble = parent;
+                    return true;
+                }
+            }
+            return false;
+        },
+        40))
+        << "nobody asked for anything";
+    const Ref<engine::Image> icon = bubble->Find("Icon")->Get<engine::Image>();
+    Ref<game::Character> asker;
+    for (const Ref<game::Character>& who : Scenes::FindAll<game::Character>()) {
+        if (!asker || GroundDistance(who->object().Position(), bubble->Position()) <
+                          GroundDistance(asker->object().Position(), bubble->Position()))
+            asker = who;
+    }
+    ASSERT_TRUE(asker);
+    EXPECT_TRUE(asker->m_animator->GetBool("Waving")) << "asks without waving";
+    const content::FoodItem* wanted = nullptr;
+    for (const content::FoodItem& food : content::FoodItems()) {
+        const auto sprite = content::EmojiSprite(food.icon);
+        if (sprite && icon->GetSprite().texture == sprite->texture && icon->GetSprite().region.x == sprite->region.x &&
+            icon->GetSprite().region.y == sprite->region.y)
+            wanted = &food;
+    }
+    ASSERT_TRUE(wanted) << "the bubble shows no food";
+    SCOPED_TRACE(std::string(asker->characterName) + " wants " + std::string(wanted->id));
+
+    // Fetch it: a tap on the food walks there and picks it up.
+    const Ref<Object> food = NearestInView(wanted->type);
+    ASSERT_TRUE(food) << "no " << wanted->id << " in view";
+    TapItem(*food);
+    ASSERT_TRUE(WaitUntil([&] { return Controller()->ReturnIfItemIsPicked(); }, 15)) << "did not pick it up";
+
+    // Hand it over: a tap on the neighbour walks there, and the food goes from the hand.
+    TapInhabitant(asker->object());
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to talk";
+    EXPECT_FALSE(food) << "the food was not handed over";
+    EXPECT_EQ(Speaker(), asker->characterName);
+    EXPECT_EQ(Line(), "Thanks! Here, I got something for you too");
+    const auto things = [] { return static_cast<int>(Scenes::FindAll<game::InteractableObject>().size()); };
+    const int things_before = things();
+    TalkToTheEnd();
+    WaitFrames(2);
+    EXPECT_FALSE(bubble->IsActive()) << "still asking after the thanks";
+    EXPECT_TRUE(Scenes::FindByName("HeartsParticle")) << "no hearts";
+    EXPECT_EQ(things(), things_before + 1) << "no present";
+    EXPECT_FALSE(asker->m_animator->GetBool("Waving")) << "still waving after the thanks";
+    Wait(1.5);
+
+    // Another neighbour, asked nothing, just says hello.
+    Ref<game::Character> other;
+    for (const Ref<game::Character>& who : Scenes::FindAll<game::Character>()) {
+        const auto request = who->ReturnMiniInteraction();
+        const bool asking = request && request->ReturnIfInteractionIsActive();
+        if (who != asker && !asking && who->object().name == "NanaPlum") other = who;
+    }
+    ASSERT_TRUE(other);
+    TapInhabitant(other->object());
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15));
+    EXPECT_EQ(Speaker(), "Nana Plum");
+    EXPECT_EQ(Line(), "My, how you have grown!");
+    EXPECT_TRUE(other->m_animator->GetBool("Talking")) << "talks without moving";
+    TalkToTheEnd();
+}
+
+TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckpointAndEndsInItsReward) {
+    StartOnTheSquare(R"({"currentMissionIndex":1,"currentObjective":0})");
+    const Ref<Object> bram = Scenes::FindByName("Bram");
+    ASSERT_TRUE(bram);
+    EXPECT_EQ(Objective(), "Say hello to Bram");
+    ASSERT_TRUE(WaitUntil([] { return ArrowShown(); }, 2)) << "no arrow";
+    EXPECT_TRUE(ArrowPointsAt(*bram)) << "the arrow does not point at Bram";
+
+    const auto hello = [&] {
+        TapInhabitant(*bram);
+        ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to Bram";
+        EXPECT_EQ(Speaker(), "Bram");
+        EXPECT_EQ(Line(), "Hi! I am Bram.");
+        TalkToTheEnd();
+        EXPECT_EQ(Objective(), "Pick up a pinecone");
+    };
+    hello();
+
+    // The arrow swings to the nearest pinecone; a tap there picks it up, once the camera is back from the close-up.
+    ASSERT_TRUE(WaitUntil([] { return ArrowShown(); }, 2));
+    Wait(1.5);
+    Ref<Object> pinecone = NearestInView(PickableItem::ITEM_TYPE::PINECONE);
+    ASSERT_TRUE(pinecone);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowPointsAt(*pinecone); }, 2)) << "the arrow does not point at the pinecone";
+    TapItem(*pinecone);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Bring it to Bram"; }, 15));
+    ASSERT_TRUE(WaitUntil([] { return ArrowShown(); }, 2));
+    EXPECT_TRUE(WaitUntil([&] { return ArrowPointsAt(*bram, 8); }, 2)) << "the arrow does not lead back to Bram";
+
+    // Halfway, the app is closed: it opens at the mission's last checkpoint, the hello.
+    Relaunch();
+    WaitForTheMap();
+    EXPECT_EQ(Objective(), "Say hello to Bram");
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+    const Ref<Object> bram_again = Scenes::FindByName("Bram");
+    ASSERT_TRUE(bram_again);
+    const Object& bram_now = *bram_again;
+    TapInhabitant(bram_now);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15));
+    TalkToTheEnd();
+    ASSERT_EQ(Objective(), "Pick up a pinecone");
+    Wait(1.5);
+    pinecone = NearestInView(PickableItem::ITEM_TYPE::PINECONE);
+    ASSERT_TRUE(pinecone);
+    TapItem(*pinecone);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Bring it to Bram"; }, 15));
+
+    // Bringing it over counts, though Bram only says hello; then he has his say.
+    Wait(1);
+    TapInhabitant(bram_now);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to Bram";
+    EXPECT_FALSE(Controller()->ReturnIfItemIsPicked()) << "still holding the pinecone";
+    TalkToTheEnd();
+    ASSERT_EQ(Objective(), "Talk to Bram") << "the pinecone did not count";
+    Wait(1.5);
+    TapInhabitant(bram_now);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15));
+    EXPECT_EQ(Line(), "A pinecone! Thank you!");
+    TalkToTheEnd();
+
+    // The reward: the mission-complete card with Bram's axe; its button carries on with the next mission.
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 5)) << "no mission-complete card";
+    EXPECT_TRUE(Scenes::FindByName("RewardFrame")) << "no reward shown";
+    ASSERT_TRUE(Tap("MissionContinue"));
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Talk to Bram"; }, 5));
+    EXPECT_EQ(Scenes::FindByName("MissionName")->Get<engine::Text>()->GetText(), "Chop Chop!");
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":2,"currentObjective":0})");
+    EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::AXE))
+        << "no axe for the player";
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// A new player's first mission: the arrow leads to the big tree and to the Mayor, then through the garden hut's
+// gate into the tutorial garden, where they pick up an apple and eat it, and back out to the town for the reward.
+class FirstMissionJourney : public TownsfolkJourney {};
+
+TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    SavedData::SetInt("LastSceneLoaded", kMainMap);
+    SavedData::SetInt("ZoomIndex", 3);
+    Quit();
+    Launch({}, kMainMap);
+    WaitForTheMap();
+    EXPECT_EQ(Objective(), "Walk to the big tree");
+    const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*tree); }, 2)) << "no arrow to the tree";
+    TapWorld(*tree, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "never got to the tree";
+
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*mayor); }, 2)) << "no arrow to the Mayor";
+    FollowTheArrowTo(*mayor);
+    TapInhabitant(*mayor);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to the Mayor";
+    EXPECT_EQ(Line(), "Hello, little friend!");
+    TalkToTheEnd();
+    ASSERT_EQ(Objective(), "Go in the little hut");
+    Wait(1.5);
+
+    const Ref<Object> gate = Scenes::FindByName("GardenGate");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*gate); }, 2)) << "no arrow to the hut";
+    FollowTheArrowTo(*gate);
+    TapWorld(*gate, 0);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == 21 && Player(); }, 20)) << "not in the garden";
+    Wait(2);
+    EXPECT_EQ(Objective(), "Pick up the apple");
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":0,"currentObjective":3})");
+
+    // The gate behind the player stays shut until the mission asks to go back out.
+    const Ref<Object> apple = Scenes::FindByName("Apple");
+    ASSERT_TRUE(apple);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*apple); }, 2)) << "no arrow to the apple";
+    FollowTheArrowTo(*apple);
+    TapItem(*apple);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Munch the apple"; }, 15)) << "did not pick up the apple";
+    EXPECT_EQ(Scenes::ActiveIndex(), 21);
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
+    ASSERT_TRUE(Tap("EatButton"));
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
+    EXPECT_FALSE(apple) << "the apple is still there";
+    Wait(1);
+
+    const Ref<Object> exit = Scenes::FindByName("GardenExit");
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*exit); }, 2)) << "no arrow to the way out";
+    FollowTheArrowTo(*exit);
+    TapWorld(*exit, 0);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 20)) << "still in the garden";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 5)) << "no reward for the first mission";
+    ASSERT_TRUE(Tap("MissionContinue"));
+
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
+    EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+}
+
+}  // namespace
+}  // namespace tests
