@@ -32,6 +32,12 @@ Objective Make(const Step& step) {
     return objective;
 }
 
+// The spotlight shows the child which button to tap.
+Objective Spotlit(Objective objective, const engine::Ref<engine::Object>& target) {
+    if (target) objective.m_tutorialTargets = {target};
+    return objective;
+}
+
 Objective Gather(const char* name, Type type, int count) {
     Objective objective({Kind::COLLECT, nullptr, game::Resource(type, count)});
     objective.objectiveName = name;
@@ -106,8 +112,8 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                true,
                {"Let us build you a house!", "We need wood and stones."}}),
          Gather("Get wood", Type::WOOD, 6), Gather("Get stones", Type::STONE, 4),
-         Make({"Tap the hammer", Kind::CLICK, t.build_button}), Make({"Put your house down", Kind::CONSTRUCT, t.house}),
-         Make({"Wait for your house", Kind::BUILD, t.house})},
+         Spotlit(Make({"Tap the hammer", Kind::CLICK, t.build_button}), t.build_button),
+         Make({"Put your house down", Kind::CONSTRUCT, t.house}), Make({"Wait for your house", Kind::BUILD, t.house})},
         Coins(40)));
     Mission visit =
         Chapter("Home Sweet Home", {Make({"Go in your house", Kind::GO_INSIDE_HOUSE, t.house, true})}, Coins(10));

@@ -6,6 +6,7 @@
 #include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/switch_icons.h"
+#include "content/screens/tutorial_spotlight.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -149,6 +150,7 @@ Object& BuildHud(const HudOptions& options) {
     BuildCollectionBook(hud);
     AddPause(hud, options);
     system.m_transition_animator = &AddSceneTransition(hud);
+    BuildTutorialSpotlight();
     return hud;
 }
 
