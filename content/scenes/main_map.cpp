@@ -256,7 +256,7 @@ void BuildMainMap() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildBuildingGround(BuildHud());
+    BuildBuildingGround(BuildHud({.zoom_buttons = true}));
     BuildDialogBubble();
     BuildPhotoMode();
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
