@@ -169,7 +169,7 @@ GraphRef OverlayGraph() {
                                 .Loop()
                                 .Active("Shade", {{0, true}})
                                 .Property("Shade", "color.a", {{0, 1}}, kShadeColor)
-                                .Scale("Fill/Ring", {{0, one}, {0.55f, {1.08f, 1.08f, 1}}, {1.1f, one}}))
+                                .Scale("SpotlightFill/Ring", {{0, one}, {0.55f, {1.08f, 1.08f, 1}}, {1.1f, one}}))
             .State("Out", ClipBuilder("FadeOut", 0.25f)
                               .Active("Shade", {{0, true}, {0.25f, false}})
                               .Property("Shade", "color.a", {{0, 1}, {0.25f, 0}}, kShadeColor))
@@ -232,7 +232,7 @@ Object& BuildTutorialSpotlight() {
     redraw.shade = &shade;
     redraw.material = material;
 
-    Object& fill = root.AddChild("Fill");
+    Object& fill = root.AddChild("SpotlightFill");
     fill.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {kRingBox, kRingBox}).SetPivot({0.5f, 0.5f});
     Object& ring_object = fill.AddChild("Ring");
     ring_object.Add<RectTransform>().Stretch();
@@ -247,7 +247,7 @@ Object& BuildTutorialSpotlight() {
     tutorial.m_fill = &fill;
 
     // Placed by the rules a little under the hole's centre, with the fingertip there.
-    Object& finger = root.AddChild("Finger");
+    Object& finger = root.AddChild("SpotlightFinger");
     finger.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {kHandSize, kHandSize}).SetPivot({0.5f, 0.5f});
     Object& hand = finger.AddChild("Hand");
     hand.Add<RectTransform>().Stretch();
