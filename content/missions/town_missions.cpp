@@ -36,6 +36,12 @@ Objective Make(const Step& step) {
     return objective;
 }
 
+// The spotlight shows the child which button to tap.
+Objective Spotlit(Objective objective, const engine::Ref<engine::Object>& target) {
+    if (target) objective.m_tutorialTargets = {target};
+    return objective;
+}
+
 Objective Gather(const char* name, Type type, int count) {
     Objective objective({Kind::COLLECT, nullptr, game::Resource(type, count)});
     objective.objectiveName = name;
@@ -83,7 +89,8 @@ Mission BuildMission(const MissionTargets& t, BuildPlan plan, bool through_toggl
     std::vector<Objective> objectives{Make(plan.talk)};
     for (Objective& gather : plan.gather) objectives.push_back(std::move(gather));
     // The first build shows where the table opens; the table's own buttons need no pointing.
-    if (through_toggle) objectives.push_back(Make({"Tap the hammer", Kind::CLICK, t.build_button}));
+    if (through_toggle)
+        objectives.push_back(Spotlit(Make({"Tap the hammer", Kind::CLICK, t.build_button}), t.build_button));
     objectives.push_back(Make({plan.place, Kind::CONSTRUCT, building}));
     objectives.push_back(Make({plan.wait, Kind::BUILD, building}));
     Mission mission = Chapter(plan.name, std::move(objectives), Coins(plan.coins));

@@ -201,7 +201,7 @@ void BuildMainMap() {
         player->name = "Player";
     const SquareFolk folk = BuildSquare();
     const FirstSteps first_steps = BuildFirstSteps();
-    Object& hud = BuildHud();
+    Object& hud = BuildHud({.zoom_buttons = true});
     BuildBuildingGround(hud);
     BuildDialogBubble();
     BuildMissionCompletePanel();

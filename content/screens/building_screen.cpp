@@ -9,6 +9,7 @@
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
@@ -91,15 +92,31 @@ const Card kCards[] = {
     {"FishingHut", "🎣", kLeaf}, {"BathHouse", "🛁", kSky},     {"Mall", "🛍️", kSun},
 };
 
-Object& Counter(Object& parent, const char* name, Vec2 at, ResourceIcon icon) {
-    Object& counter = game_ui::Panel(parent, name, {{0.5f, 1}, at, {170, 80}}, kCream);
+// The picture on the left, the number beside it.
+Object& Counter(Object& parent, const char* name, Vec2 anchor, Vec2 at, ResourceIcon icon) {
+    Object& counter = game_ui::Panel(parent, name, {anchor, at, {170, 76}}, kCream);
     Object& picture = counter.AddChild("Icon");
-    picture.Add<RectTransform>().Place({0, 0.5f}, {42, 0}, {60, 60});
+    picture.Add<RectTransform>().Place({0, 0.5f}, {12, 0}, {58, 58});
     picture.Add<Image>().SetSprite(*ResourceIconSprite(icon)).SetRaycastTarget(false);
     Text& count = game_ui::Label(counter, "0", 40);
-    count.object().Get<RectTransform>()->Place({1, 0.5f}, {-52, 0}, {90, 60});
+    count.object().Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
     return counter;
 }
+
+// A world canvas as wide as the screen's shape, so that what is anchored to its sides sits by the screen's edges.
+class FitScreenShape final : public engine::Component {
+public:
+    static Vec2 Size() {
+        const Vec2 screen = glm::max(engine::Screen::Size(), Vec2(1));
+        return {720 * screen.x / screen.y, 720};
+    }
+
+private:
+    void OnUpdate() override {
+        const Ref<RectTransform> rect = object().Get<RectTransform>();
+        if (rect && rect->SizeDelta() != Size()) rect->SetSizeDelta(Size());
+    }
+};
 
 }  // namespace
 
@@ -109,9 +126,10 @@ Object& BuildBuildingUi(Object& hud) {
     auto& ui = root.Add<game::BuildingUI>();
 
     Object& toggle = root.AddChild("BuildToggle");
-    toggle.Add<RectTransform>().Place({1, 0}, {-86, 86}, {130, 130});
+    toggle.Add<RectTransform>().Place({1, 0}, {-hud_layout::kMargin, hud_layout::kMargin},
+                                      {hud_layout::kHammer, hud_layout::kHammer});
     ui.m_openUIbutton =
-        &game_ui::RoundButton(toggle, "BuildToggleButton", {{0.5f, 0.5f}, {0, 0}, {130, 130}}, kSun, "🔨", 66);
+        &game_ui::RoundButton(toggle, "BuildToggleButton", {{0.5f, 0.5f}, {0, 0}, {128, 128}}, kSun, "🔨", 66);
     ui.m_togglePanelCont = &toggle;
 
     // The table pops in from a child, so that hiding it never stops the animator.
@@ -121,9 +139,9 @@ Object& BuildBuildingUi(Object& hud) {
     ui.m_buildingUItable = &table;
     ui.m_closeUIbutton =
         &game_ui::RoundButton(body, "BuildTableClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
-    ui.m_logPlaceholder = &Counter(table, "TableWood", {-200, -60}, ResourceIcon::Wood);
-    ui.m_stonePlaceholder = &Counter(table, "TableStone", {0, -60}, ResourceIcon::Stone);
-    ui.m_coinPlaceholder = &Counter(table, "TableCoins", {200, -60}, ResourceIcon::Coin);
+    ui.m_logPlaceholder = &Counter(table, "TableWood", {0.5f, 1}, {-200, -60}, ResourceIcon::Wood);
+    ui.m_stonePlaceholder = &Counter(table, "TableStone", {0.5f, 1}, {0, -60}, ResourceIcon::Stone);
+    ui.m_coinPlaceholder = &Counter(table, "TableCoins", {0.5f, 1}, {200, -60}, ResourceIcon::Coin);
 
     for (int i = 0; i < 6; ++i) {
         const Card& card = kCards[i];
@@ -172,13 +190,16 @@ Object& BuildResourceCounters(Object& world_camera) {
     // it the same size on screen at every zoom.
     constexpr float kUnitsPerPixel = 6.f / 720;  // the view is 6 units tall at the nearest zoom
     Object& root = world_camera.AddChild("ResourceCounters", {0, 0, 1});
-    root.Add<RectTransform>().SetSizeDelta({960, 720});
+    root.Add<RectTransform>().SetSizeDelta(FitScreenShape::Size());
     root.Add<Canvas>().SetWorld({.scale = 1});
+    root.Add<FitScreenShape>();
     root.SetLocalScale(Vec3(kUnitsPerPixel));
     auto& system = root.Add<game::ResourceSystem>();
-    system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {-190, -60}, ResourceIcon::Wood);
-    system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, -60}, ResourceIcon::Stone);
-    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {190, -60}, ResourceIcon::Coin);
+    // Down the left edge, out of the way of the play in the middle.
+    const auto at = [](int row) { return Vec2(hud_layout::kMargin, hud_layout::kCounterTop - row * 88.f); };
+    system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, at(0), ResourceIcon::Wood);
+    system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, at(1), ResourceIcon::Stone);
+    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {0, 1}, at(2), ResourceIcon::Coin);
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);

@@ -7,6 +7,7 @@
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
+#include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/render/texture.h"
@@ -265,7 +266,9 @@ Object& BuildCollectionBook(Object& hud) {
 
     kit::Widget hud_widget(hud);
     kit::Widget open =
-        hud_widget.IconButton("📖", {.place = {.anchor = {1, 1}, .position = {-18, -140}, .size = {104, 104}},
+        hud_widget.IconButton("📖", {.place = {.anchor = {1, 1},
+                                              .position = {-hud_layout::kMargin, hud_layout::ColumnTop(2)},
+                                              .size = {hud_layout::kButton, hud_layout::kButton}},
                                     .color = p::kPurple,
                                     .icon_size = 58});
     open.object().name = "CollectionButton";

@@ -7,10 +7,12 @@
 #include "content/screens/game_ui.h"
 #include "content/screens/hand_buttons.h"
 #include "content/screens/switch_icons.h"
+#include "content/screens/tutorial_spotlight.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -109,8 +111,10 @@ namespace {
 
 void AddPause(Object& hud, const HudOptions& options) {
     const auto& icons = game_ui::Icons();
-    engine::Button& corner = game_ui::IconButton(hud, "PauseButton", {{1, 1}, {-70, -70}, {104, 104}}, kSun,
-                                                 options.is_interior ? icons.back : icons.pause);
+    using namespace hud_layout;
+    engine::Button& corner =
+        game_ui::IconButton(hud, "PauseButton", {{1, 1}, {-kMargin, ColumnTop(0)}, {kButton, kButton}}, kSun,
+                            options.is_interior ? icons.back : icons.pause);
 
     Object& root = hud.AddChild("PausePanel");
     root.Add<RectTransform>().Stretch();
@@ -140,14 +144,32 @@ void AddPause(Object& hud, const HudOptions& options) {
     animator.update_mode = engine::AnimatorUpdate::Unscaled;
 }
 
+// Left of the hammer: in above out, as a map's zoom reads.
+void AddZoomButtons(Object& hud, game::UISystem& system) {
+    using namespace hud_layout;
+    Object& zoom = hud.AddChild("ZoomPlaceholder");
+    zoom.Add<RectTransform>().Place({1, 0}, {-(kMargin + kHammer + kGap), kMargin},
+                                    {kZoomButton, 2 * kZoomButton + kGap});
+    system.m_zoomPlaceholder = &zoom;
+    system.m_zoomInBtn =
+        &game_ui::RoundButton(zoom, "ZoomIn", {{0.5f, 1}, {0, 0}, {kZoomButton, kZoomButton}}, kCream, "➕", 48);
+    system.m_zoomOutBtn =
+        &game_ui::RoundButton(zoom, "ZoomOut", {{0.5f, 0}, {0, 0}, {kZoomButton, kZoomButton}}, kCream, "➖", 48);
+}
+
 }  // namespace
 
 Object& BuildHud(const HudOptions& options) {
     Object& hud = game_ui::Canvas("HUD", 10);
+    // Matching the height, as the kit's screens do, so that the HUD's units are those of the photo button and the
+    // counters beside it at every screen shape.
+    hud.Get<engine::Canvas>()->SetScreen({.reference_size = {1280, 720}, .match = 1, .sort_order = 10});
     auto& system = hud.Add<game::UISystem>();
     if (options.minigame_button) {
-        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0.5f}, {86, 0}, {120, 120}}, kSea, "🎮", 60);
+        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0}, {hud_layout::kMargin, hud_layout::kMargin}, {124, 124}},
+                             kSea, "🎮", 64);
     }
+    if (options.zoom_buttons) AddZoomButtons(hud, system);
     BuildCollectionBook(hud);
     BuildFishingButton(hud);
     BuildItemButtons(hud);
@@ -161,6 +183,7 @@ Object& BuildHud(const HudOptions& options) {
     system.m_throwButton = &toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
     system.m_transition_animator = &AddSceneTransition(hud);
+    BuildTutorialSpotlight();
     return hud;
 }
 

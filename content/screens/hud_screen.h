@@ -14,7 +14,23 @@ struct HudOptions {
     // The corner button leads back to the map instead of pausing: only in mini-games.
     bool is_interior = false;
     bool minigame_button = true;
+    // The zoom pair beside the hammer: only on the town's map, where the camera zooms.
+    bool zoom_buttons = false;
 };
+
+// The HUD's corners, in canvas units at 720 rows, so that the features that add buttons to it line them up: a
+// column down the right edge (pause, photo, book), the hammer and the zoom pair in the bottom right, the mini-game
+// button in the bottom left and the counters down the left edge, under the mission card of the top left.
+namespace hud_layout {
+inline constexpr float kMargin = 24;
+inline constexpr float kButton = 108;  // the right column's buttons
+inline constexpr float kGap = 16;
+// The top-right corner of the right column's button `row` (0 = pause), from the top-right corner of the screen.
+inline constexpr float ColumnTop(int row) { return -(kMargin + row * (kButton + kGap)); }
+inline constexpr float kHammer = 128;
+inline constexpr float kZoomButton = 96;
+inline constexpr float kCounterTop = -196;  // under the mission card
+}  // namespace hud_layout
 
 engine::Object& BuildHud(const HudOptions& options = {});
 

@@ -5,6 +5,7 @@
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/screen.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "engine/core/scenes.h"
@@ -157,8 +158,10 @@ Object& BuildPhotoMode() {
     auto& photo = root.Add<game::PhotoMode>();
     photo.m_fpvCamera = kPhotoCamera.Prototype();
 
-    photo.m_toggleButton =
-        &game_ui::RoundButton(root, "PhotoModeButton", {{1, 1}, {-70, -190}, {104, 104}}, kSea, "📷", 52);
+    photo.m_toggleButton = &game_ui::RoundButton(
+        root, "PhotoModeButton",
+        {{1, 1}, {-hud_layout::kMargin, hud_layout::ColumnTop(1)}, {hud_layout::kButton, hud_layout::kButton}}, kSea,
+        "📷", 54);
 
     Object& overlay = root.AddChild("PhotoOverlay");
     overlay.Add<RectTransform>().Stretch();

@@ -143,6 +143,10 @@ void Outline::Modify(UiGeometry& geometry) const {
 void Outline::OnEnable() { MarkUiChanged(); }
 void Outline::OnDisable() { MarkUiChanged(); }
 
+bool CustomGraphic::HitsLocal(Vec2 point) const {
+    return hits ? LocalRect().Contains(point) && hits(point, LocalRect()) : Graphic::HitsLocal(point);
+}
+
 void CustomGraphic::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     if (!fill) return;
     fill(out, LocalRect());

@@ -128,11 +128,14 @@ private:
 };
 
 // A graphic whose caller fills the triangles, in the rectangle's own units; call MarkChanged when they change.
+// `hits`, when set, decides which points of the rectangle the pointer hits, such as all but a hole.
 class CustomGraphic final : public Graphic {
 public:
     std::function<void(UiGeometry& out, const Rect& rect)> fill;
+    std::function<bool(Vec2 point, const Rect& rect)> hits;
 
     void Populate(UiGeometry& out, float pixels_per_unit) const override;
+    bool HitsLocal(Vec2 point) const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/core/dialog/tutorial_ui.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/building_ui/building_ui.h"
 
 namespace game {
 
@@ -18,11 +22,27 @@ namespace {
 
 using Menu = UISystem::MENU_STATE;
 
-// The hole is placed in screen fractions; the target's rectangle gives its pixels.
-Vec2 ScreenFraction(const Ref<Object>& target) {
+// Where a target stands on screen, in pixels: the centre of its rectangle, or its position for a non-UI object.
+Vec2 ScreenPixel(const Ref<Object>& target) {
     const Ref<engine::RectTransform> rect = target->Get<engine::RectTransform>();
-    const Vec2 pixel = rect ? rect->ScreenRect().Center() : Vec2(target->Position());
-    return pixel / engine::Screen::Size();
+    return rect ? rect->ScreenRect().Center() : Vec2(target->Position());
+}
+
+// The hole is placed in screen fractions.
+Vec2 ScreenFraction(const Ref<Object>& target) { return ScreenPixel(target) / engine::Screen::Size(); }
+
+// A UI object's rectangle is placed by its anchors, not its position: centre it on a screen pixel of its parent.
+void PlaceAtPixel(Object& object, Vec2 pixel) {
+    const Ref<engine::RectTransform> rect = object.Get<engine::RectTransform>();
+    const Ref<engine::RectTransform> parent =
+        object.Parent() ? object.Parent()->Get<engine::RectTransform>() : Ref<engine::RectTransform>();
+    if (!rect || !parent) {
+        object.SetPosition(Vec3(pixel, 0));
+        return;
+    }
+    const std::optional<Vec2> local = parent->ScreenToLocal(pixel);
+    if (!local) return;
+    rect->SetAnchors(parent->Pivot(), parent->Pivot()).SetAnchoredPosition(*local);
 }
 
 }  // namespace
@@ -36,18 +56,26 @@ void TutorialUI::Init() {
 
 void TutorialUI::SetTutorialFillActive(std::vector<Ref<Object>> _targetsObject, bool _state) {
     if (_state) {
+        if (const Ref<BuildingUI> building = BuildingUI::itself) {
+            building->SetBuildingModeActive(false, nullptr);
+            building->SetBuildingTableUIActive(false);
+        }
         UISystem::currentMenuState = Menu::TUTORIAL;
     } else if (UISystem::currentMenuState == Menu::TUTORIAL) {
         UISystem::currentMenuState = Menu::NONE;
     }
     if (!_targetsObject.empty()) {
+        if (_state) {
+            if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence())
+                player->ChangeState(PlayerController::PLAYER_STATE::CANT_WALK, true);
+        }
         m_tutorialSequence = _targetsObject;
         currentSequenceIndex = 0;
         if (m_tutorialFillMaterial) {
             const engine::Color offset = m_tutorialFillMaterial->GetColor("_Offset", {0, 0, 0, 0});
             materialOffsetLerpStart = {offset.r, offset.g};
         }
-        materialOffsetLerpFinish = ScreenFraction(m_tutorialSequence.front());
+        if (m_tutorialSequence.front()) materialOffsetLerpFinish = ScreenFraction(m_tutorialSequence.front());
         transitionDeltaTime = 0;
         SizeForCurrentTarget();
     }
@@ -61,20 +89,26 @@ void TutorialUI::SetTutorialFillActive(std::vector<Ref<Object>> _targetsObject, 
 void TutorialUI::SizeForCurrentTarget() {
     if (materialLerpScaleFinish != 0) materialLerpScaleStart = materialLerpScaleFinish;
     const Ref<Object>& target = m_tutorialSequence[currentSequenceIndex];
+    if (!target) return;
     const Ref<engine::RectTransform> rect =
         target->GetInChildren<engine::RectTransform>(engine::Search::IncludeInactive);
     const float width = rect ? rect->ScreenRect().width : 0;
     materialLerpScaleFinish = width / static_cast<float>(engine::Screen::Width());
     yPositionForPointer = width / 3;
     scaleForRaycaster = width * 0.001953125f + 0.1f;
-    if (m_fill) m_fill->SetLocalScale(Vec3(scaleForRaycaster));
+    if (!m_fill) return;
+    if (const Ref<engine::RectTransform> fill = m_fill->Get<engine::RectTransform>())
+        fill->SetLocalScale(Vec3(scaleForRaycaster));
+    else
+        m_fill->SetLocalScale(Vec3(scaleForRaycaster));
 }
 
 void TutorialUI::OnUpdate() {
     if (m_tutorialSequence.empty()) return;
     const Ref<Object>& target = m_tutorialSequence[currentSequenceIndex];
     if (!target) return;
-    if (m_fill) m_fill->SetPosition(target->Position());
+    const Vec2 pixel = ScreenPixel(target);
+    if (m_fill) PlaceAtPixel(*m_fill, pixel);
     const float t = std::clamp(transitionDeltaTime + engine::Time::Delta() * TRANSITION_SPEED, 0.f, 1.f);
     transitionDeltaTime = t;
     materialOffsetLerpFinish = ScreenFraction(target);
@@ -84,8 +118,7 @@ void TutorialUI::OnUpdate() {
         m_tutorialFillMaterial->SetFloat(
             "_Radius", materialLerpScaleStart + t * (materialLerpScaleFinish - materialLerpScaleStart));
     }
-    if (m_fingerPointer && m_fill)
-        m_fingerPointer->object().SetPosition(m_fill->Position() - Vec3(0, yPositionForPointer, 0));
+    if (m_fingerPointer) PlaceAtPixel(m_fingerPointer->object(), pixel - Vec2(0, yPositionForPointer));
     if (engine::Input::PointerDown() && engine::UiEvents::Selected() == target && !clickOnCooldown)
         StartRoutine(Advance());
 }
@@ -97,7 +130,8 @@ engine::Routine TutorialUI::Advance() {
         materialOffsetLerpStart = materialOffsetLerpFinish;
         transitionDeltaTime = 0;
         ++currentSequenceIndex;
-        materialOffsetLerpFinish = ScreenFraction(m_tutorialSequence[currentSequenceIndex]);
+        if (m_tutorialSequence[currentSequenceIndex])
+            materialOffsetLerpFinish = ScreenFraction(m_tutorialSequence[currentSequenceIndex]);
         SizeForCurrentTarget();
     }
     clickOnCooldown = false;

@@ -6,11 +6,15 @@
 #include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 
+namespace engine {
+class Graphic;
+}
+
 namespace game {
 
 class TutorialUI : public Component {
 public:
-    static constexpr float TRANSITION_SPEED = 3.0f;  // glides a second
+    static constexpr float TRANSITION_SPEED = 3.0f;  // the glide lasts 1/3 s
 
     static inline Ref<TutorialUI> itself;
     // True while the spotlight runs.
@@ -19,8 +23,9 @@ public:
     // Bool "Enabled".
     Ref<engine::Animator> m_fingerPointer;
     Ref<Object> m_fill;
-    Ref<engine::Image> m_tutorialImage;
-    // "_Offset": the hole's centre as fractions of the screen; "_Radius": its size as a fraction of the width.
+    // The darkened overlay; it draws its hole from the material below.
+    Ref<engine::Graphic> m_tutorialImage;
+    // "_Offset": the hole's centre as fractions of the screen; "_Radius": its radius as a fraction of the width.
     SharedMaterial m_tutorialFillMaterial;
     std::vector<Ref<Object>> m_tutorialSequence;
     Ref<engine::Animator> m_animator;

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "game/core/collection_book/mission_complete_ui.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/dialog/tutorial_ui.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
@@ -56,6 +57,12 @@ bool NeedsCount(const Objective& objective) {
 void Objective::CallTriggerAction() { m_ObjectiveTriggerAction.Invoke(); }
 
 void Objective::CallCompleteAction() { m_ObjectiveCompletionAction.Invoke(); }
+
+void Objective::CallTutorial() {
+    if (!TutorialUI::itself) TutorialUI::Init();
+    if (TutorialUI::itself && !m_tutorialTargets.empty())
+        TutorialUI::itself->SetTutorialFillActive(m_tutorialTargets, true);
+}
 
 bool Objective::CheckIfItemDroppedIsObjective(const PickableItem& item) const {
     const EventTracker::GameEvent& wanted = m_objectiveCompletionEvent;
@@ -127,6 +134,8 @@ void Mission::StartMission() {
     if (!IsBound() || !ReturnCurrentObjective()) return;
     ReturnCurrentObjective()->CallTriggerAction();
     if (!IsBound() || !ReturnCurrentObjective()) return;
+    ReturnCurrentObjective()->CallTutorial();
+    if (!IsBound() || !ReturnCurrentObjective()) return;
     const EventTracker::GameEvent& wanted = ReturnCurrentObjective()->m_objectiveCompletionEvent;
     if (wanted.eventType == Kind::GO_INSIDE_HOUSE) FindRightBuildingTransitionInScene(wanted.eventObject);
 }
@@ -135,6 +144,7 @@ void Mission::NextObjective() {
     if (!PlayerExists() || !MissionsEnabled()) return;
     Objective* completed = ReturnCurrentObjective();
     if (!completed) return;
+    if (TutorialUI::itself) TutorialUI::itself->SetTutorialFillActive({}, false);
     engine::Log::Info("Objective completed: {}", completed->objectiveName);
     completed->CallCompleteAction();
     // The completion handlers may have moved the chain on or added objectives: read everything afresh.
@@ -146,6 +156,8 @@ void Mission::NextObjective() {
     }
     AnalyticsWrapper::TrackMissionProgress(missionName, ReturnCurrentObjective()->objectiveName);
     ReturnCurrentObjective()->CallTriggerAction();
+    if (!IsBound()) return;
+    ReturnCurrentObjective()->CallTutorial();
     if (!IsBound()) return;
     AffectObjectInProgression::UpdateAffectedObjects();
     if (!IsBound()) return;
@@ -167,6 +179,8 @@ void Mission::SetObjectiveIndex(int index) {
     if (!PlayerExists() || !ReturnObjectiveByIndex(currentObjective) || !ReturnObjectiveByIndex(index)) return;
     currentObjective = index;
     ReturnCurrentObjective()->CallTriggerAction();
+    if (!IsBound()) return;
+    ReturnCurrentObjective()->CallTutorial();
     if (!IsBound()) return;
     const Objective& current = *ReturnCurrentObjective();
     MissionManager::itself->UpdateObjective(current.objectiveName, true);

@@ -78,5 +78,82 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     EXPECT_LT(GroundDistance(Player()->Position(), after_drag), 0.05f) << "not where it was left";
 }
 
+constexpr int kCharacterSelection = 2;
+constexpr int kCarSelection = 3;
+constexpr int kHome = 7;
+constexpr Vec3 kHomeDoor{-19, 0, 1.9f};
+constexpr Vec3 kDoorstep{-19, 0, -1.5f};
+constexpr float kFarthestView = 5;  // the camera's size at the last zoom step, index 3
+
+// A new player comes to town by taps, zooms out, walks to the home's door and goes in; a relaunch by taps resumes in
+// the home, with the place at the door and the zoom kept.
+class ZoomAndHomeJourney : public MainMapWalkJourney {
+protected:
+    void TapPresent() {
+        const Ref<Object> present = Scenes::FindByName("Gift_DARK");
+        ASSERT_TRUE(present);
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(present->Position() + Vec3{0, 0.6f, 0});
+        TapAt({pixel.x, pixel.y});
+        WaitFrames(3);
+    }
+    // Start, and the present opened and chosen.
+    void ChooseTheCharacter(int taps) {
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        WaitFrames(5);
+        ASSERT_TRUE(Tap("StartButton"));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
+        Wait(1);
+        for (int tap = 0; tap < taps; ++tap) {
+            TapPresent();
+            if (tap == 3) Wait(1.5);  // the present opens
+        }
+    }
+    static float ViewSize() { return Camera::Main()->orthographic_size; }
+};
+
+TEST_F(ZoomAndHomeJourney, ZoomedOutAtTheHomesDoorAfterARelaunch) {
+    Launch();
+    ChooseTheCharacter(5);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 6));
+    Wait(1);
+    ASSERT_TRUE(Tap("BackButton"));
+    WaitForTheMap();
+    const float first_view = ViewSize();
+
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(Tap("ZoomOut"));
+        Wait(1);
+    }
+    EXPECT_GT(ViewSize(), first_view + 1.5f) << "two steps out did not widen the view";
+    EXPECT_NEAR(ViewSize(), kFarthestView, 0.05f);
+    EXPECT_FALSE(Tap("ZoomOut") && ViewSize() > kFarthestView + 0.05f) << "zoomed past the farthest view";
+
+    // Westwards over the lawn by taps a few steps ahead, to the doorstep, and then a tap on the door.
+    for (int leg = 0; leg < 10 && GroundDistance(Player()->Position(), kDoorstep) > 1.5f; ++leg) {
+        const Vec3 from = Player()->Position();
+        const Vec3 ahead = from + Normalized(kDoorstep - from) * std::min(5.f, GroundDistance(from, kDoorstep));
+        TapAt(ScreenOf(ahead));
+        (void)WaitUntil([&] { return GroundDistance(Player()->Position(), ahead) < 1; }, 4);
+    }
+    ASSERT_TRUE(Tap("HomeDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kHome && Scenes::FindByName("Player"); }, 15))
+        << "the door did not lead into the home";
+    Wait(1.5);
+
+    // A relaunch by taps resumes in the home, with the map's place and zoom kept for the way out.
+    Relaunch();
+    ChooseTheCharacter(1);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kHome && Scenes::FindByName("Player"); }, 10))
+        << "did not resume in the home";
+    EXPECT_EQ(SavedData::GetInt("ZoomIndex"), 3) << "the zoom was not kept";
+    const std::string place = SavedData::GetJSON("PlayerPosition");
+    const auto number = [&](const char* key) {
+        const std::size_t at = place.find(key);
+        return at == std::string::npos ? 1e9f : std::stof(place.substr(at + std::string(key).size()));
+    };
+    EXPECT_LT(GroundDistance({number("\"xPos\":"), 0, number("\"zPos\":")}, kHomeDoor), 3)
+        << "the map's place is not at the home's door: " << place;
+}
+
 }  // namespace
 }  // namespace tests
