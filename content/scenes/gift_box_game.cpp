@@ -405,7 +405,7 @@ void BuildGiftBoxGame() {
         player->SetPosition(kWatch);
         player->SetLocalEuler({0, 0, 0});
     }
-    Object& hud = BuildHud({.is_interior = true, .minigame_button = false});
+    Object& hud = BuildHud({.minigame_button = false});
     BuildResourceCounters(camera);
 
     Object& manager = NewObject("GameManager");

@@ -417,7 +417,7 @@ void BuildTennisCourt() {
     BuildCamera();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud({.is_interior = true, .minigame_button = false});
+    BuildHud({.minigame_button = false});
 
     BuildBall();
     Object& manager = NewObject("GameManager");
