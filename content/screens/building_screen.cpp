@@ -167,7 +167,7 @@ Object& BuildBuildingUi(Object& hud) {
     return root;
 }
 
-Object& BuildResourceCounters(Object& world_camera) {
+Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     // A world canvas just in front of the camera, so that loot flies to it through the world; the camera keeps
     // it the same size on screen at every zoom.
     constexpr float kUnitsPerPixel = 6.f / 720;  // the view is 6 units tall at the nearest zoom
@@ -176,9 +176,14 @@ Object& BuildResourceCounters(Object& world_camera) {
     root.Add<Canvas>().SetWorld({.scale = 1});
     root.SetLocalScale(Vec3(kUnitsPerPixel));
     auto& system = root.Add<game::ResourceSystem>();
-    system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {-190, -60}, ResourceIcon::Wood);
-    system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, -60}, ResourceIcon::Stone);
-    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {190, -60}, ResourceIcon::Coin);
+    if (coins_only) {
+        // Games that pay only coins keep the middle of the view clear: the counter sits in the top left corner.
+        system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {-400, -60}, ResourceIcon::Coin);
+    } else {
+        system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {-190, -60}, ResourceIcon::Wood);
+        system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, -60}, ResourceIcon::Stone);
+        system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {190, -60}, ResourceIcon::Coin);
+    }
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
