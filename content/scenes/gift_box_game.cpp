@@ -12,9 +12,9 @@
 #include "content/models/characters.h"
 #include "content/models/town_models.h"
 #include "content/scenes/town/town.h"
+#include "content/screens/building_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
-#include "content/screens/building_screen.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
@@ -80,9 +80,14 @@ const kit::Model& Box() {
 // good; "false" and "empty" open it, show what is there and shut it again.
 GraphRef BoxGraph() {
     static const GraphRef graph = [] {
+        // Open, the lid stands on a hinge along the box's back edge (half a box deep behind the pivot), so that
+        // the opening faces the camera.
         const Vec3 up{0, 0.62f, 0};
-        const Vec3 lifted{-0.55f, 1.25f, 0.1f};
-        const Vec3 tilted{0, 0, 55};
+        constexpr float kHinge = 0.48f;
+        constexpr float kOpen = 105;
+        const float radians = kOpen * kPi / 180;
+        const Vec3 lifted = up + Vec3{0, kHinge * std::sin(radians), -kHinge * (1 - std::cos(radians))};
+        const Vec3 tilted{-kOpen, 0, 0};
         kit::GraphBuilder builder;
         for (const char* trigger : {"close", "true", "false", "empty"}) builder.Trigger(trigger);
         const auto open_then_shut = [&](const char* name, float shake) {
@@ -405,8 +410,8 @@ void BuildGiftBoxGame() {
         player->SetPosition(kWatch);
         player->SetLocalEuler({0, 0, 0});
     }
-    Object& hud = BuildHud({.is_interior = true, .minigame_button = false});
-    BuildResourceCounters(camera);
+    Object& hud = BuildHud({.minigame_button = false});
+    BuildResourceCounters(camera, true);
 
     Object& manager = NewObject("GameManager");
     manager.hook_order = -20;

@@ -606,7 +606,7 @@ void BuildRunnerMinigame() {
     Object& shadow = BlobShadow("PlayerShadow", {0, 0.12f, kRunnerZ}, 0.8f);
     Object& pet_shadow = BlobShadow("PetShadow", {-0.5f, 0.12f, kRunnerZ - 0.5f}, 0.6f);
 
-    Object& hud = BuildHud({.is_interior = true, .minigame_button = false});
+    Object& hud = BuildHud({.minigame_button = false});
     const RunnerScreen screen = BuildRunnerScreen(hud);
     BuildObstacles();
     BuildBoss(hud);

@@ -191,12 +191,28 @@ const Template kConfetti{"Tennis/Confetti", [](Object& root) {
 const kit::Model& Court() {
     static const kit::Model model = [] {
         kit::Model m("TennisCourt", 21);
+        m.tilt = 0;  // the layers lie a few centimetres apart: any lean would sink one through another
         const float length = kFarLine - kNearLine + 3;
         kit::PartBuilder& ground = m.Part("Court");
-        ground.Box({2 * kHalfWidth + 2.4f, 0.06f, length}, 0.02f).At({0, 0.01f, kNetZ}).Color(p::Shade(p::kTeal, 0.1f));
-        ground.Box({2 * kHalfWidth, 0.07f, kFarLine - kNearLine}, 0.01f).At({0, 0.015f, kNetZ}).Color(p::kTeal);
+        // A warm clay court in a green frame, without wobble, so that the lines stay on top.
+        const float rim = 1.2f;
+        const Color frame = p::kGrassDark;
+        for (const float side : {-1.f, 1.f}) {
+            ground.Box({rim, 0.04f, length}, 0.015f)
+                .At({side * (kHalfWidth + rim / 2), 0.02f, kNetZ})
+                .Color(frame)
+                .Crooked(0);
+            ground.Box({2 * kHalfWidth, 0.04f, 1.5f}, 0.015f)
+                .At({0, 0.02f, kNetZ + side * ((kFarLine - kNearLine) / 2 + 0.75f)})
+                .Color(frame)
+                .Crooked(0);
+        }
+        ground.Box({2 * kHalfWidth, 0.04f, kFarLine - kNearLine}, 0.01f)
+            .At({0, 0.02f, kNetZ})
+            .Color(p::Shade(p::kOrange, 0.18f))
+            .Crooked(0);
         const auto line = [&](Vec3 at, Vec3 size) {
-            ground.Box(size, 0.01f).At(at + Vec3{0, 0.03f, 0}).Color(p::kCream);
+            ground.Box({size.x, 0.02f, size.z}, 0.005f).At({at.x, 0.04f, at.z}).Color(p::kCream).Crooked(0);
         };
         for (const float z : {kNearLine, kFarLine}) line({0, 0.03f, z}, {2 * kHalfWidth + 0.1f, 0.05f, 0.08f});
         for (const float x : {-kHalfWidth, kHalfWidth}) line({x, 0.03f, kNetZ}, {0.08f, 0.05f, kFarLine - kNearLine});
@@ -255,9 +271,9 @@ const kit::Model& Bench() {
 void BuildGround() {
     Object& ground = NewObject("Ground");
     kit::Model lawn("Lawn", 3);
+    lawn.tilt = 0;  // a lean across sixty metres would lift the grass through the court
     kit::PartBuilder& grass = lawn.Part("Grass");
-    grass.Box({60, 0.1f, 60}, 0.02f).At({0, -0.05f, 10}).Color(p::kGrass);
-    grass.Box({12, 0.1f, 16}, 0.02f).At({0, -0.04f, kNetZ}).Color(p::kLeafLight);
+    grass.Box({60, 0.1f, 60}, 0.02f).At({0, -0.05f, 10}).Color(p::kGrass).Crooked(0);
     kit::AddModel(ground, lawn, true);
     auto& floor = ground.Add<BoxCollider>();
     floor.size = {80, 1, 80};
@@ -417,7 +433,7 @@ void BuildTennisCourt() {
     BuildCamera();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud({.is_interior = true, .minigame_button = false});
+    BuildHud({.minigame_button = false});
 
     BuildBall();
     Object& manager = NewObject("GameManager");

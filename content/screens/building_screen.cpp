@@ -185,7 +185,7 @@ Object& BuildBuildingUi(Object& hud) {
     return root;
 }
 
-Object& BuildResourceCounters(Object& world_camera) {
+Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     // A world canvas just in front of the camera, so that loot flies to it through the world; the camera keeps
     // it the same size on screen at every zoom.
     constexpr float kUnitsPerPixel = 6.f / 720;  // the view is 6 units tall at the nearest zoom
@@ -195,11 +195,14 @@ Object& BuildResourceCounters(Object& world_camera) {
     root.Add<FitScreenShape>();
     root.SetLocalScale(Vec3(kUnitsPerPixel));
     auto& system = root.Add<game::ResourceSystem>();
-    // Down the left edge, out of the way of the play in the middle.
+    // Down the left edge, out of the way of the play in the middle; games that pay only coins show only those.
     const auto at = [](int row) { return Vec2(hud_layout::kMargin, hud_layout::kCounterTop - row * 88.f); };
-    system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, at(0), ResourceIcon::Wood);
-    system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, at(1), ResourceIcon::Stone);
-    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {0, 1}, at(2), ResourceIcon::Coin);
+    if (!coins_only) {
+        system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, at(0), ResourceIcon::Wood);
+        system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, at(1), ResourceIcon::Stone);
+    }
+    system.coinPlaceholderUI =
+        &Counter(root, "CoinResourcePlaceholder", {0, 1}, at(coins_only ? 0 : 2), ResourceIcon::Coin);
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);

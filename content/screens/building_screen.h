@@ -11,6 +11,6 @@ class Object;
 namespace content {
 
 engine::Object& BuildBuildingUi(engine::Object& hud);
-engine::Object& BuildResourceCounters(engine::Object& world_camera);
+engine::Object& BuildResourceCounters(engine::Object& world_camera, bool coins_only = false);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/screens/switch_icons.h"
 #include "content/screens/tutorial_spotlight.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
@@ -66,8 +67,9 @@ engine::GraphRef TransitionGraph() {
 }
 
 // A panel that pops in with a little overshoot and vanishes on the way out. `body` is the path of what shows.
-engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hide) {
+engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hide, const char* shown_event = nullptr) {
     auto shown = std::make_shared<Clip>("Shown");
+    if (shown_event) shown->Event({.time = 0.25f, .function = shown_event});
     shown->Active(body, {{0, 1}})
         .Active("Dim", {{0, 1}})
         .Scale(body, Curve::Smooth({{0, 0.6f}, {0.18f, 1.08f}, {0.3f, 1}}),
@@ -84,6 +86,17 @@ engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hid
             .default_state = "Hidden",
         }}});
 }
+
+// The game stands still under the pause panel once it has popped in; closing it lets time run again.
+class PauseFreeze : public engine::Component, public engine::ClipEventReceiver {
+public:
+    bool OnClipEvent(const engine::ClipEvent& event) override {
+        if (event.function != "StopTime") return false;
+        if (game::PauseScreen::itself && game::UISystem::currentMenuState == game::UISystem::MENU_STATE::PAUSE)
+            game::PauseScreen::itself->StopTime();
+        return true;
+    }
+};
 
 Object& Dim(Object& parent) {
     Object& dim = parent.AddChild("Dim");
@@ -140,7 +153,8 @@ void AddPause(Object& hud, const HudOptions& options) {
     pause.m_backBtn = icons.back;
 
     auto& animator = root.Add<engine::Animator>();
-    animator.graph = PopGraph("PauseBody", Condition::Trigger("Enable"), Condition::Trigger("Disable"));
+    root.Add<PauseFreeze>();
+    animator.graph = PopGraph("PauseBody", Condition::Trigger("Enable"), Condition::Trigger("Disable"), "StopTime");
     animator.update_mode = engine::AnimatorUpdate::Unscaled;
 }
 

@@ -11,7 +11,7 @@ class Object;
 namespace content {
 
 struct HudOptions {
-    // The corner button leads back to the map instead of pausing: only in mini-games.
+    // The corner button leads back to the map instead of pausing.
     bool is_interior = false;
     bool minigame_button = true;
     // The zoom pair beside the hammer: only on the town's map, where the camera zooms.

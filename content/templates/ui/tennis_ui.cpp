@@ -185,7 +185,7 @@ void BuildTennisPanel(Object& root) {
 const Template kTennisPanel{game::TennisUI::TEMPLATE, BuildTennisPanel};
 
 const kit::ShowcaseScreen kBarsShowcase{"tennis-bars", [] {
-                                            Object& hud = BuildHud({.is_interior = true, .minigame_button = false});
+                                            Object& hud = BuildHud({.minigame_button = false});
                                             Instantiate(kPlayerBar.Prototype(), &hud);
                                             Instantiate(kOpponentBar.Prototype(), &hud);
                                             Object& panel = Instantiate(kTennisPanel.Prototype(), &hud);

@@ -12,7 +12,7 @@ class PauseScreen : public Component {
 public:
     static inline Ref<PauseScreen> itself;
 
-    // Set only in mini-games.
+    // The corner button leads back instead of pausing.
     bool isInterior = false;
     // Triggers "Enable" and "Disable".
     Ref<engine::Animator> m_pauseScreen;

@@ -1,6 +1,6 @@
 // The runner, played by swipes: change lanes, jump, pick up coins, bump into a hay bale and run on, then meet the
-// robot, step into its laser, run on, catch its rockets until it falls, and head for the podium. Started on the
-// runner itself: the chooser's buttons do not lead anywhere yet.
+// robot, step into its laser, run on, catch its rockets until it falls, and head for the podium. Started from the
+// town's chooser after a real launch.
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -8,33 +8,22 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/town_start.h"
 
 namespace tests {
 namespace {
 
 constexpr int kRunner = 22;
-constexpr int kPodium = 5;
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 
-class RunnerJourney : public Journey {
+class RunnerJourney : public TownJourney {
 protected:
-    // From the town's mini-game chooser, as a player on the map starts it.
+    // From the town's mini-game chooser, as a player on the map starts it; the runner is never locked.
     void Start() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        Kestrune::SavedData::SetInt("LastSceneLoaded", kMainMap);
-        Quit();
-        Launch({}, kMainMap);
+        FreshInstallToTown();
         FromTheChooser();
     }
     void FromTheChooser() {
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
-        Wait(0.6);
-        ASSERT_TRUE(Tap("minigamesUIToggle"));
-        Wait(0.6);
-        ASSERT_TRUE(Tap("RunnerGame"));
+        ASSERT_TRUE(ChooseFromTown("RunnerGame"));
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRunner && Scenes::FindByName("Player"); }, 10));
         Wait(0.6);  // the fade-in
     }
@@ -49,23 +38,8 @@ protected:
         const float dx = ScreenOf(world).x - ScreenOf(Player()->Position()).x;
         if (std::abs(dx) > 20) Swipe({dx > 0 ? 300.f : -300.f, 0});
     }
-    static bool PopUpOpen() { return static_cast<bool>(Scenes::FindByName("LivesPopUp")); }
-    // The pop-up's thumbs: down on the left, up on the right.
-    bool TapPopUp(bool accept) {
-        const Ref<Object> popup = Scenes::FindByName("LivesPopUp");
-        if (!popup) return false;
-        Wait(0.5);  // it pops in first
-        if (!popup) return false;
-        std::optional<Vec2> chosen;
-        for (const Ref<Button>& button : popup->GetAllInChildren<Button>()) {
-            const Vec2 center = button->object().Get<RectTransform>()->ScreenRect().Center();
-            if (!chosen || (accept ? center.x > chosen->x : center.x < chosen->x)) chosen = center;
-        }
-        if (!chosen) return false;
-        TapAt(*chosen);
-        return true;
-    }
-    static int Coins() {
+    bool TapPopUp(bool accept) { return AnswerPopUp(accept); }
+    static int RunCoins() {
         const Ref<Object> count = Scenes::FindByName("CoinCount");
         const Ref<Text> text = count ? count->GetInChildren<Text>() : nullptr;
         return text ? std::stoi(text->GetText()) : 0;
@@ -97,8 +71,8 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     EXPECT_GT(highest, 0.6f) << "the jump does not clear a hay bale";
 
     // Running on in one lane meets coins and, sooner or later, something to bump into.
-    const int coins_before = Coins();
-    ASSERT_TRUE(WaitUntil([&] { return Coins() > coins_before || PopUpOpen(); }, 40));
+    const int coins_before = RunCoins();
+    ASSERT_TRUE(WaitUntil([&] { return RunCoins() > coins_before || PopUpOpen(); }, 40));
     ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 60)) << "never bumped into anything";
     EXPECT_TRUE(IsOnScreen("LivesPopUp"));
     ASSERT_TRUE(TapPopUp(true));
@@ -147,17 +121,16 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10)) << "the win did not lead to the podium";
 }
 
-TEST_F(RunnerJourney, DecliningTheContinueEndsTheRunAndTheBackButtonLeaves) {
+TEST_F(RunnerJourney, DecliningTheContinueEndsTheRunAndASecondRunIsLeftThroughThePausePanel) {
     Start();
     ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80));
     ASSERT_TRUE(TapPopUp(false));
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
+    GoOnFromThePodium();
 
-    // A second run, left by the corner button.
-    Relaunch();
+    // A second run in a row, from the chooser again, left through the pause panel.
     FromTheChooser();
-    ASSERT_TRUE(Tap("PauseButton"));
-    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() != kRunner; }, 5)) << "the corner button did not leave";
+    Wait(2);
+    LeaveThroughThePausePanel();
 }
 
 }  // namespace

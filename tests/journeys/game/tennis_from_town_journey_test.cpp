@@ -1,0 +1,125 @@
+// Tennis as a player in town meets it: locked in the chooser until the court has been visited, then chosen from it.
+// The child lets the balls go until the hearts are gone, takes the offer of another one, drags under every ball to
+// win, plays on from the podium against the next opponent, leaves that match through the pause panel, and chooses
+// tennis again.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/minigames/tennis/opponent.h"
+#include "game/minigames/tennis/tennis.h"
+#include "game/minigames/tennis/tennis_player.h"
+#include "game/minigames/ui/lives_pop_up.h"
+#include "game/minigames/ui/player_health_manager.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/town_start.h"
+
+namespace tests {
+namespace {
+
+using game::Tennis;
+using Kestrune::SavedData;
+
+constexpr int kTennis = 12;
+
+class TennisFromTownJourney : public TownJourney {
+protected:
+    static Vec2 OnScreen(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    static Ref<Object> Marker() { return Scenes::FindByName("BallTarget", Search::IncludeInactive); }
+    static int Hearts(const Ref<game::PlayerHealth>& bar) { return bar ? bar->ReturnHealth() : -1; }
+    static Ref<game::PlayerHealth> PlayerBar() { return Tennis::itself->ReturnPlayer()->ReturnHealth(); }
+    static Ref<game::PlayerHealth> OpponentBar() { return Tennis::itself->ReturnOpponent()->ReturnHealth(); }
+    static bool Playing() {
+        return Tennis::itself && Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::GAMEPLAY;
+    }
+
+    void WaitForPlay() {
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kTennis && Tennis::itself; }, 10)) << "no court";
+        ASSERT_TRUE(WaitUntil(Playing, 8)) << "the countdown never ended";
+    }
+    // Waits for the next ball to the player's side and drags the player under it, or away from it. False when no
+    // ball came.
+    bool MeetNextBall(bool reach) {
+        if (!WaitUntil([] { return Marker()->IsActive() || Hearts(OpponentBar()) == 0 || !Playing(); }, 12))
+            return false;
+        if (!Marker()->IsActive()) return true;
+        const Vec3 landing = Marker()->Position();
+        const Ref<Object> player = Scenes::FindByName("Player");
+        const float x = reach ? landing.x : (landing.x > 0 ? -2.6f : 2.6f);
+        const Vec2 to = OnScreen({x, 0, Tennis::PLAYER_Z - 0.6f});
+        Drag(OnScreen(player->Position() + Vec3{0, 0, -0.6f}), to, 0.25);
+        Hold(to, 0.9);
+        return WaitUntil([] { return !Marker()->IsActive(); }, 6);
+    }
+    void WinByDragging() {
+        for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
+            ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
+        }
+        ASSERT_EQ(Hearts(OpponentBar()), 0) << "the opponent kept its hearts";
+        ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::FINISH; }, 10));
+    }
+};
+
+TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain) {
+    FreshInstallToTown();
+    // Not visited yet: the button is locked and stays in town.
+    ASSERT_TRUE(ChooseFromTown("TennisGame"));
+    Wait(1.5);
+    EXPECT_EQ(ActiveScene(), kMainMap) << "a locked game opened";
+    ASSERT_TRUE(Tap("MinigamesClose"));
+    Wait(0.5);
+
+    // The court visited once (its way from town, the sportsman, is not built): from then on it is unlocked.
+    Quit();
+    Launch({}, kTennis);
+    WaitForPlay();
+    EXPECT_EQ(SavedData::GetInt("TENNIS_MINIGAME_scene_unlocked"), 1);
+    RelaunchToTown();
+
+    ASSERT_TRUE(ChooseFromTown("TennisGame"));
+    WaitForPlay();
+    const std::string first = Tennis::itself->ReturnOpponent()->ReturnName();
+
+    // Every ball let go: the hearts run out, and with the ad services running the offer of one more comes.
+    for (int ball = 0; ball < 12 && Hearts(PlayerBar()) > 0; ++ball) ASSERT_TRUE(MeetNextBall(false));
+    ASSERT_EQ(Hearts(PlayerBar()), 0);
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer of another heart";
+    EXPECT_TRUE(IsOnScreen("LivesPopUp"));
+    EXPECT_EQ(Scenes::Find<game::LivesPopUp>()->message_text->GetText(), "Get more lives?");
+    ASSERT_TRUE(AnswerPopUp(true));
+    ASSERT_TRUE(WaitUntil([] { return !PopUpOpen(); }, 3));
+    EXPECT_EQ(Hearts(PlayerBar()), 1) << "the offer gave no heart";
+    ASSERT_TRUE(WaitUntil(Playing, 3)) << "play did not go on";
+
+    // The revived player moves and wins.
+    WinByDragging();
+    EXPECT_EQ(Hearts(PlayerBar()), 1) << "a ball the player stood under was lost";
+
+    // The podium: one step up, play on, and the next match is against someone else.
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer to play on";
+    ASSERT_TRUE(AnswerPopUp(true));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("VersusCanvas"); }, 4)) << "the next opponent was not announced";
+    WaitForPlay();
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceTennis"), 1);
+    EXPECT_NE(Tennis::itself->ReturnOpponent()->ReturnName(), first);
+
+    // Left through the pause panel: the game stands still under it, and home is the town.
+    ASSERT_TRUE(WaitUntil([] { return Marker()->IsActive(); }, 10));
+    LeaveThroughThePausePanel();
+
+    // Chosen again from the chooser: a second match in a row, lost this time, ends on the podium and back in town.
+    ASSERT_TRUE(ChooseFromTown("TennisGame"));
+    WaitForPlay();
+    for (int ball = 0; ball < 12 && Hearts(PlayerBar()) > 0; ++ball) ASSERT_TRUE(MeetNextBall(false));
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8));
+    ASSERT_TRUE(AnswerPopUp(false));
+    GoOnFromThePodium();
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceTennis"), 0) << "the ladder was not reset";
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,109 @@
+#include "tests/journeys/support/town_start.h"
+
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource.h"
+
+namespace tests {
+
+int TownJourney::ActiveScene() { return Scenes::ActiveIndex(); }
+
+void TownJourney::ChooseThePresent() {
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCharacterSelection && Scenes::FindByName("Gift_DARK"); }, 10));
+    Wait(1);
+    // The fourth tap opens the present, the fifth chooses what is inside.
+    for (int tap = 0; tap < 5 && ActiveScene() == kCharacterSelection; ++tap) {
+        const Ref<Object> present = Scenes::FindByName("Gift_DARK");
+        ASSERT_TRUE(present);
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(present->Position() + Vec3{0, 0.6f, 0});
+        TapAt({pixel.x, pixel.y});
+        Wait(tap == 3 ? 1.5 : 0.1);
+    }
+}
+
+void TownJourney::FreshInstallToTown() {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
+    WaitFrames(5);
+    ASSERT_TRUE(Tap("StartButton"));
+    ChooseThePresent();
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 8));
+    Wait(1);
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10));
+    Wait(1);
+}
+
+void TownJourney::RelaunchToTown() {
+    Quit();
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
+    WaitFrames(5);
+    ASSERT_TRUE(Tap("StartButton"));
+    ChooseThePresent();
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10));
+    Wait(1);
+}
+
+bool TownJourney::ChooseFromTown(std::string_view button) {
+    if (ActiveScene() != kMainMap) return false;
+    if (!Tap("minigamesUIToggle")) return false;
+    Wait(0.6);
+    return Tap(button);
+}
+
+bool TownJourney::PopUpOpen() { return static_cast<bool>(Scenes::FindByName("LivesPopUp")); }
+
+bool TownJourney::AnswerPopUp(bool accept) {
+    if (!PopUpOpen()) return false;
+    Wait(0.5);  // it pops in first
+    const Ref<Object> popup = Scenes::FindByName("LivesPopUp");
+    if (!popup) return false;
+    // Thumbs down on the left, thumbs up on the right.
+    std::optional<Vec2> chosen;
+    for (const Ref<Button>& button : popup->GetAllInChildren<Button>()) {
+        const Vec2 center = button->object().Get<RectTransform>()->ScreenRect().Center();
+        if (!chosen || (accept ? center.x > chosen->x : center.x < chosen->x)) chosen = center;
+    }
+    if (!chosen) return false;
+    TapAt(*chosen);
+    return true;
+}
+
+int TownJourney::Coins() {
+    if (!game::Inventory::itself) return -1;
+    const game::Resource* coins =
+        game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
+    return coins ? coins->resourceCount : 0;
+}
+
+void TownJourney::GoOnFromThePodium() {
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes::FindByName("ContinueButton")); }, 10))
+        << "the podium's closing screen never came";
+    Wait(0.5);
+    ASSERT_TRUE(Tap("ContinueButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))
+        << "\"Go on\" did not lead to the town";
+    Wait(1);
+}
+
+void TownJourney::LeaveThroughThePausePanel() {
+    const int game = ActiveScene();
+    ASSERT_TRUE(Tap("PauseButton"));
+    Wait(0.5);
+    EXPECT_EQ(ActiveScene(), game) << "the corner button left the game instead of pausing it";
+    ASSERT_TRUE(IsOnScreen("PauseBody")) << "no pause panel";
+    EXPECT_EQ(engine::Time::Scale(), 0.f) << "the game runs on under the pause panel";
+    ASSERT_TRUE(Tap("HomeButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))
+        << "home did not lead to the town";
+    EXPECT_EQ(engine::Time::Scale(), 1.f);
+    Wait(1);
+}
+
+}  // namespace tests

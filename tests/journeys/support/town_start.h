@@ -1,0 +1,40 @@
+#pragma once
+
+// The way from a fresh install to the town by taps, and the town's mini-game chooser, shared by the journeys that
+// start a mini-game as a player on the map does.
+
+#include <string_view>
+
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+
+class TownJourney : public Journey {
+protected:
+    static constexpr int kStartScreen = 1;
+    static constexpr int kCharacterSelection = 2;
+    static constexpr int kCarSelection = 3;
+    static constexpr int kPodium = 5;
+    static constexpr int kMainMap = 13;
+
+    // A real launch: Start, a present opened and chosen, Back from the car picker, and the town.
+    void FreshInstallToTown();
+    // A real launch of an installed game: Start, the character chosen again, and the town.
+    void RelaunchToTown();
+    // Opens the chooser and taps a game's button. False when the button could not be tapped.
+    bool ChooseFromTown(std::string_view button);
+    // The podium's closing screen: its coins are taken and "Go on" leads back to the town.
+    void GoOnFromThePodium();
+    // The corner button opens the pause panel, which freezes the game; its home button leads to the town.
+    void LeaveThroughThePausePanel();
+    // Taps the open reward pop-up's thumbs up or down, once it has popped in. False when none is open.
+    bool AnswerPopUp(bool accept);
+    static bool PopUpOpen();
+    static int Coins();
+    static int ActiveScene();
+
+private:
+    void ChooseThePresent();
+};
+
+}  // namespace tests
