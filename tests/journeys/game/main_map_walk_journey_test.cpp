@@ -153,6 +153,12 @@ TEST_F(ZoomAndHomeJourney, ZoomedOutAtTheHomesDoorAfterARelaunch) {
     };
     EXPECT_LT(GroundDistance({number("\"xPos\":"), 0, number("\"zPos\":")}, kHomeDoor), 3)
         << "the map's place is not at the home's door: " << place;
+
+    // And out again through the home's door, straight away.
+    Wait(1.5);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 15))
+        << "the door did not lead out";
 }
 
 }  // namespace
