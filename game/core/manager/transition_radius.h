@@ -22,9 +22,7 @@ public:
     Ref<Object> cont;
     // False stops every per-frame check.
     bool isResponsive = true;
-    // The doorway acts within (1 + this) × DISTANCE: 1.2 units, inside the 1.5 that a player steps in from it, so
-    // that one who arrives and turns straight back can leave again.
-    float radiusMultiplier = 0.5f;
+    float radiusMultiplier = 1;
     Ref<Object> m_radius;
 
     // Acts now: changes scene or runs the action.

@@ -154,8 +154,10 @@ TEST_F(ZoomAndHomeJourney, ZoomedOutAtTheHomesDoorAfterARelaunch) {
     EXPECT_LT(GroundDistance({number("\"xPos\":"), 0, number("\"zPos\":")}, kHomeDoor), 3)
         << "the map's place is not at the home's door: " << place;
 
-    // And out again through the home's door, straight away.
+    // And out again: a doorway arms itself once the player has stepped away from it.
     Wait(1.5);
+    TapAt(ScreenCenter());
+    Wait(2);
     ASSERT_TRUE(Tap("ExitDoor"));
     EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 15))
         << "the door did not lead out";
