@@ -8,6 +8,7 @@
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
+#include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
@@ -96,9 +97,8 @@ void BuildControls(Object& root) {
                                       .color = p::kYellow,
                                       .pop_in = false});
     boost.object().name = "BoostButton";
-    boost.Icon("⚡", {.size = {110, 110}});
     auto& touch = boost.object().Add<game::UITouchButton>();
-    boost.object().Add<game::BoostBtn>();
+    touch.OnTouchDown.Bind(DressBoostButton(boost, 110), &game::BoostBtn::InitBoost);
     auto& controls = root.Add<game::CarControlsUI>();
     controls.boost_button = &touch;
     boost.object().SetActive(false);
@@ -271,7 +271,7 @@ void BuildCheckpointRace() {
 
     Object& tracks = NewObject("Tracks");
     for (int index = 0; index < kTrackCount; ++index) {
-        Object& track = BuildThemedTrack(tracks, index);
+        Object& track = BuildThemedTrack(tracks, index, false);
         manager.m_raceTracks.push_back(&track);
         manager.m_trackCont.push_back(&AddCheckpoints(track));
     }

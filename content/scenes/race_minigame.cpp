@@ -253,7 +253,7 @@ void ScatterScenery(Object& track, const BezierPath& path, int index) {
     }
 }
 
-Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
+Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out, bool path_race = true) {
     const TrackTheme& theme = Tracks()[index];
     Object& track = tracks.AddChild(std::string("Track") + std::string(theme.name));
     auto& path = track.Add<BezierPath>();
@@ -303,7 +303,7 @@ Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out) {
     spawner.RunSpawner();
 
     ScatterScenery(track, path, index);
-    PlacePickups(track, path);
+    PlacePickups(track, path, path_race);
     return track;
 }
 
@@ -611,9 +611,9 @@ const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .buil
 
 namespace race {
 
-Object& BuildThemedTrack(Object& tracks, int index) {
+Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     Ref<BezierPath> path;
-    return BuildTrack(tracks, index, path);
+    return BuildTrack(tracks, index, path, path_race);
 }
 
 GraphRef RaceCountdownGraph() { return CountdownGraph(); }

@@ -8,6 +8,7 @@
 #include "engine/core/templates.h"
 #include "engine/paths/bezier_path.h"
 #include "engine/render/particle_system.h"
+#include "game/minigames/pickups/boost_box.h"
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/race/new_race_manager.h"
 
@@ -21,13 +22,17 @@ using Kind = game::BoostBtn::BOOST_TYPE;
 
 // Fractions of the lap. The start grid lies in the last tenth and the cars must be rolling before the first row.
 constexpr float kBoxRows[] = {0.12f, 0.3f, 0.48f, 0.66f, 0.82f};
+// The checkpoint race's bots are faster than the player and have no rubber band: they sweep most rows before the
+// player arrives, so its tracks have a row between each two.
+constexpr float kCheckpointRaceRows[] = {0.2f, 0.36f, 0.54f, 0.71f};
 constexpr float kRockets[] = {0.22f, 0.57f};
 constexpr float kSpeedPads[] = {0.4f, 0.74f};
-// Four boxes across the twelve-unit road leave no gap a car fits through.
-constexpr float kBoxLanes[] = {-4.5f, -1.5f, 1.5f, 4.5f};
+// Five boxes across the twelve-unit road leave no gap a car fits through, and the bots, who keep to lanes 2.2 off
+// the middle, leave the middle one for the player.
+constexpr float kBoxLanes[] = {-4.8f, -2.4f, 0, 2.4f, 4.8f};
 
-void PlaceAlong(Object& track, const BezierPath& path, const char* template_path, float fraction, float side,
-                const std::string& name) {
+Object& PlaceAlong(Object& track, const BezierPath& path, const char* template_path, float fraction, float side,
+                   const std::string& name) {
     const float distance = path.Length() * fraction;
     const Vec3 at = path.PointAtDistance(distance) + path.NormalAtDistance(distance) * side;
     Object& thing = Instantiate(Templates::Load(template_path), Ref<Object>(&track));
@@ -35,33 +40,46 @@ void PlaceAlong(Object& track, const BezierPath& path, const char* template_path
     thing.SetPosition({at.x, 0, at.z});
     const Vec3 ahead = path.PointAtDistance(distance + 1) - path.PointAtDistance(distance);
     thing.SetForward({ahead.x, 0, ahead.z});
+    return thing;
 }
 
 }  // namespace
 
-void PlacePickups(Object& track, const BezierPath& path) {
-    for (const float fraction : kBoxRows) {
-        for (const float lane : kBoxLanes) PlaceAlong(track, path, "Race/BoostBox", fraction, lane, "BoostBox");
+void PlacePickups(Object& track, const BezierPath& path, bool path_race) {
+    const auto row = [&](float fraction) {
+        for (const float lane : kBoxLanes) {
+            Object& box = PlaceAlong(track, path, "Race/BoostBox", fraction, lane, "BoostBox");
+            box.Get<game::BoostBox>()->new_race = path_race;
+        }
+    };
+    for (const float fraction : kBoxRows) row(fraction);
+    if (!path_race) {
+        for (const float fraction : kCheckpointRaceRows) row(fraction);
     }
     for (const float fraction : kRockets) PlaceAlong(track, path, "Race/RocketPickup", fraction, 0, "RocketPickup");
     for (const float fraction : kSpeedPads) PlaceAlong(track, path, "Race/SpeedBoost", fraction, 0, "SpeedPad");
 }
 
-void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, Object& camera) {
-    kit::Widget button = screen.IconButton(
-        "", {.place = {.anchor = {0.5f, 0}, .position = {0, 30}, .size = {120, 120}}, .color = p::kOrange});
-    button.object().name = "BoostButton";
+game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size) {
     auto& boost = button.object().Add<game::BoostBtn>();
     boost.bomb = Templates::Load("Race/Mine");
     boost.rocket = Templates::Load("Race/Missile");
     boost.speed = Templates::Load("Race/SpeedBoost");
     const std::pair<Kind, const char*> icons[] = {{Kind::BOMB, "💣"}, {Kind::ROCKET, "🚀"}, {Kind::SPEED, "⚡"}};
     for (const auto& [kind, emoji] : icons) {
-        kit::Widget icon = button.Icon(emoji, {.size = {80, 80}});
+        kit::Widget icon = button.Icon(emoji, {.size = {icon_size, icon_size}});
         icon.object().name = "BoostIcon_" + std::string(EnumName(kind));
         icon.object().SetActive(false);
         boost.icons.push_back(&icon.object());
     }
+    return boost;
+}
+
+void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, Object& camera) {
+    kit::Widget button = screen.IconButton(
+        "", {.place = {.anchor = {0.5f, 0}, .position = {0, 30}, .size = {120, 120}}, .color = p::kOrange});
+    button.object().name = "BoostButton";
+    game::BoostBtn& boost = DressBoostButton(button, 80);
     button.OnClick({boost, &game::BoostBtn::InitBoost});
     button.object().SetActive(false);
     manager.boost_btn = &boost;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The path race's pickups: where boxes, rockets and speed pads stand on each track, the pickup button on the race
-// screen, and the speed lines over the chase camera.
+// The races' pickups: where boxes, rockets and speed pads stand on each track, the pickup button, and the path
+// race's speed lines over the chase camera.
 
 #include "content/kit/widgets/screen.h"
 #include "engine/core/object.h"
@@ -11,13 +11,18 @@ class BezierPath;
 }
 
 namespace game {
+class BoostBtn;
 class NewRaceManager;
-}
+}  // namespace game
 
 namespace content::race {
 
-// Rows of boxes right across the road, and rockets and speed pads on the centre line, clear of the start grid.
-void PlacePickups(engine::Object& track, const engine::BezierPath& path);
+// Rows of boxes right across the road, and rockets and speed pads on the centre line, clear of the start grid. The
+// boxes belong to the path race, or else to the checkpoint race.
+void PlacePickups(engine::Object& track, const engine::BezierPath& path, bool path_race = true);
+
+// The pickup button's workings on `button`: what each kind makes, and one picture of each, shown while it is held.
+game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size);
 
 // The pickup button at the bottom middle, where a finger does not steer, and the speed lines under `camera`.
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, engine::Object& camera);

@@ -30,8 +30,9 @@ const std::array<TrackTheme, kTrackCount>& Tracks();
 inline constexpr int kGridSlots = 4;
 engine::Vec3 GridSlot(int slot);
 
-// A track's road, kerbs, finish line and themed scenery under `tracks`; the track object carries its BezierPath.
-engine::Object& BuildThemedTrack(engine::Object& tracks, int index);
+// A track's road, kerbs, finish line, themed scenery and pickups under `tracks`; the track object carries its
+// BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race.
+engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
 // The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
 engine::GraphRef RaceCountdownGraph();
 

@@ -74,6 +74,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
     Vec3 position = object.Position();
     Quat rotation = object.Rotation();
     btVector3 velocity(0, 0, 0), spin(0, 0, 0);
+    const bool first_build = !record.body;
     if (record.body) {
         if (record.pose_version == object.PoseVersion()) BodyPose(record, position, rotation);
         velocity = record.body->getLinearVelocity();
@@ -182,9 +183,10 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         World()->addRigidBody(&body, 1, -1);
         record.in_world = true;
     }
-    // A rebuild is no teleport: the moves asked for and the poses to draw between stay.
-    const Vec3 previous_position = record.previous_position;
-    const Quat previous_rotation = record.previous_rotation;
+    // A rebuild is no teleport: the moves asked for and the poses to draw between stay. The first build has no
+    // poses yet to draw between, and drawing from the origin would drag the body there.
+    const Vec3 previous_position = first_build ? position : record.previous_position;
+    const Quat previous_rotation = first_build ? rotation : record.previous_rotation;
     const auto move_position = record.move_position;
     const auto move_rotation = record.move_rotation;
     PlaceBody(record, position, rotation);

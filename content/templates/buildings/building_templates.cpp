@@ -8,6 +8,7 @@
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
 #include "content/models/building_models.h"
+#include "content/models/car_models.h"
 #include "content/screens/game_ui.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/manager/transition_radius.h"
+#include "game/minigames/cars/car_templates_list.h"
 #include "game/world/building/building.h"
 #include "game/world/building/building_timer.h"
 
@@ -265,7 +267,15 @@ const Template kTimerTemplate{"BuildingParts/Timer", BuildTimer};
 const Template kBurstTemplate{"BuildingParts/Burst", BuildBurst};
 const Template kTileTemplate{"BuildingParts/PathTile", BuildPathTile};
 
-const Template kGarageTemplate{"Buildings/Garage", [](Object& root) { BuildBuilding(root, kGarage); }};
+// The garage parks the player's car beside itself when it is built.
+void BuildGarage(Object& root) {
+    BuildBuilding(root, kGarage);
+    auto& cars = root.Add<game::CarTemplatesList>();
+    for (const char* name : models::kCarNames) cars.all_cars.push_back(Templates::Load(std::string("MapCars/") + name));
+    root.Get<Building>()->object_to_add = cars.all_cars.front();
+}
+
+const Template kGarageTemplate{"Buildings/Garage", BuildGarage};
 const Template kFuelTemplate{"Buildings/FuelStation", [](Object& root) { BuildBuilding(root, kFuel); }};
 const Template kGuestTemplate{"Buildings/GuestHouse", [](Object& root) { BuildBuilding(root, kGuest); }};
 const Template kFishingTemplate{"Buildings/FishingHut", [](Object& root) { BuildBuilding(root, kFishing); }};

@@ -14,4 +14,8 @@ namespace content {
 // `model` is the CAR_MODEL number. The model is built under `root` facing -z.
 game::CarModel& AddCarLooks(engine::Object& root, int model);
 
+// The car that races and that the map parks: body, wheels, looks and its CarController, with nothing of either
+// setting wired yet.
+void BuildDrivableCar(engine::Object& root, int model);
+
 }  // namespace content

@@ -44,7 +44,9 @@ GraphRef SpinGraph() {
     return graph;
 }
 
-void BuildCar(Object& root, int index) {
+}  // namespace
+
+void BuildDrivableCar(Object& root, int index) {
     // Pickups, trees and rocks know a car by it.
     root.tag = "race_car";
     Rigidbody& body = root.Add<Rigidbody>();
@@ -98,8 +100,10 @@ void BuildCar(Object& root, int index) {
     };
 }
 
+namespace {
+
 Template CarTemplate(int index) {
-    return {std::string("Cars/") + models::kCarNames[index], [index](Object& root) { BuildCar(root, index); }};
+    return {std::string("Cars/") + models::kCarNames[index], [index](Object& root) { BuildDrivableCar(root, index); }};
 }
 
 const Template kCars[] = {CarTemplate(0), CarTemplate(1), CarTemplate(2), CarTemplate(3),

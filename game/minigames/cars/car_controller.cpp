@@ -141,14 +141,20 @@ void CarController::Init() {
         controls_go = &engine::Instantiate(controls_ui_template);
         controls_ui = controls_go->Get<CarControlsUI>();
         if (RaceManager::itself) {
+            // The car set up last is the player's: a placeholder's controls must not keep the button.
             Ref<BoostBtn>& boost = RaceManager::itself->boost_btn;
-            if (!boost && controls_ui && controls_ui->boost_button)
-                boost = controls_ui->boost_button->object().Get<BoostBtn>();
+            if (controls_ui && controls_ui->boost_button) {
+                if (const auto own = controls_ui->boost_button->object().Get<BoostBtn>()) boost = own;
+            }
             if (boost) boost->player_transform = &object();
         }
         controls_go->SetActive(false);
     }
     initted = true;
+}
+
+void CarController::OnDestroy() {
+    if (controls_go) engine::Destroy(controls_go);
 }
 
 void CarController::SetRaceFriction() {

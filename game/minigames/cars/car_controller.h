@@ -104,6 +104,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnStep() override;
+    // The on-screen controls the car made go with it.
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     bool IsRaceCar() const { return race_controls || ai_controlled; }

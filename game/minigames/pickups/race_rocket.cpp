@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_controller.h"
+#include "game/minigames/checkpoint_race/race_manager.h"
+#include "game/minigames/checkpoint_race/track_checkpoints.h"
 #include "game/minigames/pickups/pickup_contacts.h"
 #include "game/minigames/race/new_race_manager.h"
 
@@ -22,8 +24,12 @@ void RaceRocketMissile::Init(Object& car) {
     owner_rigid_body = car.Get<engine::Rigidbody>();
     this_rigid_body = object().Get<engine::Rigidbody>();
     if (this_rigid_body && owner_rigid_body) this_rigid_body->SetVelocity(owner_rigid_body->Velocity());
-    // The path race aims among its bots only, so a missile never comes for the player.
-    if (NewRaceManager::itself) target_rigid_body = NewRaceManager::itself->GetAheadRigidbody(car.Get<CarController>());
+    // Both races aim among their bots only, so a missile never comes for the player.
+    if (RaceManager::itself) {
+        target_rigid_body = RaceManager::itself->GetAheadRigidbody(car.Get<TrackCheckpoints>());
+    } else if (NewRaceManager::itself) {
+        target_rigid_body = NewRaceManager::itself->GetAheadRigidbody(car.Get<CarController>());
+    }
     if (!target_rigid_body) {
         Explode();
         return;

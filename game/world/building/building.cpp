@@ -35,7 +35,7 @@ constexpr float kTimeToClearSite = 0.58f;  // seconds: the site's "Destroy" clip
 constexpr float kTimeToMoveIn = 0.7f;      // seconds after the pop-in before the owner appears
 constexpr float kCarClearance = 4.5f;      // units: a map car nearer than this to a building is moved
 constexpr float kCarMoveBack = 5;          // units towards −z
-constexpr float kSideObjectDistance = 5;   // units in front of the building
+constexpr float kSideObjectDistance = 5;   // units from the building's middle
 constexpr float kBurstHeight = 1;
 constexpr float kMoveOffReach = 8;  // units: only those this near can stand on the footprint
 
@@ -279,7 +279,10 @@ void Building::AddSideObject() {
         if (const Ref<CarPrefabsList> cars = object().Get<CarPrefabsList>()) to_add = cars->ReturnCurrentCar();
         if (!to_add) return;
     }
-    engine::Instantiate(to_add, object().Position() + object().Forward() * kSideObjectDistance, Quat(1, 0, 0, 0));
+    // A building's door faces −z, against its forward axis: the side object stands on the door's side, beside the
+    // way in, kSideObjectDistance from the building's middle.
+    const Vec3 beside = object().Rotation() * Vec3(0.6f, 0, -0.8f);
+    engine::Instantiate(to_add, object().Position() + beside * kSideObjectDistance, Quat(1, 0, 0, 0));
 }
 
 void Building::FindPlaceForCharacters() {

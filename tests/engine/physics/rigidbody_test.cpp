@@ -167,6 +167,18 @@ TEST_F(RigidbodyTest, DrawnPoseLiesBetweenTheLastTwoSteps) {
     EXPECT_EQ(ball.Position(), body.Position());
 }
 
+TEST_F(RigidbodyTest, ABodyFirstBuiltBetweenStepsIsDrawnWhereItStands) {
+    // Built by a query in a frame without a step, a body has no earlier pose to be drawn from.
+    Object& pony = Box("Pony", {-24, 0, 25});
+    Rigidbody& body = Body(pony, 60);
+    body.is_kinematic = true;
+    Physics::Raycast({{-24, 5, 25}, -kUp});
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        EXPECT_EQ(pony.Position(), Vec3(-24, 0, 25)) << "frame " << frame;
+    }
+}
+
 TEST_F(RigidbodyTest, CentreOfMassBelowKeepsABodyUpright) {
     Ground();
     // Tipped by 40 degrees and let go: a tall box falls over, unless its weight sits low.

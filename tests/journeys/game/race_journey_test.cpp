@@ -2,6 +2,8 @@
 // new car, and on the podium take the coins and go on. Then every track of the ladder, raced to the end, where every
 // bot finishes too and no car leaves the world.
 
+#include <set>
+
 #include "engine/core/scenes.h"
 #include "engine/paths/bezier_path.h"
 #include "game/minigames/cars/car_race_guide.h"
@@ -72,6 +74,49 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";
     EXPECT_EQ(coins(), coins_before + 5) << "paid twice";
+}
+
+TEST_F(RaceJourney, TheWholeLadderFiveTracksEachOfferingItsCarToTheTopStep) {
+    Launch({}, kRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+    const int coins_before = Coins();
+    std::set<std::string> tracks_raced;
+    for (int race = 0; race < 5; ++race) {
+        SCOPED_TRACE("race " + std::to_string(race + 1));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+        EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", 0), race) << "the ladder's step picks the track";
+        if (const Ref<BezierPath> track = Scenes::Find<BezierPath>()) tracks_raced.insert(track->object().name);
+        bool finished = false;
+        for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
+            SteerFor(5);
+            finished = IsOnScreen("NextButton");
+        }
+        ASSERT_TRUE(finished) << "the race did not finish";
+        Wait(0.8);
+        ASSERT_TRUE(Tap("NextButton"));
+        // Every track of the ladder offers a car the player has not won yet: the first is driven, the rest kept.
+        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
+        Wait(0.8);
+        ASSERT_TRUE(Tap(race == 0 ? "DriveItButton" : "LaterButton"));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
+        EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), race + 1) << "the ladder climbs a step";
+        if (race == 4) break;
+        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("PlayOnButton"); }, 6)) << "no offer to race on";
+        Wait(0.8);
+        ASSERT_TRUE(Tap("PlayOnButton"));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace; }, 10)) << "the next race did not come";
+    }
+
+    EXPECT_EQ(tracks_raced.size(), 5u) << "the ladder did not go round five tracks";
+    // The fifth race takes the figure to the top step: no more offers, the final screen pays step 4's coins.
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 6)) << "no final screen on the top step";
+    EXPECT_FALSE(IsOnScreen("PlayOnButton"));
+    EXPECT_EQ(Coins(), coins_before + 48);
+    EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 0) << "the ladder starts again";
+    // The cars of the five tracks are won, and the first one is driven.
+    const std::string cars = SavedData::GetJSON("CarCustomization", "");
+    EXPECT_NE(cars.find(R"("cars_level_unlocked":[0,1,2,3,4,5])"), std::string::npos) << cars;
+    EXPECT_NE(cars.find(R"("current_car_model":1)"), std::string::npos) << cars;
 }
 
 TEST_F(RaceJourney, OnEveryTrackEveryBotFinishesAndNoCarLeavesTheWorld) {

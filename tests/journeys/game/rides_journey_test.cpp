@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(RidesJourney, DISABLED_ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
+TEST_F(RidesJourney, ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
     LaunchOnTheMapAt({-24, 0, 23.4f});
     const Ref<game::Mount> pony = MountNamed("Pony");
     ASSERT_TRUE(pony);
@@ -83,8 +83,8 @@ TEST_F(RidesJourney, DISABLED_ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
     EXPECT_LT(GroundDistance(again->object().Position(), left_at), 0.05f) << "the pony is not where it was left";
 }
 
-TEST_F(RidesJourney, DISABLED_TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
-    LaunchOnTheMapAt({6, 0, 29});
+TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
+    LaunchOnTheMapAt({6, 0, 31});
     const Ref<game::Mount> ski = MountNamed("JetSki");
     ASSERT_TRUE(ski);
     ASSERT_TRUE(Tap("JetSki"));

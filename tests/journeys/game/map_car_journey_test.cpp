@@ -1,0 +1,96 @@
+// The player's car beside a built garage: tap it to walk over and get in, drive it by holding a finger on the ground
+// ahead while the pet sits at the wheel and the character waits, get out by the car's button, and find the car
+// where it was left after a relaunch.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "game/minigames/cars/car_controller.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+using Kestrune::SavedData;
+
+constexpr int kStartScreen = 1;
+constexpr int kMainMap = 13;
+constexpr Vec3 kGarage{20, 0, 0};
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// A garage built earlier, its 4 × 4 cells round kGarage.
+std::string BuiltGarage() {
+    std::string nodes;
+    for (int x = -2; x < 2; ++x) {
+        for (int z = -2; z < 2; ++z) {
+            if (!nodes.empty()) nodes += ",";
+            nodes += R"({"x":)" + std::to_string(int(kGarage.x) + x + 40) + R"(,"y":)" +
+                     std::to_string(int(kGarage.z) + z + 40) + "}";
+        }
+    }
+    return R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[)" + nodes +
+           R"(],"buildingPrefabName":"Garage","buildingPosition":{"x":20,"y":0,"z":0},"buildingId":1,"timeLeft":0}],"unlockedBuildings":[]})";
+}
+
+class MapCarJourney : public Journey {
+protected:
+    static Ref<Object> Player() { return Scenes::FindByName("Player"); }
+    static Ref<game::CarController> Car() { return Scenes::Find<game::CarController>(); }
+    static Vec2 ScreenOf(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return {pixel.x, pixel.y};
+    }
+    bool OnTheMap() {
+        return WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player() && Car(); }, 30);
+    }
+};
+
+TEST_F(MapCarJourney, TheGaragesCarIsDrivenLeftAndFoundWhereItWasLeft) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    SavedData::SetInt("LastSceneLoaded", kMainMap);
+    SavedData::SetJSON("Buildings", BuiltGarage());
+    SavedData::SetJSON("PlayerPosition", R"({"xPos":21,"yPos":0,"zPos":-9})");
+    SavedData::SetInt("ZoomIndex", 3);
+    Quit();
+    Launch({}, kMainMap);
+    ASSERT_TRUE(OnTheMap()) << "no car beside the garage";
+    WaitFrames(2);
+    const Ref<game::CarController> car = Car();
+    // It stands on the door's side of the garage, clear of the way in.
+    EXPECT_LT(car->object().Position().z, kGarage.z - 2);
+    EXPECT_GT(std::abs(car->object().Position().x - kGarage.x), 1.5f);
+
+    TapAt(ScreenOf(car->object().Position() + Vec3{0, 0.6f, 0}));
+    ASSERT_TRUE(WaitUntil([&] { return car->isBeingDriven(); }, 8)) << "the player did not get in";
+    EXPECT_FALSE(Player()) << "the character rides along; only the pet should";
+    ASSERT_TRUE(IsOnScreen("CarExitButton")) << "no button to get out";
+
+    // Drive towards the south-west by holding the finger ahead of the car.
+    const Vec3 start = car->object().Position();
+    const Vec3 goal = start + Vec3{-6, 0, -6};
+    for (double spent = 0; spent < 10 && GroundDistance(car->object().Position(), goal) > 1.5f; spent += 0.5) {
+        const Vec3 at = car->object().Position();
+        Hold(ScreenOf(at + Normalized(goal - at) * 3.f), 0.5);
+    }
+    EXPECT_GT(GroundDistance(car->object().Position(), start), 4) << "the car did not go";
+    EXPECT_LT(GroundDistance(car->object().Position(), goal), 3) << "the car did not go where the finger held";
+
+    ASSERT_TRUE(Tap("CarExitButton"));
+    ASSERT_TRUE(WaitUntil([] { return bool(Player()); }, 2)) << "the character did not get out";
+    EXPECT_FALSE(car->isBeingDriven());
+    EXPECT_LT(GroundDistance(Player()->Position(), car->object().Position()), 3) << "the character got out far away";
+    EXPECT_FALSE(IsOnScreen("CarExitButton"));
+    const Vec3 left_at = car->object().Position();
+    const float left_yaw = car->object().WorldEuler().y;
+
+    Relaunch();
+    ASSERT_TRUE(OnTheMap());
+    WaitFrames(2);
+    EXPECT_LT(GroundDistance(Car()->object().Position(), left_at), 0.05f) << "the car is not where it was left";
+    EXPECT_NEAR(Car()->object().WorldEuler().y, left_yaw, 0.5f);
+}
+
+}  // namespace
+}  // namespace tests
