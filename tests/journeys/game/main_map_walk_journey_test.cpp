@@ -159,8 +159,12 @@ TEST_F(ZoomAndHomeJourney, ZoomedOutAtTheHomesDoorAfterARelaunch) {
     TapAt(ScreenCenter());
     Wait(2);
     ASSERT_TRUE(Tap("ExitDoor"));
-    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 15))
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 15))
         << "the door did not lead out";
+    Wait(3);
+    EXPECT_NEAR(ViewSize(), kFarthestView, 0.05f) << "the zoom was lost on the way out";
+    EXPECT_LT(GroundDistance(Player()->Position(), kHomeDoor), 3)
+        << "not back at the home's door: " << Player()->Position().x << ", " << Player()->Position().z;
 }
 
 }  // namespace
