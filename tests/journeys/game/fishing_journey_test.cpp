@@ -4,8 +4,10 @@
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_events.h"
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/dialog/dialog_ui.h"
 #include "game/core/hud/ui_system.h"
@@ -53,6 +55,24 @@ protected:
         return {pixel.x, pixel.y};
     }
     void TapWater(Vec3 at) { TapAt(ScreenOf(at)); }
+    // Taps the middle of what is drawn of a world object, which no widget may cover.
+    void TapSeen(const Object& thing) {
+        const Vec2 pixel = ScreenOf(SeenCentre(thing));
+        const Ref<Object> cover = UiEvents::HitTest(pixel);
+        ASSERT_FALSE(cover) << thing.name << " is behind " << cover->Path();
+        TapAt(pixel);
+    }
+    static Vec3 SeenCentre(const Object& thing) {
+        std::optional<engine::Bounds> seen;
+        for (const Ref<MeshRenderer>& mesh : thing.GetAllInChildren<MeshRenderer>()) {
+            if (seen) {
+                seen->Include(mesh->WorldBounds());
+            } else {
+                seen = mesh->WorldBounds();
+            }
+        }
+        return seen ? seen->Center() : thing.Position();
+    }
     static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
     void CloseDialog() {
         ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE; }));
@@ -117,19 +137,22 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
 
     // Carry the fish to the grill, cook it and eat it.
     ASSERT_TRUE(fish);
-    TapAt(ScreenOf(fish->Position()));
+    // Where it is seen: a put-down fish may roll, so its origin need not lie on its body.
+    TapSeen(*fish);
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(Player()->m_item); }, 8))
         << "the fish was not picked up again";
     const Ref<game::CookingActivity> grill = Scenes::FindAll<game::CookingActivity>().front();
     const Vec3 grill_at = grill->object().Position();
-    for (int leg = 0; leg < 40 && Distance(Player()->object().Position(), grill_at) > 4; ++leg) {
+    // Close enough that the grill shows below the mission card at the top of the screen.
+    for (int leg = 0; leg < 40 && Distance(Player()->object().Position(), grill_at) > 2.5f; ++leg) {
         const Vec3 from = Player()->object().Position();
         const Vec3 to = from + Normalized(Vec3(grill_at.x - from.x, 0, grill_at.z - from.z)) * 1.5f;
         TapAt(ScreenOf(to));
         (void)WaitUntil([&] { return Distance(Player()->object().Position(), to) < 0.9f; }, 3);
     }
-    ASSERT_LE(Distance(Player()->object().Position(), grill_at), 4) << "the walk to the grill got stuck";
-    TapAt(ScreenOf(grill_at + Vec3(0, 0.7f, 0)));
+    ASSERT_LE(Distance(Player()->object().Position(), grill_at), 2.5f) << "the walk to the grill got stuck";
+    Wait(1);  // the view catches up with the walk
+    TapSeen(grill->object());
     ASSERT_TRUE(WaitUntil([&] { return grill->state == Cooking::COOKING; }, 8)) << "the fish never went on the grill";
     EXPECT_FALSE(fish && fish->Parent() == Player()->m_pickupPlaceholder);
     CloseDialog();
