@@ -20,7 +20,7 @@ using Tool = game::PlayerToolManager::PLAYER_TOOLS;
 using Type = game::ResourceSystem::RESOURCE_TYPE;
 
 struct Step {
-    const char* name;
+    std::string name;
     Kind kind;
     engine::Ref<engine::Object> target;
     // A save checkpoint: the first of each mission and any that is current while the scene changes.
@@ -104,6 +104,28 @@ Mission BuildMission(const MissionTargets& t, BuildPlan plan, bool through_toggl
     return mission;
 }
 
+struct ActivityPlan {
+    const char* name;
+    engine::Ref<engine::Object> who;
+    const char* who_name;
+    std::vector<std::string> hello;
+    const char* play;
+    Kind finished;  // raised back on the map when the game ends or is left
+    std::vector<std::string> after;
+};
+
+// Talk, say yes, play the inhabitant's game and come back to tell them. The game is played in its own scene and
+// ends back on the map, so every step from the yes on is a checkpoint.
+Mission Activity(ActivityPlan plan) {
+    const std::string who = plan.who_name;
+    return Chapter(plan.name,
+                   {Make({"Talk to " + who, Kind::SPEAK, plan.who, true, plan.hello}),
+                    Make({"Say yes to " + who, Kind::ACCEPT_ACTIVITY, plan.who, true}),
+                    Make({plan.play, plan.finished, nullptr, true}),
+                    Make({"Tell " + who, Kind::SPEAK, plan.who, true, plan.after})},
+                   Coins(50));
+}
+
 }  // namespace
 
 const std::vector<std::string>& ChainBuildings() {
@@ -166,13 +188,10 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                       "Wait for the guest house",
                       40},
                      true));
-    Mission visit =
-        Chapter("Home Sweet Home", {Make({"Go in your house", Kind::GO_INSIDE_HOUSE, t.house, true})}, Coins(10));
-    // It ends at the doorway: the next scene starts the next mission.
-    visit.showCompletionAnimation = false;
-    chain.push_back(std::move(visit));
-    chain.push_back(Chapter("Cosy Corner",
-                            {Make({"Sit on the sofa", Kind::INTERACT, t.sofa, true}),
+    // The home is played inside: its door on the map, the armchair, and out again.
+    chain.push_back(Chapter("Home Sweet Home",
+                            {Make({"Go in your house", Kind::INTERACT, t.home_door, true}),
+                             Make({"Sit in your armchair", Kind::INTERACT, t.armchair, true}),
                              Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
                             Coins(20), Scene::MAIN_HOUSE));
     chain.push_back(Chapter("A Flower for Pip",
@@ -194,12 +213,6 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                 {Make({"Catch a butterfly", Kind::CATCH_BUTTERFLY, nullptr, true}),
                  Make({"Tell Pip", Kind::SPEAK, t.gardener, false, {"You caught one!", "Look in your book!"}})},
                 Coins(30)));
-    chain.push_back(Chapter(
-        "Dress Up Day",
-        {Make({"Talk to Tilly", Kind::SPEAK, t.tailor, true, {"Hello! Do you like hats?", "Come and try some on!"}}),
-         Make({"Try on new clothes", Kind::ENTER_DRESSUP, t.dress_up_spot, true}),
-         Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
-        Coins(30)));
     chain.push_back(Chapter("Gone Fishing",
                             {Make({"Talk to Captain Gill",
                                    Kind::SPEAK,
@@ -217,6 +230,13 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                              Make({"Take it to the grill", Kind::INTERACT, t.grill}),
                              Make({"Cook it", Kind::COOK, nullptr}), Make({"Eat your dinner", Kind::EAT, nullptr})},
                             Coins(40)));
+    chain.push_back(Activity({"Tennis with Ace",
+                              t.sportsman,
+                              "Ace",
+                              {"Hi! I am Ace.", "I love tennis!", "Will you play with me?"},
+                              "Play tennis",
+                              Kind::FINISH_TENNIS_ACITVITY,
+                              {"Great game!", "You hit so well!"}}));
     chain.push_back(BuildMission(
         t,
         {"A Hut for Gill",
@@ -237,6 +257,13 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                       "Wait for the garage",
                       40},
                      false));
+    chain.push_back(Activity({"Race Day",
+                              t.racer,
+                              "Zoom",
+                              {"Vroom! Do you want to race?"},
+                              "Finish the race",
+                              Kind::RACE_FINISHED,
+                              {"You were so fast!"}}));
     chain.push_back(BuildMission(
         t,
         {"Fuel for the Cars",
@@ -247,6 +274,13 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
          "Wait for the fuel station",
          40},
         false));
+    chain.push_back(Activity({"Peek's Gift Boxes",
+                              t.seeker,
+                              "Peek",
+                              {"Hello! I am Peek.", "I hid a prize in a box.", "Can you find it?"},
+                              "Find the prize",
+                              Kind::FINISH_ZUMZUM,
+                              {"You found it!", "You are so clever!"}}));
     chain.push_back(BuildMission(
         t,
         {"Splish Splash",
@@ -268,12 +302,18 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
          "Wait for the shop",
          60},
         false));
-    chain.push_back(Chapter("Race Day",
-                            {Make({"Talk to Zoom", Kind::SPEAK, t.racer, true, {"Vroom! Do you want to race?"}}),
-                             Make({"Say yes to Zoom", Kind::ACCEPT_ACTIVITY, t.racer, true}),
-                             Make({"Finish the race", Kind::RACE_FINISHED, nullptr, true}),
-                             Make({"Talk to Zoom", Kind::SPEAK, t.racer, true, {"You were so fast!"}})},
-                            Coins(50), Scene::RACE_MINIGAME));
+    // In the new shop: its dress-up corner opens once the mission has come to it.
+    chain.push_back(Chapter(
+        "Dress Up Day",
+        {Make({"Talk to Tilly", Kind::SPEAK, t.tailor, true, {"Hello! Do you like hats?", "Come to the shop!"}}),
+         Make({"Go in the shop", Kind::GO_INSIDE_HOUSE, t.mall, true}),
+         Make({"Try on new clothes", Kind::ENTER_DRESSUP, t.dress_up_spot, true}),
+         Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true}),
+         Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
+        Coins(30), Scene::MALL));
+    chain.push_back(Chapter(
+        "Run, Run, Run!",
+        {Spotlit(Make({"Play the running game", Kind::FINISH_RUNNER, nullptr, true}), t.minigames_button)}, Coins(50)));
     return chain;
 }
 

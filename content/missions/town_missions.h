@@ -15,23 +15,29 @@ namespace content {
 // objectives then wait for a scene that has it.
 struct MissionTargets {
     // Inhabitants: they are talked to (SPEAK) on their own object.
-    engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer;
+    engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer, sportsman, seeker;
     // What a tap on an inhabitant acts on (INTERACT), a child of it, for deliveries.
     engine::Ref<engine::Object> woodcutter_tap, gardener_tap;
     // Doorway targets: a building template's doorway raises GO_INSIDE_HOUSE with it.
-    game::Prefab house;
+    game::Prefab mall;
+    // The home is no building: its door on the map counts as it is walked into (INTERACT).
+    engine::Ref<engine::Object> home_door;
     // The garden hut's gate on the map, which opens the tutorial garden, and the garden's own gate back out.
     engine::Ref<engine::Object> tutorial_gate, tutorial_exit;
     // Items, each with a PickableItem: a template stands for any of its kind; an eating objective needs the very
     // item of its scene.
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
-    engine::Ref<engine::Object> first_steps_spot, sofa, dress_up_spot, grill;
-    // The HUD's build toggle, which the first build points at.
-    engine::Ref<engine::Object> build_button;
+    engine::Ref<engine::Object> first_steps_spot, armchair, dress_up_spot, grill;
+    // The HUD's build toggle, which the first build points at, and its mini-game button.
+    engine::Ref<engine::Object> build_button, minigames_button;
     // The build table's buttons: a mission that builds unlocks its building's button when it starts.
     std::vector<engine::Ref<game::BuildButton>> build_buttons;
 };
+
+// Where the chain reaches the shop's dress-up corner: its mission and the objective of trying clothes on.
+inline constexpr int kDressUpMission = 19;
+inline constexpr int kDressUpObjective = 2;
 
 // The player's buildings that the chain has built, by their template paths ("Buildings/...").
 const std::vector<std::string>& ChainBuildings();

@@ -207,10 +207,10 @@ void BuildMainMap() {
     BuildMissionCompletePanel();
     BuildPhotoMode();
     const FishingPlaces fishing = BuildFishing();
-    BuildQuest(folk, first_steps, fishing, hud);
-    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     // Doorways after the HUD, whose collection book must start first.
-    BuildHome();
+    const Ref<Object> home_door = BuildHome();
+    BuildQuest(folk, first_steps, fishing, hud, home_door);
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     BuildPetShop();
     BuildRides();
     Instantiate(Templates::Load("WalkCursor"));

@@ -1,10 +1,19 @@
 // The mall's clothes shop (scene 15): racks of shirts, dressed mannequins, a shoe cupboard, the till, and benches to
 // sit on while trying things on.
 
+#include "content/kit/clips/clip_builder.h"
+#include "content/kit/clips/graph_builder.h"
 #include "content/kit/palette/palette.h"
 #include "content/models/furniture.h"
 #include "content/scenes/rooms/room.h"
+#include "content/screens/game_ui.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/wardrobe/dress_up_manager.h"
+#include "game/world/missions/mission_manager.h"
 
 namespace content {
 
@@ -12,6 +21,48 @@ namespace {
 
 using namespace engine;
 namespace p = kit::palette;
+
+// Walking onto the mirror's rug opens the panel with a close-up; the corner opens once the chain has come to it.
+Ref<Object> BuildDressUpCorner() {
+    rooms::Furnish(models::Mannequin(p::kPink), "DressUpMannequin", {{3.9f, 0, 0.6f}, -90}, {0.5f, 0.5f});
+    Object& spot = NewObject("DressUpSpot", {2.6f, 0, 0.6f});
+    spot.SetLocalEuler({0, 90, 0});
+    kit::AddModel(spot.AddChild("Rug"), models::Rug(1));
+
+    Object& root = game_ui::Canvas("DressUpPanel", 12);
+    Object& body = game_ui::Panel(root, "DressUpBody", {{0.5f, 0}, {0, 90}, {560, 150}}, game_ui::colors::kCream);
+    game_ui::Label(body, "Looking good!", 48);
+    engine::Button& close =
+        game_ui::RoundButton(body, "DressUpClose", {{1, 1}, {-10, -10}, {96, 96}}, game_ui::colors::kBerry, "✖", 44);
+    auto& animator = root.Add<Animator>();
+    kit::GraphBuilder graph;
+    graph.Bool("Enabled")
+        .Layer("Base")
+        .State("Hidden", kit::ClipBuilder("Hidden", 0.1f).Scale("DressUpBody", {{0, {0, 0, 0}}}))
+        .State("Shown",
+               kit::ClipBuilder("Shown", 0.25f)
+                   .Scale("DressUpBody", {{0, {0.6f, 0.6f, 1}}, {0.15f, {1.08f, 1.08f, 1}}, {0.25f, {1, 1, 1}}}))
+        .When("Hidden", "Shown", {kit::Condition::Bool("Enabled")}, 0)
+        .When("Shown", "Hidden", {kit::Condition::Bool("Enabled", false)}, 0);
+    animator.graph = graph.Build();
+
+    Object& corner = NewObject("DressUpCorner", spot.Position());
+    corner.layer = Layer("InteractableNonColidable");
+    auto& zone = corner.Add<BoxCollider>();
+    zone.size = {1.4f, 1.5f, 1.4f};
+    zone.center = {0, 0.85f, 0};
+    zone.is_trigger = true;
+    auto& dress_up = corner.Add<game::PetSelection>();
+    dress_up.dress_up_UI = &root;
+    dress_up.m_closeButton = &close;
+    dress_up.dress_up_target = &spot;
+    dress_up.m_dressupRadiusCont = &spot;
+    auto& opens = NewObject("DressUpOpens").Add<game::AffectObjectInProgression>();
+    opens.missionIndex = kDressUpMission;
+    opens.missionObjectiveIndex = kDressUpObjective;
+    opens.m_affectAction.Bind(corner, [&corner] { corner.SetActive(true); });
+    return &spot;
+}
 
 void BuildMall() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
@@ -33,6 +84,7 @@ void BuildMall() {
     rooms::AddSeat(models::Stool(p::kYellow), "Bench", {{-2.2f, 0, -1.8f}}, {0.5f, 0.5f}, 0.5f);
     rooms::Furnish(models::Rug(2), "Rug", {{-0.2f, 0, -0.4f}}, {0, 0});
     rooms::Furnish(models::HousePlant(1), "Plant", {{-5, 0, -3}}, {0.6f, 0.6f});
+    rooms::AddMissions({.dress_up_spot = BuildDressUpCorner()});
 }
 
 const SceneRegistration kMall{{.index = 15, .name = "Mall", .build = BuildMall}};

@@ -51,6 +51,24 @@ kit::Model Pinecone() {
     return m;
 }
 
+// A picked daisy lying on its side: a stem, two leaves and a ring of petals round a yellow middle.
+kit::Model Flower() {
+    kit::Model m("Flower", 52);
+    kit::PartBuilder& part = m.Part("");
+    part.Box({0.03f, 0.03f, 0.3f}, 0.01f).At({0, 0.03f, -0.05f}).Color(p::kLeafGreen);
+    for (const float side : {-1.f, 1.f})
+        part.Ellipsoid({0.05f, 0.015f, 0.025f}, 6).At({side * 0.05f, 0.03f, -0.08f}).Color(p::kLeafLight);
+    for (int i = 0; i < 6; ++i) {
+        const float a = glm::radians(60.f * static_cast<float>(i));
+        part.Ellipsoid({0.055f, 0.02f, 0.03f}, 6)
+            .At({0.06f * std::cos(a), 0.05f, 0.12f + 0.06f * std::sin(a)})
+            .Turn({0, -60.f * static_cast<float>(i), 0})
+            .Color(p::kPink);
+    }
+    part.Ball(0.04f, 6).At({0, 0.06f, 0.12f}).Color(p::kYellow);
+    return m;
+}
+
 kit::Model Apple() {
     kit::Model m("Apple", 43);
     kit::PartBuilder& part = m.Part("");
@@ -126,15 +144,11 @@ kit::Model BananaBread() {
 
 const std::vector<FoodItem>& Foods() {
     static const std::vector<FoodItem> foods = {
-        {"Carrot", Item::CARROT, "🥕", Carrot()},
-        {"Pinecone", Item::PINECONE, "🌰", Pinecone()},
-        {"Apple", Item::APPLE, "🍎", Apple()},
-        {"Pie", Item::PIE, "🥧", Pie()},
-        {"Banana", Item::BANNANA, "🍌", Banana()},
-        {"HotDog", Item::HOTDOG, "🌭", HotDog()},
-        {"Milk", Item::MILK, "🥛", Milk()},
-        {"Soup", Item::SOUP, "🍲", Soup()},
-        {"BananaBread", Item::BANNANA_BREAD, "🍞", BananaBread()},
+        {"Carrot", Item::CARROT, "🥕", Carrot()}, {"Pinecone", Item::PINECONE, "🌰", Pinecone()},
+        {"Flower", Item::FLOWER, "🌼", Flower()},    {"Apple", Item::APPLE, "🍎", Apple()},
+        {"Pie", Item::PIE, "🥧", Pie()},          {"Banana", Item::BANNANA, "🍌", Banana()},
+        {"HotDog", Item::HOTDOG, "🌭", HotDog()}, {"Milk", Item::MILK, "🥛", Milk()},
+        {"Soup", Item::SOUP, "🍲", Soup()},          {"BananaBread", Item::BANNANA_BREAD, "🍞", BananaBread()},
     };
     return foods;
 }
@@ -155,8 +169,9 @@ void BuildFood(Object& root, const FoodItem& food) {
     interactable.m_prefabInstance = root.Prototype();
     auto& item = root.Add<game::PickableItem>();
     item.itemType = food.type;
-    // The pinecone is for throwing; the rest is food.
-    item.actionType = food.type == Item::PINECONE ? Action::THROWABLE : Action::THROWABLE_EATABLE;
+    // Pinecones and flowers are for throwing and giving; the rest is food.
+    const bool not_food = food.type == Item::PINECONE || food.type == Item::FLOWER;
+    item.actionType = not_food ? Action::THROWABLE : Action::THROWABLE_EATABLE;
     item.m_rigidbody = &body;
     item.m_interactable = &interactable;
     interactable.Action.Bind(item, &game::PickableItem::PickItem);

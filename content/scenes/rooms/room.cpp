@@ -9,7 +9,10 @@
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/synth/sound_library.h"
 #include "content/models/furniture.h"
+#include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/mission_bubble.h"
+#include "content/screens/mission_complete_panel.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
@@ -25,6 +28,7 @@
 #include "game/world/home/interactive_furniture.h"
 #include "game/world/home/particles_furniture.h"
 #include "game/world/home/sit_furniture.h"
+#include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace content::rooms {
@@ -192,6 +196,15 @@ Object& BuildRoom(const RoomOptions& options) {
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
     return door;
+}
+
+void AddMissions(const MissionTargets& targets) {
+    BuildDialogBubble();
+    BuildMissionCompletePanel();
+    auto& manager = NewObject("MissionManager").Add<game::MissionManager>();
+    manager.m_missions = TownMissions(targets);
+    BuildMissionBubble(manager);
+    town::BuildQuestArrow();
 }
 
 Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint) {

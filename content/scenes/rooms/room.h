@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/kit/models/model.h"
+#include "content/missions/town_missions.h"
 #include "content/scenes/town/town.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/core/color.h"
@@ -41,6 +42,10 @@ inline constexpr float kDoorClear = 1.5f;  // metres kept free in front of the d
 
 // Builds the room in the scene being built and gives the door's object (named "ExitDoor").
 engine::Object& BuildRoom(const RoomOptions& options);
+
+// The town's mission chain in a room where a mission is played: the manager with its bubble, the quest arrow, the
+// dialog bubble and the completion panel.
+void AddMissions(const MissionTargets& targets);
 
 // A piece of furniture standing at `spot` that the player walks round: its footprint (x by z, metres) is blocked
 // for the path finder.

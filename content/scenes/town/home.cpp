@@ -41,17 +41,30 @@ MeshRenderer& Tube(std::string name, Color color) {
     return renderer;
 }
 
-void BuildCottage() {
+Ref<Object> BuildCottage() {
     Object& home = Place(models::Home(), "Home", {kHome});
     Object& solid = home.AddChild("Solid", {0, 1.4f, 0});
     solid.layer = kBlocking;
     auto& box = solid.Add<BoxCollider>();
     box.size = {3.4f, 2.8f, 3};
     home.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
-    // The doorway stands on the step, facing the square.
-    Object& door = NewObject("HomeDoor", kHome + Vec3{0, 0, -2.1f});
+    // The doorway stands on the step, facing the square. The home is no building, so walking in is told to the
+    // missions by the door itself (INTERACT), which then opens the real doorway behind it.
+    const Vec3 step = kHome + Vec3{0, 0, -2.1f};
+    Object& room = NewObject("HomeDoorway", step);
+    room.SetLocalEuler({0, 180, 0});
+    auto& opens = room.Add<game::TransitionRadius>();
+    opens.to_scene = game::SceneList::SCENE_INDEX::MAIN_HOUSE;
+    opens.isResponsive = false;
+    Object& door = NewObject("HomeDoor", step);
     door.SetLocalEuler({0, 180, 0});
-    door.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::MAIN_HOUSE;
+    auto& interactable = door.Add<game::InteractableObject>();
+    interactable.Action.Bind(opens, &game::TransitionRadius::TransitionToScene);
+    auto& doorway = door.Add<game::TransitionRadius>();
+    doorway.to_scene = game::SceneList::SCENE_INDEX::MAIN_HOUSE;
+    doorway.isActionInvoking = true;
+    doorway.m_interactable = &interactable;
+    return &door;
 }
 
 void BuildHose() {
@@ -168,10 +181,11 @@ void BuildSpeakers() {
 
 }  // namespace
 
-void BuildHome() {
-    BuildCottage();
+Ref<Object> BuildHome() {
+    const Ref<Object> door = BuildCottage();
     BuildHose();
     BuildSpeakers();
+    return door;
 }
 
 }  // namespace content::town

@@ -102,7 +102,7 @@ Ref<Object> Tapped(const Ref<Object>& character) {
 }  // namespace
 
 void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const FishingPlaces& fishing,
-                const engine::Object& hud) {
+                const engine::Object& hud, Ref<Object> home_door) {
     auto& randomizer = NewObject("MissionRandomizer").Add<game::MissionRandomizer>();
     randomizer.m_objectsToFind = folk.foods;
 
@@ -119,11 +119,17 @@ void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const Fis
     targets.baker = folk.baker;
     targets.tailor = folk.tailor;
     targets.racer = folk.racer;
+    targets.sportsman = folk.sportsman;
+    targets.seeker = folk.seeker;
+    targets.flower = folk.flower;
+    targets.home_door = std::move(home_door);
+    targets.mall = Templates::Load("Buildings/Mall");
     targets.apple = Templates::Load(FoodTemplatePath(FindFood(Item::APPLE)));
     targets.pinecone = Templates::Load(FoodTemplatePath(FindFood(Item::PINECONE)));
     targets.grill = fishing.grill;
     targets.fish = fishing.fish;
     targets.build_button = hud.FindDescendant("BuildToggleButton");
+    targets.minigames_button = hud.FindDescendant("minigamesUIToggle");
     targets.build_buttons = hud.GetAllInChildren<game::BuildButton>(engine::Search::IncludeInactive);
     manager.m_missions = TownMissions(targets);
     BuildMissionBubble(manager);

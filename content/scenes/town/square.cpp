@@ -254,12 +254,12 @@ SquareFolk BuildSquare() {
                             {.id = "MallGirl", .type = Type::MALL_GIRL, .lines = {"I love trying on hats!"}});
     folk.captain = &Resident("CaptainGill", {-3.6f, 0, -22}, -90,
                              {.id = "Fisherman", .type = Type::FISHERMAN, .lines = {"The fish are jumping today!"}});
-    Resident("Ace", {-13.5f, 0, 9.2f}, -20,
-             {.id = "Sportsman", .type = Type::SPORTSMAN, .lines = {"Do you want to play tennis?"}});
-    Resident("Peek", {-6.8f, 0, 9.4f}, 15,
-             {.id = "HideNSeeker",
-              .type = Type::HIDE_N_SEEKER,
-              .lines = {"Which box hides the prize?", "Do you want to guess?"}});
+    folk.sportsman = &Resident("Ace", {-13.5f, 0, 9.2f}, -20,
+                               {.id = "Sportsman", .type = Type::SPORTSMAN, .lines = {"Do you want to play tennis?"}});
+    folk.seeker = &Resident("Peek", {-6.8f, 0, 9.4f}, 15,
+                            {.id = "HideNSeeker",
+                             .type = Type::HIDE_N_SEEKER,
+                             .lines = {"Which box hides the prize?", "Do you want to guess?"}});
     Resident("Flo", {-3.8f, 0, -4}, 45,
              {.id = "Refueller", .type = Type::REFUELLER, .lines = {"Beep beep! Cars need fuel too."}});
     Resident("Marina", {-6, 0, 21.5f}, 0,
@@ -283,6 +283,10 @@ SquareFolk BuildSquare() {
     for (const auto& [type, at] : foods) {
         folk.foods.push_back(Food(type, at, id++).Get<game::InteractableObject>());
     }
+    // Not kept in the town's log: the bed blooms again at every visit, so the mission can be played again.
+    folk.flower = Templates::Load(FoodTemplatePath(FindFood(Item::FLOWER)));
+    for (const Vec3& at : {Vec3{-6.8f, 0.15f, 6.2f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
+        Instantiate(folk.flower, at, Euler(0, at.x * 40, 0));
     return folk;
 }
 

@@ -68,7 +68,8 @@ void BuildNature();
 // counters; after the bridges, the camera rig and the HUD.
 void BuildBuildingGround(engine::Object& hud);
 
-void BuildHome();  // the player's cottage with its door, the hose by its wall and the beach speakers
+// The player's cottage with its door, the hose by its wall and the beach speakers; gives what the child walks into.
+engine::Ref<engine::Object> BuildHome();
 
 // The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp). The mission chain points
 // at the grill and at a fish.
@@ -83,8 +84,10 @@ void BuildInhabitantsManager();
 
 // Who lives on the square, for the missions that talk to them, and the food lying about for their requests.
 struct SquareFolk {
-    engine::Ref<engine::Object> mayor, woodcutter, gardener, baker, racer, tailor, captain;
+    engine::Ref<engine::Object> mayor, woodcutter, gardener, baker, racer, tailor, captain, sportsman, seeker;
     std::vector<engine::Ref<game::InteractableObject>> foods;
+    // Flowers in Pip's bed, for the gardener's mission.
+    engine::Ref<engine::Object> flower;
 };
 SquareFolk BuildSquare();
 
@@ -97,7 +100,7 @@ FirstSteps BuildFirstSteps();
 // The mission chain with its bubble and the quest arrow, and the foods that requests draw from. Made with the HUD
 // panels, before the game manager.
 void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const FishingPlaces& fishing,
-                const engine::Object& hud);
+                const engine::Object& hud, engine::Ref<engine::Object> home_door);
 
 // The arrow at the player's feet that points to the current objective; one in each scene with missions.
 void BuildQuestArrow();

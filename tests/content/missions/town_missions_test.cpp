@@ -33,7 +33,7 @@ const engine::Template kApple{"ChainTest/Apple", BuildItem};
 const engine::Template kPinecone{"ChainTest/Pinecone", BuildItem};
 const engine::Template kFlower{"ChainTest/Flower", BuildItem};
 const engine::Template kFish{"ChainTest/Fish", BuildItem};
-const engine::Template kHouse{"ChainTest/House", BuildBuilding};
+const engine::Template kMall{"ChainTest/Mall", BuildBuilding};
 
 class TownMissionsTest : public GameTest {
 protected:
@@ -48,19 +48,23 @@ protected:
                    .baker = spot("Bun"),
                    .tailor = spot("Tilly"),
                    .racer = spot("Zoom"),
+                   .sportsman = spot("Ace"),
+                   .seeker = spot("Peek"),
                    .woodcutter_tap = spot("Bram's hand"),
                    .gardener_tap = spot("Pip's hand"),
-                   .house = kHouse.Prototype(),
+                   .mall = kMall.Prototype(),
+                   .home_door = spot("Home door"),
                    .tutorial_gate = spot("Garden gate"),
                    .apple = kApple.Prototype(),
                    .pinecone = kPinecone.Prototype(),
                    .flower = kFlower.Prototype(),
                    .fish = kFish.Prototype(),
                    .first_steps_spot = spot("Big tree"),
-                   .sofa = spot("Sofa"),
+                   .armchair = spot("Armchair"),
                    .dress_up_spot = spot("Mirror"),
                    .grill = spot("Grill"),
-                   .build_button = spot("Hammer")};
+                   .build_button = spot("Hammer"),
+                   .minigames_button = spot("Games")};
         chain = content::TownMissions(targets);
     }
 
@@ -92,8 +96,13 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
             const auto& event = steps[i].m_objectiveCompletionEvent;
             const Kind before = i > 0 ? steps[i - 1].m_objectiveCompletionEvent.eventType : Kind::THROW_ITEM;
             // Current while the scene changes: it must be stored to be found again.
-            if (before == Kind::GO_INSIDE_HOUSE || before == Kind::ACCEPT_ACTIVITY ||
-                event.eventType == Kind::GO_OUTSIDE || event.eventType == Kind::RACE_FINISHED) {
+            const bool door_before =
+                i > 0 && (steps[i - 1].m_objectiveCompletionEvent.eventObject == targets.home_door ||
+                          steps[i - 1].m_objectiveCompletionEvent.eventObject == targets.tutorial_gate);
+            if (before == Kind::GO_INSIDE_HOUSE || before == Kind::ACCEPT_ACTIVITY || door_before ||
+                event.eventType == Kind::GO_OUTSIDE || event.eventType == Kind::RACE_FINISHED ||
+                event.eventType == Kind::FINISH_TENNIS_ACITVITY || event.eventType == Kind::FINISH_ZUMZUM ||
+                event.eventType == Kind::FINISH_RUNNER) {
                 EXPECT_TRUE(steps[i].canSaveObjective);
             }
             if (event.eventType == Kind::COLLECT) {
@@ -134,6 +143,20 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
         }
     }
     for (Tool tool : {Tool::AXE, Tool::PICKAXE, Tool::FISHING_ROD}) EXPECT_TRUE(tools.contains(tool));
+    // Every mini-game is played once, and the shop's dress-up corner opens at the step that waits for it.
+    std::set<Kind> kinds;
+    for (const Mission& mission : chain)
+        for (const Objective& o : mission.m_objectives) kinds.insert(o.m_objectiveCompletionEvent.eventType);
+    for (Kind game : {Kind::RACE_FINISHED, Kind::FINISH_TENNIS_ACITVITY, Kind::FINISH_ZUMZUM, Kind::FINISH_RUNNER,
+                      Kind::CATCH_BUTTERFLY, Kind::COOK, Kind::CATCHED}) {
+        EXPECT_TRUE(kinds.contains(game)) << engine::EnumName(game);
+    }
+    ASSERT_LT(content::kDressUpMission, static_cast<int>(chain.size()));
+    const Mission& dress_up = chain[content::kDressUpMission];
+    ASSERT_LT(content::kDressUpObjective, static_cast<int>(dress_up.m_objectives.size()));
+    EXPECT_EQ(dress_up.m_objectives[content::kDressUpObjective].m_objectiveCompletionEvent.eventType,
+              Kind::ENTER_DRESSUP);
+    EXPECT_EQ(dress_up.missionLocation, Scene::MALL);
     const auto& first = chain[0].m_objectives;
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const Objective& o) {
         return o.m_objectiveCompletionEvent.eventType == Kind::INTERACT &&
@@ -207,8 +230,10 @@ TEST_F(TownMissionsTest, TheChainPlaysThroughOnItsOwnEventsAndWraps) {
             }
             if (event.eventType == Kind::INTERACT && event.eventObject == targets.tutorial_gate) {
                 manager = &EnterScene(Scene::TUTORIAL);
+            } else if (event.eventType == Kind::INTERACT && event.eventObject == targets.home_door) {
+                manager = &EnterScene(Scene::MAIN_HOUSE);
             } else if (event.eventType == Kind::GO_INSIDE_HOUSE) {
-                manager = &EnterScene(last ? chain[m + 1].missionLocation : Scene::TUTORIAL);
+                manager = &EnterScene(Scene::MALL);
             } else if (event.eventType == Kind::ACCEPT_ACTIVITY) {
                 manager = &EnterScene(chain[m].missionLocation);
             } else if (event.eventType == Kind::RACE_FINISHED) {
