@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "game/minigames/cars/car_customization.h"
 #include "game/minigames/cars/car_model.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -24,6 +25,9 @@ protected:
         const Ref<Object> found = Scenes::FindByName("CoinResourcePlaceholder");
         const Ref<Text> text = found ? found->GetInChildren<Text>() : Ref<Text>();
         return text ? text->GetText() : std::string("none");
+    }
+    static bool Talking() {
+        return game::DialogUI::itself && game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE;
     }
     // The palette point the body's texture coordinates all point at, as drawn.
     static std::optional<Vec2> BodyPaint(const Object& car) {
@@ -90,6 +94,32 @@ TEST_F(FirstMinutesJourney, PaintedCarRacesToThePodiumAndTheTownWithItsCoinsPaid
     EXPECT_EQ(CoinCounter(), std::to_string(before + 5)) << "the counter does not show the inventory's coins";
     EXPECT_NE(SavedData::GetJSON("CarCustomization").find(R"("current_car_model":0)"), std::string::npos)
         << "\"Later\" changed the car driven";
+}
+
+TEST_F(FirstMinutesJourney, TheMechanicsOfferOpensTheCarPickerAndBackReturnsToTheTown) {
+    FreshInstallToTown();
+    ASSERT_FALSE(HasFatalFailure());
+    Wait(1);  // the camera glides over to the player
+
+    // Zoom stands at the screen's left edge, under the mission card's corner: a finger finds his feet.
+    ASSERT_TRUE(Tap("Zoom"));
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to the mechanic";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << "the mechanic offers no race";
+    Wait(0.5);
+    ASSERT_TRUE(Tap("DialogYes"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 10)) << "the offer did not open the picker";
+    Wait(1);
+    EXPECT_TRUE(IsOnScreen("PlayButton"));
+
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))
+        << "Back did not return to the town";
+    Wait(2);
+    EXPECT_EQ(ActiveScene(), kMainMap) << "the town bounced the player back into the picker";
+    const Ref<Object> player = Scenes::FindByName("Player");
+    const Ref<Object> mechanic = Scenes::FindByName("Zoom");
+    ASSERT_TRUE(player && mechanic);
+    EXPECT_LT(Length(player->Position() - mechanic->Position()), 6) << "the player came back far from the mechanic";
 }
 
 }  // namespace
