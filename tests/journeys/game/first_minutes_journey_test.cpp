@@ -80,8 +80,10 @@ TEST_F(FirstMinutesJourney, PaintedCarRacesToThePodiumAndTheTownWithItsCoinsPaid
     ASSERT_GE(before, 0);
     Wait(0.8);
     // A child taps twice in a hurry: the second tap must not pay again.
-    ASSERT_TRUE(Tap("TakeCoinsButton"));
-    Tap("TakeCoinsButton");
+    const std::optional<Vec2> take = ScreenPositionOf("TakeCoinsButton");
+    ASSERT_TRUE(take);
+    TapAt(*take);
+    TapAt(*take);
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 3)) << "no final screen";
     EXPECT_EQ(Coins(), before + 5) << "the bottom step pays 5 coins, once";
     Wait(0.8);
