@@ -54,10 +54,12 @@ Object& BuildDialogBubble() {
     choice.object().name = "Choice";
     dialog.m_acceptDeclineCont = choice.object();
     kit::Widget yes = choice.Button("👍", "Yes!", {.place = {.size = {240, 88}}});
+    yes.object().name = "DialogYes";
     dialog.m_acceptButton = yes.object().Get<engine::Button>();
     dialog.m_adAcceptIcon = yes.Icon("📺", {.anchor = {1, 1}, .position = {14, 14}, .size = {0, 44}}).object();
     dialog.m_adAcceptIcon->SetActive(false);
     kit::Widget no = choice.Button("✋", "Not now", {.place = {.size = {240, 88}}, .color = colors::kNeutral});
+    no.object().name = "DialogNo";
     dialog.m_declineButton = no.object().Get<engine::Button>();
     // After the bubble exists, so that the animator finds what it keys.
     dialog.m_animator = root.Add<engine::Animator>();

@@ -1,10 +1,11 @@
-// The player's car beside a built garage: tap it to walk over and get in, drive it by holding a finger on the ground
-// ahead while the pet sits at the wheel and the character waits, get out by the car's button, and find the car
-// where it was left after a relaunch.
+// A garage built by taps puts the player's car beside its door: tap the car to walk over and get in, drive it by
+// holding a finger on the ground ahead while the pet sits at the wheel and the character waits, get out by the car's
+// button, and find the car where it was left after a relaunch.
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "game/minigames/cars/car_controller.h"
+#include "game/world/building/building.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -15,23 +16,9 @@ using Kestrune::SavedData;
 
 constexpr int kStartScreen = 1;
 constexpr int kMainMap = 13;
-constexpr Vec3 kGarage{20, 0, 0};
+constexpr Vec3 kGarage{20, 0, -3};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
-
-// A garage built earlier, its 4 × 4 cells round kGarage.
-std::string BuiltGarage() {
-    std::string nodes;
-    for (int x = -2; x < 2; ++x) {
-        for (int z = -2; z < 2; ++z) {
-            if (!nodes.empty()) nodes += ",";
-            nodes += R"({"x":)" + std::to_string(int(kGarage.x) + x + 40) + R"(,"y":)" +
-                     std::to_string(int(kGarage.z) + z + 40) + "}";
-        }
-    }
-    return R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[)" + nodes +
-           R"(],"buildingPrefabName":"Garage","buildingPosition":{"x":20,"y":0,"z":0},"buildingId":1,"timeLeft":0}],"unlockedBuildings":[]})";
-}
 
 class MapCarJourney : public Journey {
 protected:
@@ -41,26 +28,52 @@ protected:
         const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
         return {pixel.x, pixel.y};
     }
+    static Ref<game::Building> Garage() {
+        const auto all = Scenes::FindAll<game::Building>();
+        return all.empty() ? Ref<game::Building>() : all.front();
+    }
     bool OnTheMap() {
         return WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player() && Car(); }, 30);
     }
 };
 
-TEST_F(MapCarJourney, TheGaragesCarIsDrivenLeftAndFoundWhereItWasLeft) {
+TEST_F(MapCarJourney, AGarageBuiltByTapsGivesACarThatIsDrivenLeftAndFoundWhereItWasLeft) {
+    // The wood, stone and the garage's card come from a save: earning them is the woods', the quarry's and the
+    // missions' own journeys, and walking them here would only make this one long.
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetJSON("Buildings", BuiltGarage());
     SavedData::SetJSON("PlayerPosition", R"({"xPos":21,"yPos":0,"zPos":-9})");
+    SavedData::SetJSON("Inventory", R"({"playerResources":[{"resourceType":0,"resourceCount":10},)"
+                                    R"({"resourceType":1,"resourceCount":10}],"playerTools":[1,2]})");
+    SavedData::SetJSON("Buildings", R"({"m_allBuildings":[],"unlockedBuildings":["GarageButton"]})");
     SavedData::SetInt("ZoomIndex", 3);
     Quit();
     Launch({}, kMainMap);
-    ASSERT_TRUE(OnTheMap()) << "no car beside the garage";
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 30));
+    WaitFrames(2);
+    EXPECT_FALSE(Car()) << "a car before any garage";
+
+    ASSERT_TRUE(Tap("BuildToggleButton"));
+    Wait(0.6);
+    ASSERT_TRUE(Tap("GarageButton"));
+    ASSERT_TRUE(WaitUntil([] { return bool(Garage()); }, 2)) << "no preview after the card";
+    Wait(1);  // the camera draws back
+    // The preview snaps to the grid and follows only moves of a unit or more: it lands within two of the finger.
+    // Not near the screen's edge, where the map scrolls under the finger.
+    Drag(ScreenOf(Garage()->object().Position()), ScreenOf(kGarage), 1);
+    WaitFrames(3);
+    ASSERT_TRUE(Tap("BuildConfirm"));
+    ASSERT_TRUE(WaitUntil([] { return Garage()->buildingState() == game::Building::BUILDING_STATE::BUILT; }, 60))
+        << "the garage was never finished";
+    const Vec3 garage = Garage()->object().Position();
+    EXPECT_LT(GroundDistance(garage, kGarage), 2) << "the garage went up away from where it was dragged";
+    ASSERT_TRUE(WaitUntil([] { return bool(Car()); }, 3)) << "no car beside the new garage";
     WaitFrames(2);
     const Ref<game::CarController> car = Car();
     // It stands on the door's side of the garage, clear of the way in.
-    EXPECT_LT(car->object().Position().z, kGarage.z - 2);
-    EXPECT_GT(std::abs(car->object().Position().x - kGarage.x), 1.5f);
+    EXPECT_LT(car->object().Position().z, garage.z - 2);
+    EXPECT_GT(std::abs(car->object().Position().x - garage.x), 1.5f);
 
     TapAt(ScreenOf(car->object().Position() + Vec3{0, 0.6f, 0}));
     ASSERT_TRUE(WaitUntil([&] { return car->isBeingDriven(); }, 8)) << "the player did not get in";

@@ -25,7 +25,7 @@ void TownJourney::ChooseThePresent() {
     }
 }
 
-void TownJourney::FreshInstallToTown() {
+void TownJourney::FreshInstallToCarPicker() {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
     WaitFrames(5);
@@ -33,6 +33,11 @@ void TownJourney::FreshInstallToTown() {
     ChooseThePresent();
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 8));
     Wait(1);
+}
+
+void TownJourney::FreshInstallToTown() {
+    FreshInstallToCarPicker();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Tap("BackButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10));
     Wait(1);

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/race_driving.h"
 
 namespace tests {
 
-class TownJourney : public Journey {
+class TownJourney : public RaceDrivingJourney {
 protected:
     static constexpr int kStartScreen = 1;
     static constexpr int kCharacterSelection = 2;
@@ -17,7 +17,9 @@ protected:
     static constexpr int kPodium = 5;
     static constexpr int kMainMap = 13;
 
-    // A real launch: Start, a present opened and chosen, Back from the car picker, and the town.
+    // A real launch: Start, a present opened and chosen, and the car picker.
+    void FreshInstallToCarPicker();
+    // The same, then Back from the car picker, and the town.
     void FreshInstallToTown();
     // A real launch of an installed game: Start, the character chosen again, and the town.
     void RelaunchToTown();
