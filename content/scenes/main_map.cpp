@@ -29,6 +29,7 @@
 #include "game/core/grid/world_grid.h"
 #include "game/core/input/object_selector.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/pets/unlocket_npcs_manager.h"
 #include "game/core/player/skin.h"
 
 namespace content {
@@ -213,6 +214,7 @@ void BuildMainMap() {
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     BuildPetShop();
     BuildRides();
+    NewObject("Friends").Add<game::UnlocketNPCsManager>();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

@@ -61,6 +61,27 @@ bool TownJourney::ChooseFromTown(std::string_view button) {
     return Tap(button);
 }
 
+Vec2 TownJourney::ScreenOf(Vec3 world) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+    return {pixel.x, pixel.y};
+}
+
+bool TownJourney::WalkTowards(Vec3 to, float within) {
+    const auto distance = [&] {
+        const Ref<Object> player = Scenes::FindByName("Player");
+        return player ? Length(Vec2(player->Position().x - to.x, player->Position().z - to.z)) : 1e9f;
+    };
+    for (int step = 0; step < 16 && distance() > within; ++step) {
+        const Ref<Object> player = Scenes::FindByName("Player");
+        if (!player || ActiveScene() != kMainMap) return false;  // a doorway took the player elsewhere
+        const Vec3 from = player->Position();
+        const Vec3 way{to.x - from.x, 0, to.z - from.z};
+        TapAt(ScreenOf(from + Normalized(way) * std::min(2.5f, distance())));
+        Wait(1.5);
+    }
+    return distance() <= within;
+}
+
 bool TownJourney::PopUpOpen() { return static_cast<bool>(Scenes::FindByName("LivesPopUp")); }
 
 bool TownJourney::AnswerPopUp(bool accept) {

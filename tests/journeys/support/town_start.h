@@ -32,6 +32,9 @@ protected:
     // Taps the open reward pop-up's thumbs up or down, once it has popped in. False when none is open.
     bool AnswerPopUp(bool accept);
     static bool PopUpOpen();
+    // Walks by taps on the ground, a few units at a time, until the place is within reach. False when it is not.
+    bool WalkTowards(Vec3 to, float within);
+    static Vec2 ScreenOf(Vec3 world);
     static int Coins();
     static int ActiveScene();
 
