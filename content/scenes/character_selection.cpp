@@ -128,7 +128,7 @@ GraphRef GiftGraph() {
             .State("Gift_Opening", opening.Build())
             .State("Gift_Open", open.Build())
             .When("Gift_Idle", "Gift_Clicked", {Condition::Trigger("clicked")}, 0.02f)
-            .When("Gift_Clicked", "Gift_Idle", {}, 0.05f)
+            .After("Gift_Clicked", "Gift_Idle", 0.05f)
             .When("Gift_Idle", "Gift_Sneak", {Condition::Trigger("sneak")}, 0.05f)
             .After("Gift_Sneak", "Gift_Idle", 0.1f)
             .FromAny("Gift_Opening", {Condition::Trigger("open")}, 0.02f)
