@@ -9,6 +9,7 @@
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/synth/sound_library.h"
 #include "content/models/furniture.h"
+#include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -184,6 +185,8 @@ Object& BuildRoom(const RoomOptions& options) {
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud();
+    // Furniture that talks, such as the toy cupboard, waits for the bubble to close before the camera comes back.
+    BuildDialogBubble();
     NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;
     // After the HUD: the collection book, closing as it starts, would stop the walk in from the door.
     Object& door = NewObject("ExitDoor", {options.door_x, 0, d / 2 - 0.45f});
