@@ -52,6 +52,7 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     Wait(1);
     ASSERT_TRUE(IsOnScreen("Gift_DARK"));
     ASSERT_TRUE(IsOnScreen("Prompt"));
+    EXPECT_TRUE(IsOnScreen("GiftHint")) << "no hand points at a present that opens";
 
     // Each of the first taps shakes the present, not only the first.
     for (int tap = 0; tap < 3; ++tap) {
