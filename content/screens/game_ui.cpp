@@ -96,6 +96,8 @@ engine::Button& IconButton(Object& parent, std::string name, Place place, Color 
     auto& image = picture.Add<engine::Image>();
     image.SetSprite(*icon).SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    // The picture is what a switch such as sound on and off swaps.
+    button.target_graphic = &image;
     return button;
 }
 
