@@ -23,6 +23,7 @@
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/skin.h"
@@ -82,6 +83,24 @@ const kit::Model& PadlockModel() {
     return model;
 }
 
+// A pointing hand that bobs over a present a tap opens, for a child who does not read the prompt. A card in the
+// world, so that it stands with its present and hides with it.
+void BuildHint(Object& hint) {
+    hint.Add<RectTransform>().SetSizeDelta({120, 120});
+    hint.Add<Canvas>().SetWorld({.scale = 0.008f});
+    Object& hand = hint.AddChild("Hand");
+    hand.Add<RectTransform>().Stretch();
+    game_ui::Label(hand, "👇", 90);
+    static const GraphRef bobbing = [] {
+        kit::ClipBuilder bob("Bob", 0.9f);
+        bob.Loop().Move("Hand", {{0, {}}, {0.45f, {0, 16, 0}}, {0.9f, {}}});
+        kit::GraphBuilder graph;
+        graph.Layer("Base").State("Bob", bob.Build());
+        return graph.Build();
+    }();
+    kit::AddAnimator(hint, bobbing);
+}
+
 const kit::Model& PillarModel(bool unlocked, float height) {
     static std::map<std::pair<bool, int>, std::unique_ptr<kit::Model>> made;
     auto& model = made[{unlocked, static_cast<int>(height * 100)}];
@@ -128,7 +147,7 @@ GraphRef GiftGraph() {
             .State("Gift_Opening", opening.Build())
             .State("Gift_Open", open.Build())
             .When("Gift_Idle", "Gift_Clicked", {Condition::Trigger("clicked")}, 0.02f)
-            .When("Gift_Clicked", "Gift_Idle", {}, 0.05f)
+            .After("Gift_Clicked", "Gift_Idle", 0.05f)
             .When("Gift_Idle", "Gift_Sneak", {Condition::Trigger("sneak")}, 0.05f)
             .After("Gift_Sneak", "Gift_Idle", 0.1f)
             .FromAny("Gift_Opening", {Condition::Trigger("open")}, 0.02f)
@@ -206,6 +225,12 @@ void BuildGiftCharacter(int skin, Vec3 at, float height) {
     lock.konfeti_effect = Effect("Effects/GiftConfetti");
     lock.lock_disapear_effect = Effect("Effects/LockPoof");
     lock.shine_effect = Effect("Effects/GiftShine");
+    if (kFree[skin]) {
+        Object& hint = spot.AddChild("GiftHint", {0, height + 1.55f, -0.3f});
+        hint.SetLocalEuler({20, 0, 0});  // faces the camera, which looks down a little
+        BuildHint(hint);
+        lock.tutorial = &hint;
+    }
     auto& selectable = character.Add<game::CharSelectable>();
     selectable.gift_animator = gift.Get<Animator>();
     selectable.char_lock = &lock;
@@ -226,7 +251,7 @@ void BuildGiftPicker(Object& canvas) {
     picker.m_selectionParticle = &sparkle;
 
     Object& prompt = canvas.AddChild("Prompt");
-    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -70}, {760, 100});
+    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -58}, {760, 100});
     game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {640, 96}}, game_ui::colors::kCream);
     game_ui::Label(prompt, "🎁 Tap a present! 🎁", 48);
     picker.m_text = &prompt;

@@ -152,6 +152,8 @@ void BuildScreens(PodiumScene& podium) {
         if (offer->m_declineButton) offer->m_declineButton->object().name = "TakeCoinsButton";
         if (offer->title_text) offer->title_text->SetText("Race again?");
         if (offer->message_text) offer->message_text->SetText("Take your coins, or race the next friend!");
+        // The amount on offer is the race's coins, not lives.
+        offer->SetResourceSprite(game::ResourceSystem::RESOURCE_TYPE::COIN, 0);
     }
     popUp.SetActive(false);
 

@@ -132,7 +132,7 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
         play.object().SetActive(false);
     }
     if (buttons.back) {
-        Button& back = game_ui::RoundButton(canvas, "BackButton", {{0, 1}, {80, -70}, {110, 100}}, kCream, "⬅", 52);
+        Button& back = game_ui::RoundButton(canvas, "BackButton", {{0, 1}, {80, -56}, {110, 100}}, kCream, "⬅", 52);
         back.on_click.Bind(screen, [&screen] { screen.CloseScene(true); });
     }
     return screen;

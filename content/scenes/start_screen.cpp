@@ -53,8 +53,8 @@ void Backdrop(Object& canvas) {
     sky.Add<RectTransform>().Stretch(-8);
     sky.Add<engine::Image>().SetColor(kSky);
     // Placed by their pivots, which sit at the anchor: the bigger glow moves by the difference to share the centre.
-    Blob(canvas, "SunGlow", {{0.87f, 0.83f}, {22, 20}, {230, 230}}, Color::Hex(0xfffaf0, 0.45f), 115);
-    Blob(canvas, "Sun", {{0.87f, 0.83f}, {}, {170, 170}}, kSun, 85);
+    Blob(canvas, "SunGlow", {{0.9f, 0.86f}, {22, 20}, {230, 230}}, Color::Hex(0xfffaf0, 0.45f), 115);
+    Blob(canvas, "Sun", {{0.9f, 0.86f}, {}, {170, 170}}, kSun, 85);
     // Puffy clouds from three balls on a pill.
     for (const auto& [x, y, scale] : {std::tuple{0.17f, 0.86f, 1.f}, std::tuple{0.6f, 0.92f, 0.75f}}) {
         Blob(canvas, "Cloud", {{x, y}, {0, -10 * scale}, {230 * scale, 70 * scale}}, kCream, 35 * scale);
@@ -69,7 +69,7 @@ void Backdrop(Object& canvas) {
     Picture(canvas, "🐶", {0.3f, 0.16f}, {}, 76);
     Picture(canvas, "🐰", {0.7f, 0.15f}, {}, 70);
     Picture(canvas, "🌼", {0.12f, 0.08f}, {}, 48);
-    Picture(canvas, "🌷", {0.9f, 0.09f}, {}, 48);
+    Picture(canvas, "🌷", {0.58f, 0.07f}, {}, 48);
     Picture(canvas, "🦋", {0.38f, 0.55f}, {}, 50);
 }
 

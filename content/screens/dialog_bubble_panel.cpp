@@ -5,6 +5,7 @@
 #include "content/kit/widgets/screen.h"
 #include "content/screens/panel_pop.h"
 #include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,9 @@ namespace colors = kit::widget_colors;
 }  // namespace
 
 Object& BuildDialogBubble() {
+    // One bubble a scene: a room that talks and its missions both ask for it.
+    if (const auto existing = engine::Scenes::Find<game::DialogUI>(engine::Search::IncludeInactive))
+        return existing->object();
     kit::Screen screen(engine::NewObject("DialogUI"), {.sort_order = 25});
     Object& root = screen.Area({.anchor = {0.5f, 0}, .size = {1120, 300}}, "Dialog").object();
     auto& dialog = root.Add<game::DialogUI>();

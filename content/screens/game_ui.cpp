@@ -65,6 +65,10 @@ engine::Text& Label(Object& parent, std::string text, float size, Color color) {
     object.Add<RectTransform>().Stretch(6);
     auto& label = object.Add<engine::Text>();
     label.SetText(std::move(text)).SetSize(size).SetAlignment(engine::Alignment::MiddleCenter);
+    // A line that does not fit its box would not be drawn at all: shrink it instead, as badges and icons need.
+    engine::TextStyle style = label.Style();
+    style.best_fit = true;
+    label.SetStyle(style);
     label.SetColor(color);
     label.SetRaycastTarget(false);
     return label;
@@ -92,6 +96,8 @@ engine::Button& IconButton(Object& parent, std::string name, Place place, Color 
     auto& image = picture.Add<engine::Image>();
     image.SetSprite(*icon).SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    // The picture is what a switch such as sound on and off swaps.
+    button.target_graphic = &image;
     return button;
 }
 

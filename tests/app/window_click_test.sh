@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real game in a real X window, driven by a real mouse: a click on the start screen's privacy button must open the
-# privacy page, changing the picture there far more than animation alone does, and closing the window must end the
-# game cleanly.
+# privacy page, changing the picture there far more than animation alone does; its close button, Start, four clicks on
+# a present and one more on the friend inside must lead on to the car picker; and closing the window must end the game
+# cleanly.
 #
 #   window_click_test.sh PEBBLEBROOK_BINARY
 set -eu
@@ -12,8 +13,17 @@ play_x=540
 play_y=455
 privacy_x=1025
 privacy_y=638
-# Where the privacy page's card opens, as WIDTHxHEIGHT+X+Y from the top left.
+# Where the privacy page's card opens, as WIDTHxHEIGHT+X+Y from the top left, and its close button.
 dialog=1000x620+140+50
+close_x=1028
+close_y=163
+# A present that opens without an ad, the gift picker's cream prompt, and the two ends of the car picker's cream tray
+# of cars.
+present_x=745
+present_y=440
+prompt_x=880
+prompt_y=105
+tray="75,610 1200,560"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -54,10 +64,11 @@ settled=20000
 
 # Real time, not game time: this is the real window. The game opens with its intro, then the start screen; wait for
 # its play button, then until only animation moves.
-pink() {
+pink_at() {
     import -window root "$work/screen.png"
-    convert "$work/screen.png" -format '%[fx:p{'"$play_x,$play_y"'}.r - p{'"$play_x,$play_y"'}.g > 0.2]' info:
+    convert "$work/screen.png" -format "%[fx:p{$1,$2}.r - p{$1,$2}.g > 0.2]" info:
 }
+pink() { pink_at "$play_x" "$play_y"; }
 for _ in $(seq 60); do
     [ "$(pink)" = 1 ] && break
     sleep 0.5
@@ -85,6 +96,55 @@ done
 echo "pixels changed where the page opens: $idle by animation, $answer by the click"
 [ "$answer" -gt "$gone" ] || fail "the click changed only $answer pixels"
 [ "$answer" -gt $((idle * 10)) ] || fail "the click ($answer) changed little more than animation ($idle)"
+
+# Held for a moment, as a finger is, so that a slow frame still sees the press.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+# Cream, as the game's panels are, at every point given as X,Y: neither the sky nor the grass behind them.
+cream() {
+    import -window root "$work/screen.png"
+    test=1
+    for point in "$@"; do
+        p="p{$point}"
+        test="$test && $p.r > 0.78 && $p.g > 0.74 && $p.b > 0.66 && $p.b < 0.9"
+    done
+    convert "$work/screen.png" -format "%[fx:$test]" info:
+}
+# wait_for TRIES CHECK ARGUMENTS...: the check, every half second, until it holds.
+wait_for() {
+    tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" | grep -q 1 && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
+click "$close_x" "$close_y"
+wait_for 20 pink_at "$play_x" "$play_y" || fail "the privacy page did not close"
+click "$play_x" "$play_y"
+wait_for 40 cream "$prompt_x,$prompt_y" || fail "Start did not lead to the presents"
+sleep 1
+for _ in 1 2 3 4; do
+    click "$present_x" "$present_y"
+    sleep 0.4
+done
+# The friend inside can be chosen once the present has opened; until then a click does nothing.
+chosen=
+for _ in $(seq 12); do
+    click "$present_x" "$present_y"
+    # shellcheck disable=SC2086
+    if wait_for 2 cream $tray; then
+        chosen=1
+        break
+    fi
+done
+[ -n "$chosen" ] || fail "opening a present and choosing did not lead to the car picker"
+echo "window_click_test: Start, a present and the choice led to the car picker"
 
 # Close the window as a window manager would: WM_DELETE_WINDOW through WM_PROTOCOLS.
 python3 - "$window" <<'PY' || fail "could not ask the window to close"

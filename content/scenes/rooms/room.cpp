@@ -188,6 +188,8 @@ Object& BuildRoom(const RoomOptions& options) {
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud();
+    // Furniture that talks, such as the toy cupboard, waits for the bubble to close before the camera comes back.
+    BuildDialogBubble();
     NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;
     // After the HUD: the collection book, closing as it starts, would stop the walk in from the door.
     Object& door = NewObject("ExitDoor", {options.door_x, 0, d / 2 - 0.45f});

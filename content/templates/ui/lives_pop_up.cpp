@@ -87,19 +87,19 @@ void BuildLivesPopUp(Object& root) {
     root.Add<Image>().SetColor(colors::kShadow.WithAlpha(0.35f));
 
     kit::Widget screen(root);
-    kit::Widget card = screen.Panel({.place = {.position = kRaised, .size = {640, 400}}});
+    kit::Widget card = screen.Panel({.place = {.position = kRaised, .size = {640, 440}}});
     kit::Widget title = card.Title("");
     kit::Widget message =
-        card.Label("", {.place = {.anchor = {0.5f, 1}, .position = {0, -64}, .size = {560, 92}}, .size = 38});
+        card.Label("", {.place = {.anchor = {0.5f, 1}, .position = {0, -64}, .size = {560, 100}}, .size = 38});
 
-    // The reward in a soft well, so that it reads as the thing on offer.
-    kit::Widget reward = card.Area({.position = {0, 0}, .size = {250, 124}}, "Reward");
+    // The reward in a soft well, so that it reads as the thing on offer; below two lines of message.
+    kit::Widget reward = card.Area({.position = {0, -6}, .size = {250, 110}}, "Reward");
     Image& well = reward.object().Add<Image>();
     well.SetSprite(kit::RoundedSprites::Plain(40)).SetType(ImageType::Sliced);
     well.SetColor(colors::kPanelInset);
     well.SetRaycastTarget(false);
     Object& icon = reward.object().AddChild("Icon");
-    RectOf(icon).Place({0.5f, 0.5f}, {-50, 0}, {110, 110});
+    RectOf(icon).Place({0.5f, 0.5f}, {-50, 0}, {96, 96});
     Image& image = icon.Add<Image>();
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/hud/button_sprite.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/sound/sound_effects.h"
@@ -16,11 +17,6 @@ namespace game {
 namespace {
 
 using S = SceneList::SCENE_INDEX;
-
-void ShowSprite(const Ref<engine::Button>& button, const SpriteRef& sprite) {
-    if (!button || !sprite) return;
-    if (const Ref<engine::Image> image = button->object().Get<engine::Image>()) image->SetSprite(*sprite);
-}
 
 void Transition(S scene) {
     if (GameManager::itself) GameManager::itself->TransitionToNextScene(static_cast<int>(scene));
@@ -35,7 +31,7 @@ void PauseScreen::Init() {
     pause.m_pauseScreen = pause.object().Get<engine::Animator>();
     if (pause.m_toggleButton) {
         if (pause.isInterior) {
-            ShowSprite(pause.m_toggleButton, pause.m_backBtn);
+            SetButtonSprite(pause.m_toggleButton, pause.m_backBtn);
             pause.m_toggleButton->on_click.Add(pause, &PauseScreen::Back);
         } else {
             pause.m_toggleButton->on_click.Add(pause, [] { SetPauseScreenActive(true); });
@@ -73,8 +69,8 @@ void PauseScreen::RefreshSoundAndMusicIndicator(bool toggleSound, bool toggleMus
     const int sound = Kestrune::SavedData::GetInt(SoundEffects::SOUND_KEY, 1);
     const int music = Kestrune::SavedData::GetInt(SoundEffects::MUSIC_KEY, 1);
     if (itself) {
-        ShowSprite(itself->m_toggleSound, sound == 1 ? itself->m_soundOnSprite : itself->m_soundOffSprite);
-        ShowSprite(itself->m_toggleMusic, music == 1 ? itself->m_musicOnSprite : itself->m_musicOffSprite);
+        SetButtonSprite(itself->m_toggleSound, sound == 1 ? itself->m_soundOnSprite : itself->m_soundOffSprite);
+        SetButtonSprite(itself->m_toggleMusic, music == 1 ? itself->m_musicOnSprite : itself->m_musicOffSprite);
     }
     if (toggleSound) Kestrune::SavedData::SetInt(SoundEffects::SOUND_KEY, sound == 1 ? 0 : 1);
     if (toggleMusic) Kestrune::SavedData::SetInt(SoundEffects::MUSIC_KEY, music == 1 ? 0 : 1);

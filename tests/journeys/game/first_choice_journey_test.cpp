@@ -1,8 +1,10 @@
 // A new player's first minutes: Start, a present opened by four taps, the character inside chosen by one more, the car
 // picker with the first pet riding along, and Back to the town.
 
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -26,6 +28,19 @@ protected:
         TapAt({pixel.x, pixel.y});
         WaitFrames(3);
     }
+    static std::string_view GiftState(std::string_view name) {
+        const Ref<Object> present = Scenes::FindByName(name);
+        const Ref<Animator> animator = present ? present->Find("Present")->Get<Animator>() : nullptr;
+        return animator ? animator->CurrentState() : "";
+    }
+    // A badge's picture is drawn, not only switched on.
+    static bool BadgeDrawn(std::string_view cell, std::string_view badge) {
+        const Ref<Object> found = Scenes::FindByName(cell);
+        const Ref<Object> holder = found ? found->Find(badge) : nullptr;
+        if (!holder || !holder->IsActive()) return false;
+        const Ref<Text> label = holder->Find("Label")->Get<Text>();
+        return label && !label->Layout().glyphs.empty();
+    }
 };
 
 TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeadsToTheTown) {
@@ -37,8 +52,15 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     Wait(1);
     ASSERT_TRUE(IsOnScreen("Gift_DARK"));
     ASSERT_TRUE(IsOnScreen("Prompt"));
+    EXPECT_TRUE(IsOnScreen("GiftHint")) << "no hand points at a present that opens";
 
-    for (int tap = 0; tap < 3; ++tap) TapPresent("Gift_DARK");
+    // Each of the first taps shakes the present, not only the first.
+    for (int tap = 0; tap < 3; ++tap) {
+        TapPresent("Gift_DARK");
+        EXPECT_EQ(GiftState("Gift_DARK"), "Gift_Clicked") << "tap " << tap + 1 << " did not shake the present";
+        Wait(0.6);
+        EXPECT_EQ(GiftState("Gift_DARK"), "Gift_Idle") << "the present kept shaking after tap " << tap + 1;
+    }
     EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 0) << "opened before the fourth tap";
     TapPresent("Gift_DARK");
     EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 2) << "the fourth tap did not open the present";
@@ -55,6 +77,10 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_NE(SavedData::GetJSON("PetData").find("\"currentPetTypeSelected\":1"), std::string::npos)
         << SavedData::GetJSON("PetData");
     EXPECT_TRUE(IsOnScreen("Truck"));
+    // The car in use is ticked, the one behind an ad padlocked and the one to be won shows its cup.
+    EXPECT_TRUE(BadgeDrawn("Cell_Truck", "Selected"));
+    EXPECT_TRUE(BadgeDrawn("Cell_Monster", "Locked"));
+    EXPECT_TRUE(BadgeDrawn("Cell_Race", "LevelLocked"));
     ASSERT_TRUE(Tap("BackButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 10));
     // Back stays in town: the redirect does not bounce the player into the picker again.

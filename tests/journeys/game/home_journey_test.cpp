@@ -3,6 +3,10 @@
 // start screen and the map are not built yet; started so, it has no ads to show, and a padlocked piece stays locked.
 
 #include "engine/core/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -18,6 +22,10 @@ constexpr int kMainMap = 13;
 class HomeJourney : public Journey {
 protected:
     static Ref<Object> Find(std::string_view name) { return Scenes::FindByName(name, Search::IncludeInactive); }
+    static bool IsActive(std::string_view name) {
+        const Ref<Object> found = Scenes::FindByName(name);
+        return found && found->IsActive();
+    }
     static bool Shown(std::string_view name) {
         const Ref<Object> found = Find(name);
         return found && found->IsActive();
@@ -102,6 +110,30 @@ TEST_F(HomeJourney, DecoratesTheHomeWithAFreeAndAPadlockedPieceAndFindsItSoAfter
     EXPECT_EQ(ShownOf("Beds"), 1) << "the chosen bed did not stay";
     EXPECT_EQ(ShownOf("Sofas"), 2);
     EXPECT_EQ(ShownOf("Lamps"), 0);
+}
+
+TEST_F(HomeJourney, TheToyCupboardSaysItsLineAndTheRoomComesBackWhenTheBubbleCloses) {
+    StartOnTheMapBesideTheHome();
+    WalkInside();
+    const Vec3 before = Scenes::FindByName("Player")->Position();
+
+    ASSERT_TRUE(Tap("ToyCupboard"));
+    ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself && IsActive("Bubble"); }, 8))
+        << "the cupboard's words never showed";
+    Wait(2);  // the line types itself out
+    EXPECT_EQ(game::DialogUI::itself->m_dialogText->GetText(), "My toys! Teddy says hello!");
+    for (int i = 0; i < 4 && IsActive("Bubble"); ++i) {
+        TapAt(game::DialogUI::itself->m_continueButton->object().Get<RectTransform>()->ScreenRect().Center());
+        Wait(1);
+    }
+    ASSERT_FALSE(IsActive("Bubble")) << "the bubble does not close";
+
+    // The view has come back and the player walks again.
+    Wait(1.5);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 10))
+        << "stuck in the home after the cupboard; the player is at " << Scenes::FindByName("Player")->Position().x
+        << ", " << Scenes::FindByName("Player")->Position().z << " (was " << before.x << ", " << before.z << ")";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The pause panel as the game builds it, played by taps on the screen.
 
 #include "content/screens/hud_screen.h"
+#include "content/screens/switch_icons.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/hud/ui_system.h"
@@ -57,6 +59,10 @@ protected:
         return true;
     }
     static Ref<AudioSource> Source(std::string_view name) { return Scenes::FindByName(name)->Get<AudioSource>(); }
+    // The texture of the picture a button shows.
+    static const void* Picture(std::string_view button) {
+        return Scenes::FindByName(button)->FindDescendant("Icon")->Get<Image>()->GetSprite().texture.get();
+    }
 };
 
 TEST_F(PauseFlowTest, SoundOffSilencesEffectsButNotMusicAndHomeLeadsToTheStartScreen) {
@@ -67,8 +73,13 @@ TEST_F(PauseFlowTest, SoundOffSilencesEffectsButNotMusicAndHomeLeadsToTheStartSc
     EXPECT_EQ(UISystem::currentMenuState, UISystem::MENU_STATE::PAUSE);
     ASSERT_TRUE(Scenes::FindByName("PauseBody"));
 
+    const auto& icons = content::game_ui::Icons();
+    EXPECT_EQ(Picture("SoundButton"), icons.sound_on->texture.get());
     ASSERT_TRUE(TapOn("SoundButton"));
     EXPECT_EQ(SavedData::GetInt("SoundEnabled"), 0);
+    // The switch shows that the sound is off, and the music switch still shows on.
+    EXPECT_EQ(Picture("SoundButton"), icons.sound_off->texture.get());
+    EXPECT_EQ(Picture("MusicButton"), icons.music_on->texture.get());
     SoundEffects& sounds = *GameManager::itself->sound_effects;
     sounds.PlayOneShot(sounds.ui_click);
     EXPECT_FALSE(Source("Effects")->IsPlaying());
