@@ -45,8 +45,9 @@ TEST_F(FileWrapperTest, ReadsAppendsAndFailures) {
     FileWrapper::AppendFileAsync(Path("log.txt"), "two");
     FileWrapper::ReadFileAsync(Path("log.txt"), record);
     ASSERT_TRUE(RunUntilDone([&] { return reads.size() == 2; }));
-    EXPECT_EQ(reads[0], std::pair(FileTaskCode::FileNotFound, std::string()));
-    EXPECT_EQ(reads[1], std::pair(FileTaskCode::Success, std::string("one two")));
+    // Each path has its own queue, so the two reads may finish in either order.
+    EXPECT_THAT(reads, testing::UnorderedElementsAre(std::pair(FileTaskCode::FileNotFound, std::string()),
+                                                     std::pair(FileTaskCode::Success, std::string("one two"))));
 
     // An empty path answers at once; a missing folder fails and the path's queue goes on.
     std::vector<FileTaskCode> codes;
