@@ -1,5 +1,5 @@
 // A player with an axe and a pickaxe fells one of the young trees by the square and digs up a rock beside it: the
-// wood and stone fly to the counters, and neither comes back after a relaunch.
+// wood and stone fly to the counters, and neither comes back after a visit to the home nor after a relaunch.
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -13,6 +13,7 @@ namespace {
 using Kestrune::SavedData;
 
 constexpr int kStartScreen = 1;
+constexpr int kHome = 7;
 constexpr int kMainMap = 13;
 constexpr Vec3 kFirstYoungTree{-17, 0, -6};
 constexpr Vec3 kSquareRock{-13, 0, -10.5f};
@@ -40,6 +41,10 @@ protected:
         const Ref<Object> found = Scenes::FindByName(counter);
         const Ref<Text> text = found ? found->GetInChildren<Text>() : Ref<Text>();
         return text ? text->GetText() : std::string("none");
+    }
+    static bool IsShown(std::string_view name) {
+        const Ref<Object> found = Scenes::FindByName(name, Search::IncludeInactive);
+        return found && found->IsActive();
     }
     static Ref<Object> NearestNamed(std::string_view name, Vec3 at) {
         Ref<Object> nearest;
@@ -76,6 +81,34 @@ TEST_F(WoodsAndQuarryJourney, AFelledTreeAndAMinedRockGiveLootAndStayGone) {
     const int stone = std::stoi(CounterText("StoneResourcePlaceholder"));
     EXPECT_GE(stone, 2);
     EXPECT_LE(stone, 3);
+
+    // Into the home and out again: the map is built afresh from its content and the world-change log.
+    const Vec3 lawn = Camera::Main()->WorldToScreenPoint({-18, 0, -1});
+    TapAt({lawn.x, lawn.y});
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            return GroundDistance(Scenes::FindByName("Player")->Position(), {-18, 0, -1}) < 1;
+        },
+        15))
+        << "did not walk towards the home";
+    ASSERT_TRUE(Tap("HomeDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kHome && Scenes::FindByName("Player"); }, 20))
+        << "the door did not lead into the home";
+    Wait(1.5);  // the player steps in from the door
+    // A look at the laptop steps away from the door, which arms the way out.
+    ASSERT_TRUE(Tap("Laptop"));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("DecorationClose"); }, 8)) << "the laptop did not open its panel";
+    Wait(0.5);
+    ASSERT_TRUE(Tap("DecorationClose"));
+    Wait(0.5);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 15))
+        << "the home's door did not lead out";
+    WaitForTheMap();
+    WaitFrames(3);
+    EXPECT_FALSE(NearestNamed("YoungTree", kFirstYoungTree)) << "the felled tree grew back after the visit";
+    EXPECT_FALSE(NearestNamed("Rock", kSquareRock)) << "the mined rock came back after the visit";
+    EXPECT_TRUE(NearestNamed("Rock", {-16.5f, 0, -10})) << "its neighbour went too";
 
     Relaunch();
     WaitForTheMap();
