@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     options.data_dir = folder.path;
 
     if (!engine::Window::Open({.width = options.width, .height = options.height})) return 1;
-    app::StartGame(options, {.sound_device = true});
+    app::StartGame(options, {.sound = engine::AudioOutput::Device});
     RunFrames();
     engine::Application::Shutdown();
     engine::Window::Close();

@@ -145,7 +145,7 @@ void StartGame(const Options& options, const StartMode& mode) {
     Kestrune::DeepLinks::PlatformLinks::absoluteURL = options.launch_url;
 
     // Without a sound card the device fails to open with a warning, and the game plays silently.
-    engine::Audio::Open({.output = mode.sound_device ? engine::AudioOutput::Device : engine::AudioOutput::Silent});
+    engine::Audio::Open({.output = mode.sound});
 
     std::uint64_t seed = mode.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

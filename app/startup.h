@@ -4,14 +4,15 @@
 #include <optional>
 
 #include "app/options.h"
+#include "engine/audio/audio.h"
 #include "engine/core/time.h"
 
 namespace app {
 
 // How the frames are driven. The window passes real time; tests, the gallery and the bench inject their own.
 struct StartMode {
-    bool sound_device = false;  // plays through the system's sound device; otherwise silent
-    std::uint64_t seed = 0;     // 0 draws one from the clock
+    engine::AudioOutput sound = engine::AudioOutput::Silent;  // tests choose the loopback to hear the mix
+    std::uint64_t seed = 0;                                   // 0 draws one from the clock
     std::optional<engine::WallTime> wall_start;
     int first_scene = -2;  // -2: the first registered scene
 };

@@ -49,6 +49,9 @@ void SoundEffects::RefreshSettings() {
     soundtrack_on = Kestrune::SavedData::GetInt(MUSIC_KEY, 1) == 1;
     sounds_on = Kestrune::SavedData::GetInt(SOUND_KEY, 1) == 1;
     Enable(soundtrack_source, soundtrack_on);
+    // Switching it off stopped the music, and the source does not start again on enable by itself.
+    if (soundtrack_on && soundtrack_source && soundtrack_source->clip && !soundtrack_source->IsPlaying())
+        soundtrack_source->Play();
     if (!sounds_on && SceneType() == S::MAIN_MAP) SetAmbientEnabled(false);
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/startup.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -14,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
+#include "tests/support/sound_measures.h"
 
 namespace tests {
 
@@ -33,6 +35,25 @@ Journey::~Journey() {
 }
 
 void Journey::DrawFrames() { draws_ = true; }
+
+void Journey::HearSound() { hears_ = true; }
+
+std::vector<float> Journey::Listen(double seconds) {
+    EXPECT_EQ(engine::Audio::Output(), engine::AudioOutput::Loopback) << "nothing listens: call HearSound first";
+    // The mix only moves on when rendered, so each frame renders its own share and what a frame starts is heard.
+    std::vector<float> heard;
+    const double per_frame = kFrame * engine::Audio::MixRate();
+    double owed = 0;
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame) {
+        WaitFrames();
+        owed += per_frame;
+        const int frames = static_cast<int>(owed);
+        owed -= frames;
+        const std::vector<float> left = Channel(engine::Audio::RenderMix(frames), 0);
+        heard.insert(heard.end(), left.begin(), left.end());
+    }
+    return heard;
+}
 
 void Journey::SavePicture(std::string_view name) {
     const char* folder = std::getenv("JOURNEY_PICTURES");
@@ -55,7 +76,10 @@ void Journey::Launch(app::Options options, int first_scene) {
         ASSERT_TRUE(window_opened_) << "no GL context could be made offscreen";
     }
     Screen::Resize(1280, 720);
-    app::StartGame(options_, {.seed = 7, .wall_start = sys_days{2026y / March / 14} + 9h, .first_scene = first_scene_});
+    app::StartGame(options_, {.sound = hears_ ? engine::AudioOutput::Loopback : engine::AudioOutput::Silent,
+                              .seed = 7,
+                              .wall_start = sys_days{2026y / March / 14} + 9h,
+                              .first_scene = first_scene_});
     running_ = true;
     WaitFrames();
 }

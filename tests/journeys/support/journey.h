@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/options.h"
 #include "engine/core/maths.h"
@@ -60,6 +61,11 @@ protected:
     // The last drawn frame as JOURNEY_PICTURES/<name>.png, when that folder is set, to look at what a journey saw.
     void SavePicture(std::string_view name);
 
+    // The mix goes to memory from the next Launch on, instead of nowhere, for journeys that listen.
+    void HearSound();
+    // Runs the game for a while and gives what it sounded like: the left channel, at the mix rate.
+    std::vector<float> Listen(double seconds);
+
     Vec2 ScreenCenter() const;
     const app::Options& options() const { return options_; }
 
@@ -71,6 +77,7 @@ private:
     int first_scene_ = -2;
     bool running_ = false;
     bool draws_ = false;
+    bool hears_ = false;
     bool window_opened_ = false;
 };
 
