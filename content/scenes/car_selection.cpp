@@ -97,12 +97,13 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     garage.wheels_cont = &wheels;
     garage.m_carsGrid = cars_grid;
 
+    // Between the back button and the tray at 16:9, the shortest screen for them.
     const auto tab = [&canvas](const char* name, float y, const char* label) {
-        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {120, 100}}, kSun, label, 50);
+        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {116, 90}}, kSun, label, 48);
     };
-    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 130, "🚗");
-    garage.m_colorToggle = tab("PaintTab", 10, "🎨");
-    garage.m_wheelsToggle = tab("WheelsTab", -110, "🛞");
+    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 137, "🚗");
+    garage.m_colorToggle = tab("PaintTab", 35, "🎨");
+    garage.m_wheelsToggle = tab("WheelsTab", -67, "🛞");
     return garage;
 }
 
@@ -110,7 +111,8 @@ namespace {
 
 void BuildCarPicker() {
     stage::BuildStage(p::kStone, p::kRoofBlue);
-    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.6f, 0}, 38);
+    // Aimed low, so that the car stands clear above the tray.
+    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.05f, 0}, 40);
     Object& cars = NewObject("CarModels");
     cars.SetLocalEuler({0, 30, 0});
     std::vector<stage::ListEntry> entries;
