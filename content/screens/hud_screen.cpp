@@ -245,7 +245,10 @@ namespace {
 
 const engine::Template kMinigameScreen{"MiniGameScreen", BuildMinigameScreen};
 
-const kit::ShowcaseScreen kHudShowcase{"hud", [] { BuildHud(); }};
+const kit::ShowcaseScreen kHudShowcase{"hud", [] {
+                                           kit::Showcase::Backdrop();
+                                           BuildHud();
+                                       }};
 const kit::ShowcaseScreen kPauseShowcase{
     "pause", [] {
         BuildHud();
