@@ -97,13 +97,13 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     garage.wheels_cont = &wheels;
     garage.m_carsGrid = cars_grid;
 
-    // Down the left edge, clear of the back button above and of the grids below.
+    // Between the back button and the tray at 16:9, the shortest screen for them.
     const auto tab = [&canvas](const char* name, float y, const char* label) {
-        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {120, 92}}, kSun, label, 48);
+        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {116, 90}}, kSun, label, 48);
     };
-    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 140, "🚗");
-    garage.m_colorToggle = tab("PaintTab", 36, "🎨");
-    garage.m_wheelsToggle = tab("WheelsTab", -68, "🛞");
+    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 137, "🚗");
+    garage.m_colorToggle = tab("PaintTab", 35, "🎨");
+    garage.m_wheelsToggle = tab("WheelsTab", -67, "🛞");
     return garage;
 }
 
@@ -111,8 +111,8 @@ namespace {
 
 void BuildCarPicker() {
     stage::BuildStage(p::kStone, p::kRoofBlue);
-    // Looking a little below the car, so that it stands clear above the tray of cars.
-    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.2f, 0}, 38);
+    // Aimed low, so that the car stands clear above the tray.
+    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.05f, 0}, 40);
     Object& cars = NewObject("CarModels");
     cars.SetLocalEuler({0, 30, 0});
     std::vector<stage::ListEntry> entries;

@@ -110,12 +110,31 @@ void BuildStage(PodiumScene& podium) {
     podium.m_defaultFigure = &me;
 }
 
+// The ladder's words for the game that was just played; the mini-game has set the type before coming here.
+struct LadderWords {
+    const char* next;
+    const char* again;
+    const char* offer;
+};
+
+LadderWords WordsFor(PodiumScene::PODIUM_TYPE type) {
+    using T = PodiumScene::PODIUM_TYPE;
+    switch (type) {
+        case T::TENNIS: return {"Next match!", "Play again?", "Take your coins, or play the next friend!"};
+        case T::ZUMZUM: return {"Next round!", "Play again?", "Take your coins, or play the next round!"};
+        case T::RUNNER: return {"Next run!", "Run again?", "Take your coins, or run the next level!"};
+        case T::RACE: break;
+    }
+    return {"Next race!", "Race again?", "Take your coins, or race the next friend!"};
+}
+
 void BuildScreens(PodiumScene& podium) {
     kit::Screen screen(NewObject("PodiumScreen"));
+    const LadderWords words = WordsFor(PodiumScene::podiumType);
 
     kit::Widget versus = screen.Panel({.place = {.size = {900, 420}}, .color = p::kCream});
     versus.object().name = "VersusCanvas";
-    versus.Title("Next race!");
+    versus.Title(words.next);
     const auto side = [&](float x, const char* name) {
         kit::Widget half = versus.Area({.position = {x, -10}, .size = {300, 300}}, name);
         half.object().Add<ObjectPreview>().view.spin = 30;
@@ -150,9 +169,9 @@ void BuildScreens(PodiumScene& podium) {
     if (const auto offer = popUp.Get<game::LivesPopUp>()) {
         if (offer->m_acceptButton) offer->m_acceptButton->object().name = "PlayOnButton";
         if (offer->m_declineButton) offer->m_declineButton->object().name = "TakeCoinsButton";
-        if (offer->title_text) offer->title_text->SetText("Race again?");
-        if (offer->message_text) offer->message_text->SetText("Take your coins, or race the next friend!");
-        // The amount on offer is the race's coins, not lives.
+        if (offer->title_text) offer->title_text->SetText(words.again);
+        if (offer->message_text) offer->message_text->SetText(words.offer);
+        // The amount on offer is the game's coins, not lives.
         offer->SetResourceSprite(game::ResourceSystem::RESOURCE_TYPE::COIN, 0);
     }
     popUp.SetActive(false);

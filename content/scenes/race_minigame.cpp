@@ -430,8 +430,9 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     manager.place_end_text = &TextOf(suffix);
     manager.lap_text = &TextOf(laps);
 
-    // The minimap, top right.
-    kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {-24, -24}, .size = {220, 220}},
+    // The minimap, top right, beside the HUD's pause button.
+    constexpr float kMapRight = -(hud_layout::kMargin + hud_layout::kButton + hud_layout::kGap);
+    kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {kMapRight, -24}, .size = {220, 220}},
                                     .color = kit::widget_colors::kPanel,
                                     .pop_in = false});
     Object& picture = map.object().AddChild("Minimap");

@@ -215,17 +215,34 @@ Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
 
 namespace {
 
+// The table opens only for a player on the map; with neither here, it is shown as opening shows it, once the
+// building UI has started and closed it.
+class ShowTable : public engine::Component {
+    void OnUpdate() override {
+        const Ref<Object> ui = engine::Scenes::FindByName("BuildingUI");
+        if (!ui) return;
+        if (const Ref<Object> table = ui->Find("BuildTable")) table->SetActive(true);
+        const Ref<Animator> animator = ui->Get<Animator>();
+        animator->SetEnabled(true);
+        animator->SetBool("Enabled", true);
+        for (const Ref<game::BuildButton>& button : ui->GetAllInChildren<game::BuildButton>()) button->RefreshInfo();
+        engine::Destroy(Ref<engine::Component>(*this));
+    }
+};
+
 const kit::ShowcaseScreen kBuildTableShowcase{
     "build_table", [] {
+        kit::Showcase::Backdrop();
+        engine::NewObject("Resources").Add<game::ResourceSystem>().Init();
         Object& hud = BuildHud();
         game::Inventory::Init().AddItem(Type::WOOD, 6);
         Object& ui = BuildBuildingUi(hud);
-        ui.Get<Animator>()->SetBool("Enabled", true);
         for (const Ref<game::BuildButton>& button : ui.GetAllInChildren<game::BuildButton>()) {
             if (button->object().name != "MallButton") {
                 button->buildingUnlocked = true;
             }
         }
+        engine::NewObject("ShowTable").Add<ShowTable>();
     }};
 
 }  // namespace

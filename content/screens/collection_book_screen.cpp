@@ -180,6 +180,18 @@ public:
     }
 };
 
+// The open book covers the whole HUD, the corner buttons that are added after it included: on a 4:3 screen they
+// would sit on its close button.
+class RaiseWhenOpen : public Component {
+    void OnUpdate() override {
+        const Ref<Object> dim = object().Find("Dim");
+        const bool open = dim && dim->IsActiveSelf();
+        if (open && !raised_) object().SetAsLastSibling();
+        raised_ = open;
+    }
+    bool raised_ = false;
+};
+
 struct Page {
     Ref<ScrollView> view;
     Ref<Object> grid;
@@ -278,6 +290,7 @@ Object& BuildCollectionBook(Object& hud) {
     animator.graph = BookGraph();
     animator.update_mode = AnimatorUpdate::Unscaled;
     root.Add<BookEvents>().book = ui;
+    root.Add<RaiseWhenOpen>();
     return root;
 }
 

@@ -26,17 +26,18 @@ Object& BuildDialogBubble() {
     if (const auto existing = engine::Scenes::Find<game::DialogUI>(engine::Search::IncludeInactive))
         return existing->object();
     kit::Screen screen(engine::NewObject("DialogUI"), {.sort_order = 25});
-    Object& root = screen.Area({.anchor = {0.5f, 0}, .size = {1120, 300}}, "Dialog").object();
+    // Narrow enough for a 4:3 screen, which is 960 units wide.
+    Object& root = screen.Area({.anchor = {0.5f, 0}, .size = {960, 300}}, "Dialog").object();
     auto& dialog = root.Add<game::DialogUI>();
 
     kit::Widget holder(root);
-    kit::Widget bubble = holder.Panel({.place = {.anchor = {0.5f, 0}, .position = {0, 24}, .size = {1060, 220}},
+    kit::Widget bubble = holder.Panel({.place = {.anchor = {0.5f, 0}, .position = {0, 24}, .size = {920, 220}},
                                        .color = colors::kBubble,
                                        .pop_in = false});
     bubble.object().name = "Bubble";
     dialog.m_dialogBubble = bubble.object();
     dialog.m_dialogText = bubble
-                              .Label("", {.place = {.anchor = {0, 0.5f}, .position = {40, -6}, .size = {700, 150}},
+                              .Label("", {.place = {.anchor = {0, 0.5f}, .position = {40, -6}, .size = {580, 150}},
                                           .size = 36,
                                           .alignment = engine::Alignment::MiddleLeft})
                               .Get<Text>();

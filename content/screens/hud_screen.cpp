@@ -184,7 +184,7 @@ Object& BuildHud(const HudOptions& options) {
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);
-    BuildCollectionBook(hud);
+    if (options.minigame_button) BuildCollectionBook(hud);
     BuildFishingButton(hud);
     BuildItemButtons(hud);
     AddPause(hud, options);
@@ -245,7 +245,10 @@ namespace {
 
 const engine::Template kMinigameScreen{"MiniGameScreen", BuildMinigameScreen};
 
-const kit::ShowcaseScreen kHudShowcase{"hud", [] { BuildHud(); }};
+const kit::ShowcaseScreen kHudShowcase{"hud", [] {
+                                           kit::Showcase::Backdrop();
+                                           BuildHud();
+                                       }};
 const kit::ShowcaseScreen kPauseShowcase{
     "pause", [] {
         BuildHud();

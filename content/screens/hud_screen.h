@@ -13,6 +13,8 @@ namespace content {
 struct HudOptions {
     // The corner button leads back to the map instead of pausing.
     bool is_interior = false;
+    // The world's own buttons: the mini-game chooser and the collection book. Mini-games and the garage leave them
+    // out, as nothing is caught there and the corner is theirs.
     bool minigame_button = true;
     // The zoom pair beside the hammer: only on the town's map, where the camera zooms.
     bool zoom_buttons = false;

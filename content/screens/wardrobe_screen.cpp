@@ -10,6 +10,7 @@
 #include "content/models/character_rig.h"
 #include "content/models/characters.h"
 #include "content/templates/dress_up.h"
+#include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -224,13 +225,21 @@ game::DressUpManager& BuildWardrobeStage(int skin) {
 
 namespace {
 
-// Opens a tab once the wardrobe has started, for the pictures of each page.
+// Opens a tab once the wardrobe has started, for the pictures of each page. Outside a scene of its own the list
+// selects no one and hides every figure, so the chosen one is brought back onto the rug.
 class OpenTab : public Component {
 public:
     Type type = Type::CHAR;
 
 private:
-    void OnStart() override { game::DressUpManager::itself->ToggleGrid(type); }
+    void OnUpdate() override {
+        game::DressUpManager::itself->ToggleGrid(type);
+        const Ref<Object> list = engine::Scenes::FindByName("CharacterList");
+        if (const Ref<Object> models = list ? list->Find("Models") : nullptr) {
+            for (const Ref<Object>& child : models->Children()) child->SetActive(true);
+        }
+        Destroy(Ref<Component>(*this));
+    }
 };
 
 void ShowWardrobe(Type type, int skin) {

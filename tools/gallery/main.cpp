@@ -100,7 +100,8 @@ void PictureScreens(Run& run) {
     for (const kit::ShowcaseScreen* screen : kit::Showcase::Screens()) {
         const std::string file = fmt::format("screen-{}.png", screen->name);
         if (!run.Wants(file)) continue;
-        tools::StartAt(run.data.path() / "screens", -1);
+        // Each in its own store: a screen that opens the console would otherwise leave it open over the next.
+        tools::StartAt(run.data.path() / "screens" / screen->name, -1);
         screen->build();
         tools::RunFrames(60);
         run.Wrote(tools::WriteFramePng(run.out / file), file);
