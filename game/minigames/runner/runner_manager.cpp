@@ -55,7 +55,8 @@ bool UsesShading(const std::vector<engine::Shading>& shadings, const engine::Mat
 
 void RunnerManager::OnStart() {
     instance = this;
-    level = Kestrune::SavedData::GetInt(PodiumScene::RUNNER_KEY, 1);
+    // A stored step off the ladder would make the boss's timer negative: it is kept on the ladder.
+    level = std::clamp(Kestrune::SavedData::GetInt(PodiumScene::RUNNER_KEY, 1), 0, PodiumScene::TOTAL_RACE_LEVELS - 1);
 
     m_coinsMgr = object().Get<CoinsManager>();
     m_bgMgr = object().Get<RunnerBackgroundLoop>();
