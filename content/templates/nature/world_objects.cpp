@@ -265,15 +265,18 @@ GraphRef GiftGraph() {
                                    .Move("Reward", {{0, {0, 1.3f, 0}}, {2, {0, 1.45f, 0}}})
                                    .Rotate("Reward", {{0, {0, 0, 0}}, {4, {0, 360, 0}}})
                                    .Event(3.5f, "SpawnFoodItem");
-        graph.Layer("Base")
-            .State("Closed", closed)
-            .State("Open", open)
-            .State("Opened", opened)
-            .Default("Closed")
-            .FromAny("Open", {Condition::Trigger("reward")}, 0.05f)
-            .After("Open", "Opened")
-            .FromAny("Opened", {Condition::Bool("Unlocked")}, 0)
-            .FromAny("Closed", {Condition::Trigger("close")}, 0);
+        auto& base = graph.Layer("Base")
+                         .State("Closed", closed)
+                         .State("Open", open)
+                         .State("Opened", opened)
+                         .Default("Closed")
+                         .FromAny("Open", {Condition::Trigger("reward")}, 0.05f)
+                         .After("Open", "Opened")
+                         .FromAny("Opened", {Condition::Bool("Unlocked")}, 0)
+                         .FromAny("Closed", {Condition::Trigger("close")}, 0);
+        // A shut box is told to close as it is made: the trigger must be used up there, or it would stand until the
+        // box opens and shut it again at once.
+        base.layer().any_state.back().to_self = true;
         return graph.Build();
     }();
     return graph;
