@@ -75,7 +75,11 @@ class ErrorWatch {
 public:
     ErrorWatch() {
         Log::SetSink([this](const LogLine& line) {
-            fmt::print(stderr, "{}\n", line.message);
+            if (line.trace.empty()) {
+                fmt::print(stderr, "{}\n", line.message);
+            } else {
+                fmt::print(stderr, "{} ({})\n", line.message, line.trace);
+            }
             if (line.level == LogLevel::Error || line.level == LogLevel::Exception) {
                 const std::lock_guard lock(mutex_);
                 errors_.push_back(line.message);
@@ -171,7 +175,7 @@ public:
                 stuck = 0;
             }
             whereabouts.frame = frame;
-            fmt::format_to_n(whereabouts.scene, sizeof whereabouts.scene - 1, "{}", scene);
+            *fmt::format_to_n(whereabouts.scene, sizeof whereabouts.scene - 1, "{}", scene).out = '\0';
             stuck = TappableWidgets().empty() && TappableInWorld().empty() && !PlayerCanWalk() ? stuck + 1 : 0;
             if (stuck >= kStuckFrames) {
                 fmt::print(stderr, "monkey: stuck in {} for 30 s: nothing to tap and no one can walk\n", scene);
