@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -171,6 +172,7 @@ public:
             if (!scene.empty()) visits_[scene] += took;
             if (scene != last_scene_) {
                 fmt::print("frame {}: {}\n", frame, scene);
+                std::fflush(stdout);  // seen as it happens, and kept when a sanitizer ends the run
                 last_scene_ = scene;
                 stuck = 0;
             }
