@@ -1,4 +1,4 @@
-// monkey [--seed N] [--frames N] [--scene NAME]
+// monkey [--seed N] [--frames N] [--scene NAME]   (a room given is played as if the player had left off there)
 //
 // Plays the game headless like a restless child: taps (mostly on things that can be tapped), drags, double taps,
 // pauses and relaunches, at random from the seed. It prints the scenes it reached and exits with 1 when an error was
@@ -16,6 +16,7 @@
 
 #include "app/startup.h"
 #include "engine/core/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/home/clickable_object.h"
 #include "game/world/objects/interactable_object.h"
@@ -204,7 +206,17 @@ private:
         app::StartGame(options, {.seed = settings_.seed + static_cast<std::uint64_t>(launches_),
                                  .wall_start = sys_days{2026y / June / 20} + 10h,
                                  .first_scene = settings_.scene});
+        if (launches_ == 0) LeaveOffIn(settings_.scene);
         ++launches_;
+    }
+
+    // A fresh install resumes where the player left off, which is the car chooser; a chosen room is played as if
+    // the player had left off there.
+    static void LeaveOffIn(int index) {
+        const auto scene = EnumFromInt<game::SceneList::SCENE_INDEX>(index);
+        if (!scene) return;
+        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = *scene});
+        Scenes::Load(index);
     }
 
     void Frames(int count) {
