@@ -27,3 +27,5 @@ set_tests_properties(WindowReactsToAClick PROPERTIES TIMEOUT 120)
 # A short random play from a fresh install; longer runs are for the monkey by hand.
 add_test(NAME MonkeyPlaysWithoutErrors COMMAND monkey --seed 1 --frames 20000)
 set_tests_properties(MonkeyPlaysWithoutErrors PROPERTIES TIMEOUT 600)
+add_test(NAME MonkeyPlaysTheTownWithoutErrors COMMAND monkey --seed 2 --frames 10000 --scene MainMap)
+set_tests_properties(MonkeyPlaysTheTownWithoutErrors PROPERTIES TIMEOUT 600)
