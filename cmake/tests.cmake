@@ -18,7 +18,7 @@ endfunction()
 
 add_tests(engine_tests FOLDERS tests/engine tests/content/kit LAYERS engine kit)
 add_tests(sdk_tests FOLDERS tests/sdk LAYERS engine sdk)
-add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/models tests/content/scenes tests/content/missions LAYERS ${ALL_LAYERS})
+add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/models tests/content/scenes tests/content/screens tests/content/missions LAYERS ${ALL_LAYERS})
 
 # The real window under a virtual X display, clicked by a real mouse.
 add_test(NAME WindowReactsToAClick COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/window_click_test.sh $<TARGET_FILE:pebblebrook>)
@@ -27,3 +27,5 @@ set_tests_properties(WindowReactsToAClick PROPERTIES TIMEOUT 120)
 # A short random play from a fresh install; longer runs are for the monkey by hand.
 add_test(NAME MonkeyPlaysWithoutErrors COMMAND monkey --seed 1 --frames 20000)
 set_tests_properties(MonkeyPlaysWithoutErrors PROPERTIES TIMEOUT 600)
+add_test(NAME MonkeyPlaysTheTownWithoutErrors COMMAND monkey --seed 2 --frames 10000 --scene MainMap)
+set_tests_properties(MonkeyPlaysTheTownWithoutErrors PROPERTIES TIMEOUT 600)

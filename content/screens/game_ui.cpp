@@ -82,8 +82,12 @@ engine::Button& RoundButton(Object& parent, std::string name, Place place, Color
     auto& button = panel.Add<engine::Button>();
     Object& face = *panel.Find("Face");
     button.on_press_changed.Add(button, [&face, &panel](bool pressed) {
-        face.Get<RectTransform>()->SetAnchoredPosition({0, pressed ? -5.f : 0.f});
-        panel.Find("Label")->Get<RectTransform>()->SetAnchoredPosition({0, pressed ? -5.f : 0.f});
+        // A button held while its screen goes is let go with its parts already gone.
+        const Vec2 dip{0, pressed ? -5.f : 0.f};
+        if (const engine::Ref<RectTransform> rect = face.Get<RectTransform>()) rect->SetAnchoredPosition(dip);
+        const engine::Ref<Object> label = panel.Find("Label");
+        if (const engine::Ref<RectTransform> rect = label ? label->Get<RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(dip);
     });
     return button;
 }

@@ -1,4 +1,4 @@
-// monkey [--seed N] [--frames N] [--scene NAME]
+// monkey [--seed N] [--frames N] [--scene NAME]   (a room given is played as if the player had left off there)
 //
 // Plays the game headless like a restless child: taps (mostly on things that can be tapped), drags, double taps,
 // pauses and relaunches, at random from the seed. It prints the scenes it reached and exits with 1 when an error was
@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,17 +16,28 @@
 
 #include "app/startup.h"
 #include "engine/core/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
+#include "game/world/home/clickable_object.h"
+#include "game/world/objects/interactable_object.h"
 #include "tools/common/offscreen.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -39,14 +51,38 @@ struct Settings {
     std::uint64_t seed = 1;
     long frames = 20000;
     int scene = -2;
+
+    std::string Command(long up_to) const {
+        std::string command = fmt::format("monkey --seed {} --frames {}", seed, up_to);
+        if (scene != -2) command += fmt::format(" --scene {}", Scenes::NameOf(scene));
+        return command;
+    }
 };
+
+// Where the play is, for the line that lets a failed run be repeated, even from a sanitizer's report.
+struct Whereabouts {
+    const Settings* settings = nullptr;
+    long frame = 0;
+    char scene[64] = {};
+
+    void Print() const {
+        if (!settings) return;
+        fmt::print(stderr, "monkey: failed in {} near frame {}; repeat with: {}\n", scene, frame,
+                   settings->Command(frame + 1000));
+    }
+};
+Whereabouts whereabouts;
 
 // Errors as they are logged, from any thread.
 class ErrorWatch {
 public:
     ErrorWatch() {
         Log::SetSink([this](const LogLine& line) {
-            fmt::print(stderr, "{}\n", line.message);
+            if (line.trace.empty()) {
+                fmt::print(stderr, "{}\n", line.message);
+            } else {
+                fmt::print(stderr, "{} ({})\n", line.message, line.trace);
+            }
             if (line.level == LogLevel::Error || line.level == LogLevel::Exception) {
                 const std::lock_guard lock(mutex_);
                 errors_.push_back(line.message);
@@ -66,7 +102,7 @@ private:
 };
 
 // The centres of widgets that a tap there would reach.
-std::vector<Vec2> Tappables() {
+std::vector<Vec2> TappableWidgets() {
     std::vector<Vec2> found;
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     for (const Ref<Selectable>& selectable : Scenes::FindAll<Selectable>()) {
@@ -77,6 +113,36 @@ std::vector<Vec2> Tappables() {
         if (!screen.Contains(center)) continue;
         const Ref<Object> hit = UiEvents::HitTest(center);
         if (hit && hit->IsWithin(selectable->object())) found.push_back(center);
+    }
+    return found;
+}
+
+// Where a tap would land on a thing in the world that acts on taps: in view, not under the HUD, and the first thing
+// the camera's ray meets there.
+void AddWorldTarget(const Camera& camera, const Object& target, std::vector<Vec2>& found) {
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Ref<Collider>& collider : target.GetAllInChildren<Collider>()) {
+        if (!collider->IsEnabled() || !collider->IsInWorld()) continue;
+        const Vec3 at = camera.WorldToScreenPoint(collider->WorldBounds().Center());
+        const Vec2 pixel{at.x, at.y};
+        if (at.z <= 0 || !screen.Contains(pixel) || UiEvents::HitTest(pixel)) continue;
+        const RaycastHit hit = Physics::Raycast(camera.ScreenPointToRay(pixel));
+        if (hit && hit.collider->object().IsWithin(target)) {
+            found.push_back(pixel);
+            return;
+        }
+    }
+}
+
+std::vector<Vec2> TappableInWorld() {
+    std::vector<Vec2> found;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return found;
+    for (const Ref<game::InteractableObject>& interactable : Scenes::FindAll<game::InteractableObject>()) {
+        if (interactable->IsEnabled()) AddWorldTarget(*camera, interactable->object(), found);
+    }
+    for (const Ref<game::ClickableObject>& clickable : Scenes::FindAll<game::ClickableObject>()) {
+        if (clickable->IsEnabled()) AddWorldTarget(*camera, clickable->object(), found);
     }
     return found;
 }
@@ -108,10 +174,13 @@ public:
             if (!scene.empty()) visits_[scene] += took;
             if (scene != last_scene_) {
                 fmt::print("frame {}: {}\n", frame, scene);
+                std::fflush(stdout);  // seen as it happens, and kept when a sanitizer ends the run
                 last_scene_ = scene;
                 stuck = 0;
             }
-            stuck = Tappables().empty() && !PlayerCanWalk() ? stuck + 1 : 0;
+            whereabouts.frame = frame;
+            *fmt::format_to_n(whereabouts.scene, sizeof whereabouts.scene - 1, "{}", scene).out = '\0';
+            stuck = TappableWidgets().empty() && TappableInWorld().empty() && !PlayerCanWalk() ? stuck + 1 : 0;
             if (stuck >= kStuckFrames) {
                 fmt::print(stderr, "monkey: stuck in {} for 30 s: nothing to tap and no one can walk\n", scene);
                 failed_ = true;
@@ -124,6 +193,7 @@ public:
         }
         Application::Shutdown();
         Report();
+        if (failed_) whereabouts.Print();
         return failed_ ? 1 : 0;
     }
 
@@ -136,7 +206,17 @@ private:
         app::StartGame(options, {.seed = settings_.seed + static_cast<std::uint64_t>(launches_),
                                  .wall_start = sys_days{2026y / June / 20} + 10h,
                                  .first_scene = settings_.scene});
+        if (launches_ == 0) LeaveOffIn(settings_.scene);
         ++launches_;
+    }
+
+    // A fresh install resumes where the player left off, which is the car chooser; a chosen room is played as if
+    // the player had left off there.
+    static void LeaveOffIn(int index) {
+        const auto scene = EnumFromInt<game::SceneList::SCENE_INDEX>(index);
+        if (!scene) return;
+        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = *scene});
+        Scenes::Load(index);
     }
 
     void Frames(int count) {
@@ -159,7 +239,9 @@ private:
     int Act() {
         const float pick = random_.Float(0, 1);
         if (pick < 0.45f) {
-            const std::vector<Vec2> tappables = Tappables();
+            // Widgets first, or things in the world first; the other kind when there is none of the first.
+            std::vector<Vec2> tappables = pick < 0.3f ? TappableWidgets() : TappableInWorld();
+            if (tappables.empty()) tappables = pick < 0.3f ? TappableInWorld() : TappableWidgets();
             if (tappables.empty()) {
                 TapAt(AnyPixel());
             } else {
@@ -263,5 +345,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage: monkey [--seed N] [--frames N] [--scene NAME]\n");
         return 2;
     }
+    whereabouts.settings = &settings;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback([] { whereabouts.Print(); });
+#endif
+    fmt::print("{}\n", settings.Command(settings.frames));
     return Monkey(settings).Play();
 }
