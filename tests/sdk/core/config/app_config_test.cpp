@@ -187,11 +187,15 @@ TEST_F(AppConfigTest, ThePrimaryServesTheDocumentWhichIsCachedWithItsCompanionAn
     EXPECT_EQ(AppConfig::production_app_id, "31");
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(reports, std::vector<std::string>{AppConfig::config_urls[0]});
-    ASSERT_TRUE(RunUntilDone([&] { return engine::Files::Exists(DataFile("app_config.xml")); }));
-    EXPECT_EQ(ReadFile(DataFile("app_config.json")), R"({"info":{"bundle_id":"primary","production_app_id":"31"}})");
-    EXPECT_EQ(ReadFile(DataFile("app_config.xml")),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>31</production_app_id>"
-              "</settings></data>");
+    // Both files are written on a worker, one after the other.
+    const std::string json = R"({"info":{"bundle_id":"primary","production_app_id":"31"}})";
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>31</production_app_id>"
+        "</settings></data>";
+    EXPECT_TRUE(RunUntilDone(
+        [&] { return ReadFile(DataFile("app_config.json")) == json && ReadFile(DataFile("app_config.xml")) == xml; }));
+    EXPECT_EQ(ReadFile(DataFile("app_config.json")), json);
+    EXPECT_EQ(ReadFile(DataFile("app_config.xml")), xml);
 }
 
 TEST_F(AppConfigTest, APrimaryThatHangsForThirtySecondsGivesWayToTheMirror) {
