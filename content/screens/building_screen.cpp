@@ -33,7 +33,7 @@ using namespace game_ui::colors;
 namespace p = kit::palette;
 using Type = game::ResourceSystem::RESOURCE_TYPE;
 
-constexpr float kCardScale = 0.6f;  // cards are laid out at full size and shown smaller
+constexpr float kCardScale = 0.55f;  // cards are laid out at full size and shown smaller
 
 const Layer kWalkable{"Walkable"};
 
@@ -69,13 +69,14 @@ void BuildCostEntry(Object& root) {
         .SetType(ImageType::Sliced)
         .SetColor(p::Shade(kCream, 0.08f));
     Object& icon = root.AddChild("Icon");
-    icon.Add<RectTransform>().Place({0, 0.5f}, {36, 0}, {60, 60});
+    // Places pin the side they are anchored to: the icon fills the left half, the count the right.
+    icon.Add<RectTransform>().Place({0, 0.5f}, {8, 0}, {56, 56});
     icon.Add<Image>().SetRaycastTarget(false);
     Object& missing = root.AddChild("Missing");
     missing.Add<RectTransform>().Place({1, 1}, {-8, -8}, {44, 44});
     game_ui::Label(missing, "❗", 34);
     Object& count = root.AddChild("Count");
-    count.Add<RectTransform>().Place({1, 0.5f}, {-34, 0}, {64, 60});
+    count.Add<RectTransform>().Place({1, 0.5f}, {-4, 0}, {56, 60});
     count.Add<Text>().SetText("0").SetSize(40);
     root.Add<Animator>().graph = ShakeGraph();
 }
@@ -147,7 +148,8 @@ Object& BuildBuildingUi(Object& hud) {
         const Card& card = kCards[i];
         // The cost entries sit at the card's foot; the picture above them.
         Object& slot = body.AddChild(std::string(card.name) + "Slot");
-        slot.Add<RectTransform>().Place({0, 0.5f}, {100.f + 148.f * i, -10}, {250, 324});
+        // Pinned by the left side, spaced wider than a card, and centred in the body.
+        slot.Add<RectTransform>().Place({0, 0.5f}, {21.f + 152.f * i, -10}, {250, 324});
         slot.SetLocalScale(Vec3(kCardScale));
         Button& button = game_ui::RoundButton(slot, std::string(card.name) + "Button",
                                               {{0.5f, 0.5f}, {0, 0}, {250, 324}}, card.color, card.picture, 110);
@@ -166,7 +168,10 @@ Object& BuildBuildingUi(Object& hud) {
             .SetSprite(game_ui::RoundedSprite(24))
             .SetType(ImageType::Sliced)
             .SetColor(Color::Hex(0x233a5e, 0.55f));
-        game_ui::Label(lock, "🔒", 90);
+        // In the corner, so that the picture still shows what unlocks.
+        Object& padlock = lock.AddChild("Padlock");
+        padlock.Add<RectTransform>().Place({1, 1}, {-42, -42}, {84, 84});
+        game_ui::Label(padlock, "🔒", 64);
         entry.m_maskLocked = &lock;
     }
 

@@ -158,8 +158,11 @@ Object& BuildPhotoMode() {
     auto& photo = root.Add<game::PhotoMode>();
     photo.m_fpvCamera = kPhotoCamera.Prototype();
 
+    // The button that opens photo mode lies under the HUD, so that the pause panel, the chooser and the building
+    // table cover it; what photo mode shows once open lies above the HUD.
+    kit::Screen button_screen(engine::NewObject("PhotoModeButtonUI"), {.sort_order = 9});
     photo.m_toggleButton = &game_ui::RoundButton(
-        root, "PhotoModeButton",
+        button_screen.object(), "PhotoModeButton",
         {{1, 1}, {-hud_layout::kMargin, hud_layout::ColumnTop(1)}, {hud_layout::kButton, hud_layout::kButton}}, kSea,
         "📷", 54);
 

@@ -353,7 +353,11 @@ void BuildButton::InitButtonData() {
                 }
             }
         }
-        const Ref<engine::Text> text = entry.GetInChildren<engine::Text>(engine::Search::IncludeInactive);
+        // By name: the missing mark before it is a text too.
+        const Ref<Object> count_object = entry.Find("Count");
+        const Ref<engine::Text> text = count_object
+                                           ? count_object->Get<engine::Text>()
+                                           : entry.GetInChildren<engine::Text>(engine::Search::IncludeInactive);
         if (text) text->SetText(std::to_string(costs[i].resourceCount));
         m_resourcePlaceholderClones.push_back(rect);
         m_resourceCountText.push_back(text);

@@ -84,6 +84,13 @@ protected:
     void StartPlacing(std::string_view card) {
         ASSERT_TRUE(Tap("BuildToggleButton"));
         Wait(0.6);
+        SavePicture("building-table");
+        // Every cost entry's count shows its number, not the "not enough" mark beside it.
+        for (const Ref<Text>& text : Scenes::FindByName(card)->GetAllInChildren<Text>()) {
+            if (text->object().name == "Count") {
+                EXPECT_NE(text->GetText(), "0") << card << " shows a cost of nothing";
+            }
+        }
         ASSERT_TRUE(Tap(card));
         ASSERT_TRUE(WaitUntil([] { return bool(Preview()); }, 2)) << "no preview after the card";
         Wait(1);  // the camera draws back
