@@ -1,6 +1,7 @@
 #include "content/models/character_rig.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -283,8 +284,29 @@ Object& AddCharacter(Object& root, const CharacterLook& look) {
     return AddCharacter(root, look, graph);
 }
 
+namespace {
+
+// Meshed once per look and kept for the process: characters are in nearly every scene, and meshing one costs more
+// than the rest of a room. The outfit is not part of the model.
+const kit::Model& CachedCharacterModel(const CharacterLook& look) {
+    using Key = std::pair<std::string, std::vector<float>>;
+    Key key{look.name, {}};
+    for (const Color& color : {look.skin, look.hair_color, look.shirt, look.trousers, look.shoes, look.hat_color}) {
+        key.second.insert(key.second.end(), {color.r, color.g, color.b, color.a});
+    }
+    key.second.insert(key.second.end(),
+                      {static_cast<float>(look.hair), static_cast<float>(look.ears), static_cast<float>(look.hat),
+                       static_cast<float>(look.tail), look.robot ? 1.f : 0.f, look.belly});
+    static std::map<Key, kit::Model> made;
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(std::move(key), CharacterModel(look)).first;
+    return found->second;
+}
+
+}  // namespace
+
 Object& AddCharacter(Object& root, const CharacterLook& look, GraphRef graph) {
-    return AddCharacter(root, CharacterModel(look), look, std::move(graph));
+    return AddCharacter(root, CachedCharacterModel(look), look, std::move(graph));
 }
 
 Object& AddCharacter(Object& root, const kit::Model& model, const CharacterLook& look, GraphRef graph) {

@@ -47,78 +47,99 @@ const Color kScales[kFishKinds][2] = {
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
 
-// Signed distance, in pixels, to an ellipse about `c` turned by `turn` radians (approximate, smooth at the edge).
-float Ellipse(Vec2 pixel, Vec2 c, Vec2 radii, float turn = 0) {
-    const Vec2 d = pixel - c;
-    const float cs = std::cos(turn), sn = std::sin(turn);
-    const Vec2 local{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
-    const float k = Length(local / radii);
-    return (k - 1) * std::min(radii.x, radii.y);
-}
-
+// An ellipse about `center` turned by `turn` radians, grown by `grow` pixels: one layer of an icon, painted over those
+// before it.
 struct Layer {
-    float distance;
+    Vec2 center;
+    Vec2 radii;
+    float turn = 0;
+    float grow = 0;
     Color color;
 };
 
-std::shared_ptr<const Sprite> Paint(const std::function<std::vector<Layer>(Vec2)>& shape) {
+std::shared_ptr<const Sprite> Paint(const std::vector<Layer>& layers) {
     auto texture = std::make_shared<Texture>(kIconPixels, kIconPixels);
-    for (int y = 0; y < kIconPixels; ++y) {
-        for (int x = 0; x < kIconPixels; ++x) {
-            Color out{0, 0, 0, 0};
-            for (const Layer& layer : shape({x + 0.5f, y + 0.5f})) {
-                const float a = Coverage(layer.distance);
+    std::vector<Color> pixels(kIconPixels * kIconPixels, Color{0, 0, 0, 0});
+    for (const Layer& layer : layers) {
+        const float cs = std::cos(layer.turn), sn = std::sin(layer.turn);
+        const float shortest = std::min(layer.radii.x, layer.radii.y);
+        // Beyond this reach the signed distance is over half a pixel, so the layer covers nothing there.
+        const float reach = std::max(layer.radii.x, layer.radii.y) * (1 + (0.5f + layer.grow) / shortest) + 1;
+        const int x0 = std::max(0, static_cast<int>(layer.center.x - reach));
+        const int x1 = std::min(kIconPixels, static_cast<int>(layer.center.x + reach) + 1);
+        const int y0 = std::max(0, static_cast<int>(layer.center.y - reach));
+        const int y1 = std::min(kIconPixels, static_cast<int>(layer.center.y + reach) + 1);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                // Signed distance in pixels (approximate, smooth at the edge).
+                const float dx = x + 0.5f - layer.center.x, dy = y + 0.5f - layer.center.y;
+                const float u = (dx * cs + dy * sn) / layer.radii.x, v = (-dx * sn + dy * cs) / layer.radii.y;
+                const float a = Coverage((std::sqrt(u * u + v * v) - 1) * shortest - layer.grow);
+                if (a <= 0) continue;
+                Color& out = pixels[static_cast<std::size_t>(y * kIconPixels + x)];
                 out = Color{Lerp(out.r, layer.color.r, a), Lerp(out.g, layer.color.g, a), Lerp(out.b, layer.color.b, a),
                             std::max(out.a, a)};
             }
-            texture->SetPixel(x, y, out);
         }
+    }
+    for (int y = 0; y < kIconPixels; ++y) {
+        for (int x = 0; x < kIconPixels; ++x)
+            texture->SetPixel(x, y, pixels[static_cast<std::size_t>(y * kIconPixels + x)]);
     }
     texture->MarkChanged();
     return std::make_shared<const Sprite>(Sprite::Whole(std::move(texture)));
 }
 
 std::shared_ptr<const Sprite> ButterflyIcon(Color wing, Color spot, Color body = p::kInk) {
-    return Paint([wing, spot, body](Vec2 px) {
-        const Vec2 c{48, 48};
-        std::vector<Layer> layers;
-        const Color rim = p::Shade(wing, 0.35f);
-        for (const float side : {-1.f, 1.f}) {
-            layers.push_back({Ellipse(px, c + Vec2(side * 20, 12), {22, 18}, side * 0.5f) - 2, rim});
-            layers.push_back({Ellipse(px, c + Vec2(side * 20, 12), {20, 16}, side * 0.5f), wing});
-            layers.push_back({Ellipse(px, c + Vec2(side * 15, -14), {14, 12}, -side * 0.4f) - 2, rim});
-            layers.push_back({Ellipse(px, c + Vec2(side * 15, -14), {12, 10}, -side * 0.4f), wing});
-            layers.push_back({Ellipse(px, c + Vec2(side * 22, 15), {6, 6}), spot});
-            layers.push_back({Ellipse(px, c + Vec2(side * 14, -15), {4, 4}), spot});
-        }
-        layers.push_back({Ellipse(px, c, {5, 26}), body});
-        layers.push_back({Ellipse(px, c + Vec2(0, 28), {6, 6}), body});
-        return layers;
-    });
+    const Vec2 c{48, 48};
+    const Color rim = p::Shade(wing, 0.35f);
+    std::vector<Layer> layers;
+    for (const float side : {-1.f, 1.f}) {
+        layers.push_back({c + Vec2(side * 20, 12), {22, 18}, side * 0.5f, 2, rim});
+        layers.push_back({c + Vec2(side * 20, 12), {20, 16}, side * 0.5f, 0, wing});
+        layers.push_back({c + Vec2(side * 15, -14), {14, 12}, -side * 0.4f, 2, rim});
+        layers.push_back({c + Vec2(side * 15, -14), {12, 10}, -side * 0.4f, 0, wing});
+        layers.push_back({c + Vec2(side * 22, 15), {6, 6}, 0, 0, spot});
+        layers.push_back({c + Vec2(side * 14, -15), {4, 4}, 0, 0, spot});
+    }
+    layers.push_back({c, {5, 26}, 0, 0, body});
+    layers.push_back({c + Vec2(0, 28), {6, 6}, 0, 0, body});
+    return Paint(layers);
 }
 
 std::shared_ptr<const Sprite> FishIcon(Color body, Color fin) {
-    return Paint([body, fin](Vec2 px) {
-        const Vec2 c{44, 48};
-        std::vector<Layer> layers;
-        const Color rim = p::Shade(body, 0.35f);
-        // The tail: two lobes behind the body.
-        for (const float side : {-1.f, 1.f})
-            layers.push_back({Ellipse(px, c + Vec2(34, side * 11), {12, 7}, side * 0.6f), fin});
-        layers.push_back({Ellipse(px, c, {32, 21}) - 2, rim});
-        layers.push_back({Ellipse(px, c, {30, 19}), body});
-        layers.push_back({Ellipse(px, c + Vec2(4, 17), {12, 5}, 0.2f), fin});
-        layers.push_back({Ellipse(px, c + Vec2(2, -4), {16, 9}), p::Lighten(body, 0.3f)});
-        layers.push_back({Ellipse(px, c + Vec2(-17, 5), {5, 5}), p::kHighlight});
-        layers.push_back({Ellipse(px, c + Vec2(-18, 5), {2.6f, 2.6f}), p::kInk});
-        return layers;
-    });
+    const Vec2 c{44, 48};
+    const Color rim = p::Shade(body, 0.35f);
+    std::vector<Layer> layers;
+    // The tail: two lobes behind the body.
+    for (const float side : {-1.f, 1.f}) layers.push_back({c + Vec2(34, side * 11), {12, 7}, side * 0.6f, 0, fin});
+    layers.push_back({c, {32, 21}, 0, 2, rim});
+    layers.push_back({c, {30, 19}, 0, 0, body});
+    layers.push_back({c + Vec2(4, 17), {12, 5}, 0.2f, 0, fin});
+    layers.push_back({c + Vec2(2, -4), {16, 9}, 0, 0, p::Lighten(body, 0.3f)});
+    layers.push_back({c + Vec2(-17, 5), {5, 5}, 0, 0, p::kHighlight});
+    layers.push_back({c + Vec2(-18, 5), {2.6f, 2.6f}, 0, 0, p::kInk});
+    return Paint(layers);
 }
 
-// What an empty cell shows: the kind's shape, pale, so that a child sees what is still to find.
-std::shared_ptr<const Sprite> Unknown(bool butterfly) {
-    const Color pale = p::Shade(kit::widget_colors::kPanelInset, 0.12f);
-    return butterfly ? ButterflyIcon(pale, pale, p::Shade(pale, 0.1f)) : FishIcon(pale, pale);
+// Painted once and kept for the process: painting them is slow, and every scene with the HUD builds a book.
+struct Icons {
+    std::vector<game::SpriteRef> butterflies, fishes;
+    // What an empty cell shows: the kind's shape, pale, so that a child sees what is still to find.
+    game::SpriteRef unknown_butterfly, unknown_fish;
+};
+
+const Icons& BookIcons() {
+    static const Icons icons = [] {
+        Icons made;
+        for (const auto& wing : kWings) made.butterflies.push_back(ButterflyIcon(wing[0], wing[1]));
+        for (const auto& scale : kScales) made.fishes.push_back(FishIcon(scale[0], scale[1]));
+        const Color pale = p::Shade(kit::widget_colors::kPanelInset, 0.12f);
+        made.unknown_butterfly = ButterflyIcon(pale, pale, p::Shade(pale, 0.1f));
+        made.unknown_fish = FishIcon(pale, pale);
+        return made;
+    }();
+    return icons;
 }
 
 engine::GraphRef BookGraph() {
@@ -217,7 +238,7 @@ Page AddPage(kit::Widget book, const char* name, int kinds, int columns) {
                                        .constraint_count = columns});
     scroll.content = RectOf(grid);
     const bool butterflies = std::string_view(name) == "Butterflies";
-    const auto unknown = Unknown(butterflies);
+    const game::SpriteRef& unknown = butterflies ? BookIcons().unknown_butterfly : BookIcons().unknown_fish;
     for (int i = 0; i < kinds; ++i) {
         kit::Widget slot = kit::Widget(grid).Panel(
             {.place = {.size = kCell}, .color = kit::widget_colors::kPanel, .radius = 26, .pop_in = false});
@@ -273,8 +294,8 @@ Object& BuildCollectionBook(Object& hud) {
     ui.m_butterflyGrid = butterfly_page.grid;
     ui.m_fishRect = fish_page.view;
     ui.m_fishGrid = fish_page.grid;
-    for (const auto& wing : kWings) ui.m_butterflyIcons.push_back(ButterflyIcon(wing[0], wing[1]));
-    for (const auto& scale : kScales) ui.m_fishesIcons.push_back(FishIcon(scale[0], scale[1]));
+    ui.m_butterflyIcons = BookIcons().butterflies;
+    ui.m_fishesIcons = BookIcons().fishes;
 
     kit::Widget hud_widget(hud);
     kit::Widget open =

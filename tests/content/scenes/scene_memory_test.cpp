@@ -1,0 +1,44 @@
+// Changing scene again and again must not grow the process: whatever a scene builds goes with it, and what is kept
+// across loads (meshes, icons, sounds) is made once. Early loads fill those caches; later ones must add nothing.
+
+#include "engine/core/scenes.h"
+#include "engine/platform/device.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tests {
+namespace {
+
+class SceneMemoryTest : public EngineTest {
+protected:
+    // Loads the two scenes in turn, each played for a few frames.
+    void ChangeScenes(int count, int first, int second) {
+        for (int i = 0; i < count; ++i) {
+            const int next = Scenes::ActiveIndex() == first ? second : first;
+            Scenes::Load(next);
+            RunFrames(3);
+            ASSERT_EQ(Scenes::ActiveIndex(), next);
+        }
+    }
+    static double ResidentMegabytes() { return static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024); }
+};
+
+// Two mini-games, which no saved scene redirects from: characters, the HUD, sounds and props on both.
+TEST_F(SceneMemoryTest, StaysFlatOverTwoHundredChangesBetweenTwoMiniGames) {
+    const int tennis = Scenes::IndexOf("TennisMinigame");
+    const int gifts = Scenes::IndexOf("ZumZumMinigame");
+    ASSERT_GE(tennis, 0);
+    ASSERT_GE(gifts, 0);
+    Relaunch(tennis);
+    ChangeScenes(20, tennis, gifts);
+    const double after_twenty = ResidentMegabytes();
+    ChangeScenes(180, tennis, gifts);
+    const double after_two_hundred = ResidentMegabytes();
+    // A leak of one small texture or mesh a load would add well over this.
+    RecordProperty("resident_mb_after_20", std::to_string(after_twenty));
+    RecordProperty("resident_mb_after_200", std::to_string(after_two_hundred));
+    EXPECT_LT(after_two_hundred - after_twenty, 8.0)
+        << after_twenty << " MB after 20 loads, " << after_two_hundred << " MB after 200";
+}
+
+}  // namespace
+}  // namespace tests
