@@ -31,15 +31,18 @@ using Kind = game::CollectionManager::COLLECTION_OBJECT_TYPE;
 constexpr int kStartScreen = 1;
 constexpr int kMainMap = 13;
 constexpr Vec3 kWater{0, 0.07f, -27};
+// The chain's eleventh mission, the fish dinner, from its first objective.
+constexpr const char* kAtDinner = R"({"currentMissionIndex":10,"currentObjective":0})";
 
 class FishingJourney : public Journey {
 protected:
-    void StartOnTheBank(const char* tools) {
+    void StartOnTheBank(const char* tools, const char* mission = nullptr) {
         Launch();
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
         SavedData::SetInt("LastSceneLoaded", kMainMap);
         SavedData::SetJSON("PlayerPosition", R"({"xPos":-2.6,"yPos":0,"zPos":-28})");
         SavedData::SetJSON("Inventory", std::string(R"({"playerResources":[],"playerTools":)") + tools + "}");
+        if (mission) SavedData::SetJSON("CurrentMission", mission);
         Quit();
         Launch({}, kMainMap);
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
@@ -100,7 +103,7 @@ TEST_F(FishingJourney, NoCastWithoutTheRod) {
 }
 
 TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishIsGrilledAndEaten) {
-    StartOnTheBank("[1,2,3]");
+    StartOnTheBank("[1,2,3]", kAtDinner);
     ASSERT_EQ(FishInBook(), 0);
 
     TapWater(kWater);
@@ -165,6 +168,9 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2));
     ASSERT_TRUE(Tap("EatButton"));
     ASSERT_TRUE(WaitUntil([&] { return !dinner; }, 5)) << "the dinner was not eaten";
+    // The dinner was the mission's: picked up, taken to the grill, cooked and eaten, it is done.
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("MissionCompleteCard"); }, 6))
+        << "the dinner mission did not end: " << SavedData::GetJSON("CurrentMission");
 }
 
 }  // namespace
