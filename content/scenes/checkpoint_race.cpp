@@ -172,24 +172,12 @@ void BuildRaceScreen(RaceManager& manager) {
     manager.place_end_text = &TextOf(suffix);
     manager.lap_text = &TextOf(laps);
 
-    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
-    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
-    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
-    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    kit::Widget hint = BuildSteeringHint(screen);
     hint.object().Add<SteeringHint>();
     hint.object().SetActive(false);
     manager.tutorial = &hint.object();
 
-    kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
-    const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
-    for (const auto& [name, word] : beats) {
-        kit::Widget beat =
-            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
-        beat.object().name = name;
-        beat.object().SetActive(false);
-    }
-    kit::AddAnimator(countdown.object(), RaceCountdownGraph());
-    countdown.object().Add<game::TimerSounds>();
+    kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<CheckpointRaceStarter>();
 
     kit::Widget finish = screen.Panel({.place = {.size = {640, 560}}});
@@ -200,12 +188,7 @@ void BuildRaceScreen(RaceManager& manager) {
     const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
     const char* racers[] = {"Mimi", "Bolt", "Rex", "Pip"};
     for (int row = 0; row < kGridSlots; ++row) {
-        kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
-        Image& plate = line.object().AddChild("Plate").Add<Image>();
-        RectOf(plate.object()).Stretch();
-        plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
-        plate.SetColor(kit::widget_colors::kPanelInset);
-        plate.SetRaycastTarget(false);
+        kit::Widget line = BuildScoreRow(board, row);
         line.Label(std::string(medals[row]) + "  " + racers[row], {.place = {.size = {440, 60}}, .size = 36});
     }
     manager.scoreboard = &board.object();

@@ -442,25 +442,13 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     minimap.image_canvas = &raw;
 
     // The steering hint: a hand on each half.
-    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
-    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
-    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
-    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    kit::Widget hint = BuildSteeringHint(screen);
     hint.object().Add<HintFade>();
     hint.object().SetActive(false);
     manager.race_tutorial = &hint.object();
 
     // The countdown, big in the middle.
-    kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
-    const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
-    for (const auto& [name, word] : beats) {
-        kit::Widget beat =
-            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
-        beat.object().name = name;
-        beat.object().SetActive(false);
-    }
-    kit::AddAnimator(countdown.object(), CountdownGraph());
-    countdown.object().Add<game::TimerSounds>();
+    kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<RaceStarter>();
 
     // The finish panel with the scoreboard.
@@ -471,12 +459,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     board.object().name = "Scoreboard";
     const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
     for (int row = 0; row < kGridSlots; ++row) {
-        kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
-        Image& plate = line.object().AddChild("Plate").Add<Image>();
-        RectOf(plate.object()).Stretch();
-        plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
-        plate.SetColor(kit::widget_colors::kPanelInset);
-        plate.SetRaycastTarget(false);
+        kit::Widget line = BuildScoreRow(board, row);
         const std::string who = row < 3 ? kBotNames[row] : "Rex";
         kit::Widget name = line.Label(std::string(medals[row]) + "  " +
                                           (row == 0   ? "Mimi"
@@ -618,6 +601,38 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
 }
 
 GraphRef RaceCountdownGraph() { return CountdownGraph(); }
+
+kit::Widget BuildSteeringHint(kit::Screen& screen) {
+    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
+    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
+    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
+    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    return hint;
+}
+
+kit::Widget BuildCountdown(kit::Screen& screen) {
+    kit::Widget countdown = screen.Area({.size = {400, 300}}, "Countdown");
+    const std::pair<const char*, const char*> beats[] = {{"Three", "3"}, {"Two", "2"}, {"One", "1"}, {"Go", "Go!"}};
+    for (const auto& [name, word] : beats) {
+        kit::Widget beat =
+            countdown.Label(word, {.place = {.size = {400, 260}}, .size = 190, .color = p::kYellow, .shadow = true});
+        beat.object().name = name;
+        beat.object().SetActive(false);
+    }
+    kit::AddAnimator(countdown.object(), CountdownGraph());
+    countdown.object().Add<game::TimerSounds>();
+    return countdown;
+}
+
+kit::Widget BuildScoreRow(kit::Widget& board, int row) {
+    kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
+    Image& plate = line.object().AddChild("Plate").Add<Image>();
+    RectOf(plate.object()).Stretch();
+    plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
+    plate.SetColor(kit::widget_colors::kPanelInset);
+    plate.SetRaycastTarget(false);
+    return line;
+}
 
 }  // namespace race
 

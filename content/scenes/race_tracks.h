@@ -12,6 +12,11 @@
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 
+namespace kit {
+class Screen;
+class Widget;
+}  // namespace kit
+
 namespace content::race {
 
 inline constexpr float kRoadHalfWidth = 6;
@@ -35,5 +40,12 @@ engine::Vec3 GridSlot(int slot);
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
 // The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
 engine::GraphRef RaceCountdownGraph();
+
+// The races' screens share these. The steering hint: a hand on each half, hidden; the scene adds its fade.
+kit::Widget BuildSteeringHint(kit::Screen& screen);
+// The countdown, big in the middle, with its animator and ticks; the scene adds what starts its race.
+kit::Widget BuildCountdown(kit::Screen& screen);
+// One row of a finish panel's scoreboard, on its plate.
+kit::Widget BuildScoreRow(kit::Widget& board, int row);
 
 }  // namespace content::race

@@ -1,6 +1,7 @@
 #pragma once
 
-// The foods that inhabitants ask for and hand out, carryable items registered under "MapObjects/PickableObjects/".
+// The foods that inhabitants ask for and hand out and that a gift box serves, carryable items registered under
+// "MapObjects/PickableObjects/".
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct FoodItem {
     game::PickableItem::ITEM_TYPE type;
     std::string_view icon;  // the emoji a request bubble shows
     kit::Model model;
+    // A little larger than life by default, so that a child spots it from afar.
+    float scale = 1.4f;
 };
 
 const std::vector<FoodItem>& FoodItems();

@@ -14,6 +14,7 @@
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_customization.h"
+#include "game/minigames/cars/car_templates_list.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/podium/podium_scene.h"
@@ -89,24 +90,10 @@ void RaceManager::InitRace() {
 }
 
 void RaceManager::InitRaceCar() {
-    CarCustomization::Init();
-    const CarModel::CAR_MODEL model =
-        CarCustomization::itself ? CarCustomization::itself->current_car_model : CarModel::CAR_MODEL::TRUCK;
-    Prefab chosen;
-    for (const Prefab& car_template : all_car_templates) {
-        const auto car_model =
-            car_template ? car_template->GetInChildren<CarModel>(engine::Search::IncludeInactive) : Ref<CarModel>();
-        if (car_model && car_model->car_model == model) {
-            chosen = car_template;
-            break;
-        }
-    }
+    const Prefab chosen = CarTemplatesList::FindCurrentCar(all_car_templates);
     if (!chosen || !player_car) return;
     Object& placeholder = player_car->object();
-    Object& car = engine::Instantiate(chosen, placeholder.Position(), placeholder.Rotation());
-    car.SetLocalScale(placeholder.LocalScale());
-    car.name = "PlayerCar";
-    car.SetLayerRecursively(placeholder.layer);
+    Object& car = CarTemplatesList::PlaceAsPlayerCar(chosen, placeholder);
     const Prefab controls = player_car->controls_ui_template;
     engine::DestroyNow(&placeholder);
 

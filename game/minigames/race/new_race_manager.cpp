@@ -17,6 +17,7 @@
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_customization.h"
 #include "game/minigames/cars/car_race_guide.h"
+#include "game/minigames/cars/car_templates_list.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/podium/podium_scene.h"
@@ -76,24 +77,10 @@ void NewRaceManager::InitRace() {
 }
 
 void NewRaceManager::InitPlayerCar() {
-    CarCustomization::Init();
-    const CarModel::CAR_MODEL model =
-        CarCustomization::itself ? CarCustomization::itself->current_car_model : CarModel::CAR_MODEL::TRUCK;
-    Prefab chosen;
-    for (const Prefab& car_template : all_car_templates) {
-        const auto car_model =
-            car_template ? car_template->GetInChildren<CarModel>(engine::Search::IncludeInactive) : Ref<CarModel>();
-        if (car_model && car_model->car_model == model) {
-            chosen = car_template;
-            break;
-        }
-    }
+    const Prefab chosen = CarTemplatesList::FindCurrentCar(all_car_templates);
     if (!chosen || !player_car) return;
     Object& placeholder = player_car->object();
-    Object& car = engine::Instantiate(chosen, placeholder.Position(), placeholder.Rotation());
-    car.SetLocalScale(placeholder.LocalScale());
-    car.name = "PlayerCar";
-    car.SetLayerRecursively(placeholder.layer);
+    Object& car = CarTemplatesList::PlaceAsPlayerCar(chosen, placeholder);
     const Ref<CarRaceGuide> guide = player_car->race_guide;
     const Ref<CarController> replaced = player_car;
     const Ref<CarController> new_car = car.Get<CarController>();
