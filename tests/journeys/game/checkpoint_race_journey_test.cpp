@@ -8,7 +8,7 @@
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/race_driving.h"
 
 namespace tests {
 namespace {
@@ -20,50 +20,10 @@ constexpr int kPodium = 5;
 constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
 constexpr int kLaps = 2;
-constexpr float kWorldReach = 150;
 constexpr const char* kBots[] = {"BotRex", "BotMimi", "BotBolt"};
 
-class CheckpointRaceJourney : public Journey {
+class CheckpointRaceJourney : public RaceDrivingJourney {
 protected:
-    static Ref<Object> PlayerCar() { return Scenes::FindByName("PlayerCar"); }
-    static Ref<BezierPath> Track() { return Scenes::Find<BezierPath>(); }
-
-    // Holds the half of the screen the road bends towards, longer for a sharper bend, and lets go on the straight.
-    void SteerFor(double seconds) {
-        const Vec2 size = ScreenCenter() * 2.f;
-        for (double spent = 0; spent < seconds;) {
-            const Ref<Object> car = PlayerCar();
-            const Ref<BezierPath> track = Track();
-            if (!car || !track) {
-                Wait(0.2);
-                spent += 0.2;
-                continue;
-            }
-            const Vec3 ahead = track->PointAtDistance(track->ClosestDistance(car->Position()) + 14);
-            const float bend = SignedAngle(car->Forward(), ahead - car->Position(), kUp);
-            if (std::abs(bend) < 6) {
-                Wait(0.2);
-                spent += 0.2;
-                continue;
-            }
-            const double hold = std::clamp(std::abs(bend) / 40.0, 0.2, 1.2);
-            Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
-            spent += hold;
-        }
-    }
-
-    static int Coins() {
-        if (!game::Inventory::itself) return 0;
-        const game::Resource* coins =
-            game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
-        return coins ? coins->resourceCount : 0;
-    }
-
-    static bool InWorld(const Object& car) {
-        const Vec3 at = car.Position();
-        return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
-    }
-
     static int LapOf(const char* car) {
         const Ref<Object> found = Scenes::FindByName(car, Search::IncludeInactive);
         const auto tracker = found ? found->Get<game::TrackCheckpoints>() : Ref<game::TrackCheckpoints>();

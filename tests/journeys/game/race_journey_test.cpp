@@ -22,22 +22,8 @@ constexpr int kPodium = 5;
 constexpr int kCarPicker = 3;
 constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
-constexpr float kWorldReach = 150;  // the race's ground
 
-class RaceJourney : public RaceDrivingJourney {
-protected:
-    static int Coins() {
-        if (!game::Inventory::itself) return 0;
-        const game::Resource* coins =
-            game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
-        return coins ? coins->resourceCount : 0;
-    }
-
-    static bool InWorld(const Object& car) {
-        const Vec3 at = car.Position();
-        return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
-    }
-};
+class RaceJourney : public RaceDrivingJourney {};
 
 TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     Launch({}, kRace);

@@ -4,6 +4,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/paths/bezier_path.h"
+#include "game/world/resources/inventory.h"
+#include "game/world/resources/resource.h"
 
 namespace tests {
 
@@ -31,6 +33,19 @@ void RaceDrivingJourney::SteerFor(double seconds, const std::function<void()>& e
         Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
         spent += hold;
     }
+}
+
+int RaceDrivingJourney::Coins() {
+    if (!game::Inventory::itself) return 0;
+    const game::Resource* coins =
+        game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
+    return coins ? coins->resourceCount : 0;
+}
+
+bool RaceDrivingJourney::InWorld(const Object& car) {
+    constexpr float kWorldReach = 150;  // the races' ground
+    const Vec3 at = car.Position();
+    return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
 }
 
 }  // namespace tests

@@ -13,6 +13,10 @@ protected:
     // Holds the half of the screen the road ahead bends towards, longer for a sharper bend, and lets go on the
     // straight. `each` runs between holds, for a journey that watches the race as it goes.
     void SteerFor(double seconds, const std::function<void()>& each = {});
+    // The coins in the inventory; 0 before there is one.
+    static int Coins();
+    // On the race's ground and neither sunk nor flung into the sky.
+    static bool InWorld(const Object& car);
 };
 
 }  // namespace tests
