@@ -9,6 +9,9 @@
 #include "engine/ui/button.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
+#include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
+#include "game/world/nature/tree.h"
 #include "game/world/resources/resource_system.h"
 #include "sdk/core/saved_data/saved_data.h"
 
@@ -66,6 +69,7 @@ void PlayerCameraController::ChangeCameraState(CAMERA_STATE state) {
         case CAMERA_STATE::RETURN_TO_IDLE:
             zoomTarget = ZoomSize();
             SetFogActive(true);
+            SetCinematicBlockingObjectsDisabled(false);
             deltaTimeCinematic = 0;
             break;
         case CAMERA_STATE::ZOOM_IN: zoomTarget = ZoomSize(); break;
@@ -198,6 +202,42 @@ void PlayerCameraController::OnUpdate() {
         case CAMERA_STATE::RETURN_TO_STARTING_INTERIOR: ReturnToStartingInterior(); break;
         default: break;
     }
+    if (zoomTarget == CINEMATIC_ZOOM) SetCinematicBlockingObjectsDisabled(true);
+}
+
+void PlayerCameraController::SetCinematicBlockingObjectsDisabled(bool on) {
+    if (!OnMainMap() || on == blockingObjectsState) return;
+    blockingObjectsState = on;
+    if (!on) {
+        for (const Ref<Building>& building : m_disabledBuildings) {
+            if (building) building->object().SetActive(true);
+        }
+        m_disabledBuildings.clear();
+        Tree::SetDisabledTrees(nullptr);
+        return;
+    }
+    const Vec3 rig = object().Position();
+    if (BuildingData::itself) {
+        for (const Ref<Building>& building : BuildingData::itself->m_allBuildingsOnMap()) {
+            if (!building || !building->object().IsActiveSelf()) continue;
+            const Vec3 at = building->object().Position();
+            if (engine::Distance(at, rig) > 10) continue;
+            if (at.z <= rig.z - blockingObjectsZrange.x || at.z >= rig.z + blockingObjectsZrange.y) continue;
+            building->object().SetActive(false);
+            m_disabledBuildings.push_back(building);
+        }
+    }
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (!player || !m_camera) return;
+    const float player_z = player->object().Position().z;
+    const float camera_z = m_camera->object().Position().z - 4;
+    std::vector<Ref<Tree>> hidden;
+    for (const Ref<Tree>& tree : Tree::ReturnAllTrees()) {
+        if (!tree) continue;
+        const float z = tree->object().Position().z;
+        if (z < player_z && z > camera_z) hidden.push_back(tree);
+    }
+    Tree::SetDisabledTrees(&hidden);
 }
 
 void PlayerCameraController::ReturnToIdle() {

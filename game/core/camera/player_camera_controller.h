@@ -74,6 +74,8 @@ public:
     void SetShakingStrength(float value);
     Ref<engine::Camera> ReturnCameraObject() const;
     void FollowAndRotate(Ref<Object> target);
+    // Hides the buildings and trees that stand between the rig and a close-up; main map only.
+    void SetCinematicBlockingObjectsDisabled(bool on);
 
 private:
     void OnCreate() override;

@@ -14,6 +14,8 @@
 #include "game/minigames/cars/car_customization.h"
 #include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/garage_customisation.h"
+#include "game/minigames/ui/lives_pop_up.h"
+#include "game/world/resources/resource_ui.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/slots/ad_location.h"
 
@@ -161,5 +163,12 @@ void CustomizationItem::RemoveAdLock(bool completed) {
 }
 
 Ref<engine::Button> CustomizationItem::GetButtonReference() const { return m_buttonSelect; }
+
+void CustomizationItem::ShowMoreCoins() {
+    LivesPopUp::CreatePopUp({*this, &CustomizationItem::DropLoot}, {}, "Not enough coins.\nGet more?", "Oh no!", true,
+                            true, ResourceSystem::RESOURCE_TYPE::COIN, cost);
+}
+
+void CustomizationItem::DropLoot() { ResourceUI::DropLootAtPlayer(ResourceSystem::RESOURCE_TYPE::COIN, cost); }
 
 }  // namespace game

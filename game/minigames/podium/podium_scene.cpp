@@ -257,6 +257,13 @@ bool PodiumScene::JumpingObject::UpdateObject(PodiumScene& podium, float frame) 
     return true;
 }
 
+void PodiumScene::JumpingObject::ClearObject(std::vector<JumpingObject>& jumps, std::size_t index) {
+    // Out of the list first, so that its callback may start jumps of its own.
+    const OnAnimationFinish callback = std::move(jumps[index].finishCallback);
+    jumps.erase(jumps.begin() + static_cast<std::ptrdiff_t>(index));
+    callback();
+}
+
 void PodiumScene::JumpingObject::SetDelayed() {
     currentAnimStep = ANIMATION_STEP_TYPE::DELAY;
     deltaTimeDelay = 0;
@@ -278,10 +285,7 @@ void PodiumScene::OnUpdate() {
             ++i;
             continue;
         }
-        // Cleared: out of the list first, so that its callback may start jumps of its own.
-        const OnAnimationFinish callback = std::move(m_jumpingObjects[i].finishCallback);
-        m_jumpingObjects.erase(m_jumpingObjects.begin() + static_cast<std::ptrdiff_t>(i));
-        callback();
+        JumpingObject::ClearObject(m_jumpingObjects, i);
     }
 }
 

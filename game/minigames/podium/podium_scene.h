@@ -35,6 +35,8 @@ public:
 
         // False once the record has cleared.
         bool UpdateObject(PodiumScene& podium, float frame);
+        // Takes the record at index out of the list and runs its finish callback.
+        static void ClearObject(std::vector<JumpingObject>& jumps, std::size_t index);
         void SetDelayed();
     };
 

@@ -47,14 +47,16 @@ void ResourceUI::ShowGetMore() {
     LivesPopUp::CreatePopUp({*this, &ResourceUI::DropLoot}, {}, message, "", true, true, type, resource_add_count);
 }
 
-void ResourceUI::DropLoot() {
+void ResourceUI::DropLoot() { DropLootAtPlayer(type, resource_add_count); }
+
+void ResourceUI::DropLootAtPlayer(ResourceSystem::RESOURCE_TYPE type, int count) {
     if (PlayerCameraController::itself) PlayerCameraController::itself->ShakeCamera();
     Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player || !ResourceSystem::itself) return;
     Ref<LootableObject> loot = ResourceSystem::itself->ReturnLootObject(type);
     if (!loot) return;
     const Vec3 at = player->object().Position();
-    for (int i = 0; i < resource_add_count; ++i) {
+    for (int i = 0; i < count; ++i) {
         Object& piece = engine::Instantiate(&loot->object(), at, Quat(1, 0, 0, 0));
         piece.Get<LootableObject>()->DropLoot(at, true);
     }

@@ -28,6 +28,8 @@ public:
     // Bound to the widget's button.
     void ShowGetMore();
     void DropLoot();
+    // A camera shake, then count pieces of that resource dropped at the player's feet.
+    static void DropLootAtPlayer(ResourceSystem::RESOURCE_TYPE type, int count);
 
 private:
     void OnStart() override;

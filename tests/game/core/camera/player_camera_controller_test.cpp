@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 #include "game/core/camera/transparent_fx_camera.h"
+#include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
+#include "game/world/nature/tree.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/game/support/player_scene.h"
 
@@ -86,6 +89,52 @@ TEST_F(CameraTest, ACloseUpZoomsOnTheMapAndReturnsToTheStartingPose) {
     RunSeconds(0.6);
     EXPECT_EQ(rig->cameraState, CameraState::IDLE);
     EXPECT_LT(Distance(rig->object().Position(), start), 0.01f);
+}
+
+TEST_F(CameraTest, ACloseUpHidesTheBuildingsAndTreesInFrontAndShowsThemAfter) {
+    Build();
+    RunSeconds(0.5);
+    game::BuildingData::itself = std::make_unique<game::BuildingData>();
+    const Vec3 rig_at = rig->object().Position();
+    auto building = [&](const char* name, Vec3 offset) -> Object& {
+        Object& house = NewObject(name, rig_at + offset);
+        game::BuildingData::itself->m_allBuildingsOnMap().push_back(house.Add<game::Building>());
+        return house;
+    };
+    auto tree = [&](const char* name, float z) -> Object& {
+        Object& trunk = NewObject(name, {3, 0, z});
+        trunk.Add<game::Tree>().isBuiltWithHouse = true;
+        return trunk;
+    };
+    Object& near = building("Near", {2, -8, 3});
+    Object& deep = building("Deep", {0, -6, 7});  // 9 units away but 7 deeper in z
+    Object& far = building("Far", {9, -6, 0});
+    Object& in_front = tree("InFront", PlayerPosition().z - 1);
+    Object& behind = tree("Behind", PlayerPosition().z + 1);
+    RunFrames(1);
+
+    rig->SetToCinematicCamera(PlayerPosition() + Vec3(0, 1.4f, 2), LookRotation({0, -0.3f, -1}), {}, false);
+    RunFrames(1);
+    EXPECT_FALSE(near.IsActiveSelf());
+    EXPECT_TRUE(deep.IsActiveSelf());
+    EXPECT_TRUE(far.IsActiveSelf());
+    EXPECT_FALSE(in_front.IsActiveSelf());
+    EXPECT_TRUE(behind.IsActiveSelf());
+
+    rig->ChangeCameraState(CameraState::RETURN_TO_IDLE);
+    EXPECT_TRUE(near.IsActiveSelf());
+    EXPECT_TRUE(in_front.IsActiveSelf());
+}
+
+TEST_F(CameraTest, ACloseUpOffTheMapHidesNothing) {
+    RelaunchGame(Scene::TUTORIAL);
+    Build();
+    game::BuildingData::itself = std::make_unique<game::BuildingData>();
+    Object& house = NewObject("Near", rig->object().Position() + Vec3{0, -8, 2});
+    game::BuildingData::itself->m_allBuildingsOnMap().push_back(house.Add<game::Building>());
+    rig->SetToCinematicCamera(PlayerPosition() + Vec3(0, 1.4f, 2), LookRotation({0, -0.3f, -1}), {}, false);
+    RunFrames(2);
+    EXPECT_TRUE(house.IsActiveSelf());
 }
 
 TEST_F(CameraTest, BuildingModeKeepsTheRigOverTheTown) {

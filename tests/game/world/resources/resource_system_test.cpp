@@ -2,8 +2,13 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/player/player_controller.h"
+#include "game/minigames/cars/customization_item.h"
+#include "game/minigames/ui/lives_pop_up.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/lootable_object.h"
@@ -163,6 +168,29 @@ TEST_F(ResourceTest, TheTopUpDropsItsAmountAroundThePlayerAndEachPieceCounts) {
     EXPECT_EQ(Pieces(), 10);
     ASSERT_TRUE(RunUntil([] { return Pieces() == 0; }, 5));
     EXPECT_EQ(Owned(Type::STONE), 10);
+}
+
+TEST_F(ResourceTest, AnItemsCoinOfferPaysItsCostInCoinsOnYes) {
+    Hud();
+    auto& item = NewObject("Item").Add<game::CustomizationItem>();
+    RunFrames(1);
+    item.cost = 30;
+    item.ShowMoreCoins();
+    RunSeconds(0.6);
+    const Ref<game::LivesPopUp> offer = game::LivesPopUp::m_currentPopUp;
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->message_text->GetText(), "Not enough coins.\nGet more?");
+    EXPECT_EQ(offer->title_text->GetText(), "Oh no!");
+    EXPECT_EQ(offer->add_count_text->GetText(), "30");
+
+    const Vec2 yes = offer->m_acceptButton->object().Get<engine::RectTransform>()->ScreenRect().Center();
+    InputFeed::TouchDown(0, yes);
+    RunFrames(1);
+    InputFeed::TouchUp(0, yes);
+    RunFrames(1);
+    EXPECT_EQ(Pieces(), 30);
+    ASSERT_TRUE(RunUntil([] { return Pieces() == 0; }, 5));
+    EXPECT_EQ(Owned(Type::COIN), 30);
 }
 
 }  // namespace
