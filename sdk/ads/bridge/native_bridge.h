@@ -93,9 +93,11 @@ public:
     virtual void SetVideoEvents(const std::string& _object, const std::vector<std::string>& _methods) = 0;
     virtual void SetPlayableEvents(const std::string& _object, const std::vector<std::string>& _methods) = 0;
     virtual void SetPanelEvents(const std::string& _object, const std::vector<std::string>& _methods) = 0;
-    virtual void SetProductionAppIdRequest(const std::string& _object, const std::string& _method) = 0;
-    virtual void SetConversionModelUpdated(const std::string& _object, const std::string& _method) = 0;
-    virtual void SetLoggedMessageEvent(const std::string& _object, const std::string& _method) = 0;
+    virtual void SetProductionAppIdRequest(const std::string& _object,
+                                           const std::string& _production_app_id_request) = 0;
+    virtual void SetConversionModelUpdated(const std::string& _object,
+                                           const std::string& _conversion_model_updated) = 0;
+    virtual void SetLoggedMessageEvent(const std::string& _object, const std::string& _logged_message_event_method) = 0;
     // The same callbacks as delegates, for platforms that call them directly.
     virtual void SetInterstitialEventCallbacks(const std::vector<EventCallbackDelegate>& _callbacks) = 0;
     virtual void SetInterstitialVideoEventCallbacks(const std::vector<EventCallbackDelegate>& _callbacks) = 0;

@@ -121,16 +121,19 @@ void OrvaAdsAndroid::SetPanelEvents(const std::string& _object, const std::vecto
     Register("setPanelEvents", _object, _methods);
 }
 
-void OrvaAdsAndroid::SetProductionAppIdRequest(const std::string& _object, const std::string& _method) {
-    Register("setProductionAppIdRequest", _object, {_method});
+void OrvaAdsAndroid::SetProductionAppIdRequest(const std::string& _object,
+                                               const std::string& _production_app_id_request) {
+    Register("setProductionAppIdRequest", _object, {_production_app_id_request});
 }
 
-void OrvaAdsAndroid::SetConversionModelUpdated(const std::string& _object, const std::string& _method) {
-    Register("setConversionModelUpdate", _object, {_method});
+void OrvaAdsAndroid::SetConversionModelUpdated(const std::string& _object,
+                                               const std::string& _conversion_model_updated) {
+    Register("setConversionModelUpdate", _object, {_conversion_model_updated});
 }
 
-void OrvaAdsAndroid::SetLoggedMessageEvent(const std::string& _object, const std::string& _method) {
-    Register("setLoggedMessageEvent", _object, {_method});
+void OrvaAdsAndroid::SetLoggedMessageEvent(const std::string& _object,
+                                           const std::string& _logged_message_event_method) {
+    Register("setLoggedMessageEvent", _object, {_logged_message_event_method});
 }
 
 bool OrvaAdsAndroid::GetIsCappingEnabled() {

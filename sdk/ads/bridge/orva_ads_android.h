@@ -84,10 +84,10 @@ public:
     void SetVideoEvents(const std::string& _object, const std::vector<std::string>& _methods) override;
     void SetPlayableEvents(const std::string& _object, const std::vector<std::string>& _methods) override;
     void SetPanelEvents(const std::string& _object, const std::vector<std::string>& _methods) override;
-    void SetProductionAppIdRequest(const std::string& _object, const std::string& _method) override;
+    void SetProductionAppIdRequest(const std::string& _object, const std::string& _production_app_id_request) override;
     // The plugin's method has no final "d".
-    void SetConversionModelUpdated(const std::string& _object, const std::string& _method) override;
-    void SetLoggedMessageEvent(const std::string& _object, const std::string& _method) override;
+    void SetConversionModelUpdated(const std::string& _object, const std::string& _conversion_model_updated) override;
+    void SetLoggedMessageEvent(const std::string& _object, const std::string& _logged_message_event_method) override;
     // The registration by name carries the callbacks on Android.
     void SetInterstitialEventCallbacks(const std::vector<EventCallbackDelegate>&) override {}
     void SetInterstitialVideoEventCallbacks(const std::vector<EventCallbackDelegate>&) override {}

@@ -131,6 +131,14 @@ bool GameSnapshotController::CopyEntries(const fs::path& _from, const std::vecto
     return true;
 }
 
+bool GameSnapshotController::CreateLocalSnapshotFiles(const std::string& _name) {
+    return CopyEntries(Files::DataFolder(), GetCachedFiles(), snapshots_folder_path() / _name);
+}
+
+std::vector<fs::path> GameSnapshotController::GetSnapshotFiles(const std::string& _snapshot_name) {
+    return ListBelow(snapshots_folder_path() / _snapshot_name);
+}
+
 void GameSnapshotController::RemoveEmptyDirectories(const fs::path& _root_directory) {
     std::error_code error;
     for (const fs::directory_entry& child : fs::directory_iterator(_root_directory, error)) {
@@ -205,7 +213,7 @@ void GameSnapshotController::CreateSnapshotLocal(const std::string& _name) {
         OrvaLogger::LogError("GameSnapshotController::CreateSnapshotLocal " + error);
         return;
     }
-    if (!CopyEntries(Files::DataFolder(), GetCachedFiles(), folder)) return;
+    if (!CreateLocalSnapshotFiles(_name)) return;
     RemoveEmptyDirectories(folder);
 }
 
@@ -252,8 +260,7 @@ void GameSnapshotController::LoadLocal(const GameSnapshot& _snapshot) {
     }
     // Staged first, so that a snapshot that cannot be read wipes nothing.
     const fs::path stage = NewWorkFolder();
-    const fs::path source = snapshots_folder_path() / _snapshot.name;
-    const bool staged = CopyEntries(source, ListBelow(source), stage);
+    const bool staged = CopyEntries(snapshots_folder_path() / _snapshot.name, GetSnapshotFiles(_snapshot.name), stage);
     const bool loaded = staged && LoadStaged(stage);
     Files::DeleteTree(stage);
     if (loaded) Send("Loaded '" + _snapshot.name + "'", Message::Type::Success);

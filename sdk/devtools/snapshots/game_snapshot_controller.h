@@ -87,8 +87,13 @@ public:
     static bool LoadStaged(const std::filesystem::path& _staged_folder);
     static std::filesystem::path NewWorkFolder();
 
+    // Everything below a snapshot's folder, relative to it, each folder before what it holds.
+    static std::vector<std::filesystem::path> GetSnapshotFiles(const std::string& _snapshot_name);
+
 private:
     static void ClearCachedFiles();
+    // Copies the entries to snapshot into the snapshot's (new) folder.
+    static bool CreateLocalSnapshotFiles(const std::string& _name);
     static bool CopyEntries(const std::filesystem::path& _from, const std::vector<std::filesystem::path>& _entries,
                             const std::filesystem::path& _to);
     static void RemoveEmptyDirectories(const std::filesystem::path& _root_directory);

@@ -23,8 +23,8 @@ using engine::HttpResponse;
 
 namespace {
 
-std::string g_session_token;
-const engine::StaticReset kReset{[] { g_session_token.clear(); }};
+std::string session_token;
+const engine::StaticReset kReset{[] { session_token.clear(); }};
 
 void Send(std::string text, Message::Type type) {
     GameSnapshotController::MessageEvent.Invoke({std::move(text), type});
@@ -37,7 +37,7 @@ void NotAuthenticated() {
 std::string Url(std::string_view path) { return SdkSettings::Current().api_host + std::string(path); }
 
 // The session id follows the "?" as it is; the server reads it without a key name.
-std::string SessionQuery() { return "?" + g_session_token + "&bundle_id=" + engine::Device::App().bundle_id; }
+std::string SessionQuery() { return "?" + session_token + "&bundle_id=" + engine::Device::App().bundle_id; }
 
 std::string SchemeOf(std::string_view url) {
     const std::size_t end = url.find("://");
@@ -93,7 +93,7 @@ std::string GameSnapshotController::CREATE_SNAPSHOT_URL() { return Url("/saved_d
 std::string GameSnapshotController::GET_SNAPSHOTS_URL() { return Url("/saved_data_manager/get"); }
 std::string GameSnapshotController::DELETE_SNAPSHOTS_URL() { return Url("/saved_data_manager/delete"); }
 
-bool GameSnapshotController::HasSessionToken() { return !g_session_token.empty(); }
+bool GameSnapshotController::HasSessionToken() { return !session_token.empty(); }
 
 std::string GameSnapshotController::Redacted(std::string _text) {
     for (const std::string_view scheme : {"https://", "http://"}) {
@@ -102,9 +102,9 @@ std::string GameSnapshotController::Redacted(std::string _text) {
             _text.replace(at, end == std::string::npos ? std::string::npos : end - at, "<address>");
         }
     }
-    if (!g_session_token.empty()) {
-        for (std::size_t at = _text.find(g_session_token); at != std::string::npos; at = _text.find(g_session_token)) {
-            _text.replace(at, g_session_token.size(), "<session>");
+    if (!session_token.empty()) {
+        for (std::size_t at = _text.find(session_token); at != std::string::npos; at = _text.find(session_token)) {
+            _text.replace(at, session_token.size(), "<session>");
         }
     }
     return _text;
@@ -127,7 +127,7 @@ void GameSnapshotController::Authenticate(const std::string& _login_username, co
                         }
                         const std::optional<Data::LoginResponse> login =
                             Data::ReadResponse<Data::LoginResponse>(response.text());
-                        if (login) g_session_token = login->SID;
+                        if (login) session_token = login->SID;
                         _done(login);
                     }));
 }

@@ -11,16 +11,27 @@ namespace Kestrune::PerformanceMonitor::Graph {
 
 void BackgroundRenderer::OnCreate() {
     if (engine::Ref<engine::CustomGraphic> graphic = object().Get<engine::CustomGraphic>()) {
-        graphic->fill = [this](engine::UiGeometry& out, const engine::Rect& rect) {
-            float y = rect.y;
-            for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
-                const float top = y + static_cast<float>(section->size);
-                out.AddQuad(engine::Rect{rect.x, y, rect.width, top - y}, engine::Rect{0, 0, 1, 1}, section->color);
-                y = top;
-            }
+        graphic->fill = [this](engine::UiGeometry& _vh, const engine::Rect& rect) {
+            if (!sections.empty()) RenderBackground(_vh, rect);
         };
         graphic->MarkChanged();
     }
+}
+
+// From the lowest band up, each as wide as the renderer and its own size high.
+void BackgroundRenderer::RenderBackground(engine::UiGeometry& _vh, const engine::Rect& _area) {
+    float y = _area.y;
+    for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
+        const float top = y + static_cast<float>(section->size);
+        RenderRect(_vh, {_area.x, y}, {_area.x + _area.width, top}, section->color);
+        y = top;
+    }
+}
+
+void BackgroundRenderer::RenderRect(engine::UiGeometry& _vh, engine::Vec2 _startPos, engine::Vec2 _endPos,
+                                    engine::Color _color) {
+    _vh.AddQuad(engine::Rect{_startPos.x, _startPos.y, _endPos.x - _startPos.x, _endPos.y - _startPos.y},
+                engine::Rect{0, 0, 1, 1}, _color);
 }
 
 void BackgroundRenderer::SetSections(const std::vector<GraphVerticalSection>& _sections) {

@@ -8,9 +8,13 @@
 #include "engine/core/component.h"
 #include "sdk/devtools/performance/graph/graph_vertical_section.h"
 
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+
 namespace engine {
 class Text;
-}
+class UiGeometry;
+}  // namespace engine
 
 namespace Kestrune::PerformanceMonitor::Graph {
 
@@ -27,6 +31,8 @@ public:
     void CreateLegend(engine::Ref<engine::Object> _template);
     void UpdateVerticalLegend();
     void UpdateHorizontalLegend();
+    void RenderBackground(engine::UiGeometry& _vh, const engine::Rect& _area);
+    static void RenderRect(engine::UiGeometry& _vh, engine::Vec2 _startPos, engine::Vec2 _endPos, engine::Color _color);
 
 private:
     void OnCreate() override;

@@ -118,10 +118,16 @@ void UILineRenderer::RecalculateMaxValue() {
     maxValueColor = GetColorForGraphValue(highest);
 }
 
-// Each segment as a box over its span, which reads as the line at these sizes.
-void UILineRenderer::OnLateUpdate() {
+void UILineRenderer::OnLateUpdate() { RenderGraph(); }
+
+void UILineRenderer::RenderGraph() {
     UpdateCorners();
     if (engine::InheritedGroupState(object()).alpha <= 0) return;
+    DrawQuads();
+}
+
+// Each segment as a box over its span, which reads as the line at these sizes.
+void UILineRenderer::DrawQuads() {
     const float half = lineWidth / 2;
     for (std::size_t i = 1; i < data.size(); ++i) {
         const engine::Vec2 a = minCorner + data[i - 1];

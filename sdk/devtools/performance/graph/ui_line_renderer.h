@@ -50,6 +50,9 @@ public:
     engine::Color GetColorForGraphValue(float _value) const;
     bool TryGetIndex(int& _index) const;
     float Height() const { return maxCorner.y - minCorner.y; }
+    // In screen pixels over everything, after the frame.
+    void RenderGraph();
+    void DrawQuads();
 
 private:
     void OnLateUpdate() override;
