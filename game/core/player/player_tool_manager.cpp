@@ -56,10 +56,10 @@ void PlayerToolManager::SelectTool(PLAYER_TOOLS tool) {
     currentToolUsed = tool;
 }
 
-void PlayerToolManager::AddNewTool(PLAYER_TOOLS toolToAdd, bool celebrate) {
+void PlayerToolManager::AddNewTool(PLAYER_TOOLS toolToAdd, bool withCelebrationAnimation) {
     if (!Inventory::itself || PlayerHasRightTool(toolToAdd)) return;
     Inventory::itself->AddTool(toolToAdd);
-    if (!celebrate) return;
+    if (!withCelebrationAnimation) return;
     const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     if (!player || player->isMounted) return;
     player->object().SetRotation(engine::AngleAxis(180, engine::kUp));

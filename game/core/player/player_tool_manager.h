@@ -27,7 +27,7 @@ public:
     // Hides the active tool and shows this one when owned; EMPTY only hides.
     void SelectTool(PLAYER_TOOLS tool);
     // Adds to the inventory, with the shine and the celebration when asked.
-    void AddNewTool(PLAYER_TOOLS toolToAdd, bool celebrate);
+    void AddNewTool(PLAYER_TOOLS toolToAdd, bool withCelebrationAnimation);
     void DisableAllTools();
     Ref<Object> ReturnPalmTransform() const;
     Ref<Object> ReturnButterflyNet() const;

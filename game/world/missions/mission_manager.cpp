@@ -99,8 +99,8 @@ void MissionManager::SaveProgress(bool missionCompleted) {
     }
 }
 
-void MissionManager::UpdateObjective(std::string text, bool animateRefresh) {
-    if (animateRefresh && m_missionHeadlineBubble) m_missionHeadlineBubble->SetTrigger("Refresh");
+void MissionManager::UpdateObjective(std::string text, bool animate) {
+    if (animate && m_missionHeadlineBubble) m_missionHeadlineBubble->SetTrigger("Refresh");
     m_arrowTarget = nullptr;
     if (m_missionObjective) m_missionObjective->SetText(std::move(text));
     if (!CurrentIsCollect()) SetIcon(false, {});

@@ -49,7 +49,7 @@ public:
 
     static void Init();
     void SaveProgress(bool missionCompleted);
-    void UpdateObjective(std::string text, bool animateRefresh);
+    void UpdateObjective(std::string text, bool animate);
     void SetMissionUIActive(bool state);
     void SetMissionBubbleActive(std::string name, std::string objective);
     void SetMissionGiverIcon(SpriteRef sprite);

@@ -22,9 +22,9 @@ namespace {
 using State = PlayerController::PLAYER_STATE;
 
 struct TreeLists {
-    std::vector<Ref<Tree>> all;
+    std::vector<Ref<Tree>> m_allTrees;
     int scene = -1;
-    std::vector<Ref<Tree>> disabled;
+    std::vector<Ref<Tree>> m_disabledTrees;
 };
 TreeLists lists;
 const engine::StaticReset kReset([] { lists = {}; });
@@ -141,20 +141,20 @@ void Tree::BreakByCar(const engine::Collider& other) {
 const std::vector<Ref<Tree>>& Tree::ReturnAllTrees() {
     // Kept per scene: a list from an earlier scene holds only dead trees, and close-ups would hide nothing.
     const int scene = engine::Scenes::ActiveIndex();
-    const bool stale = lists.scene != scene || std::none_of(lists.all.begin(), lists.all.end(),
+    const bool stale = lists.scene != scene || std::none_of(lists.m_allTrees.begin(), lists.m_allTrees.end(),
                                                             [](const Ref<Tree>& tree) { return bool(tree); });
     if (stale) {
-        lists.all = engine::Scenes::FindAll<Tree>(engine::Search::IncludeInactive);
+        lists.m_allTrees = engine::Scenes::FindAll<Tree>(engine::Search::IncludeInactive);
         lists.scene = scene;
     }
-    return lists.all;
+    return lists.m_allTrees;
 }
 
 void Tree::SetDisabledTrees(const std::vector<Ref<Tree>>* trees) {
-    SetTreesState(lists.disabled, true);
+    SetTreesState(lists.m_disabledTrees, true);
     if (!trees) return;
-    lists.disabled = *trees;
-    SetTreesState(lists.disabled, false);
+    lists.m_disabledTrees = *trees;
+    SetTreesState(lists.m_disabledTrees, false);
 }
 
 void Tree::SetTreesState(const std::vector<Ref<Tree>>& trees, bool state) {

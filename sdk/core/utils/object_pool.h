@@ -14,16 +14,15 @@ public:
     using Factory = std::function<T()>;
     using Hook = std::function<void(T&)>;
 
-    // Fills the pool with `initial_capacity` new objects. A missing factory throws.
-    ObjectPool(Factory object_factory, Hook on_get = {}, Hook on_release = {}, int initial_capacity = 0,
-               int max_count = 100)
-        : objectFactory(std::move(object_factory)),
+    // Fills the pool with `initialCapacity` new objects. A missing factory throws.
+    ObjectPool(Factory factory, Hook on_get = {}, Hook on_release = {}, int initialCapacity = 0, int max_count = 100)
+        : objectFactory(std::move(factory)),
           onGet(std::move(on_get)),
           onRelease(std::move(on_release)),
           maxCount(max_count) {
         if (!objectFactory) throw std::invalid_argument("_objectFactory");
-        pool.reserve(initial_capacity > 0 ? initial_capacity : 4);
-        for (int i = 0; i < initial_capacity; ++i) pool.push_back(objectFactory());
+        pool.reserve(initialCapacity > 0 ? initialCapacity : 4);
+        for (int i = 0; i < initialCapacity; ++i) pool.push_back(objectFactory());
     }
 
     // The last object given back, or a new one.

@@ -41,12 +41,12 @@ namespace {
 bool g_console_open = false;
 // The digests added beside KEY.
 std::vector<std::string> g_added_hash_keys;
-std::deque<DebugLog> g_logs_queue;
+std::deque<DebugLog> logsQueue;
 
 const engine::StaticReset kReset{[] {
     g_console_open = false;
     g_added_hash_keys.clear();
-    g_logs_queue.clear();
+    logsQueue.clear();
     DebugConsole::OnShow.RemoveAll();
     DebugConsole::OnHide.RemoveAll();
 }};
@@ -122,7 +122,7 @@ void DebugConsole::HandleLogs(const engine::LogLine& _line) {
     if (g_console_open && instance && instance->console) {
         instance->console->HandleLog(log);
     } else {
-        g_logs_queue.push_back(std::move(log));
+        logsQueue.push_back(std::move(log));
     }
 }
 
@@ -255,9 +255,9 @@ void DebugConsole::Show() {
     if (console) console->object().SetActive(true);
     SavedData::SetInt(KEY_SAVED_STATE, 1);
     OnShow.Invoke();
-    while (!g_logs_queue.empty()) {
-        const DebugLog log = std::move(g_logs_queue.front());
-        g_logs_queue.pop_front();
+    while (!logsQueue.empty()) {
+        const DebugLog log = std::move(logsQueue.front());
+        logsQueue.pop_front();
         if (console) console->HandleLog(log);
     }
 }
