@@ -23,6 +23,7 @@
 #include "game/world/building_ui/building_ui.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource_system.h"
+#include "game/world/resources/resource_ui.h"
 
 namespace content {
 
@@ -102,6 +103,19 @@ Object& Counter(Object& parent, const char* name, Vec2 anchor, Vec2 at, Resource
     Text& count = game_ui::Label(counter, "0", 40);
     count.object().Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
     return counter;
+}
+
+// The "+" at a counter's right end: a free top-up of its resource, offered while rewarded ads are.
+void AddGetMore(Object& counter, std::string button_name) {
+    auto& offer = counter.Add<game::ResourceUI>();
+    offer.log_sprite = ResourceIconSprite(ResourceIcon::Wood);
+    offer.stone_sprite = ResourceIconSprite(ResourceIcon::Stone);
+    offer.coin_sprite = ResourceIconSprite(ResourceIcon::Coin);
+    if (const Ref<Object> icon = counter.Find("Icon")) offer.resource_image = icon->Get<Image>();
+    Button& plus =
+        game_ui::RoundButton(counter, std::move(button_name), {{1, 0.5f}, {70, 0}, {60, 60}}, kLeaf, "+", 44);
+    plus.on_click.Bind(offer, &game::ResourceUI::ShowGetMore);
+    offer.add_button = &plus.object();
 }
 
 // A world canvas as wide as the screen's shape, so that what is anchored to its sides sits by the screen's edges.
@@ -211,9 +225,14 @@ Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
-    // Only to be read: taps go through to the world behind.
+    // Only to be read, but for the top-ups on the map: taps go through to the world behind.
     for (const Ref<Graphic>& graphic : root.GetAllInChildren<Graphic>(engine::Search::IncludeInactive)) {
         graphic->SetRaycastTarget(false);
+    }
+    if (!coins_only) {
+        AddGetMore(*system.woodPlaceholderUI, "GetMoreWood");
+        AddGetMore(*system.stonePlaceholderUI, "GetMoreStone");
+        AddGetMore(*system.coinPlaceholderUI, "GetMoreCoins");
     }
     return root;
 }

@@ -225,6 +225,8 @@ void GameManager::SetCarReference(Ref<CarController> car) { m_carController = ca
 
 void GameManager::SetCustomPlayerPosition(Vec3 /*targetPos*/) {}
 
+void GameManager::UnlockAndSelectPet(PetManager::PET_TYPE petType) { PetManager::UnlockAndSelectNewPet(petType); }
+
 bool GameManager::CheckIfClickIsValid() {
     if (engine::Device::IsMobile()) {
         const auto touches = engine::Input::Touches();

@@ -200,7 +200,10 @@ TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysH
     EXPECT_FALSE(food) << "the food was not handed over";
     EXPECT_EQ(Speaker(), asker->characterName);
     EXPECT_EQ(Line(), "Thanks! Here, I got something for you too");
-    const auto things = [] { return static_cast<int>(Scenes::FindAll<game::InteractableObject>().size()); };
+    // Hidden ones too: the close-up hides the trees and houses in front of the camera until the talk ends.
+    const auto things = [] {
+        return static_cast<int>(Scenes::FindAll<game::InteractableObject>(engine::Search::IncludeInactive).size());
+    };
     const int things_before = things();
     TalkToTheEnd();
     WaitFrames(2);
