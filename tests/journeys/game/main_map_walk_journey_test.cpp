@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_events.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -128,10 +129,13 @@ TEST_F(ZoomAndHomeJourney, ZoomedOutAtTheHomesDoorAfterARelaunch) {
     EXPECT_NEAR(ViewSize(), kFarthestView, 0.05f);
     EXPECT_FALSE(Tap("ZoomOut") && ViewSize() > kFarthestView + 0.05f) << "zoomed past the farthest view";
 
-    // Westwards over the lawn by taps a few steps ahead, to the doorstep, and then a tap on the door.
+    // Westwards over the lawn by taps a few steps ahead, clear of the HUD's buttons, to the doorstep, and then a tap
+    // on the door.
     for (int leg = 0; leg < 10 && GroundDistance(Player()->Position(), kDoorstep) > 1.5f; ++leg) {
         const Vec3 from = Player()->Position();
-        const Vec3 ahead = from + Normalized(kDoorstep - from) * std::min(5.f, GroundDistance(from, kDoorstep));
+        float step = std::min(5.f, GroundDistance(from, kDoorstep));
+        while (step > 1 && UiEvents::HitTest(ScreenOf(from + Normalized(kDoorstep - from) * step))) step -= 0.5f;
+        const Vec3 ahead = from + Normalized(kDoorstep - from) * step;
         TapAt(ScreenOf(ahead));
         (void)WaitUntil([&] { return GroundDistance(Player()->Position(), ahead) < 1; }, 4);
     }
