@@ -7,6 +7,7 @@
 #include "content/kit/palette/palette.h"
 #include "content/models/furniture.h"
 #include "content/scenes/selection_stage.h"
+#include "content/scenes/town/town.h"
 #include "engine/core/scenes.h"
 
 namespace content {
@@ -175,25 +176,19 @@ const kit::Model& FloorThings() {
     return model;
 }
 
-Object& Place(const kit::Model& model, const char* name, Vec3 at, float yaw = 0) {
-    Object& object = NewObject(name, at);
-    object.SetLocalEuler({0, yaw, 0});
-    kit::AddModel(object, model);
-    return object;
-}
-
 }  // namespace
 
 void BuildDressingRoom() {
-    Place(Shell(), "DressingRoom", {});
-    Place(Mirror(), "Mirror", {-1.2f, 0, 2.2f}, 15).SetLocalScale(engine::Vec3(0.8f));
-    Place(HatShelf(), "HatShelf", {1.0f, 1.22f, kWallZ - 0.25f});
-    Place(Curtain(), "Curtain", {-4.6f, 0, kWallZ - 0.3f});
-    Place(models::ClothesRack(p::kBlue, p::kYellow), "Rack", {-3.3f, 0, 2.3f}, 15);
-    Place(models::Mannequin(p::kPurple), "Mannequin", {2.6f, 0, 2.2f}, -15);
-    Place(models::HousePlant(1), "Plant", {-5.6f, 0, 1.6f});
-    Place(models::Stool(p::kPink), "Stool", {1.8f, 0, 1.4f});
-    Place(FloorThings(), "HatBox", {-0.5f, 0, -1.4f}, -20).SetLocalScale(engine::Vec3(0.6f));
+    using town::Place;
+    Place(Shell(), "DressingRoom", {{}});
+    Place(Mirror(), "Mirror", {{-1.2f, 0, 2.2f}, 15, 0.8f});
+    Place(HatShelf(), "HatShelf", {{1.0f, 1.22f, kWallZ - 0.25f}});
+    Place(Curtain(), "Curtain", {{-4.6f, 0, kWallZ - 0.3f}});
+    Place(models::ClothesRack(p::kBlue, p::kYellow), "Rack", {{-3.3f, 0, 2.3f}, 15});
+    Place(models::Mannequin(p::kPurple), "Mannequin", {{2.6f, 0, 2.2f}, -15});
+    Place(models::HousePlant(1), "Plant", {{-5.6f, 0, 1.6f}});
+    Place(models::Stool(p::kPink), "Stool", {{1.8f, 0, 1.4f}});
+    Place(FloorThings(), "HatBox", {{-0.5f, 0, -1.4f}, -20, 0.6f});
 }
 
 Object& BuildDressingRoomCamera() {
