@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/kit/clips/clip_builder.h"
@@ -13,6 +14,7 @@
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/showcase.h"
 #include "content/models/characters.h"
+#include "content/scenes/dressing_room.h"
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
@@ -32,6 +34,8 @@
 #include "game/core/selection/char_selectable.h"
 #include "game/core/selection/character_selection.h"
 #include "game/core/selection/intro_decoration.h"
+#include "game/core/wardrobe/dress_up_manager.h"
+#include "game/minigames/cars/customization_item.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace content {
@@ -258,8 +262,8 @@ void BuildGiftPicker(Object& canvas) {
 }
 
 void BuildCharacterList(Object& canvas) {
-    stage::BuildStage(p::kSand, p::kWallPink);
-    stage::BuildStageCamera({0, 2.0f, -5.2f}, {0, 0.9f, 0}, 34);
+    BuildDressingRoom();
+    BuildDressingRoomCamera();
     Object& models_holder = NewObject("CharacterModels");
     static const char* kFaces[models::kSkinCount] = {"🦊", "🐳", "🌙", "🦄", "🧢", "🎩", "🌼", "🎀", "🤖"};
     std::vector<stage::ListEntry> entries;
@@ -273,7 +277,8 @@ void BuildCharacterList(Object& canvas) {
         entries.push_back({name, kFaces[skin], kWrap[skin]});
     }
     Object& list = NewObject("CharacterList");
-    stage::BuildListScreen(list, canvas, models_holder, entries, {.right_margin = 150});
+    // Back is the one way out: a play button would sit under the wardrobe's pages.
+    stage::BuildListScreen(list, canvas, models_holder, entries, {.play = false, .right_margin = 150});
     BuildWardrobeScreen(list, canvas.Find("CellTray"));
 }
 
@@ -296,10 +301,31 @@ void BuildCharacterSelection() {
 
 const SceneRegistration kScene{{.index = 2, .name = "CharacterSelection", .build = BuildCharacterSelection}};
 
-const kit::ShowcaseScreen kListShowcase{"character-list", [] {
-                                            Object& canvas = game_ui::Canvas("SelectionScreen");
-                                            BuildCharacterList(canvas);
-                                        }};
+// Scene 2 as the player finds it coming from `from`, on `tab` once the wardrobe has started.
+class OpenTab : public Component {
+public:
+    game::CustomizationItem::CUSTOMIZATION_ITEM_TYPE type{};
+
+private:
+    void OnUpdate() override {
+        if (game::DressUpManager::itself) game::DressUpManager::itself->ToggleGrid(type);
+        Destroy(Ref<Component>(*this));
+    }
+};
+
+void ShowSelectionFrom(S from, std::optional<game::CustomizationItem::CUSTOMIZATION_ITEM_TYPE> tab = {}) {
+    if (!Kestrune::SavedData::initialized()) Kestrune::SavedData::Init();
+    Kestrune::SavedData::SetInt(game::SceneList::LAST_SCENE_KEY, static_cast<int>(from));
+    BuildCharacterSelection();
+    if (tab) NewObject("OpenTab").Add<OpenTab>().type = *tab;
+}
+
+using Tab = game::CustomizationItem::CUSTOMIZATION_ITEM_TYPE;
+const kit::ShowcaseScreen kSelectionShowcases[] = {
+    {"character-list", [] { ShowSelectionFrom(S::MAIN_MAP); }},
+    {"wardrobe", [] { ShowSelectionFrom(S::MALL); }},
+    {"wardrobe-shoes", [] { ShowSelectionFrom(S::MALL, Tab::SHOES); }},
+};
 
 }  // namespace
 

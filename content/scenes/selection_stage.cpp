@@ -85,9 +85,15 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     auto& screen = holder.Add<game::SelectionScreenManager>();
     screen.char_models_cont = &models;
 
-    const float tray_width = 1180 - buttons.right_margin;
+    // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest.
+    constexpr float kNarrowestCanvas = 1108;
+    constexpr float kSideMargin = 40;
+    const float tray_width = kNarrowestCanvas - 2 * kSideMargin - buttons.right_margin;
     Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, 140}},
                                   kCream.WithAlpha(0.9f));
+    tray.Get<RectTransform>()
+        ->SetAnchors({0, 0}, {1, 0})
+        .SetSizeDelta({-(2 * kSideMargin + buttons.right_margin), 140});
     Object& cells = tray.AddChild("Cells");
     cells.Add<RectTransform>().Stretch(10);
     screen.cells_cont = &cells;

@@ -101,7 +101,8 @@ Page AddItemPage(kit::Widget screen, const Category& category) {
     scroll.SetOptions({.horizontal = false, .movement = ScrollMovement::Clamped});
     Object& items = view.AddChild("Items");
     RectOf(items).SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 800});
-    items.Add<GridLayout>().SetOptions({.padding = {0, 0, kGap, kGap},
+    // Room at the top for the worn card's tick, which stands out over the card's corner, below the page's ribbon.
+    items.Add<GridLayout>().SetOptions({.padding = {0, 0, kGap + 22, kGap},
                                         .cell_size = kCard,
                                         .spacing = {0, kGap},
                                         .child_alignment = Alignment::UpperCenter,
@@ -151,108 +152,5 @@ game::DressUpManager& BuildWardrobeScreen(Object& list_screen, Ref<Object> chara
     }
     return wardrobe;
 }
-
-namespace {
-
-const kit::Model& Rug() {
-    static const kit::Model model = [] {
-        kit::Model m("DressingRug", 21);
-        kit::PartBuilder& rug = m.Part("Rug");
-        rug.Ellipsoid({0.8f, 0.03f, 0.8f}, 24).At({0, 0.02f, 0}).Color(p::kPink);
-        rug.Torus(0.68f, 0.04f, 24, 4).At({0, 0.05f, 0}).Color(p::kCream);
-        rug.Ellipsoid({0.36f, 0.035f, 0.36f}, 20).At({0, 0.03f, 0}).Color(p::kYellow);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Mirror() {
-    static const kit::Model model = [] {
-        kit::Model m("DressingMirror", 22);
-        kit::PartBuilder& frame = m.Part("Frame");
-        frame.Ellipsoid({0.5f, 0.75f, 0.06f}, 16).At({0, 1.25f, 0}).Color(p::kWood);
-        frame.Ellipsoid({0.42f, 0.66f, 0.07f}, 16).At({0, 1.25f, -0.01f}).Color(p::Lighten(p::kWater, 0.45f));
-        frame.Box({0.12f, 0.5f, 0.12f}, 0.04f).At({0, 0.25f, 0}).Color(p::kWood);
-        frame.Ellipsoid({0.35f, 0.06f, 0.25f}, 10).At({0, 0.03f, 0}).Color(p::kBark);
-        return m;
-    }();
-    return model;
-}
-
-}  // namespace
-
-game::DressUpManager& BuildWardrobeStage(int skin) {
-    Object& camera = NewObject("Camera", {0.75f, 1.15f, -3.6f});
-    camera.tag = "MainCamera";
-    camera.LookAt({0.75f, 0.55f, 0});
-    camera.Add<Camera>().field_of_view = 32;
-    kit::AddModel(NewObject("Rug"), Rug());
-    Object& mirror = NewObject("Mirror", {-1.25f, 0, 1.1f});
-    mirror.SetLocalEuler({0, 20, 0});
-    kit::AddModel(mirror, Mirror());
-
-    Object& list = NewObject("CharacterList");
-    Object& models = list.AddChild("Models");
-    Object& character = models.AddChild(std::string(models::kSkinNames[skin]));
-    character.SetLocalEuler({0, 15, 0});
-    models::AddPlayerCharacter(character, skin);
-    character.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
-    AddDressUp(character);
-    auto& model = character.Add<game::CharModel>();
-
-    kit::Screen screen(NewObject("CharacterListScreen"), {.sort_order = 11});
-    kit::Widget page =
-        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-150, -16}, .size = {290, 610}}, .pop_in = false});
-    page.object().name = "CharacterPage";
-    page.Title("🧒", p::kYellow);
-    Object& cells = page.Area({.size = {280, 560}}, "Cells").object();
-    kit::Widget cell_card =
-        kit::Widget(cells).Card({.place = {.anchor = {0.5f, 1}, .position = {0, -20}, .size = kCard},
-                                 .icon = "😊",
-                                 .name = std::string(models::SkinLook(skin).name),
-                                 .ticked = true});
-    auto& cell = cell_card.object().Add<game::CharCell>();
-    cell.char_model = model;
-    cell.selected_icon = cell_card.object().FindDescendant("Tick");
-
-    auto& manager = list.Add<game::SelectionScreenManager>();
-    manager.char_models_cont = models;
-    manager.cells_cont = cells;
-    manager.ad_lock = &list.AddChild("AdLock").Add<game::SelectionAdLock>();
-    manager.current_selected = cell;
-    return BuildWardrobeScreen(list, &page.object());
-}
-
-namespace {
-
-// Opens a tab once the wardrobe has started, for the pictures of each page. Outside a scene of its own the list
-// selects no one and hides every figure, so the chosen one is brought back onto the rug.
-class OpenTab : public Component {
-public:
-    Type type = Type::CHAR;
-
-private:
-    void OnUpdate() override {
-        game::DressUpManager::itself->ToggleGrid(type);
-        const Ref<Object> list = engine::Scenes::FindByName("CharacterList");
-        if (const Ref<Object> models = list ? list->Find("Models") : nullptr) {
-            for (const Ref<Object>& child : models->Children()) child->SetActive(true);
-        }
-        Destroy(Ref<Component>(*this));
-    }
-};
-
-void ShowWardrobe(Type type, int skin) {
-    BuildWardrobeStage(skin);
-    NewObject("OpenTab").Add<OpenTab>().type = type;
-}
-
-const kit::ShowcaseScreen kWardrobeShowcases[] = {
-    {"wardrobe", [] { ShowWardrobe(Type::CHAR, 0); }},
-    {"wardrobe-hats", [] { ShowWardrobe(Type::HATS, 4); }},
-    {"wardrobe-shoes", [] { ShowWardrobe(Type::SHOES, 7); }},
-};
-
-}  // namespace
 
 }  // namespace content

@@ -22,8 +22,4 @@ inline constexpr int kAdLockedItem = 3;
 
 game::DressUpManager& BuildWardrobeScreen(engine::Object& list_screen, engine::Ref<engine::Object> character_page);
 
-// A little dressing room around the wardrobe, for seeing and trying it on its own: one character of the skin's number
-// on a rug before the camera, with a character list of that one character whose page is a portrait card.
-game::DressUpManager& BuildWardrobeStage(int skin);
-
 }  // namespace content

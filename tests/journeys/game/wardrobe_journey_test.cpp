@@ -1,54 +1,62 @@
-// A child in the wardrobe: puts on a hat, goes out to the town wearing it and still wears it after a relaunch; a
-// padlocked hat opens after the ad break, and stays locked when the break is skipped.
+// A child who has built the mall walks in, through the fitting room's curtain to the wardrobe, puts on a hat, comes
+// back to the shop with Back and out to the town wearing it, and still wears it after a relaunch; a padlocked hat
+// opens after the ad break, and stays locked when the break is skipped.
 
-#include "content/kit/widgets/screen.h"
-#include "content/scenes/kestrune_intro.h"
-#include "content/screens/hud_screen.h"
-#include "content/screens/wardrobe_screen.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
-#include "game/core/manager/game_manager.h"
-#include "game/core/player/skin.h"
 #include "sdk/ads/scheduler/ad_services.h"
+#include "sdk/core/entry/kestrune.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/town_start.h"
 
 namespace tests {
 namespace {
 
+using Kestrune::AdLocation;
+using Kestrune::AdServices;
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
-constexpr int kWardrobeRoom = 71;
+constexpr int kMall = 15;
+// The shop as the building mode leaves it once it is finished, east of the middle bridge.
+constexpr const char* kMallBuilt =
+    R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[{"x":47,"y":45},{"x":47,"y":46},{"x":47,"y":47},)"
+    R"({"x":47,"y":48},{"x":48,"y":45},{"x":48,"y":46},{"x":48,"y":47},{"x":48,"y":48},{"x":49,"y":45},)"
+    R"({"x":49,"y":46},{"x":49,"y":47},{"x":49,"y":48},{"x":50,"y":45},{"x":50,"y":46},{"x":50,"y":47},)"
+    R"({"x":50,"y":48},{"x":51,"y":45},{"x":51,"y":46},{"x":51,"y":47},{"x":51,"y":48},{"x":52,"y":45},)"
+    R"({"x":52,"y":46},{"x":52,"y":47},{"x":52,"y":48}],"buildingPrefabName":"Mall",)"
+    R"("buildingPosition":{"x":9.5,"y":0.0,"z":6.5},"buildingId":1,"timeLeft":0}],)"
+    R"("unlockedBuildings":["MallButton"]})";
+// On the lawn just before the shop's door.
+constexpr Vec3 kMallStep{9.5f, 0, 5.1f};
 
-// The wardrobe on its own, dressing the player's character, with a door out to the town in the top-left corner; it
-// holds the SDK's objects as the first scene does, so that ads can be shown.
-void BuildWardrobeRoom() {
-    content::BuildServices(engine::NewObject("Kestrune"));
-    content::BuildWardrobeStage(static_cast<int>(game::Skin::CHARACTER_SKIN::DARK));
-    kit::Screen screen(engine::NewObject("Door"), {.sort_order = 13});
-    kit::Widget door = screen.IconButton("🏡", {.place = {.anchor = {0, 1}, .position = {24, -24}}});
-    door.object().name = "ToTown";
-    content::AddSceneTransition(screen.object());
-    auto& manager = engine::NewObject("GameManager").Add<game::GameManager>();
-    manager.scene_type = game::SceneList::SCENE_INDEX::CHARACTER_SELECTION;
-    door.OnClick({manager, [&manager] { manager.TransitionToNextScene(kMainMap); }});
-}
-
-const engine::SceneRegistration kRoom{{.index = kWardrobeRoom, .name = "WardrobeRoom", .build = BuildWardrobeRoom}};
-
-class WardrobeJourney : public Journey {
+class WardrobeJourney : public TownJourney {
 protected:
-    // From a save that resumes on the map, as a returning player's does.
-    void OpenTheWardrobe() {
+    // A new player whose town already has the shop: Start, a present, Back from the car picker, and the town.
+    void ToTownWithTheMall() {
         Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
+        SavedData::SetJSON("Buildings", kMallBuilt);
         Quit();
-        Launch({}, kWardrobeRoom);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kWardrobeRoom; }));
-        WaitFrames(2);
-        ASSERT_TRUE(Tap("HatsTab"));
+        FreshInstallToTown();
+    }
+    // Up to the shop's door, in, and through the fitting room's curtain.
+    void IntoTheWardrobe() {
+        WalkTowards(kMallStep, 0.3f);
+        for (int tap = 0; tap < 6 && ActiveScene() == kMainMap; ++tap) {
+            TapAt(ScreenOf(kMallStep));
+            Wait(1.5);
+        }
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMall && Scenes::FindByName("Player"); }, 10))
+            << "the shop's door did not lead in";
+        Wait(1.5);
+        ASSERT_TRUE(IsOnScreen("FittingRoom")) << "no fitting room in the shop";
+        for (int tap = 0; tap < 8 && ActiveScene() == kMall; ++tap) {
+            if (const auto booth = ScreenPositionOf("FittingRoomBooth")) TapAt(*booth);
+            Wait(1.5);
+        }
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCharacterSelection; }, 10))
+            << "the curtain did not lead to the wardrobe";
+        ASSERT_TRUE(WaitUntil([this] { return IsOnScreen("HatsItem1"); }, 5)) << "the wardrobe is not on its hats";
         WaitFrames(2);
     }
     static bool Wears(std::string_view character, std::string_view hat) {
@@ -62,14 +70,23 @@ protected:
             worn += hat->IsActiveSelf() ? 1 : 0;
         return worn;
     }
+    static bool Padlocked(std::string_view item) {
+        return Scenes::FindByName(item)->FindDescendant("Padlock")->IsActive();
+    }
+    static bool OverlayShown() {
+        const auto overlay = Kestrune::Kestrune::adOverlay();
+        return overlay && overlay->IsActive();
+    }
     void ScrollToTheLastHat() {
         DragFrom("HatsItem1", *ScreenPositionOf("HatsItem1") + Vec2(0, 320), 0.5);
         Wait(0.5);
     }
 };
 
-TEST_F(WardrobeJourney, AChosenHatIsWornInTownAndAfterARelaunch) {
-    OpenTheWardrobe();
+TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARelaunch) {
+    ToTownWithTheMall();
+    IntoTheWardrobe();
+    EXPECT_FALSE(IsOnScreen("Cell_DARK")) << "the character page is open beside the hats";
     EXPECT_FALSE(Wears("DARK", "PartyHat"));
     ASSERT_TRUE(Tap("HatsItem1"));
     Wait(1.2);
@@ -77,45 +94,58 @@ TEST_F(WardrobeJourney, AChosenHatIsWornInTownAndAfterARelaunch) {
     EXPECT_EQ(WornHats("DARK"), 1);
     EXPECT_TRUE(Scenes::FindByName("HatsItem1")->FindDescendant("Tick")->IsActive()) << "the worn hat is not ticked";
 
-    ASSERT_TRUE(Tap("ToTown"));
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMall && Scenes::FindByName("Player"); }, 10))
+        << "Back did not lead to the shop";
+    Wait(2);
+    ASSERT_EQ(ActiveScene(), kMall) << "bounced off the shop";
+    EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat came off on the way back to the shop";
+
+    // A few steps into the shop, then out by its door.
+    TapAt(ScreenCenter());
+    Wait(2.5);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))
+        << "the shop's door did not lead out";
     WaitFrames(2);
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the town's character does not wear the hat";
     EXPECT_EQ(WornHats("Player"), 1);
 
-    Quit();
-    Launch({}, kMainMap);
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
-    WaitFrames(2);
+    RelaunchToTown();
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat is gone after a relaunch";
 }
 
 TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsSkipped) {
-    OpenTheWardrobe();
-    ASSERT_TRUE(
-        WaitUntil([] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 5));
+    ToTownWithTheMall();
+    IntoTheWardrobe();
+    ASSERT_TRUE(WaitUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_DRESS_UP_ITEM); }, 5));
     ScrollToTheLastHat();
-    const auto padlock = [] { return Scenes::FindByName("HatsItem3")->FindDescendant("Padlock")->IsActive(); };
-    ASSERT_TRUE(padlock());
+    ASSERT_TRUE(Padlocked("HatsItem3"));
 
     ASSERT_TRUE(Tap("HatsItem3"));
     WaitFrames(2);
     EXPECT_TRUE(IsOnScreen("AdBreak"));
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(AudioListener::Volume(), 0.f) << "the ad plays over the game's sound";
     Wait(1);
     ASSERT_TRUE(Tap("Skip"));
     WaitFrames(2);
-    EXPECT_TRUE(padlock()) << "a skipped ad opened the padlock";
+    EXPECT_FALSE(IsOnScreen("AdBreak"));
+    EXPECT_EQ(AudioListener::Volume(), 1.f) << "the sound stays off after a skipped ad";
+    EXPECT_TRUE(Padlocked("HatsItem3")) << "a skipped ad opened the padlock";
     EXPECT_FALSE(Wears("DARK", "SunHat"));
 
-    ASSERT_TRUE(
-        WaitUntil([] { return Kestrune::AdServices::CanShowAd(Kestrune::AdLocation::KEYWORD_DRESS_UP_ITEM); }, 3));
+    ASSERT_TRUE(WaitUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_DRESS_UP_ITEM); }, 3));
     ASSERT_TRUE(Tap("HatsItem3"));
     WaitFrames(2);
-    EXPECT_TRUE(IsOnScreen("AdBreak"));
+    EXPECT_TRUE(IsOnScreen("AdBreak")) << "the next tap got no ad";
+    EXPECT_EQ(AudioListener::Volume(), 0.f);
     Wait(4);
     EXPECT_FALSE(IsOnScreen("AdBreak"));
-    EXPECT_FALSE(padlock()) << "the watched ad did not open the padlock";
+    EXPECT_EQ(AudioListener::Volume(), 1.f);
+    EXPECT_FALSE(Padlocked("HatsItem3")) << "the watched ad did not open the padlock";
     EXPECT_TRUE(Wears("DARK", "SunHat"));
+    EXPECT_EQ(WornHats("DARK"), 1);
 }
 
 }  // namespace
