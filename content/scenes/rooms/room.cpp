@@ -194,7 +194,11 @@ Object& BuildRoom(const RoomOptions& options) {
     // After the HUD: the collection book, closing as it starts, would stop the walk in from the door.
     Object& door = NewObject("ExitDoor", {options.door_x, 0, d / 2 - 0.45f});
     door.SetLocalEuler({0, 180, 0});  // faces into the room
-    door.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    auto& exit = door.Add<game::TransitionRadius>();
+    exit.to_scene = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    // Reach 1.0 (1.25 x 0.8): the walk in from the door ends about 1.2 away, outside it, so a tap on the door leaves
+    // at once.
+    exit.radiusMultiplier = 0.25f;
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
     return door;

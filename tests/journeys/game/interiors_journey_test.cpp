@@ -46,5 +46,22 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
     }
 }
 
+// A child who walks in and changes their mind: a tap on the door straight away leads out.
+TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+        SCOPED_TRACE("scene " + std::to_string(room));
+        SavedData::SetInt("LastSceneLoaded", room);
+        Quit();
+        Launch({}, room);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
+        Wait(1.5);
+        ASSERT_TRUE(Tap("ExitDoor"));
+        EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
+            << "the door did not lead out";
+    }
+}
+
 }  // namespace
 }  // namespace tests
