@@ -84,6 +84,7 @@ Ref<game::TrackCheckpoints> NewBot(int slot) {
     car->target_velocity = kBotCaps[bot];
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
         Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
         car->char_head = &driver;
     }
     auto& tracker = kart.Add<game::TrackCheckpoints>();

@@ -40,6 +40,7 @@
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
+#include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/podium/timer_sounds.h"
@@ -326,6 +327,7 @@ Ref<CarController> NewBot(int slot) {
     car->race_guide = &NewGuide(kart.name, kart.Get<Rigidbody>());
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
         Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
         car->char_head = &driver;
     }
     kart.Add<game::CarBot>();
