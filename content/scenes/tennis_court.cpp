@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
@@ -383,6 +384,8 @@ void BuildCamera() {
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
     controller.interior_mode = true;
+    // Every shot jolts the court a little.
+    controller.m_animator = &kit::AddAnimator(eye, kit::CameraShakeGraph(0.06f, 0.15f));
 }
 
 // Calls the match at the countdown's moments.
