@@ -303,20 +303,13 @@ void BuildCheckpointRace() {
 
 const SceneRegistration kCheckpointRace{{.index = 20, .name = "CheckpointRace", .build = BuildCheckpointRace}};
 
-// The race as it looks a moment after the start with a pickup held: the steering hint up beside the pickup button.
-class ShowMidRace final : public Component {
-    void OnUpdate() override {
-        RaceManager* race = RaceManager::itself.get();
-        if (!race || !race->boost_btn || !race->tutorial) return;
-        race->tutorial->SetActive(true);
-        race->boost_btn->Init(game::BoostBtn::BOOST_TYPE::ROCKET);
-        Destroy(this);
-    }
-};
-
 const kit::ShowcaseScreen kRaceHudShowcase{"checkpoint-race-hud", [] {
                                                BuildCheckpointRace();
-                                               NewObject("ShowMidRace").Add<ShowMidRace>();
+                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
+                                                   const RaceManager* race = RaceManager::itself.get();
+                                                   return race ? std::pair(race->tutorial, race->boost_btn)
+                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
+                                               };
                                            }};
 
 }  // namespace

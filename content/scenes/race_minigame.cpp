@@ -586,20 +586,13 @@ void BuildRaceMinigame() {
 
 const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};
 
-// The race as it looks a moment after the start with a pickup held: the steering hint up beside the pickup button.
-class ShowMidRace final : public Component {
-    void OnUpdate() override {
-        NewRaceManager* race = NewRaceManager::itself.get();
-        if (!race || !race->boost_btn || !race->race_tutorial) return;
-        race->race_tutorial->SetActive(true);
-        race->boost_btn->Init(game::BoostBtn::BOOST_TYPE::SPEED);
-        Destroy(this);
-    }
-};
-
 const kit::ShowcaseScreen kRaceHudShowcase{"race-hud", [] {
                                                BuildRaceMinigame();
-                                               NewObject("ShowMidRace").Add<ShowMidRace>();
+                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
+                                                   const NewRaceManager* race = NewRaceManager::itself.get();
+                                                   return race ? std::pair(race->race_tutorial, race->boost_btn)
+                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
+                                               };
                                            }};
 
 }  // namespace

@@ -75,6 +75,15 @@ game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size) {
     return boost;
 }
 
+void ShowMidRace::OnUpdate() {
+    if (!parts) return;
+    const auto [hint, boost] = parts();
+    if (!hint || !boost) return;
+    hint->SetActive(true);
+    boost->Init(Kind::SPEED);
+    Destroy(this);
+}
+
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, Object& camera) {
     kit::Widget button = screen.IconButton("", {.place = kBoostButtonPlace, .color = p::kOrange});
     button.object().name = "BoostButton";

@@ -3,6 +3,9 @@
 // The races' pickups: where boxes, rockets and speed pads stand on each track, the pickup button, and the path
 // race's speed lines over the chase camera.
 
+#include <functional>
+#include <utility>
+
 #include "content/kit/widgets/screen.h"
 #include "engine/core/object.h"
 
@@ -28,6 +31,16 @@ inline constexpr float kBoostIconSize = 90;
 
 // The pickup button's workings on `button`: what each kind makes, and one picture of each, shown while it is held.
 game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size);
+
+// For the gallery's picture of a race a moment after the start with a pickup held: once `parts` gives the race's
+// steering hint and pickup button, both are shown and this goes.
+class ShowMidRace final : public engine::Component {
+public:
+    std::function<std::pair<engine::Ref<engine::Object>, engine::Ref<game::BoostBtn>>()> parts;
+
+private:
+    void OnUpdate() override;
+};
 
 // The path race's pickup button and the speed lines under `camera`.
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, engine::Object& camera);
