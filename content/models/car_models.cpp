@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/minigames/cars/car_model.h"
 
 namespace models {
 
@@ -109,6 +110,16 @@ void Headlights(kit::PartBuilder& trim, float x, float y, float z, float size = 
     }
 }
 
+// The pet sits with its feet at `seat`, in sight: getting in puts it at its model's seat offset in the body's space,
+// and the car picker at the same offset from the seat, so both pivots lie that offset short of the seat.
+void SeatThePet(kit::Model& m, int model, Vec3 seat) {
+    // Seats lie over the car's middle (the offsets have no z), so that the body's pivot, which the map's camera follows
+    // and the spin turns about, stays over the car's origin.
+    const Vec3 origin = seat - game::CarModel::SeatOffset(static_cast<game::CarModel::CAR_MODEL>(model));
+    m.Part("Body").Pivot(origin);
+    m.Part("Body/Seat").Pivot(origin);
+}
+
 void Steering(kit::Model& m, Vec3 at) {
     kit::PartBuilder& wheel = m.Part("Body/SteeringWheel").Pivot(at);
     wheel.Torus(0.14f, 0.032f, 12, 6).At(at).Turn({-60, 0, 0}).Color(p::kInk);
@@ -121,21 +132,21 @@ kit::Model MakeTruck() {
     kit::Model m("Truck", 21);
     m.crook = 0.006f;
     kit::PartBuilder& shell = Shell(m);
-    shell.Box({1.5f, 0.36f, 2.6f}, 0.12f).At({0, 0.6f, 0.05f}).Color(kShell);   // chassis
-    shell.Box({1.4f, 0.8f, 1.0f}, 0.2f).At({0, 1.12f, -0.62f}).Color(kShell);   // the cab
-    shell.Box({1.5f, 0.36f, 0.5f}, 0.14f).At({0, 0.72f, -1.2f}).Color(kShell);  // bonnet
-    for (const float x : {-0.7f, 0.7f}) shell.Box({0.1f, 0.34f, 1.3f}, 0.04f).At({x, 0.95f, 0.62f}).Color(kShell);
+    shell.Box({1.5f, 0.36f, 2.6f}, 0.12f).At({0, 0.6f, 0.05f}).Color(kShell);     // chassis
+    shell.Box({1.4f, 0.36f, 1.0f}, 0.14f).At({0, 0.88f, -0.2f}).Color(kShell);    // the open cab
+    shell.Box({1.5f, 0.36f, 0.75f}, 0.14f).At({0, 0.72f, -1.05f}).Color(kShell);  // bonnet
+    for (const float x : {-0.7f, 0.7f}) shell.Box({0.1f, 0.34f, 0.95f}, 0.04f).At({x, 0.95f, 0.8f}).Color(kShell);
     shell.Box({1.5f, 0.34f, 0.1f}, 0.04f).At({0, 0.95f, 1.3f}).Color(kShell);
     kit::PartBuilder& trim = m.Part("Body/Trim");
-    trim.Box({1.2f, 0.42f, 0.06f}, 0.03f).At({0, 1.26f, -1.12f}).Turn({-8, 0, 0}).Color(kGlass);
-    for (const float x : {-0.71f, 0.71f}) trim.Box({0.04f, 0.36f, 0.6f}, 0.03f).At({x, 1.26f, -0.62f}).Color(kGlass);
+    trim.Box({1.3f, 0.28f, 0.06f}, 0.03f).At({0, 1.18f, -0.68f}).Turn({-12, 0, 0}).Color(kGlass);
+    trim.Box({1.36f, 0.07f, 0.1f}, 0.03f).At({0, 1.34f, -0.66f}).Color(kShell);  // the windscreen's frame
     trim.Box({1.6f, 0.18f, 0.2f}, 0.08f).At({0, 0.5f, -1.42f}).Color(p::kStone);
-    trim.Box({1.3f, 0.06f, 1.2f}, 0.02f).At({0, 0.8f, 0.62f}).Color(p::kWood);  // the bed's planks
-    trim.Box({0.35f, 0.3f, 0.3f}, 0.06f).At({0.3f, 0.98f, 0.7f}).Turn({0, 20, 0}).Color(p::kOrange);  // a crate
-    trim.Ball(0.09f, 8).At({0, 1.6f, -0.62f}).Color(p::kOrange);                                      // a beacon
+    trim.Box({1.3f, 0.06f, 0.85f}, 0.02f).At({0, 0.8f, 0.82f}).Color(p::kWood);  // the bed's planks
+    trim.Box({0.35f, 0.3f, 0.3f}, 0.06f).At({0.3f, 0.98f, 0.85f}).Turn({0, 20, 0}).Color(p::kOrange);  // a crate
+    trim.Ball(0.09f, 8).At({0.5f, 1.44f, -0.66f}).Color(p::kOrange);                                   // a beacon
     Headlights(trim, 0.5f, 0.72f, -1.44f);
-    m.Part("Body/Seat").Pivot({0.36f, 0.45f, -0.35f});
-    Steering(m, {0, 1.18f, -0.9f});
+    SeatThePet(m, 0, {-0.36f, 1.0f, 0});
+    Steering(m, {-0.36f, 1.2f, -0.42f});
     shell.SolidBox({0, 0.9f, 0}, {1.5f, 1.0f, 2.7f});
     Wheels(m, 0);
     return m;
@@ -146,7 +157,7 @@ kit::Model MakeMonster() {
     m.crook = 0.008f;
     kit::PartBuilder& shell = Shell(m);
     shell.Box({1.5f, 0.5f, 2.3f}, 0.24f).At({0, 1.35f, 0}).Color(kShell);
-    shell.Ellipsoid({0.62f, 0.38f, 0.7f}, 14).At({0, 1.7f, 0.15f}).Color(kShell);  // the bubble cab
+    shell.Box({1.2f, 0.16f, 1.1f}, 0.08f).At({0, 1.64f, 0.1f}).Color(kShell);  // the open seat's rim
     for (const float x : {-0.82f, 0.82f}) {
         shell.Ellipsoid({0.2f, 0.18f, 0.55f}, 10).At({x, 1.45f, -0.9f}).Color(kShell);  // mudguards
         shell.Ellipsoid({0.2f, 0.18f, 0.55f}, 10).At({x, 1.45f, 0.9f}).Color(kShell);
@@ -158,16 +169,16 @@ kit::Model MakeMonster() {
         for (const float x : {-0.45f, 0.45f})
             trim.Capsule(0.05f, 0.7f, 6).At({x, 0.9f, z}).Turn({0, 0, x > 0 ? 25.f : -25.f}).Color(p::kYellow);
     }
-    trim.Ellipsoid({0.5f, 0.26f, 0.36f}, 12).At({0, 1.78f, -0.28f}).Color(kGlass);
+    trim.Box({1.0f, 0.36f, 0.06f}, 0.03f).At({0, 1.86f, -0.5f}).Turn({-15, 0, 0}).Color(kGlass);
     for (const float x : {-0.35f, 0.35f}) trim.Capsule(0.07f, 0.3f, 8).At({x, 1.6f, -1.2f}).Color(p::kRed);
     Headlights(trim, 0.45f, 1.42f, -1.16f, 0.14f);
-    // Eyes on the roof, because a monster truck should look back.
-    for (const float x : {-0.2f, 0.2f}) {
-        trim.Ball(0.12f, 10).At({x, 2.1f, 0.1f}).Color(p::kHighlight);
-        trim.Ball(0.06f, 8).At({x, 2.13f, 0.0f}).Color(p::kInk);
+    // Eyes over the bonnet, because a monster truck should look where it goes.
+    for (const float x : {-0.28f, 0.28f}) {
+        trim.Ball(0.12f, 10).At({x, 1.68f, -0.95f}).Color(p::kHighlight);
+        trim.Ball(0.06f, 8).At({x, 1.7f, -1.05f}).Color(p::kInk);
     }
-    m.Part("Body/Seat").Pivot({0.24f, 0.85f, 0.1f});
-    Steering(m, {0, 1.7f, -0.25f});
+    SeatThePet(m, 1, {-0.24f, 1.68f, 0});
+    Steering(m, {-0.24f, 1.9f, -0.25f});
     shell.SolidBox({0, 1.25f, 0}, {1.6f, 1.0f, 2.4f});
     Wheels(m, 1);
     return m;
@@ -185,12 +196,12 @@ kit::Model MakeRace() {
     shell.Box({1.3f, 0.1f, 0.4f}, 0.04f).At({0, 1.15f, 1.1f}).Color(kShell);     // rear wing
     kit::PartBuilder& trim = m.Part("Body/Trim");
     for (const float x : {-0.55f, 0.55f}) trim.Box({0.06f, 0.5f, 0.3f}, 0.02f).At({x, 0.9f, 1.1f}).Color(p::kInk);
-    trim.Torus(0.26f, 0.05f, 14, 6).At({0, 0.75f, 0.2f}).Color(p::kInk);  // the cockpit's rim
+    trim.Torus(0.26f, 0.05f, 14, 6).At({-0.2f, 0.75f, 0}).Color(p::kInk);  // the cockpit's rim
     trim.Ball(0.18f, 10).At({0, 0.92f, -0.55f}).Scale({1, 0.6f, 1.4f}).Color(kGlass);
     trim.Ball(0.16f, 10).At({0, 0.56f, -1.82f}).Color(p::kYellow);  // the number ball
     trim.Capsule(0.06f, 0.3f, 8).At({0, 0.6f, 1.25f}).Turn({90, 0, 0}).Color(p::kStoneDark);
-    m.Part("Body/Seat").Pivot({0.2f, 0.35f, 0.2f});
-    Steering(m, {0, 0.88f, -0.15f});
+    SeatThePet(m, 2, {-0.2f, 0.64f, 0});
+    Steering(m, {-0.2f, 0.9f, -0.32f});
     shell.SolidBox({0, 0.6f, 0}, {1.2f, 0.6f, 2.8f});
     Wheels(m, 2);
     return m;
@@ -199,27 +210,28 @@ kit::Model MakeRace() {
 kit::Model MakeBeetle() {
     kit::Model m("Beetle", 24);
     kit::PartBuilder& shell = Shell(m);
-    shell.Ellipsoid({0.72f, 0.55f, 1.05f}, 18).At({0, 0.78f, 0}).Color(kShell);  // the dome
+    shell.Ellipsoid({0.72f, 0.4f, 1.05f}, 18).At({0, 0.78f, 0}).Color(kShell);  // the dome
     for (const float x : {-0.7f, 0.7f}) {
         shell.Ellipsoid({0.18f, 0.2f, 0.38f}, 10).At({x, 0.55f, -0.78f}).Color(kShell);
         shell.Ellipsoid({0.18f, 0.2f, 0.38f}, 10).At({x, 0.55f, 0.8f}).Color(kShell);
     }
     kit::PartBuilder& trim = m.Part("Body/Trim");
-    trim.Ellipsoid({0.5f, 0.22f, 0.32f}, 12).At({0, 1.12f, -0.3f}).Color(kGlass);
+    trim.Ellipsoid({0.46f, 0.16f, 0.26f}, 12).At({0, 1.0f, -0.6f}).Color(kGlass);
     // Ladybird spots and feelers.
-    for (const Vec3& spot : {Vec3{-0.4f, 1.05f, 0.35f}, Vec3{0.45f, 1.0f, 0.45f}, Vec3{0.05f, 1.25f, 0.5f},
-                             Vec3{-0.55f, 0.8f, -0.3f}, Vec3{0.6f, 0.85f, -0.2f}}) {
+    for (const Vec3& spot : {Vec3{-0.45f, 0.98f, 0.55f}, Vec3{0.45f, 1.0f, 0.4f}, Vec3{0.1f, 1.02f, 0.75f},
+                             Vec3{-0.6f, 0.82f, -0.3f}, Vec3{0.6f, 0.85f, -0.2f}}) {
         trim.Ball(0.11f, 8).At(spot).Scale({1, 0.5f, 1}).Color(p::kInk);
     }
     for (const float x : {-0.18f, 0.18f}) {
-        trim.Capsule(0.025f, 0.4f, 6).At({x, 1.2f, -0.75f}).Turn({-35, 0, x * 60}).Color(p::kInk);
-        trim.Ball(0.06f, 8).At({x * 1.6f, 1.55f, -0.95f}).Color(p::kInk);
+        trim.Capsule(0.025f, 0.4f, 6).At({x, 1.08f, -0.85f}).Turn({-35, 0, x * 60}).Color(p::kInk);
+        trim.Ball(0.06f, 8).At({x * 1.6f, 1.43f, -1.05f}).Color(p::kInk);
     }
     trim.Box({1.3f, 0.14f, 0.16f}, 0.06f).At({0, 0.36f, -1.05f}).Color(p::kStone);
     trim.Box({1.3f, 0.14f, 0.16f}, 0.06f).At({0, 0.36f, 1.05f}).Color(p::kStone);
     Headlights(trim, 0.38f, 0.62f, -1.02f, 0.12f);
-    m.Part("Body/Seat").Pivot({0.2f, 0.45f, 0.1f});
-    Steering(m, {0, 0.95f, -0.4f});
+    trim.Torus(0.27f, 0.05f, 14, 6).At({-0.2f, 1.14f, 0}).Color(p::kInk);  // the sunroof's rim
+    SeatThePet(m, 3, {-0.2f, 1.0f, 0});
+    Steering(m, {-0.2f, 1.2f, -0.38f});
     shell.SolidBox({0, 0.75f, 0}, {1.45f, 1.0f, 2.2f});
     Wheels(m, 3);
     return m;
@@ -232,19 +244,19 @@ kit::Model MakeSuper() {
     // Low and wide, a sharp nose and two tail fins.
     shell.Box({1.55f, 0.3f, 2.5f}, 0.14f).At({0, 0.5f, 0}).Color(kShell);
     shell.Box({1.4f, 0.16f, 0.8f}, 0.08f).At({0, 0.5f, -1.35f}).Turn({6, 0, 0}).Color(kShell);
-    shell.Ellipsoid({0.55f, 0.24f, 0.7f}, 14).At({0, 0.78f, 0.15f}).Color(kShell);
+    shell.Ellipsoid({0.55f, 0.14f, 0.7f}, 14).At({0, 0.72f, 0.15f}).Color(kShell);
     for (const float x : {-0.6f, 0.6f})
         shell.Box({0.08f, 0.45f, 0.5f}, 0.03f).At({x, 0.86f, 1.05f}).Turn({-20, 0, 0}).Color(kShell);
     kit::PartBuilder& trim = m.Part("Body/Trim");
-    trim.Ellipsoid({0.46f, 0.18f, 0.5f}, 12).At({0, 0.9f, 0.0f}).Color(kGlass);
+    trim.Box({1.0f, 0.26f, 0.05f}, 0.025f).At({0, 0.9f, -0.45f}).Turn({-25, 0, 0}).Color(kGlass);
     trim.Box({1.5f, 0.06f, 0.12f}, 0.02f).At({0, 0.55f, -1.72f}).Color(p::kInk);
     for (const float x : {-0.45f, 0.45f}) {
         trim.Box({0.32f, 0.08f, 0.05f}, 0.02f).At({x, 0.6f, -1.7f}).Color(p::kHighlight);
         trim.Ball(0.08f, 8).At({x * 0.5f, 0.42f, 1.3f}).Color(p::kOrange);  // the glowing exhausts
     }
     trim.Box({0.12f, 0.04f, 2.2f}, 0.02f).At({0, 0.67f, -0.2f}).Color(p::kYellow);  // the stripe
-    m.Part("Body/Seat").Pivot({0.2f, 0.32f, 0.15f});
-    Steering(m, {0, 0.78f, -0.35f});
+    SeatThePet(m, 4, {-0.2f, 0.76f, 0});
+    Steering(m, {-0.2f, 0.96f, -0.36f});
     shell.SolidBox({0, 0.55f, 0}, {1.55f, 0.6f, 2.7f});
     Wheels(m, 4);
     return m;
@@ -265,8 +277,8 @@ kit::Model MakeKart() {
     // Big friendly headlights.
     Headlights(trim, 0.4f, 0.76f, -1.3f, 0.15f);
     // The seat, a white stripe and the number disc on the nose.
-    trim.Box({0.84f, 0.22f, 0.7f}, 0.1f).At({0, 0.82f, 0.35f}).Color(p::kBlue);
-    trim.Box({0.84f, 0.72f, 0.2f}, 0.1f).At({0, 1.12f, 0.72f}).Turn({-12, 0, 0}).Color(p::kBlue);
+    trim.Box({0.84f, 0.22f, 0.7f}, 0.1f).At({0, 0.82f, 0}).Color(p::kBlue);
+    trim.Box({0.84f, 0.72f, 0.2f}, 0.1f).At({0, 1.12f, 0.42f}).Turn({-12, 0, 0}).Color(p::kBlue);
     trim.Box({0.28f, 0.05f, 1.1f}, 0.02f).At({0, 0.97f, -0.65f}).Turn({8, 0, 0}).Color(p::kCream);
     // Spoiler on two posts, and twin exhausts.
     trim.Box({1.44f, 0.08f, 0.4f}, 0.04f).At({0, 1.42f, 1.12f}).Color(p::kYellow);
@@ -276,8 +288,8 @@ kit::Model MakeKart() {
     }
     trim.Box({0.07f, 0.07f, 0.42f}, 0.03f).At({0, 1.02f, -0.38f}).Turn({-35, 0, 0}).Color(p::kStoneDark);
     body.SolidBox({0, 0.72f, 0}, {1.4f, 0.56f, 2.6f});
-    Steering(m, {0, 1.14f, -0.2f});
-    m.Part("Body/Seat").Pivot({0, 0.93f, 0.35f});
+    Steering(m, {-0.05f, 1.14f, -0.5f});
+    SeatThePet(m, 5, {-0.05f, 0.93f, 0});
     Wheels(m, 5);
     return m;
 }
@@ -297,15 +309,16 @@ kit::Model MakeBurger() {
             .At({std::sin(a) * 0.62f, 0.9f, std::cos(a) * 0.78f})
             .Color(p::kLeafLight);  // lettuce
     }
-    for (const Vec3& seed : {Vec3{-0.3f, 1.44f, -0.2f}, Vec3{0.25f, 1.46f, 0.1f}, Vec3{0, 1.42f, 0.45f},
-                             Vec3{0.45f, 1.35f, -0.4f}, Vec3{-0.45f, 1.36f, 0.35f}}) {
+    for (const Vec3& seed : {Vec3{0.35f, 1.4f, -0.2f}, Vec3{0.3f, 1.42f, 0.3f}, Vec3{0.05f, 1.38f, 0.62f},
+                             Vec3{0.45f, 1.35f, -0.4f}, Vec3{-0.5f, 1.33f, 0.45f}}) {
         trim.Ellipsoid({0.05f, 0.025f, 0.08f}, 6).At(seed).Color(p::kCream);
     }
     trim.Ellipsoid({0.4f, 0.16f, 0.22f}, 10).At({0, 1.2f, -0.72f}).Color(kGlass);
     trim.Box({1.2f, 0.12f, 0.14f}, 0.06f).At({0, 0.45f, -0.95f}).Color(p::kRed);  // a ketchup bumper
     Headlights(trim, 0.38f, 0.6f, -0.92f, 0.11f);
-    m.Part("Body/Seat").Pivot({0.1f, 0.78f, 0.1f});
-    Steering(m, {0, 1.25f, -0.45f});
+    trim.Ellipsoid({0.3f, 0.06f, 0.3f}, 10).At({-0.1f, 1.45f, 0}).Color(p::kBlue);  // a cushion on the bun
+    SeatThePet(m, 6, {-0.1f, 1.48f, 0});
+    Steering(m, {-0.1f, 1.66f, -0.3f});
     shell.SolidBox({0, 0.9f, 0}, {1.5f, 1.0f, 1.95f});
     Wheels(m, 6);
     return m;

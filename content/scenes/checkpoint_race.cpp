@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
@@ -31,6 +32,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_model.h"
+#include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
 #include "game/minigames/pickups/boost_btn.h"
@@ -82,6 +84,7 @@ Ref<game::TrackCheckpoints> NewBot(int slot) {
     car->target_velocity = kBotCaps[bot];
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
         Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
         car->char_head = &driver;
     }
     auto& tracker = kart.Add<game::TrackCheckpoints>();
@@ -93,12 +96,10 @@ Ref<game::TrackCheckpoints> NewBot(int slot) {
 // The player's car's controls: only the pickup button, shown while a pickup is held.
 void BuildControls(Object& root) {
     kit::Screen screen(root);
-    kit::Widget boost = screen.Panel({.place = {.anchor = {1, 0}, .position = {-130, 130}, .size = {150, 150}},
-                                      .color = p::kYellow,
-                                      .pop_in = false});
+    kit::Widget boost = screen.Panel({.place = kBoostButtonPlace, .color = p::kYellow, .pop_in = false});
     boost.object().name = "BoostButton";
     auto& touch = boost.object().Add<game::UITouchButton>();
-    touch.OnTouchDown.Bind(DressBoostButton(boost, 110), &game::BoostBtn::InitBoost);
+    touch.OnTouchDown.Bind(DressBoostButton(boost, kBoostIconSize), &game::BoostBtn::InitBoost);
     auto& controls = root.Add<game::CarControlsUI>();
     controls.boost_button = &touch;
     boost.object().SetActive(false);
@@ -145,6 +146,24 @@ private:
             const bool done = race->state == RaceManager::RACE_STATE::FINISH;
             chase->priority = done ? 0 : 1;
             finish->priority = done ? 1 : 0;
+        }
+    }
+};
+
+// The player's car gets a guide on the raced track's path once the race has made the car: its steering assist then
+// keeps a car that nobody steers on the road, as in the path race, and the finished car drives on along it.
+class GuideThePlayer final : public Component {
+    void OnUpdate() override {
+        const RaceManager* race = RaceManager::itself.get();
+        if (!race || race->state == RaceManager::RACE_STATE::GETTING_READY || !race->player_car ||
+            race->player_car->race_guide)
+            return;
+        for (const Ref<Object>& track : race->m_raceTracks) {
+            if (!track || !track->IsActiveSelf()) continue;
+            game::CarRaceGuide& guide = NewGuide("Player", race->player_car->rigid_body);
+            guide.path_creator = track->Get<BezierPath>();
+            race->player_car->race_guide = &guide;
+            return;
         }
     }
 };
@@ -249,7 +268,9 @@ void BuildCheckpointRace() {
     floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
-    auto& manager = NewObject("RaceManager").Add<RaceManager>();
+    Object& race = NewObject("RaceManager");
+    auto& manager = race.Add<RaceManager>();
+    race.Add<GuideThePlayer>();
     manager.lap_to_race = kLaps;
 
     Object& tracks = NewObject("Tracks");
@@ -281,6 +302,15 @@ void BuildCheckpointRace() {
 }
 
 const SceneRegistration kCheckpointRace{{.index = 20, .name = "CheckpointRace", .build = BuildCheckpointRace}};
+
+const kit::ShowcaseScreen kRaceHudShowcase{"checkpoint-race-hud", [] {
+                                               BuildCheckpointRace();
+                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
+                                                   const RaceManager* race = RaceManager::itself.get();
+                                                   return race ? std::pair(race->tutorial, race->boost_btn)
+                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
+                                               };
+                                           }};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
@@ -397,6 +398,8 @@ Object& BuildCamera() {
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
     controller.interior_mode = true;
+    // The coins of a right guess land with a jolt.
+    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.08f, 0.2f));
     return world;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/models/town_models.h"
@@ -12,6 +13,7 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/mission_complete_panel.h"
 #include "content/screens/photo_screens.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -268,6 +270,7 @@ void BuildCameraRig() {
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
     controller.m_transparentFXCamera = &overlay_camera;
+    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.05f, 0.12f));
 }
 
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {

@@ -38,6 +38,11 @@ constexpr int kOpponentPets[] = {5, 8, 2, 6, 10, 11};
 const char* const kOpponentNames[] = {"Dotty", "Plum", "Bubbles", "Ginger", "Patches", "Robo"};
 const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPink, p::kPurple};
 
+// The cards stand at the right, clear of the figure, which the lens keeps left of the middle.
+constexpr Vec2 kCardsAt{1, 0.5f};
+constexpr Vec2 kCardsOffset{-40, 40};
+constexpr float kLensAside = 2.6f;  // units right of the figure: it stands a fifth of a 4:3 screen from the left
+
 float StepTop(int step) { return kStepRise * static_cast<float>(step + 1); }
 Vec3 Anchor(int step) { return {kStepWidth * static_cast<float>(step) - 4.2f, StepTop(step), 0}; }
 
@@ -150,7 +155,7 @@ void BuildScreens(PodiumScene& podium) {
     versus.object().SetActive(false);
     podium.m_canvas = &versus.object();
 
-    kit::Widget finish = screen.Panel({.place = {.size = {620, 460}}});
+    kit::Widget finish = screen.Panel({.place = {.anchor = kCardsAt, .position = kCardsOffset, .size = {620, 460}}});
     finish.object().name = "FinishCanvas";
     finish.Title("Well done!");
     kit::Widget placing =
@@ -166,6 +171,12 @@ void BuildScreens(PodiumScene& podium) {
     podium.m_finishCanvas = &finish.object();
 
     Object& popUp = Instantiate(Templates::Load(game::LivesPopUp::TEMPLATE));
+    // Its card stands beside the figure, like the final card.
+    if (popUp.ChildCount() > 0) {
+        if (const Ref<RectTransform> card = popUp.Child(0).Get<RectTransform>()) {
+            card->Place(kCardsAt, kCardsOffset, card->SizeDelta());
+        }
+    }
     if (const auto offer = popUp.Get<game::LivesPopUp>()) {
         if (offer->m_acceptButton) offer->m_acceptButton->object().name = "PlayOnButton";
         if (offer->m_declineButton) offer->m_declineButton->object().name = "TakeCoinsButton";
@@ -181,16 +192,19 @@ void BuildScreens(PodiumScene& podium) {
 
 void BuildPodium() {
     RenderSettings::Current().fog.start = 40;
-    Object& camera_object = NewObject("PodiumCamera", {0, 2, PodiumScene::CAMERA_Z_POS});
-    camera_object.tag = "MainCamera";
-    Camera& camera = camera_object.Add<Camera>();
+    // The podium moves the rig to frame the figure in the middle; the lens sits to its right, so that the figure
+    // stands left of the cards, and the steps still to climb show.
+    Object& rig = NewObject("PodiumCamera", {0, 2, PodiumScene::CAMERA_Z_POS});
+    Object& lens = rig.AddChild("Lens", {kLensAside, 0, 0});
+    lens.tag = "MainCamera";
+    Camera& camera = lens.Add<Camera>();
     camera.field_of_view = 22;
     camera.far_plane = 80;
-    camera_object.Add<AudioListener>();
+    lens.Add<AudioListener>();
 
     Object& scene = NewObject("Podium");
     auto& podium = scene.Add<PodiumScene>();
-    podium.m_cameraTransform = &camera_object;
+    podium.m_cameraTransform = &rig;
     podium.m_konfeti = Templates::Load("Podium/Konfeti");
     BuildStage(podium);
     BuildScreens(podium);

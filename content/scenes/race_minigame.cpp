@@ -8,6 +8,7 @@
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/car_models.h"
@@ -39,7 +40,9 @@
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
+#include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/car_race_guide.h"
+#include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/podium/timer_sounds.h"
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/race/cars_unlock_manager.h"
@@ -313,15 +316,6 @@ const Layer& RaceCarLayer() {
     return layer;
 }
 
-// The four cars' guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
-game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
-    Object& holder = NewObject(name + "Guide");
-    auto& guide = holder.Add<game::CarRaceGuide>();
-    guide.guide_transform = &NewObject(name + "GuidePoint");
-    guide.car_rigid_body = body;
-    return guide;
-}
-
 Ref<CarController> NewBot(int slot) {
     const int bot = slot - 1;
     Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
@@ -333,6 +327,7 @@ Ref<CarController> NewBot(int slot) {
     car->race_guide = &NewGuide(kart.name, kart.Get<Rigidbody>());
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
         Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
+        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
         car->char_head = &driver;
     }
     kart.Add<game::CarBot>();
@@ -591,6 +586,15 @@ void BuildRaceMinigame() {
 
 const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};
 
+const kit::ShowcaseScreen kRaceHudShowcase{"race-hud", [] {
+                                               BuildRaceMinigame();
+                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
+                                                   const NewRaceManager* race = NewRaceManager::itself.get();
+                                                   return race ? std::pair(race->race_tutorial, race->boost_btn)
+                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
+                                               };
+                                           }};
+
 }  // namespace
 
 namespace race {
@@ -602,11 +606,22 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
 
 GraphRef RaceCountdownGraph() { return CountdownGraph(); }
 
+// The guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
+game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
+    Object& holder = NewObject(name + "Guide");
+    auto& guide = holder.Add<game::CarRaceGuide>();
+    guide.guide_transform = &NewObject(name + "GuidePoint");
+    guide.car_rigid_body = body;
+    return guide;
+}
+
 kit::Widget BuildSteeringHint(kit::Screen& screen) {
-    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
-    hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});
-    hint.Icon("👉", {.anchor = {1, 0.5f}, .position = {-20, 0}, .size = {110, 110}});
-    hint.Label("Hold to steer", {.place = {.size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    // The hands low at the sides, the words above the pickup button between them.
+    kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 24}, .size = {900, 250}}, "RaceTutorial");
+    hint.Icon("👈", {.anchor = {0, 0}, .position = {20, 10}, .size = {110, 110}});
+    hint.Icon("👉", {.anchor = {1, 0}, .position = {-20, 10}, .size = {110, 110}});
+    hint.Label("Hold to steer",
+               {.place = {.anchor = {0.5f, 1}, .size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
     return hint;
 }
 

@@ -75,11 +75,19 @@ game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size) {
     return boost;
 }
 
+void ShowMidRace::OnUpdate() {
+    if (!parts) return;
+    const auto [hint, boost] = parts();
+    if (!hint || !boost) return;
+    hint->SetActive(true);
+    boost->Init(Kind::SPEED);
+    Destroy(this);
+}
+
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, Object& camera) {
-    kit::Widget button = screen.IconButton(
-        "", {.place = {.anchor = {0.5f, 0}, .position = {0, 30}, .size = {120, 120}}, .color = p::kOrange});
+    kit::Widget button = screen.IconButton("", {.place = kBoostButtonPlace, .color = p::kOrange});
     button.object().name = "BoostButton";
-    game::BoostBtn& boost = DressBoostButton(button, 80);
+    game::BoostBtn& boost = DressBoostButton(button, kBoostIconSize);
     button.OnClick({boost, &game::BoostBtn::InitBoost});
     button.object().SetActive(false);
     manager.boost_btn = &boost;

@@ -3,6 +3,9 @@
 // The races' pickups: where boxes, rockets and speed pads stand on each track, the pickup button, and the path
 // race's speed lines over the chase camera.
 
+#include <functional>
+#include <utility>
+
 #include "content/kit/widgets/screen.h"
 #include "engine/core/object.h"
 
@@ -21,10 +24,25 @@ namespace content::race {
 // boxes belong to the path race, or else to the checkpoint race.
 void PlacePickups(engine::Object& track, const engine::BezierPath& path, bool path_race = true);
 
+// Where the pickup button stands in both races: bottom middle, where a finger does not steer, under the steering
+// hint's words.
+inline constexpr kit::Place kBoostButtonPlace{.anchor = {0.5f, 0}, .position = {0, 30}, .size = {130, 130}};
+inline constexpr float kBoostIconSize = 90;
+
 // The pickup button's workings on `button`: what each kind makes, and one picture of each, shown while it is held.
 game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size);
 
-// The pickup button at the bottom middle, where a finger does not steer, and the speed lines under `camera`.
+// For the gallery's picture of a race a moment after the start with a pickup held: once `parts` gives the race's
+// steering hint and pickup button, both are shown and this goes.
+class ShowMidRace final : public engine::Component {
+public:
+    std::function<std::pair<engine::Ref<engine::Object>, engine::Ref<game::BoostBtn>>()> parts;
+
+private:
+    void OnUpdate() override;
+};
+
+// The path race's pickup button and the speed lines under `camera`.
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, engine::Object& camera);
 
 }  // namespace content::race

@@ -4,6 +4,7 @@
 // the last tenth of their length. The road is kRoadHalfWidth to each side of its centre line.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace kit {
 class Screen;
 class Widget;
 }  // namespace kit
+
+namespace engine {
+class Rigidbody;
+}
+namespace game {
+class CarRaceGuide;
+}
 
 namespace content::race {
 
@@ -40,6 +48,9 @@ engine::Vec3 GridSlot(int slot);
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
 // The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
 engine::GraphRef RaceCountdownGraph();
+
+// A car's guide on a track path (the caller sets the path), named after the car.
+game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> body);
 
 // The races' screens share these. The steering hint: a hand on each half, hidden; the scene adds its fade.
 kit::Widget BuildSteeringHint(kit::Screen& screen);

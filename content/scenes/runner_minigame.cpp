@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
@@ -166,31 +167,6 @@ std::vector<Ref<Object>> BuildTrack() {
 
 // ---- Camera
 
-GraphRef ShakeGraph() {
-    const auto shake = [](const char* name, float amount) {
-        ClipBuilder clip(name, 0.18f);
-        clip.Move("", {{0, {0, 0, 0}},
-                       {0.04f, {amount, -amount * 0.6f, 0}},
-                       {0.09f, {-amount * 0.8f, amount * 0.5f, 0}},
-                       {0.14f, {amount * 0.4f, amount * 0.3f, 0}},
-                       {0.18f, {0, 0, 0}}});
-        return clip.Build();
-    };
-    GraphBuilder graph;
-    graph.Trigger("Shake").Float("ShakeStrength");
-    ClipBuilder still("Still", 1);
-    still.Move("", {{0, {0, 0, 0}}});
-    graph.Layer("Base")
-        .State("Still", still.Build())
-        .State("Soft", shake("Soft", 0.015f))
-        .State("Hard", shake("Hard", 0.06f))
-        .FromAny("Hard", {Condition::Trigger("Shake"), Condition::Greater("ShakeStrength", 0.6f)}, 0)
-        .FromAny("Soft", {Condition::Trigger("Shake"), Condition::Less("ShakeStrength", 0.6f)}, 0)
-        .After("Hard", "Still", 0)
-        .After("Soft", "Still", 0);
-    return graph.Build();
-}
-
 void BuildCameraRig() {
     Object& rig = NewObject("CameraRig", kCameraStart);
     rig.SetLocalEuler(kCameraStartEuler);
@@ -202,7 +178,7 @@ void BuildCameraRig() {
     camera.far_plane = 120;
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
-    controller.m_animator = &kit::AddAnimator(view, ShakeGraph());
+    controller.m_animator = &kit::AddAnimator(view, kit::CameraShakeGraph(0.015f, 0.06f));
 }
 
 // ---- Shadows

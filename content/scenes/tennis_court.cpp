@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
 #include "content/models/character_rig.h"
 #include "content/models/characters.h"
 #include "content/models/town_models.h"
@@ -143,9 +145,10 @@ GraphRef OpponentGraph() {
     return graph;
 }
 
-// A portrait's subject: the character raised so that its head sits where the portrait camera looks.
+// A portrait's subject: the character raised so that its head, hat and hair included, fills the middle of the
+// portrait camera's picture, which is centred 0.9 above the copy.
 void BuildPortraitHead(Object& root, const models::CharacterLook& look) {
-    Object& raised = root.AddChild("Raised", {0, 0.32f, 0});
+    Object& raised = root.AddChild("Raised", {0, 0.09f, 0});
     models::AddCharacter(raised, look);
 }
 
@@ -383,6 +386,8 @@ void BuildCamera() {
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
     controller.interior_mode = true;
+    // Every shot jolts the court a little.
+    controller.m_animator = &kit::AddAnimator(eye, kit::CameraShakeGraph(0.06f, 0.15f));
 }
 
 // Calls the match at the countdown's moments.
@@ -450,6 +455,24 @@ void BuildTennisCourt() {
 }
 
 const SceneRegistration kTennisCourt{{.index = 12, .name = "TennisMinigame", .build = BuildTennisCourt}};
+
+// The court a moment into the match, with the heart bars up: once the court is loaded, play starts at once instead
+// of after the countdown.
+class StartAtOnce final : public Component {
+    void OnUpdate() override {
+        if (!game::Tennis::itself) return;
+        if (game::Tennis::itself->m_countdownCanvas) game::Tennis::itself->m_countdownCanvas->SetActive(false);
+        game::Tennis::itself->StartGame();
+        Destroy(&object());
+    }
+};
+
+const kit::ShowcaseScreen kMidMatch{"tennis-mid-match", [] {
+                                        Object& starter = NewObject("StartAtOnce");
+                                        starter.Add<StartAtOnce>();
+                                        Scenes::KeepAcrossLoads(starter);
+                                        Scenes::Load(Scenes::IndexOf("TennisMinigame"));
+                                    }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/palette/palette.h"
@@ -13,6 +14,7 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/mission_bubble.h"
 #include "content/screens/mission_complete_panel.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
@@ -160,6 +162,7 @@ void BuildCamera(const RoomOptions& options) {
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.interior_mode = true;
     controller.m_camera = &camera;
+    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.05f, 0.12f));
 }
 
 }  // namespace

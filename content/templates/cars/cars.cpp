@@ -6,7 +6,9 @@
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
+#include "content/kit/showcase.h"
 #include "content/models/car_models.h"
+#include "content/models/pets.h"
 #include "content/templates/cars/car_looks.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
@@ -108,6 +110,26 @@ Template CarTemplate(int index) {
 
 const Template kCars[] = {CarTemplate(0), CarTemplate(1), CarTemplate(2), CarTemplate(3),
                           CarTemplate(4), CarTemplate(5), CarTemplate(6)};
+
+// Each car with a pet where getting in seats it: parented to the car body at the model's seat offset.
+void BuildCarsWithPets(Object& root, int first, int last) {
+    for (int index = first; index <= last; ++index) {
+        const float x = 3.4f * static_cast<float>(index - first) - 1.7f * static_cast<float>(last - first);
+        Object& car = root.AddChild(models::kCarNames[index], {x, 0, 0});
+        car.SetLocalEuler({0, 200, 0});
+        AddCarLooks(car, index);
+        const Ref<Object> body = car.Find("Body");
+        if (!body) continue;
+        Object& pet = body->AddChild("Pet");
+        models::AddPet(pet, 1 + (index * 3) % models::kPetCount);
+        pet.SetLocalPosition(game::CarModel::SeatOffset(static_cast<game::CarModel::CAR_MODEL>(index)));
+    }
+}
+
+const kit::ShowcaseModel kCarsWithPets[] = {
+    {"cars-with-pets-1", [](Object& root) { BuildCarsWithPets(root, 0, 3); }},
+    {"cars-with-pets-2", [](Object& root) { BuildCarsWithPets(root, 4, 6); }},
+};
 
 }  // namespace
 

@@ -10,24 +10,6 @@
 
 namespace game {
 
-namespace {
-
-Vec3 SeatOffset(CarModel::CAR_MODEL model) {
-    using Model = CarModel::CAR_MODEL;
-    switch (model) {
-        case Model::TRUCK: return {-0.36f, 0.5f, 0};
-        case Model::MONSTER: return {-0.24f, 0.7f, 0};
-        case Model::RACE: return {-0.2f, 0.4f, 0};
-        case Model::BEETLE: return {-0.2f, 0.4f, 0};
-        case Model::SUPER: return {-0.2f, 0.38f, 0};
-        case Model::CART: return {-0.05f, 0.2f, 0};
-        case Model::BURGER: return {-0.1f, 0.57f, 0};
-    }
-    return {};
-}
-
-}  // namespace
-
 void CarModel::InitParts() {
     car_info = std::make_shared<CarInfo>(CarCustomization::GetCarInfo(car_model));
     SetColor();
@@ -50,6 +32,20 @@ void CarModel::SetWheelMesh() {
     for (const Ref<engine::MeshRenderer>& renderer : m_allWheelMeshFilter) {
         if (renderer) renderer->mesh = wheel;
     }
+}
+
+Vec3 CarModel::SeatOffset(CAR_MODEL model) {
+    using Model = CarModel::CAR_MODEL;
+    switch (model) {
+        case Model::TRUCK: return {-0.36f, 0.5f, 0};
+        case Model::MONSTER: return {-0.24f, 0.7f, 0};
+        case Model::RACE: return {-0.2f, 0.4f, 0};
+        case Model::BEETLE: return {-0.2f, 0.4f, 0};
+        case Model::SUPER: return {-0.2f, 0.38f, 0};
+        case Model::CART: return {-0.05f, 0.2f, 0};
+        case Model::BURGER: return {-0.1f, 0.57f, 0};
+    }
+    return {};
 }
 
 void CarModel::SetPlayerPosInSeat() {

@@ -34,6 +34,8 @@ public:
     void SetWheelMesh();
     // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
     void SetPlayerPosInSeat();
+    // Where a model seats the pet, in its car body's space; the origin for an unknown model.
+    static Vec3 SeatOffset(CAR_MODEL model);
 
     // The choices in use, from InitParts.
     std::shared_ptr<CarInfo> car_info;

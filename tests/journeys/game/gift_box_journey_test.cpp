@@ -66,8 +66,20 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     EXPECT_EQ(Text("Count"), "2x");
     // A box opened by a wrong guess closes again; the right one is tapped while it is shut.
     ASSERT_TRUE(WaitUntil([&] { return IsClosed(wrong); }, 4));
+    // The right guess rains coins with a jolt of the camera.
+    const Ref<Object> camera = Scenes::FindByName("WorldCamera");
+    ASSERT_TRUE(camera);
+    bool jolted = false, nice = false;
     ASSERT_TRUE(Tap(BoxName(true)));
-    ASSERT_TRUE(WaitUntil([] { return Text("Message") == "NICE!"; }, 2));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            jolted = jolted || Length(camera->LocalPosition()) > 0.02f;
+            nice = nice || Text("Message") == "NICE!";
+            return jolted && nice;
+        },
+        3));
+    EXPECT_TRUE(nice);
+    EXPECT_TRUE(jolted) << "the coins fell without a jolt of the camera";
 
     ASSERT_TRUE(WaitForQuestion()) << "no second question";
     EXPECT_EQ(Text("Count"), "3x");

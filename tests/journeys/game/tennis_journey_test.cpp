@@ -94,6 +94,17 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     EXPECT_TRUE(MeetNextBall(true));
 }
 
+TEST_F(TennisJourney, EveryShotJoltsTheCamera) {
+    StartMatch(0);
+    // The opponent serves: the ball leaves the racket with a jolt of the court's camera, which then settles.
+    const Ref<Object> camera = Scenes::FindByName("WorldCamera");
+    ASSERT_TRUE(camera);
+    const auto jolted = [&] { return Length(camera->LocalPosition()) > 0.02f; };
+    EXPECT_FALSE(jolted()) << "the camera is off its place before any shot";
+    ASSERT_TRUE(WaitUntil(jolted, 6)) << "the serve did not shake the camera";
+    EXPECT_TRUE(WaitUntil([&] { return !jolted(); }, 1)) << "the camera did not settle";
+}
+
 // Started on the court itself, the game runs without its ad services: with rewarded ads off there is no offer of
 // another heart, and the match is lost.
 TEST_F(TennisJourney, OutOfHeartsWithoutRewardedAdsTheMatchIsLost) {

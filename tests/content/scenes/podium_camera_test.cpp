@@ -1,0 +1,74 @@
+// The podium's camera keeps the player's figure in sight: as the podium opens and once the climb is over, with the
+// offer or the final card up, from every step of the ladder, with a pet or with the new player's own figure, on every
+// screen shape.
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_events.h"
+#include "game/minigames/podium/podium_scene.h"
+#include "game/minigames/ui/lives_pop_up.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tests {
+namespace {
+
+using game::PodiumScene;
+using Kestrune::SavedData;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+
+class PodiumCameraTest : public EngineTest {
+protected:
+    ~PodiumCameraTest() override { Screen::Resize(1280, 720); }
+
+    // Empty when the figure's middle is drawn well inside the picture and no card covers it (the offer's dimmed
+    // backdrop lets it show through); else what is wrong.
+    static std::string WhyUnseen() {
+        const PodiumScene* podium = PodiumScene::itself.get();
+        const Ref<Camera> camera = Camera::Main();
+        if (!podium || !podium->m_player || !podium->m_player->IsActive()) return "no figure";
+        if (!camera) return "no camera";
+        const Vec3 at = camera->WorldToScreenPoint(podium->m_player->Position() + Vec3{0, 0.3f, 0});
+        const Vec2 pixel{at.x, at.y};
+        const Vec2 view = pixel / Screen::Size();
+        if (at.z <= 0 || view.x < 0.08f || view.x > 0.92f || view.y < 0.08f || view.y > 0.92f)
+            return "out of view at " + std::to_string(view.x) + ", " + std::to_string(view.y);
+        const Ref<Object> cover = UiEvents::HitTest(pixel);
+        if (cover && !cover->Get<game::LivesPopUp>()) return "behind " + cover->Path();
+        return "";
+    }
+};
+
+TEST_F(PodiumCameraTest, TheFigureIsInSightFromEveryStep) {
+    for (const Shape& shape : kShapes) {
+        for (const bool pet : {false, true}) {
+            for (int step = 0; step < PodiumScene::TOTAL_RACE_LEVELS; ++step) {
+                for (const bool won : {true, false}) {
+                    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                                 (pet ? ", a pet" : ", no pet") + ", step " + std::to_string(step) +
+                                 (won ? ", won" : ", lost"));
+                    Relaunch(-1);
+                    Screen::Resize(shape.width, shape.height);
+                    SavedData::Init();
+                    SavedData::SetInt(PodiumScene::RACE_KEY, step);
+                    SavedData::SetJSON("PetData", pet ? R"({"currentPetTypeSelected":4,"petsUnlocked":[0,4]})" : "");
+                    PodiumScene::wonMatch = won;
+                    PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
+                    Scenes::Load(Scenes::IndexOf("Podium"));
+                    RunFrames(2);
+                    EXPECT_EQ(WhyUnseen(), "") << "as the podium opens";
+                    RunSeconds(2.5);  // the climb is over and the offer or the final card is up
+                    EXPECT_EQ(WhyUnseen(), "") << "after the climb";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,47 @@
+// The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
+// the face near its middle.
+
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/minigames/tennis/tennis.h"
+#include "game/minigames/ui/player_health_manager.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tests {
+namespace {
+
+class TennisPortraitTest : public EngineTest {};
+
+TEST_F(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
+    Relaunch(Scenes::IndexOf("TennisMinigame"));
+    // The bars come up when play starts, after the countdown.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto& bars = game::PlayerHealthManager::Bars();
+            return bars.size() == 2 && bars[0] && bars[0]->object().IsActive();
+        },
+        8));
+    for (const Ref<game::PlayerHealth>& bar : game::PlayerHealthManager::Bars()) {
+        ASSERT_TRUE(bar && bar->m_characterRenderer);
+        const Camera& camera = *bar->m_characterRenderer;
+        SCOPED_TRACE(bar->object().name);
+        ASSERT_TRUE(camera.orthographic);
+        const float half = camera.orthographic_size;  // the picture is square
+        const Mat4 to_camera = glm::inverse(camera.object().WorldMatrix());
+        std::optional<Bounds> head;
+        for (const Ref<MeshRenderer>& part : camera.object().GetAllInChildren<MeshRenderer>()) {
+            if (part->object().Path().find("/Head") == std::string::npos) continue;
+            const Bounds seen = part->WorldBounds().Transformed(to_camera);
+            head ? head->Include(seen) : void(head = seen);
+        }
+        ASSERT_TRUE(head) << "no head under the portrait camera";
+        EXPECT_LT(head->max.y, half) << "the top of the head is cut off";
+        EXPECT_GT(head->min.y, -half) << "the chin is cut off";
+        EXPECT_LT(std::abs(head->Center().y), half * 0.3f) << "the head is not in the middle";
+        EXPECT_LT(std::max(std::abs(head->min.x), std::abs(head->max.x)), half) << "the head is cut at a side";
+    }
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,120 @@
+// The runner's rules that its journeys only pass through: a missile that hits the boss in mid-sweep, obstacle rows
+// when the pool has run dry, and the list of the town's characters that outlives the town.
+
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "game/core/player/player_controller.h"
+#include "game/minigames/runner/boss_runner.h"
+#include "game/minigames/runner/obstacles_manager.h"
+#include "game/minigames/runner/runner_manager.h"
+#include "game/minigames/runner/runner_player_controller.h"
+#include "game/world/characters/character.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace tests {
+namespace {
+
+using game::BossRunner;
+using game::ObstaclesManager;
+using game::RunnerManager;
+using BOSS = BossRunner::BOSS_STATE;
+
+class RunnerRulesTest : public GameTest {
+protected:
+    void StartRunner() {
+        Scenes::Load(Scenes::IndexOf("RunnerMinigame"));
+        RunFrames(3);
+        ASSERT_TRUE(RunnerManager::instance && BossRunner::instance && ObstaclesManager::instance);
+    }
+};
+
+TEST_F(RunnerRulesTest, AMissileHitInMidSweepEndsTheSweepAndTheNextAttackSweepsAfresh) {
+    StartRunner();
+    BossRunner& boss = *BossRunner::instance;
+    BossRunner::SpawnBoss();
+    // Only the boss may end this run: the obstacles are taken off the track as they come.
+    const auto clear_and = [](const std::function<bool()>& condition) {
+        return [condition] {
+            ObstaclesManager::ClearAllObstacles();
+            return condition();
+        };
+    };
+    // Into the sweep: 4 s to the attack, a third of its length to the laser, and a little of the sweep.
+    ASSERT_TRUE(RunUntil(clear_and([&] { return boss.state == BOSS::ATTACKING; }), 5));
+    ASSERT_TRUE(RunUntil(clear_and([&] { return boss.laserStart; }), 2));
+    RunSeconds(0.3);
+    ASSERT_GT(boss.laserLineDeltaTime, 0.1f);
+    ASSERT_TRUE(boss.m_laserLine && boss.m_laserLine->object().IsActive());
+    const int hearts = boss.health;
+
+    BossRunner::GetDamage();
+    EXPECT_EQ(boss.state, BOSS::IS_HIT);
+    EXPECT_EQ(boss.health, hearts - 1);
+    EXPECT_FALSE(boss.laserStart);
+    EXPECT_FALSE(boss.m_laserLine->object().IsActive()) << "the beam stays up after the hit";
+    EXPECT_EQ(boss.currentLane, -1);
+    for (const Ref<Animator>& line : boss.m_dangerLines)
+        EXPECT_FALSE(line->object().IsActive()) << "a lane stays marked";
+
+    // The runner is not killed by the sweep that was cut short, and the next attack starts its laser at the start.
+    ASSERT_TRUE(RunUntil(clear_and([&] { return boss.state == BOSS::ACTIVE; }), 5)) << "the hit boss never came back";
+    EXPECT_NE(RunnerManager::instance->m_runnerState, RunnerManager::RUNNER_STATE::END_SCREEN);
+    ASSERT_TRUE(RunUntil(clear_and([&] { return boss.laserStart; }), 8)) << "no later attack";
+    EXPECT_LT(boss.laserLineDeltaTime, 0.05f) << "the next sweep picked up where the cut one stopped";
+}
+
+TEST_F(RunnerRulesTest, WithThePoolRunDryARowPlacesNothingAndKeepsTheOffset) {
+    StartRunner();
+    ObstaclesManager& manager = *ObstaclesManager::instance;
+    const std::size_t all = manager.m_obstaclesPool.size() + manager.m_activeObstacles.size();
+    ASSERT_GT(all, 0u);
+    // Rows at a far depth until every obstacle is out.
+    for (int row = 0; row < 200 && !manager.m_obstaclesPool.empty(); ++row) {
+        float offset = 0;
+        ObstaclesManager::SpawnObstacles(500 + 10.f * static_cast<float>(row), offset);
+    }
+    ASSERT_TRUE(manager.m_obstaclesPool.empty());
+
+    float offset = 0;
+    ObstaclesManager::SpawnObstacles(600, offset);
+    EXPECT_EQ(offset, 0) << "an empty row moved the next coins back";
+    EXPECT_EQ(manager.m_activeObstacles.size(), all);
+
+    // Each obstacle is in exactly one list, shown when out and hidden in the pool, also after clearing.
+    ObstaclesManager::ClearAllObstacles();
+    EXPECT_TRUE(manager.m_activeObstacles.empty());
+    EXPECT_EQ(manager.m_obstaclesPool.size(), all);
+    for (const Ref<game::Obstacle>& obstacle : manager.m_obstaclesPool) EXPECT_FALSE(obstacle->object().IsActive());
+}
+
+TEST_F(RunnerRulesTest, TheTownsGoneCharactersAreSkippedAndTheLiveOnesBendThroughCopies) {
+    // A character of the scene before, whose object goes with that scene, and its material, shared with the world.
+    const auto shared = std::make_shared<Material>();
+    Object& gone = NewObject("TownFriend");
+    gone.Add<MeshRenderer>().materials = {shared};
+    gone.Add<game::Character>();
+    ASSERT_EQ(game::Character::m_allKittens.size(), 1u);
+
+    StartRunner();
+    RunnerManager& runner = *RunnerManager::instance;
+    EXPECT_FALSE(game::Character::m_allKittens.front()) << "the town's character outlived its scene";
+    for (const std::shared_ptr<Material>& material : runner.m_materials) EXPECT_NE(material, shared);
+    EXPECT_FALSE(shared->vertex_bend) << "a material shared with other scenes was bent";
+
+    // The runner's own character bends through copies of its materials.
+    ASSERT_TRUE(runner.m_player);
+    for (const Ref<MeshRenderer>& renderer : runner.m_player->object().GetAllInChildren<MeshRenderer>()) {
+        for (const std::shared_ptr<Material>& material : renderer->materials) {
+            EXPECT_TRUE(material->vertex_bend) << renderer->object().Path();
+            EXPECT_NE(std::find(runner.m_materials.begin(), runner.m_materials.end(), material),
+                      runner.m_materials.end());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tests
