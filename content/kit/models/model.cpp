@@ -156,6 +156,13 @@ PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
 
 Model::Model(std::string name, std::uint32_t seed) : name_(std::move(name)), seed_(seed) {}
 
+Model& Model::LieFlat() {
+    ground_fade = 0;
+    crook = 0;
+    tilt = 0;
+    return *this;
+}
+
 PartBuilder& Model::Part(const std::string& path) {
     for (PartBuilder& part : parts_) {
         if (part.path_ == path) return part;

@@ -128,6 +128,8 @@ public:
     float crook = 0.01f;              // metres of wobble on every piece
     float tilt = 1.5f;                // degrees of seeded lean on every piece
     float flatness = 0.45f;           // of the facets, 0 smooth to 1 flat
+    // For ground cover: no lean, wobble or darkening, so that layers a few centimetres apart stay apart.
+    Model& LieFlat();
 
     const std::string& name() const { return name_; }
     std::uint32_t seed() const { return seed_; }

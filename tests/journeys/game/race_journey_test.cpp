@@ -32,17 +32,7 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     const int coins_before = Coins();
 
     // Two laps, steered by holds only.
-    bool finished = false;
-    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-        SteerFor(5);
-        finished = IsOnScreen("NextButton");
-    }
-    ASSERT_TRUE(finished) << "the race did not finish";
-    Wait(0.8);
-    ASSERT_TRUE(Tap("NextButton"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
-    Wait(0.8);  // it pops in
-    ASSERT_TRUE(Tap("DriveItButton"));
+    ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar("DriveItButton"));
 
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "the ladder climbs a step";
@@ -72,18 +62,8 @@ TEST_F(RaceJourney, TheWholeLadderFiveTracksEachOfferingItsCarToTheTopStep) {
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
         EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", 0), race) << "the ladder's step picks the track";
         if (const Ref<BezierPath> track = Scenes::Find<BezierPath>()) tracks_raced.insert(track->object().name);
-        bool finished = false;
-        for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-            SteerFor(5);
-            finished = IsOnScreen("NextButton");
-        }
-        ASSERT_TRUE(finished) << "the race did not finish";
-        Wait(0.8);
-        ASSERT_TRUE(Tap("NextButton"));
         // Every track of the ladder offers a car the player has not won yet: the first is driven, the rest kept.
-        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
-        Wait(0.8);
-        ASSERT_TRUE(Tap(race == 0 ? "DriveItButton" : "LaterButton"));
+        ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar(race == 0 ? "DriveItButton" : "LaterButton"));
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
         EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), race + 1) << "the ladder climbs a step";
         if (race == 4) break;

@@ -35,7 +35,6 @@ protected:
     // Walks by taps on the ground, a few units at a time, until the place is within reach. False when it is not.
     bool WalkTowards(Vec3 to, float within);
     static Vec2 ScreenOf(Vec3 world);
-    static int Coins();
     static int ActiveScene();
 
 private:
