@@ -12,6 +12,9 @@
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class Text;
+}
 namespace kit {
 class Screen;
 class Widget;
@@ -20,6 +23,7 @@ class Widget;
 namespace content::race {
 
 inline constexpr float kRoadHalfWidth = 6;
+inline constexpr float kGroundReach = 150;  // the races' ground, each way from the origin
 inline constexpr int kTrackCount = 6;
 inline constexpr int kLaps = 2;
 
@@ -45,6 +49,12 @@ engine::GraphRef RaceCountdownGraph();
 kit::Widget BuildSteeringHint(kit::Screen& screen);
 // The countdown, big in the middle, with its animator and ticks; the scene adds what starts its race.
 kit::Widget BuildCountdown(kit::Screen& screen);
+// The place and laps card, top left; the race shows its place, place suffix and laps in its texts.
+struct PlaceCard {
+    engine::Object* container;
+    engine::Text *place, *suffix, *laps;
+};
+PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text);
 // One row of a finish panel's scoreboard, on its plate.
 kit::Widget BuildScoreRow(kit::Widget& board, int row);
 
