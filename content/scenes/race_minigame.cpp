@@ -331,8 +331,6 @@ const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .buil
 
 namespace race {
 
-GraphRef RaceCountdownGraph() { return CountdownGraph(); }
-
 kit::Widget BuildSteeringHint(kit::Screen& screen) {
     kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 40}, .size = {900, 130}}, "RaceTutorial");
     hint.Icon("👈", {.anchor = {0, 0.5f}, .position = {20, 0}, .size = {110, 110}});

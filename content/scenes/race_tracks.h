@@ -42,8 +42,6 @@ engine::Vec3 GridSlot(int slot);
 // A track's road, kerbs, finish line, themed scenery and pickups under `tracks`; the track object carries its
 // BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race.
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
-// The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
-engine::GraphRef RaceCountdownGraph();
 
 // The races' screens share these. The steering hint: a hand on each half, hidden; the scene adds its fade.
 kit::Widget BuildSteeringHint(kit::Screen& screen);

@@ -83,7 +83,6 @@ public:
     PartBuilder& NoShadows();
     // Solids for physics, in model space, on the part's object: static unless a Rigidbody is added above them.
     PartBuilder& SolidBox(Vec3 center, Vec3 size);
-    PartBuilder& SolidSphere(Vec3 center, float radius);
     PartBuilder& SolidCapsule(Vec3 base, float radius, float height);  // upright, standing on `base`
 
     const std::string& path() const { return path_; }
