@@ -31,8 +31,12 @@ namespace {
 using Scene = SceneList::SCENE_INDEX;
 using Kestrune::SavedData;
 
-GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
-    static GameManager::OnTransitionToSceneDelegate callback;
+int Passed(const Ref<TrackCheckpoints>& tracker) { return tracker ? tracker->GetTotalTrackPoint() : 0; }
+
+}  // namespace
+
+const Callback<>& RaceFinishedInNextScene() {
+    static Callback<> callback;
     if (!callback) {
         callback = [] {
             EventTracker::CallEvent(EventTracker::GameEvent(EventTracker::EVENT_TYPE::RACE_FINISHED, {}));
@@ -40,10 +44,6 @@ GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
     }
     return callback;
 }
-
-int Passed(const Ref<TrackCheckpoints>& tracker) { return tracker ? tracker->GetTotalTrackPoint() : 0; }
-
-}  // namespace
 
 void RaceManager::OnCreate() { itself = this; }
 
@@ -180,7 +180,7 @@ void RaceManager::ClearRaceAfterFinish() {
 
 void RaceManager::LeaveRace() {
     if (GameManager::itself)
-        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::MAIN_MAP), LeaveCallback());
+        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::MAIN_MAP), RaceFinishedInNextScene());
 }
 
 void RaceManager::RestartRace() {

@@ -76,4 +76,7 @@ private:
     void Finish();
 };
 
+// What both races hand to the scene they leave for: it raises RACE_FINISHED there.
+const Callback<>& RaceFinishedInNextScene();
+
 }  // namespace game

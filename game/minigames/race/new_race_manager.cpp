@@ -32,17 +32,6 @@ namespace {
 using Scene = SceneList::SCENE_INDEX;
 using Kestrune::SavedData;
 
-// The leave action's callback, one instance made on first use.
-GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
-    static GameManager::OnTransitionToSceneDelegate callback;
-    if (!callback) {
-        callback = [] {
-            EventTracker::CallEvent(EventTracker::GameEvent(EventTracker::EVENT_TYPE::RACE_FINISHED, {}));
-        };
-    }
-    return callback;
-}
-
 float TotalDistance(const Ref<CarController>& car) {
     return car && car->race_guide ? car->race_guide->GetTotalDistanceTravelled() : 0;
 }
@@ -200,7 +189,7 @@ void NewRaceManager::NextRace() {
 
 void NewRaceManager::LeaveRace() {
     if (GameManager::itself)
-        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::CAR_SELECTION), LeaveCallback());
+        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::CAR_SELECTION), RaceFinishedInNextScene());
 }
 
 Ref<engine::Rigidbody> NewRaceManager::GetAheadRigidbody(Ref<CarController> car) {

@@ -17,8 +17,6 @@ namespace {
 using Kestrune::SavedData;
 using Color = game::CustomizationItem::COLOR;
 
-constexpr int kRace = 4;
-
 class FirstMinutesJourney : public TownJourney {
 protected:
     static std::string CoinCounter() {

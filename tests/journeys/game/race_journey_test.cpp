@@ -16,11 +16,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kRace = 4;
-constexpr int kPodium = 5;
-constexpr int kCarPicker = 3;
-constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
 
 class RaceJourney : public RaceDrivingJourney {};
@@ -45,7 +40,7 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 0) << "taking the coins starts the ladder again";
 
     // The way out goes through the car picker, which forwards to town; without it the journey ends here.
-    if (Scenes::NameOf(kCarPicker).empty()) GTEST_SKIP() << "no car picker to pass through";
+    if (Scenes::NameOf(kCarSelection).empty()) GTEST_SKIP() << "no car picker to pass through";
     Wait(0.8);
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";

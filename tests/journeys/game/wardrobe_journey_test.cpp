@@ -17,10 +17,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
-constexpr int kWardrobeRoom = 71;
-
 // The wardrobe on its own, dressing the player's character, with a door out to the town in the top-left corner; it
 // holds the SDK's objects as the first scene does, so that ads can be shown.
 void BuildWardrobeRoom() {

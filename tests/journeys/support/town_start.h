@@ -11,12 +11,6 @@ namespace tests {
 
 class TownJourney : public RaceDrivingJourney {
 protected:
-    static constexpr int kStartScreen = 1;
-    static constexpr int kCharacterSelection = 2;
-    static constexpr int kCarSelection = 3;
-    static constexpr int kPodium = 5;
-    static constexpr int kMainMap = 13;
-
     // A real launch: Start, a present opened and chosen, and the car picker.
     void FreshInstallToCarPicker();
     // The same, then Back from the car picker, and the town.
