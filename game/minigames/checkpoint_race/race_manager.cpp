@@ -45,6 +45,16 @@ const Callback<>& RaceFinishedInNextScene() {
     return callback;
 }
 
+void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& place_text, engine::Color color) {
+    int place = 0;
+    if (place_text) place = std::atoi(place_text->GetText().c_str());
+    if (!scoreboard || place < 1 || place > scoreboard->ChildCount()) return;
+    Object& row = scoreboard->Child(place - 1);
+    if (row.ChildCount() < 2) return;
+    if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(color);
+    if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
+}
+
 void RaceManager::OnCreate() { itself = this; }
 
 void RaceManager::OnUpdate() {
@@ -161,15 +171,7 @@ void RaceManager::Finish() {
     if (PauseScreen::itself && PauseScreen::itself->m_toggleButton)
         PauseScreen::itself->m_toggleButton->object().SetActive(false);
 
-    int place = 0;
-    if (place_text) place = std::atoi(place_text->GetText().c_str());
-    if (scoreboard && place >= 1 && place <= scoreboard->ChildCount()) {
-        Object& row = scoreboard->Child(place - 1);
-        if (row.ChildCount() >= 2) {
-            if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(score_color);
-            if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
-        }
-    }
+    MarkThePlayersRow(scoreboard, place_text, score_color);
 }
 
 void RaceManager::ClearRaceAfterFinish() {

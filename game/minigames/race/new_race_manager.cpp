@@ -168,15 +168,7 @@ void NewRaceManager::Finish() {
     if (cinema_selfie_camera) cinema_selfie_camera->priority = 1;
     if (cinema_camera) cinema_camera->priority = 0;
 
-    int place = 0;
-    if (place_text) place = std::atoi(place_text->GetText().c_str());
-    if (scoreboard && place >= 1 && place <= scoreboard->ChildCount()) {
-        Object& row = scoreboard->Child(place - 1);
-        if (row.ChildCount() >= 2) {
-            if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(score_color);
-            if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
-        }
-    }
+    MarkThePlayersRow(scoreboard, place_text, score_color);
 }
 
 void NewRaceManager::NextRace() {
