@@ -384,20 +384,10 @@ void BuildGarden() {
 }
 
 Object& BuildCamera() {
-    Object& rig = NewObject("CameraRig", kWatch + Vec3{0, 7.5f, -6.2f});
-    rig.SetLocalEuler({46, 0, 0});
-    Object& world = rig.AddChild("WorldCamera");
-    world.tag = "MainCamera";
-    auto& camera = world.Add<Camera>();
-    camera.orthographic = true;
-    camera.orthographic_size = 3.6f;
-    camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
-    camera.far_plane = 80;
+    Camera& camera = town::BuildPlayerCamera(kWatch + Vec3{0, 7.5f, -6.2f}, 46, 3.6f, 80);
     camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
-    auto& controller = rig.Add<game::PlayerCameraController>();
-    controller.m_camera = &camera;
-    controller.interior_mode = true;
-    return world;
+    camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
+    return camera.object();
 }
 
 void BuildGiftBoxGame() {

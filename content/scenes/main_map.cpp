@@ -225,16 +225,23 @@ const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = Build
 
 namespace town {
 
-void BuildCameraRig() {
-    Object& rig = NewObject("CameraRig", {0, 10, -10});
-    rig.SetLocalEuler({45, 0, 0});
+Camera& BuildPlayerCamera(Vec3 at, float pitch, float size, float far_plane) {
+    Object& rig = NewObject("CameraRig", at);
+    rig.SetLocalEuler({pitch, 0, 0});
     Object& world = rig.AddChild("WorldCamera");
     world.tag = "MainCamera";
     Camera& camera = world.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographic_size = 3;
+    camera.orthographic_size = size;
     camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
-    camera.far_plane = 80;
+    camera.far_plane = far_plane;
+    rig.Add<game::PlayerCameraController>().m_camera = &camera;
+    return camera;
+}
+
+void BuildCameraRig() {
+    Camera& camera = BuildPlayerCamera({0, 10, -10}, 45, 3, 80);
+    Object& world = camera.object();
     const Layer see_through("TransparentFX");
     camera.culling_mask = LayerMask::All().Without(see_through);
 
@@ -265,9 +272,7 @@ void BuildCameraRig() {
     fx.m_maskedBuildingsImage = &full_screen("MaskedBuildings");
     fx.m_transparentObjectCanvas = &canvas_object;
 
-    auto& controller = rig.Add<game::PlayerCameraController>();
-    controller.m_camera = &camera;
-    controller.m_transparentFXCamera = &overlay_camera;
+    world.Parent()->Get<game::PlayerCameraController>()->m_transparentFXCamera = &overlay_camera;
 }
 
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
