@@ -47,6 +47,5 @@ void RegisterAnalyticsServices() {
 
 RecordingFirebaseSdk& FirebaseStandIn() { return *g_firebase; }
 RecordingSingularSdk& SingularStandIn() { return *g_singular; }
-RecordingEngineAnalytics& EngineAnalyticsStandIn() { return *g_engine_analytics; }
 
 }  // namespace app

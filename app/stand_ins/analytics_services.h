@@ -82,6 +82,5 @@ void RegisterAnalyticsServices();
 // The stand-ins of the current launch.
 RecordingFirebaseSdk& FirebaseStandIn();
 RecordingSingularSdk& SingularStandIn();
-RecordingEngineAnalytics& EngineAnalyticsStandIn();
 
 }  // namespace app

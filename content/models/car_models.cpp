@@ -380,8 +380,6 @@ Vec3 CarHub(int model, int wheel) {
 
 float CarWheelRadius(int model) { return kLayouts.at(static_cast<std::size_t>(model)).radius; }
 
-Vec3 KartHub(int wheel) { return CarHub(5, wheel); }
-
 const kit::Model& Car(int model) {
     static const std::array<kit::Model, kCarCount> cars{MakeTruck(), MakeMonster(), MakeRace(),  MakeBeetle(),
                                                         MakeSuper(), MakeKart(),    MakeBurger()};

@@ -34,7 +34,6 @@ engine::Vec3 CarHub(int model, int wheel);
 float CarWheelRadius(int model);
 inline constexpr const char* kKartWheels[] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
 inline constexpr float kKartWheelRadius = 0.38f;  // metres
-engine::Vec3 KartHub(int wheel);
 
 // A wheel of that style and radius about its own hub, as one mesh for every wheel of a car.
 std::shared_ptr<engine::Mesh> WheelMesh(int style, float radius);

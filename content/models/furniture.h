@@ -1,7 +1,8 @@
 #pragma once
 
-// The furniture of the rooms. Each returns one shared Model, built on first use; sizes are in metres, the front
-// faces -z. Parts that move are named so that clips can reach them.
+// The furniture of the rooms, one file per group below (furniture_decor, _rooms, _trade, _outside). Each returns one
+// shared Model, built on first use; sizes are in metres, the front faces -z. Parts that move are named so that clips
+// can reach them.
 
 #include "content/kit/models/model.h"
 

@@ -168,28 +168,14 @@ class GuideThePlayer final : public Component {
     }
 };
 
-Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
-
 void BuildRaceScreen(RaceManager& manager) {
     kit::Screen screen(NewObject("CheckpointRaceScreen"));
 
-    kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
-    manager.m_placeTextCont = &places.object();
-    kit::Widget card = places.Panel({.place = {.anchor = {0, 1}, .size = {220, 150}}, .pop_in = false});
-    kit::Widget place = card.Label("1", {.place = {.anchor = {0, 0.5f}, .position = {26, 14}, .size = {90, 100}},
-                                         .size = 84,
-                                         .color = kit::widget_colors::kInk,
-                                         .alignment = Alignment::MiddleRight});
-    kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
-                                           .size = 38,
-                                           .alignment = Alignment::MiddleLeft});
-    kit::Widget laps =
-        card.Label("🏁 1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
-    place.object().name = "PlaceText";
-    laps.object().name = "LapText";
-    manager.place_text = &TextOf(place);
-    manager.place_end_text = &TextOf(suffix);
-    manager.lap_text = &TextOf(laps);
+    const PlaceCard card = BuildPlaceCard(screen, "🏁 1/2");
+    manager.m_placeTextCont = card.container;
+    manager.place_text = card.place;
+    manager.place_end_text = card.suffix;
+    manager.lap_text = card.laps;
 
     kit::Widget hint = BuildSteeringHint(screen);
     hint.object().Add<SteeringHint>();

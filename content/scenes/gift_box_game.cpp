@@ -385,22 +385,11 @@ void BuildGarden() {
 }
 
 Object& BuildCamera() {
-    Object& rig = NewObject("CameraRig", kWatch + Vec3{0, 7.5f, -6.2f});
-    rig.SetLocalEuler({46, 0, 0});
-    Object& world = rig.AddChild("WorldCamera");
-    world.tag = "MainCamera";
-    auto& camera = world.Add<Camera>();
-    camera.orthographic = true;
-    camera.orthographic_size = 3.6f;
-    camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
-    camera.far_plane = 80;
-    camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
-    auto& controller = rig.Add<game::PlayerCameraController>();
-    controller.m_camera = &camera;
-    controller.interior_mode = true;
     // The coins of a right guess land with a jolt.
-    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.08f, 0.2f));
-    return world;
+    Camera& camera = town::BuildPlayerCamera(kWatch + Vec3{0, 7.5f, -6.2f}, 46, 3.6f, 80, {0.08f, 0.2f});
+    camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
+    camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
+    return camera.object();
 }
 
 void BuildGiftBoxGame() {

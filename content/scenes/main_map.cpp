@@ -227,16 +227,25 @@ const SceneRegistration kMainMap{{.index = 13, .name = "MainMap", .build = Build
 
 namespace town {
 
-void BuildCameraRig() {
-    Object& rig = NewObject("CameraRig", {0, 10, -10});
-    rig.SetLocalEuler({45, 0, 0});
+Camera& BuildPlayerCamera(Vec3 at, float pitch, float size, float far_plane, Vec2 shake) {
+    Object& rig = NewObject("CameraRig", at);
+    rig.SetLocalEuler({pitch, 0, 0});
     Object& world = rig.AddChild("WorldCamera");
     world.tag = "MainCamera";
     Camera& camera = world.Add<Camera>();
     camera.orthographic = true;
-    camera.orthographic_size = 3;
+    camera.orthographic_size = size;
     camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
-    camera.far_plane = 80;
+    camera.far_plane = far_plane;
+    auto& controller = rig.Add<game::PlayerCameraController>();
+    controller.m_camera = &camera;
+    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(shake.x, shake.y));
+    return camera;
+}
+
+void BuildCameraRig() {
+    Camera& camera = BuildPlayerCamera({0, 10, -10}, 45, 3, 80);
+    Object& world = camera.object();
     const Layer see_through("TransparentFX");
     camera.culling_mask = LayerMask::All().Without(see_through);
 
@@ -267,10 +276,7 @@ void BuildCameraRig() {
     fx.m_maskedBuildingsImage = &full_screen("MaskedBuildings");
     fx.m_transparentObjectCanvas = &canvas_object;
 
-    auto& controller = rig.Add<game::PlayerCameraController>();
-    controller.m_camera = &camera;
-    controller.m_transparentFXCamera = &overlay_camera;
-    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.05f, 0.12f));
+    world.Parent()->Get<game::PlayerCameraController>()->m_transparentFXCamera = &overlay_camera;
 }
 
 Object& Place(const kit::Model& model, std::string_view name, Spot spot) {

@@ -2,8 +2,6 @@
 // on one start grid that every loop passes just before its finish line; the player races three bots for two laps,
 // steering by holding the screen's left or right half, and a chase camera follows from behind.
 
-#include <cmath>
-
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
@@ -13,14 +11,12 @@
 #include "content/kit/widgets/screen.h"
 #include "content/models/car_models.h"
 #include "content/models/pets.h"
-#include "content/models/town_models.h"
 #include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
@@ -30,8 +26,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
@@ -47,7 +41,6 @@
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/race/cars_unlock_manager.h"
 #include "game/minigames/race/new_race_manager.h"
-#include "game/minigames/race/race_track_object_spawner.h"
 #include "game/minigames/race/track_minimap.h"
 
 namespace content {
@@ -62,253 +55,10 @@ using game::CarModel;
 using game::NewRaceManager;
 using game::Prefab;
 
-constexpr float kGroundReach = 150;
-constexpr float kKerbWidth = 0.8f;
-constexpr float kSceneryClearance = kRoadHalfWidth + 4;  // from any centre line
 // Pets at the bots' wheels, each its own.
 constexpr int kBotDrivers[] = {4, 9, 11};
 constexpr float kBotCaps[] = {10.5f, 11, 11.5f};  // units a second; the player's is 12
 constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
-
-// A strip along the path between two offsets to its right (negative: its left), coloured per sample.
-std::shared_ptr<Mesh> Strip(std::string name, const BezierPath& path, float from, float to, float y,
-                            const std::function<Color(int)>& color_at) {
-    auto mesh = std::make_shared<Mesh>(std::move(name));
-    const float length = path.Length();
-    const int samples = static_cast<int>(length);
-    std::vector<std::uint32_t> indices;
-    for (int i = 0; i <= samples; ++i) {
-        const float d = length * static_cast<float>(i) / static_cast<float>(samples);
-        const Vec3 at = path.PointAtDistance(d);
-        const Vec3 side = path.NormalAtDistance(d);
-        mesh->positions.push_back(WithY(at + side * from, y));
-        mesh->positions.push_back(WithY(at + side * to, y));
-        const Color color = color_at(i);
-        mesh->colors.insert(mesh->colors.end(), {color, color});
-        if (i == samples) break;
-        const auto l = static_cast<std::uint32_t>(2 * i);
-        indices.insert(indices.end(), {l, l + 2, l + 3, l, l + 3, l + 1});
-    }
-    mesh->sub_meshes.push_back(std::move(indices));
-    mesh->normals.assign(mesh->positions.size(), kUp);
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
-void AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
-    Object& object = parent.AddChild(std::move(name));
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.materials = {kit::LitMaterial()};
-    renderer.cast_shadows = false;
-    renderer.is_static = true;
-}
-
-std::shared_ptr<Mesh> GroundSheet(Color color) {
-    auto mesh = std::make_shared<Mesh>("TrackGround");
-    const float r = kGroundReach;
-    mesh->positions = {{-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}};
-    mesh->colors.assign(4, color);
-    mesh->sub_meshes.push_back({0, 1, 2, 0, 2, 3});
-    mesh->normals.assign(4, kUp);
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
-// The themes' scenery, a few lines of the kit each.
-const kit::Model& Palm() {
-    static const kit::Model model = [] {
-        kit::Model m("Palm", 21);
-        m.Part("Trunk").Bent(3.2f, 14, 0.22f, 0.14f, 7).Color(p::kBark);
-        kit::PartBuilder& leaves = m.Part("Leaves");
-        for (int i = 0; i < 6; ++i) {
-            leaves.Ellipsoid({1.3f, 0.12f, 0.42f}).Turn({0, 60.f * i, -18}).At({0.45f, 3.15f, 0}).Color(p::kLeafGreen);
-        }
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Umbrella() {
-    static const kit::Model model = [] {
-        kit::Model m("Umbrella", 22);
-        m.Part("Pole").Capsule(0.05f, 2.2f).Color(p::kCream);
-        m.Part("Top").Cone(1.3f, 0.6f, 12).At({0, 2.0f, 0}).Color(p::kRed);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Pine() {
-    static const kit::Model model = [] {
-        kit::Model m("Pine", 23);
-        m.Part("Trunk").Capsule(0.14f, 0.9f).Color(p::kBark);
-        kit::PartBuilder& needles = m.Part("Needles");
-        needles.Cone(1.1f, 1.4f, 10).At({0, 0.6f, 0}).Color(p::kGrassDark);
-        needles.Cone(0.85f, 1.2f, 10).At({0, 1.3f, 0}).Color(p::kGrassDark);
-        needles.Cone(0.6f, 1.0f, 10).At({0, 1.95f, 0}).Color(Color::Hex(0xf4f8ff));
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Snowman() {
-    static const kit::Model model = [] {
-        kit::Model m("Snowman", 24);
-        kit::PartBuilder& body = m.Part("Body");
-        body.Ball(0.6f).At({0, 0.55f, 0}).Color(Color::Hex(0xffffff));
-        body.Ball(0.42f).At({0, 1.35f, 0}).Color(Color::Hex(0xffffff));
-        body.Cone(0.08f, 0.35f, 8).Turn({90, 0, 0}).At({0, 1.38f, -0.4f}).Color(p::kOrange);
-        body.Box({0.5f, 0.1f, 0.5f}).At({0, 1.74f, 0}).Color(p::kInk);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Lollipop() {
-    static const kit::Model model = [] {
-        kit::Model m("Lollipop", 25);
-        m.Part("Stick").Capsule(0.06f, 1.8f).Color(p::kCream);
-        m.Part("Candy").Torus(0.45f, 0.2f).Turn({90, 0, 0}).At({0, 2.0f, 0}).Color(p::kPink);
-        m.Part("Middle").Ball(0.3f).Scale({1, 1, 0.5f}).At({0, 2.0f, 0}).Color(p::kYellow);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Cupcake() {
-    static const kit::Model model = [] {
-        kit::Model m("Cupcake", 26);
-        m.Part("Cup").Cone(0.7f, 0.7f, 12).Turn({180, 0, 0}).At({0, 0.7f, 0}).Color(p::kPurple);
-        m.Part("Cream").Blob({0.75f, 0.5f, 0.75f}, 0.1f).At({0, 0.9f, 0}).Color(Color::Hex(0xfff0f6));
-        m.Part("Cherry").Ball(0.18f).At({0, 1.45f, 0}).Color(p::kRed);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Cactus() {
-    static const kit::Model model = [] {
-        kit::Model m("Cactus", 27);
-        kit::PartBuilder& body = m.Part("Body");
-        body.Capsule(0.32f, 2.4f).Color(p::kLeafGreen);
-        body.Capsule(0.2f, 0.9f).At({0.5f, 1.0f, 0}).Color(p::kLeafGreen);
-        body.Capsule(0.18f, 0.7f).At({-0.45f, 1.4f, 0}).Color(p::kLeafGreen);
-        return m;
-    }();
-    return model;
-}
-
-const kit::Model& Cone() {
-    static const kit::Model model = [] {
-        kit::Model m("TrafficCone", 28);
-        m.Part("Cone").Cone(0.25f, 0.6f, 10).Color(p::kOrange);
-        m.Part("Foot").Box({0.5f, 0.06f, 0.5f}).Color(p::kCream);
-        return m;
-    }();
-    return model;
-}
-
-struct Scenery {
-    std::vector<const kit::Model*> models;
-    int count;
-};
-
-Scenery SceneryOf(int track) {
-    switch (track) {
-        case 0: return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock()}, 150};
-        case 1: return {{&Palm(), &Umbrella(), &models::Pebbles(), &models::Rock()}, 110};
-        case 2: return {{&models::Tree(), &Pine(), &models::Tree(), &models::Rock(), &models::GrassTuft()}, 190};
-        case 3: return {{&Pine(), &Snowman(), &Pine(), &models::Rock()}, 130};
-        case 4: return {{&Lollipop(), &Cupcake(), &Lollipop()}, 120};
-        default: return {{&Cactus(), &models::Rock(), &models::Pebbles(), &Cactus()}, 110};
-    }
-}
-
-// True when the spot lies clear of every stretch of the road.
-bool ClearOfRoad(const BezierPath& path, Vec3 spot) {
-    const Vec3 closest = path.ClosestPoint(spot);
-    return Length(Vec2(closest.x - spot.x, closest.z - spot.z)) > kSceneryClearance;
-}
-
-// The cone template the spawner lines the bends with.
-void BuildTrackCone(Object& root) { kit::AddModel(root, Cone()); }
-const Template kTrackCone{"Race/TrackCone", BuildTrackCone};
-
-void ScatterScenery(Object& track, const BezierPath& path, int index) {
-    RandomStream random(400 + index);
-    const Scenery scenery = SceneryOf(index);
-    Vec3 low{1e9f}, high{-1e9f};
-    for (const Vec3& anchor : Tracks()[index].anchors) {
-        low = glm::min(low, anchor);
-        high = glm::max(high, anchor);
-    }
-    const float margin = 30;
-    for (int placed = 0, tries = 0; placed < scenery.count && tries < scenery.count * 20; ++tries) {
-        const Vec3 at{random.Float(low.x - margin, high.x + margin), 0, random.Float(low.z - margin, high.z + margin)};
-        if (!ClearOfRoad(path, at)) continue;
-        const kit::Model& model = *scenery.models[static_cast<std::size_t>(placed) % scenery.models.size()];
-        Object& prop = track.AddChild(model.name(), at);
-        prop.SetLocalEuler({0, random.Float(0, 360), 0});
-        prop.SetLocalScale(Vec3(random.Float(0.9f, 1.4f)));
-        kit::AddModel(prop, model);
-        ++placed;
-    }
-}
-
-Object& BuildTrack(Object& tracks, int index, Ref<BezierPath>& path_out, bool path_race = true) {
-    const TrackTheme& theme = Tracks()[index];
-    Object& track = tracks.AddChild(std::string("Track") + std::string(theme.name));
-    auto& path = track.Add<BezierPath>();
-    path.SetAnchors(theme.anchors, true);
-    path_out = &path;
-
-    AddFlatMesh(track, "Ground", GroundSheet(theme.ground));
-    const Color edge = p::Shade(theme.road, 0.12f);
-    AddFlatMesh(track, "Road", Strip("Road", path, -kRoadHalfWidth, kRoadHalfWidth, 0.02f, [&](int i) {
-                    return i % 8 < 4 ? theme.road : p::Shade(theme.road, 0.05f);
-                }));
-    AddFlatMesh(track, "RoadEdge",
-                Strip("RoadEdge", path, kRoadHalfWidth - 0.3f, kRoadHalfWidth, 0.03f, [&](int) { return edge; }));
-    const auto kerb = [&](int i) { return (i / 2) % 2 ? theme.kerb : p::kCream; };
-    AddFlatMesh(track, "KerbRight", Strip("Kerb", path, kRoadHalfWidth, kRoadHalfWidth + kKerbWidth, 0.035f, kerb));
-    AddFlatMesh(track, "KerbLeft", Strip("Kerb", path, -kRoadHalfWidth - kKerbWidth, -kRoadHalfWidth, 0.035f, kerb));
-    // The finish line: a chequered band across the road at the path's start.
-    AddFlatMesh(track, "FinishLine", [&] {
-        auto mesh = std::make_shared<Mesh>("FinishLine");
-        std::vector<std::uint32_t> indices;
-        for (int row = 0; row < 2; ++row) {
-            for (int cell = 0; cell < 12; ++cell) {
-                const float x0 = -kRoadHalfWidth + cell, z0 = 8 + row * 1.f;
-                const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-                mesh->positions.insert(
-                    mesh->positions.end(),
-                    {{x0, 0.04f, z0}, {x0, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0 + 1}, {x0 + 1, 0.04f, z0}});
-                const Color color = (row + cell) % 2 ? p::kInk : p::kCream;
-                mesh->colors.insert(mesh->colors.end(), 4, color);
-                indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
-        }
-        mesh->sub_meshes.push_back(std::move(indices));
-        mesh->normals.assign(mesh->positions.size(), kUp);
-        mesh->RecalculateBounds();
-        return mesh;
-    }());
-
-    // Cones along both sides, just off the kerbs.
-    Object& cones = track.AddChild("Cones");
-    auto& spawner = cones.Add<game::RaceTrackObjectSpawner>();
-    spawner.follow_object = &track.AddChild("SpawnerFollow");
-    spawner.spawn_object = Templates::Load("Race/TrackCone");
-    spawner.spawn_step = 9;
-    spawner.distance_from_centre = kRoadHalfWidth + kKerbWidth + 0.6f;
-    spawner.path_creator = &path;
-    spawner.RunSpawner();
-
-    ScatterScenery(track, path, index);
-    PlacePickups(track, path, path_race);
-    return track;
-}
 
 // Karts pass through each other: a bump at speed could roll one over for good.
 const Layer& RaceCarLayer() {
@@ -400,30 +150,16 @@ GraphRef CountdownGraph() {
     return graph;
 }
 
-Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
-
 void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Object& camera) {
     kit::Screen screen(NewObject("RaceScreen"));
     BuildPickupControls(manager, screen, camera);
 
     // Place and laps, top left.
-    kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
-    manager.m_placeTextCont = &places.object();
-    kit::Widget card = places.Panel({.place = {.anchor = {0, 1}, .size = {220, 150}}, .pop_in = false});
-    kit::Widget place = card.Label("1", {.place = {.anchor = {0, 0.5f}, .position = {26, 14}, .size = {90, 100}},
-                                         .size = 84,
-                                         .color = kit::widget_colors::kInk,
-                                         .alignment = Alignment::MiddleRight});
-    kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
-                                           .size = 38,
-                                           .alignment = Alignment::MiddleLeft});
-    kit::Widget laps =
-        card.Label("1/2", {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
-    place.object().name = "PlaceText";
-    laps.object().name = "LapText";
-    manager.place_text = &TextOf(place);
-    manager.place_end_text = &TextOf(suffix);
-    manager.lap_text = &TextOf(laps);
+    const PlaceCard card = BuildPlaceCard(screen, "1/2");
+    manager.m_placeTextCont = card.container;
+    manager.place_text = card.place;
+    manager.place_end_text = card.suffix;
+    manager.lap_text = card.laps;
 
     // The minimap, top right, beside the HUD's pause button.
     constexpr float kMapRight = -(hud_layout::kMargin + hud_layout::kButton + hud_layout::kGap);
@@ -556,9 +292,9 @@ void BuildRaceMinigame() {
 
     Object& tracks = NewObject("Tracks");
     for (int index = 0; index < kTrackCount; ++index) {
-        Ref<BezierPath> path;
-        manager.tracks_object.push_back(&BuildTrack(tracks, index, path));
-        manager.track_paths.push_back(path);
+        Object& track = BuildThemedTrack(tracks, index, true);
+        manager.tracks_object.push_back(&track);
+        manager.track_paths.push_back(track.Get<BezierPath>());
     }
 
     manager.player_car = NewPlaceholder();
@@ -599,13 +335,6 @@ const kit::ShowcaseScreen kRaceHudShowcase{"race-hud", [] {
 
 namespace race {
 
-Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
-    Ref<BezierPath> path;
-    return BuildTrack(tracks, index, path, path_race);
-}
-
-GraphRef RaceCountdownGraph() { return CountdownGraph(); }
-
 // The guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
 game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
     Object& holder = NewObject(name + "Guide");
@@ -637,6 +366,26 @@ kit::Widget BuildCountdown(kit::Screen& screen) {
     kit::AddAnimator(countdown.object(), CountdownGraph());
     countdown.object().Add<game::TimerSounds>();
     return countdown;
+}
+
+PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text) {
+    kit::Widget places = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {300, 170}}, "PlaceCont");
+    kit::Widget card = places.Panel({.place = {.anchor = {0, 1}, .size = {220, 150}}, .pop_in = false});
+    kit::Widget place = card.Label("1", {.place = {.anchor = {0, 0.5f}, .position = {26, 14}, .size = {90, 100}},
+                                         .size = 84,
+                                         .color = kit::widget_colors::kInk,
+                                         .alignment = Alignment::MiddleRight});
+    kit::Widget suffix = card.Label("st", {.place = {.anchor = {0, 0.5f}, .position = {118, 34}, .size = {80, 50}},
+                                           .size = 38,
+                                           .alignment = Alignment::MiddleLeft});
+    kit::Widget laps =
+        card.Label(laps_text, {.place = {.anchor = {0.5f, 0}, .position = {0, 10}, .size = {200, 44}}, .size = 30});
+    place.object().name = "PlaceText";
+    laps.object().name = "LapText";
+    const auto text_of = [](const kit::Widget& widget) {
+        return &*widget.object().GetInChildren<Text>(Search::IncludeInactive);
+    };
+    return {&places.object(), text_of(place), text_of(suffix), text_of(laps)};
 }
 
 kit::Widget BuildScoreRow(kit::Widget& board, int row) {

@@ -13,6 +13,9 @@
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class Text;
+}
 namespace kit {
 class Screen;
 class Widget;
@@ -28,6 +31,7 @@ class CarRaceGuide;
 namespace content::race {
 
 inline constexpr float kRoadHalfWidth = 6;
+inline constexpr float kGroundReach = 150;  // the races' ground, each way from the origin
 inline constexpr int kTrackCount = 6;
 inline constexpr int kLaps = 2;
 
@@ -46,8 +50,6 @@ engine::Vec3 GridSlot(int slot);
 // A track's road, kerbs, finish line, themed scenery and pickups under `tracks`; the track object carries its
 // BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race.
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
-// The "3, 2, 1, Go!" of the labels "Three", "Two", "One" and "Go", with the clip event "StartRace" on the last beat.
-engine::GraphRef RaceCountdownGraph();
 
 // A car's guide on a track path (the caller sets the path), named after the car.
 game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> body);
@@ -56,6 +58,12 @@ game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> bo
 kit::Widget BuildSteeringHint(kit::Screen& screen);
 // The countdown, big in the middle, with its animator and ticks; the scene adds what starts its race.
 kit::Widget BuildCountdown(kit::Screen& screen);
+// The place and laps card, top left; the race shows its place, place suffix and laps in its texts.
+struct PlaceCard {
+    engine::Object* container;
+    engine::Text *place, *suffix, *laps;
+};
+PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text);
 // One row of a finish panel's scoreboard, on its plate.
 kit::Widget BuildScoreRow(kit::Widget& board, int row);
 

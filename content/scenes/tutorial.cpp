@@ -51,9 +51,7 @@ constexpr int kGoOutside = 5;
 const kit::Model& Garden() {
     static const kit::Model model = [] {
         kit::Model m("TutorialGarden", 91);
-        m.tilt = 0;
-        m.crook = 0;
-        m.ground_fade = 0;
+        m.LieFlat();
         kit::PartBuilder& lawn = m.Part("");
         lawn.Ellipsoid({kGardenRadius + 6, 0.04f, kGardenRadius + 6}, 40).Color(p::kGrassDark).NoShadows();
         lawn.Ellipsoid({kGardenRadius + 0.3f, 0.06f, kGardenRadius + 0.3f}, 40).Color(p::kGrass).NoShadows();

@@ -47,66 +47,74 @@ std::vector<Layer> Bubbles(float length, float base_hz, int count) {
     return layers;
 }
 
-struct Recipe {
-    const char* name;
-    SoundRecipe (*make)();
+// Each clip of the bath's sounds, by the name it has in the library.
+struct BathClip {
+    game::Clip game::BathSounds::*clip;
+    NamedRecipe recipe;
 };
 
-const Recipe kRecipes[] = {
-    {"bath_water_in",
-     [] {
-         return WithRoom({Water(700, 1400, 0.7f), Blip(500, 0.05f, 0.3f), Blip(650, 0.3f, 0.3f)});
-     }},
-    {"bath_water_loop", [] { return WithRoom({Water(900, 900, 2.0f, 0, 0.45f, 11)}, 0.15f); }},
-    {"bath_water_out",
-     [] {
-         return WithRoom({Water(1200, 400, 0.8f, 0, 0.7f, 13), Blip(300, 0.6f, 0.4f)});
-     }},
-    {"bath_jump_out",
-     [] {
-         std::vector<Layer> layers = {Water(1500, 600, 0.15f, 0, 0.6f, 17)};
-         layers.push_back({.source = Tone{.wave = Wave::Sine},
-                           .pitch = {.hz = 160, .to_hz = 90},
-                           .envelope = {.attack = 0.003f, .decay = 0.12f, .curve = 3},
-                           .start = 0.12f,
-                           .length = 0.08f,
-                           .gain = 0.7f});
-         return WithRoom(std::move(layers), 0.1f);
-     }},
-    {"bath_bubbles", [] { return WithRoom(Bubbles(1.6f, 700, 14), 0.25f); }},
-    {"bath_sponge",
-     [] {
-         return WithRoom({Water(2400, 1800, 0.25f, 0, 0.35f, 19), Water(2200, 2800, 0.25f, 0.4f, 0.35f, 23)}, 0.1f);
-     }},
-    {"bath_shower", [] { return WithRoom({Water(3200, 3000, 2.0f, 0, 0.4f, 29)}, 0.2f); }},
-    {"wc_lid",
-     [] {
-         return WithRoom({{.source = Tone{.wave = Wave::Triangle},
-                           .pitch = {.hz = 520, .to_hz = 300},
-                           .envelope = {.attack = 0.002f, .decay = 0.08f, .curve = 4},
-                           .length = 0.04f,
-                           .gain = 0.6f}},
-                         0.15f);
-     }},
-    {"wc_action",
-     [] {
-         return WithRoom({Blip(420, 0, 0.5f), Blip(560, 0.12f, 0.4f)}, 0.15f);
-     }},
-    {"wc_flush",
-     [] {
-         std::vector<Layer> layers = {Water(600, 1800, 0.5f, 0, 0.8f, 31), Water(1800, 500, 0.6f, 0.45f, 0.7f, 37)};
-         for (Layer& bubble : Bubbles(0.5f, 500, 5)) {
-             bubble.start += 0.7f;
-             layers.push_back(bubble);
-         }
-         return WithRoom(std::move(layers), 0.3f);
-     }},
+const BathClip kClips[] = {
+    {&game::BathSounds::bath_water_in,
+     {"bath_water_in",
+      [] {
+          return WithRoom({Water(700, 1400, 0.7f), Blip(500, 0.05f, 0.3f), Blip(650, 0.3f, 0.3f)});
+      }}},
+    {&game::BathSounds::bath_water_loop,
+     {"bath_water_loop", [] { return WithRoom({Water(900, 900, 2.0f, 0, 0.45f, 11)}, 0.15f); }}},
+    {&game::BathSounds::bath_water_out,
+     {"bath_water_out",
+      [] {
+          return WithRoom({Water(1200, 400, 0.8f, 0, 0.7f, 13), Blip(300, 0.6f, 0.4f)});
+      }}},
+    {&game::BathSounds::bath_jump_out,
+     {"bath_jump_out",
+      [] {
+          std::vector<Layer> layers = {Water(1500, 600, 0.15f, 0, 0.6f, 17)};
+          layers.push_back({.source = Tone{.wave = Wave::Sine},
+                            .pitch = {.hz = 160, .to_hz = 90},
+                            .envelope = {.attack = 0.003f, .decay = 0.12f, .curve = 3},
+                            .start = 0.12f,
+                            .length = 0.08f,
+                            .gain = 0.7f});
+          return WithRoom(std::move(layers), 0.1f);
+      }}},
+    {&game::BathSounds::bath_bubbles, {"bath_bubbles", [] { return WithRoom(Bubbles(1.6f, 700, 14), 0.25f); }}},
+    {&game::BathSounds::bath_sponge,
+     {"bath_sponge",
+      [] {
+          return WithRoom({Water(2400, 1800, 0.25f, 0, 0.35f, 19), Water(2200, 2800, 0.25f, 0.4f, 0.35f, 23)}, 0.1f);
+      }}},
+    {&game::BathSounds::bath_shower,
+     {"bath_shower", [] { return WithRoom({Water(3200, 3000, 2.0f, 0, 0.4f, 29)}, 0.2f); }}},
+    {&game::BathSounds::wc_lid,
+     {"wc_lid",
+      [] {
+          return WithRoom({{.source = Tone{.wave = Wave::Triangle},
+                            .pitch = {.hz = 520, .to_hz = 300},
+                            .envelope = {.attack = 0.002f, .decay = 0.08f, .curve = 4},
+                            .length = 0.04f,
+                            .gain = 0.6f}},
+                          0.15f);
+      }}},
+    {&game::BathSounds::wc_action,
+     {"wc_action",
+      [] {
+          return WithRoom({Blip(420, 0, 0.5f), Blip(560, 0.12f, 0.4f)}, 0.15f);
+      }}},
+    {&game::BathSounds::wc_flush,
+     {"wc_flush",
+      [] {
+          std::vector<Layer> layers = {Water(600, 1800, 0.5f, 0, 0.8f, 31), Water(1800, 500, 0.6f, 0.45f, 0.7f, 37)};
+          for (Layer& bubble : Bubbles(0.5f, 500, 5)) {
+              bubble.start += 0.7f;
+              layers.push_back(bubble);
+          }
+          return WithRoom(std::move(layers), 0.3f);
+      }}},
 };
 
 const bool kRegistered = [] {
-    for (const Recipe& recipe : kRecipes) {
-        SoundLibrary::Add(recipe.name, [make = recipe.make] { return ToPcm(Render(make())); });
-    }
+    for (const BathClip& clip : kClips) AddToLibrary(clip.recipe);
     return true;
 }();
 
@@ -114,17 +122,7 @@ const bool kRegistered = [] {
 
 game::BathSounds& AddBathSounds(engine::Object& soundtrack) {
     auto& bath = soundtrack.AddChild("BathSounds").Add<game::BathSounds>();
-    const auto clip = [](const char* name) { return SoundLibrary::Clip(name); };
-    bath.bath_water_in = clip("bath_water_in");
-    bath.bath_water_loop = clip("bath_water_loop");
-    bath.bath_water_out = clip("bath_water_out");
-    bath.bath_jump_out = clip("bath_jump_out");
-    bath.bath_bubbles = clip("bath_bubbles");
-    bath.bath_sponge = clip("bath_sponge");
-    bath.bath_shower = clip("bath_shower");
-    bath.wc_lid = clip("wc_lid");
-    bath.wc_action = clip("wc_action");
-    bath.wc_flush = clip("wc_flush");
+    for (const BathClip& clip : kClips) bath.*clip.clip = SoundLibrary::Clip(clip.recipe.name);
     return bath;
 }
 

@@ -147,14 +147,7 @@ SoundRecipe Cheer() {
     return recipe;
 }
 
-engine::Pcm Make(const SoundRecipe& recipe) { return ToPcm(Render(recipe)); }
-
-struct Effect {
-    const char* name;
-    SoundRecipe (*recipe)();
-};
-
-const Effect kEffects[] = {
+const NamedRecipe kEffects[] = {
     {"char_pickup_1",
      [] {
          return Of({Glide(380, 720, 0.12f, 0, Wave::Triangle), Click(0, 2600, 0.3f)});
@@ -445,15 +438,10 @@ const Effect kEffects[] = {
      }},
 };
 
-struct Registration {
-    Registration() {
-        for (const Effect& effect : kEffects) {
-            SoundLibrary::Add(effect.name, [recipe = effect.recipe] { return Make(recipe()); });
-        }
-    }
-};
-
-const Registration kRegistration;
+const bool kRegistered = [] {
+    for (const NamedRecipe& effect : kEffects) AddToLibrary(effect);
+    return true;
+}();
 
 }  // namespace
 

@@ -86,11 +86,6 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (!machine || !machine->Set(name, ParameterType::Float, value)) WarnParameter("float", name);
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    auto& machine = Runtime().machine;
-    if (!machine || !machine->Set(name, ParameterType::Int, static_cast<float>(value))) WarnParameter("int", name);
-}
-
 bool Animator::GetBool(std::string_view name) const {
     const auto& machine = Runtime().machine;
     const std::optional<float> value = machine ? machine->Get(name, ParameterType::Bool) : std::nullopt;
@@ -103,13 +98,6 @@ float Animator::GetFloat(std::string_view name) const {
     const std::optional<float> value = machine ? machine->Get(name, ParameterType::Float) : std::nullopt;
     if (!value) WarnParameter("float", name);
     return value.value_or(0);
-}
-
-int Animator::GetInteger(std::string_view name) const {
-    const auto& machine = Runtime().machine;
-    const std::optional<float> value = machine ? machine->Get(name, ParameterType::Int) : std::nullopt;
-    if (!value) WarnParameter("int", name);
-    return static_cast<int>(value.value_or(0));
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -192,11 +180,6 @@ int Animator::LayerCount() const {
 int Animator::LayerIndex(std::string_view name) const {
     const auto& machine = Runtime().machine;
     return machine ? machine->graph().LayerIndex(name) : -1;
-}
-
-float Animator::LayerWeight(int layer) const {
-    const auto& machine = Runtime().machine;
-    return machine ? machine->Weight(layer) : 0.f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {

@@ -58,10 +58,8 @@ public:
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     void SetFloat(std::string_view name, float value);
-    void SetInteger(std::string_view name, int value);
     bool GetBool(std::string_view name) const;  // also whether a trigger is set
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
 
     // Jumps to a state at once, ending any cross-fade. A layer of -1 takes the first layer that has the state. With
@@ -85,7 +83,6 @@ public:
 
     int LayerCount() const;
     int LayerIndex(std::string_view name) const;  // -1 when there is none
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     // Finds the targets again, after children were added or renamed. Keeps the state and the rest values of targets

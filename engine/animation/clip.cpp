@@ -22,11 +22,6 @@ Clip& Clip::SetLength(float seconds) {
     return *this;
 }
 
-Clip& Clip::SetLoop(bool loop) {
-    loop_ = loop;
-    return *this;
-}
-
 Clip& Clip::Key(std::string path, Channel channel, Curve curve, Interpolation interpolation) {
     if (curve.keys().empty()) return *this;
     content_length_ = std::max(content_length_, curve.keys().back().time);

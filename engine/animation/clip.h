@@ -86,7 +86,6 @@ public:
     static constexpr float kMinLength = 1.f / 60;
 
     Clip& SetLength(float seconds);
-    Clip& SetLoop(bool loop);
 
     // An empty curve keys nothing, so vector channels may key only some axes.
     Clip& Key(std::string path, Channel channel, Curve curve, Interpolation interpolation = Interpolation::Cubic);

@@ -127,10 +127,6 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smooth_time, float delta_time) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smooth_time, delta_time);
-}
-
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float Length(Vec3 v) { return std::sqrt(SquaredLength(v)); }
 float SquaredLength(Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
@@ -154,9 +150,7 @@ Vec3 ClampLength(Vec3 v, float max_length) {
     return length > max_length && length > 0 ? v * (max_length / length) : v;
 }
 
-Vec3 WithX(Vec3 v, float x) { return {x, v.y, v.z}; }
 Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
-Vec3 WithZ(Vec3 v, float z) { return {v.x, v.y, z}; }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 

@@ -49,7 +49,6 @@ float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float max_delta);
 // Damped follow that arrives in about smooth_time seconds; `velocity` is the caller's to keep between calls.
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time);
-float SmoothDampAngle(float current, float target, float& velocity, float smooth_time, float delta_time);
 
 float Length(Vec2 v);
 float Length(Vec3 v);
@@ -61,9 +60,7 @@ Vec3 Cross(Vec3 a, Vec3 b);
 Vec2 Normalized(Vec2 v);  // zero when shorter than 1e-5
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float max_length);
-Vec3 WithX(Vec3 v, float x);
 Vec3 WithY(Vec3 v, float y);
-Vec3 WithZ(Vec3 v, float z);
 Vec2 Lerp(Vec2 a, Vec2 b, float t);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
 Vec3 Slerp(Vec3 a, Vec3 b, float t);

@@ -72,11 +72,4 @@ Vec3 BezierSpline::PointOnSegment(int segment, float t) const {
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
 
-Vec3 BezierSpline::TangentOnSegment(int segment, float t) const {
-    const Vec3 p0 = Point(3 * segment), p1 = Point(3 * segment + 1), p2 = Point(3 * segment + 2);
-    const Vec3 p3 = Point(3 * segment + 3);
-    const float u = 1 - t;
-    return 3 * u * u * (p1 - p0) + 6 * u * t * (p2 - p1) + 3 * t * t * (p3 - p2);
-}
-
 }  // namespace engine

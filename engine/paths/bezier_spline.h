@@ -31,7 +31,6 @@ public:
 
     // t in 0..1 along one segment.
     Vec3 PointOnSegment(int segment, float t) const;
-    Vec3 TangentOnSegment(int segment, float t) const;  // not normalised; may be zero
 
     const std::vector<Vec3>& points() const { return points_; }
 

@@ -94,8 +94,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     body.activate();
 }
 
-void Rigidbody::AddRelativeForce(Vec3 local_force, ForceMode mode) { AddForce(Rotation() * local_force, mode); }
-
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     btRigidBody& body = Simulated(*this);
     if (body.isKinematicObject() || torque == kZero) return;
@@ -129,15 +127,5 @@ bool Rigidbody::IsSleeping() const {
     const BodyRecord& record = PhysicsWorld::Ready(*this);
     return record.in_world && record.body->getActivationState() == ISLAND_SLEEPING;
 }
-
-void Rigidbody::Sleep() {
-    btRigidBody& body = Simulated(*this);
-    if (body.isKinematicObject()) return;
-    body.setLinearVelocity(btVector3(0, 0, 0));
-    body.setAngularVelocity(btVector3(0, 0, 0));
-    body.setActivationState(ISLAND_SLEEPING);
-}
-
-void Rigidbody::WakeUp() { Simulated(*this).activate(true); }
 
 }  // namespace engine

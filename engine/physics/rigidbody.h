@@ -77,14 +77,11 @@ public:
 
     // Ignored on kinematic bodies. Forces last one step; impulses and velocity changes act at once.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 local_force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);  // newton metres about world axes
     void AddForceAtPosition(Vec3 force, Vec3 world_point, ForceMode mode = ForceMode::Force);
 
     // A body sleeps when it has rested for a while, and wakes when touched, pushed or moved.
     bool IsSleeping() const;
-    void Sleep();
-    void WakeUp();
 
 private:
     friend class PhysicsWorld;

@@ -348,10 +348,6 @@ HttpRequestId Http::Post(std::string url, std::string body, std::string content_
                 std::move(done));
 }
 
-HttpRequestId Http::PostForm(std::string url, HttpHeaders fields, Done done) {
-    return Send({.method = HttpMethod::Post, .url = std::move(url), .form = std::move(fields)}, std::move(done));
-}
-
 void Http::Cancel(HttpRequestId id) {
     if (!waiting.contains(id)) return;
     client().Cancel(id);

@@ -76,7 +76,6 @@ public:
     static HttpRequestId Send(HttpRequest request, Done done);
     static HttpRequestId Get(std::string url, Done done);
     static HttpRequestId Post(std::string url, std::string body, std::string content_type, Done done);
-    static HttpRequestId PostForm(std::string url, HttpHeaders fields, Done done);
 
     // The callback then gets Cancelled in the next frame; harmless for a finished request.
     static void Cancel(HttpRequestId id);

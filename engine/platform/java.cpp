@@ -86,12 +86,6 @@ JavaValue Java::GetStatic(std::string_view class_name, std::string_view field) {
     return found->second;
 }
 
-void Java::SetStatic(std::string_view class_name, std::string_view field, JavaValue value) {
-    const auto definition = FindClass(class_name);
-    const std::lock_guard lock(registry_mutex);
-    definition->static_fields.insert_or_assign(std::string(field), std::move(value));
-}
-
 JavaRef Java::New(std::string_view class_name, const JavaArgs& args) {
     const auto definition = FindClass(class_name);
     if (definition->constructor) {

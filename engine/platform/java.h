@@ -144,7 +144,6 @@ public:
         return JavaAs<R>(CallStatic(class_name, method, args));
     }
     static JavaValue GetStatic(std::string_view class_name, std::string_view field);
-    static void SetStatic(std::string_view class_name, std::string_view field, JavaValue value);
     static JavaRef New(std::string_view class_name, const JavaArgs& args = {});
 
     // Calls an instance method of the class's registered methods: what JavaObject::Call does by default.

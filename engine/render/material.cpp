@@ -68,8 +68,6 @@ Color Material::GetColor(std::string_view parameter, Color fallback) const {
     return Find(colors_, parameter, fallback);
 }
 
-bool Material::HasColor(std::string_view parameter) const { return colors_.contains(parameter); }
-
 void Material::SetTexture(std::string_view parameter, std::shared_ptr<const Texture> texture) {
     Put(textures_, parameter, std::move(texture));
     ++version_;

@@ -54,7 +54,6 @@ public:
     bool HasFloat(std::string_view parameter) const;
     void SetColor(std::string_view parameter, Color value);
     Color GetColor(std::string_view parameter, Color fallback = {}) const;
-    bool HasColor(std::string_view parameter) const;
     void SetTexture(std::string_view parameter, std::shared_ptr<const Texture> texture);
     std::shared_ptr<const Texture> GetTexture(std::string_view parameter) const;
 

@@ -253,15 +253,8 @@ float Font::LineHeight(int pixel_size) const {
     return static_cast<float>(impl_->text->height) * pixel_size / impl_->text->units_per_EM;
 }
 
-bool Font::HasGlyph(char32_t character) const {
-    return FT_Get_Char_Index(impl_->text.get(), character) != 0 ||
-           (impl_->emoji && FT_Get_Char_Index(impl_->emoji.get(), character) != 0);
-}
-
 const std::shared_ptr<const Texture>& Font::SolidPage() const { return impl_->solid_page; }
 
 Vec2 Font::SolidUv() const { return Vec2(kGap + kSolid / 2.f) / static_cast<float>(kPageSize); }
-
-int Font::PageCount() const { return static_cast<int>(impl_->alpha_pages.size() + impl_->colour_pages.size()); }
 
 }  // namespace engine

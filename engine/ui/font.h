@@ -39,9 +39,6 @@ public:
     float Ascender(int pixel_size) const;
     float Descender(int pixel_size) const;  // negative, below the baseline
     float LineHeight(int pixel_size) const;
-    bool HasGlyph(char32_t character) const;  // in the face or its fallback
-
-    int PageCount() const;
 
     // A fully covered texel of the first text page, so that plain shapes can be drawn in the same batches as text.
     const std::shared_ptr<const Texture>& SolidPage() const;

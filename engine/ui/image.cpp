@@ -206,12 +206,6 @@ RawImage& RawImage::SetTexture(std::shared_ptr<const Texture> texture) {
     return *this;
 }
 
-RawImage& RawImage::SetUvRect(const Rect& uv) {
-    uv_ = uv;
-    MarkChanged();
-    return *this;
-}
-
 void RawImage::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     out.UseTexture(texture_);
     out.AddQuad(LocalRect(), uv_, DrawColor());

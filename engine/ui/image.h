@@ -69,7 +69,6 @@ class RawImage final : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
     RawImage& SetTexture(std::shared_ptr<const Texture> texture);
-    RawImage& SetUvRect(const Rect& uv);
 
     void Populate(UiGeometry& out, float pixels_per_unit) const override;
 

@@ -115,8 +115,6 @@ const Mat4& RectTransform::ToCanvas() const {
     return to_canvas_;
 }
 
-Rect RectTransform::CanvasRect() const { return CanvasLayout::Bounds(ToCanvas(), LocalRect()); }
-
 Rect RectTransform::ScreenRect() const {
     const Ref<Canvas> canvas = GetCanvas();
     if (!canvas) return {};

@@ -50,7 +50,6 @@ public:
     Vec2 Size() const { return LocalRect().Size(); }
     // From its own units to the canvas's, and the bounds of its rectangle there.
     const Mat4& ToCanvas() const;
-    Rect CanvasRect() const;
     // Bounds in screen pixels; for a world-space canvas through the main camera.
     Rect ScreenRect() const;
     // A screen point in its own units, where the pointer's ray meets its plane; nothing when it misses.

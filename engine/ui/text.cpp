@@ -37,11 +37,6 @@ Text& Text::SetAlignment(Alignment alignment) {
     return Changed();
 }
 
-Text& Text::SetFont(std::shared_ptr<Font> font) {
-    font_ = std::move(font);
-    return Changed();
-}
-
 Font& Text::GetFont() const { return font_ ? *font_ : *Font::Default(); }
 
 float Text::PreferredWidth() const {

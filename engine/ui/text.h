@@ -22,7 +22,6 @@ public:
     Text& SetStyle(const TextStyle& style);
     Text& SetSize(float size);
     Text& SetAlignment(Alignment alignment);
-    Text& SetFont(std::shared_ptr<Font> font);
     Font& GetFont() const;
 
     // Unwrapped width, and the height when wrapped at the rectangle's width (or at `width`).

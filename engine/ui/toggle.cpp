@@ -16,15 +16,6 @@ std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllOff() {
-    const bool allowed = allow_switch_off;
-    allow_switch_off = true;
-    for (const Ref<Toggle>& toggle : std::vector<Ref<Toggle>>(toggles_)) {
-        if (toggle) toggle->SetIsOn(false);
-    }
-    allow_switch_off = allowed;
-}
-
 void ToggleGroup::Register(Toggle& toggle) {
     std::erase_if(toggles_, [](const Ref<Toggle>& known) { return !known; });
     if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(&toggle)) == toggles_.end())

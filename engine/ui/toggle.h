@@ -16,7 +16,6 @@ public:
 
     bool AnyOn() const;
     std::vector<Ref<Toggle>> ActiveToggles() const;
-    void SetAllOff();
 
 private:
     friend class Toggle;

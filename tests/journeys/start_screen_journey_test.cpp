@@ -9,9 +9,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kCharacterSelection = 2;
-
 class StartScreenJourney : public Journey {
 protected:
     // The start screen is up and its button can be tapped (the loader may come first).

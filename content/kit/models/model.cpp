@@ -143,10 +143,6 @@ PartBuilder& PartBuilder::SolidBox(Vec3 center, Vec3 size) {
     colliders_.push_back({ColliderHint::Kind::Box, center, size});
     return *this;
 }
-PartBuilder& PartBuilder::SolidSphere(Vec3 center, float radius) {
-    colliders_.push_back({ColliderHint::Kind::Sphere, center, {radius, 0, 0}});
-    return *this;
-}
 PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
     colliders_.push_back({ColliderHint::Kind::Capsule, base + Vec3{0, height / 2, 0}, {radius, height, 0}});
     return *this;
@@ -155,6 +151,13 @@ PartBuilder& PartBuilder::SolidCapsule(Vec3 base, float radius, float height) {
 // ---- Model
 
 Model::Model(std::string name, std::uint32_t seed) : name_(std::move(name)), seed_(seed) {}
+
+Model& Model::LieFlat() {
+    ground_fade = 0;
+    crook = 0;
+    tilt = 0;
+    return *this;
+}
 
 PartBuilder& Model::Part(const std::string& path) {
     for (PartBuilder& part : parts_) {

@@ -83,7 +83,6 @@ public:
     PartBuilder& NoShadows();
     // Solids for physics, in model space, on the part's object: static unless a Rigidbody is added above them.
     PartBuilder& SolidBox(Vec3 center, Vec3 size);
-    PartBuilder& SolidSphere(Vec3 center, float radius);
     PartBuilder& SolidCapsule(Vec3 base, float radius, float height);  // upright, standing on `base`
 
     const std::string& path() const { return path_; }
@@ -128,6 +127,8 @@ public:
     float crook = 0.01f;              // metres of wobble on every piece
     float tilt = 1.5f;                // degrees of seeded lean on every piece
     float flatness = 0.45f;           // of the facets, 0 smooth to 1 flat
+    // For ground cover: no lean, wobble or darkening, so that layers a few centimetres apart stay apart.
+    Model& LieFlat();
 
     const std::string& name() const { return name_; }
     std::uint32_t seed() const { return seed_; }

@@ -17,11 +17,4 @@ float Peak(const Signal& signal) {
     return peak;
 }
 
-float Rms(const Signal& signal) {
-    if (signal.empty()) return 0;
-    double sum = 0;
-    for (float sample : signal) sum += double(sample) * sample;
-    return static_cast<float>(std::sqrt(sum / signal.size()));
-}
-
 }  // namespace kit::synth

@@ -14,7 +14,6 @@ inline int SampleCount(float seconds) { return seconds > 0 ? static_cast<int>(st
 // Adds `from` into `into` starting at sample `at`, growing `into` as needed.
 void MixInto(Signal& into, const Signal& from, int at = 0, float gain = 1);
 float Peak(const Signal& signal);
-float Rms(const Signal& signal);
 inline float DbToGain(float db) { return std::pow(10.f, db / 20); }
 
 }  // namespace kit::synth

@@ -1,5 +1,7 @@
 #include "content/kit/synth/sound_recipe.h"
 
+#include "content/kit/synth/sound_library.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -114,6 +116,10 @@ engine::Pcm ToPcm(Signal mono) { return {.channels = 1, .sample_rate = kSampleRa
 std::shared_ptr<engine::AudioClip> MakeClip(std::string name, SoundRecipe recipe) {
     return engine::AudioClip::Generated(std::move(name),
                                         [recipe = std::move(recipe)] { return ToPcm(Render(recipe)); });
+}
+
+void AddToLibrary(const NamedRecipe& recipe) {
+    SoundLibrary::Add(recipe.name, [make = recipe.make] { return ToPcm(Render(make())); });
 }
 
 }  // namespace kit::synth

@@ -89,4 +89,12 @@ engine::Pcm ToPcm(Signal mono);
 // A clip made on the audio worker when first played.
 std::shared_ptr<engine::AudioClip> MakeClip(std::string name, SoundRecipe recipe);
 
+// A row of a table of the game's named sounds.
+struct NamedRecipe {
+    const char* name;
+    SoundRecipe (*make)();
+};
+// Puts the recipe in the sound library under its name, rendered on the audio worker when first asked for.
+void AddToLibrary(const NamedRecipe& recipe);
+
 }  // namespace kit::synth

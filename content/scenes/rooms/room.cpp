@@ -148,21 +148,11 @@ const kit::Model& Shell(const RoomOptions& options) {
 
 void BuildCamera(const RoomOptions& options) {
     // Looking north over the open front, high enough to see the floor to the back wall.
-    Object& rig = NewObject("CameraRig", {0, 9, -9.3f});
-    rig.SetLocalEuler({42, 0, 0});
-    Object& world = rig.AddChild("WorldCamera");
-    world.tag = "MainCamera";
-    Camera& camera = world.Add<Camera>();
-    camera.orthographic = true;
-    camera.orthographic_size = std::max(options.size.y * 0.56f, options.size.x * 0.3f);
+    Camera& camera =
+        town::BuildPlayerCamera({0, 9, -9.3f}, 42, std::max(options.size.y * 0.56f, options.size.x * 0.3f), 60);
     camera.clear = CameraClear::Color;
     camera.background = p::kGrass;
-    camera.near_plane = game::PlayerCameraController::NEAR_CAMERA_ZOOMED_OUT;
-    camera.far_plane = 60;
-    auto& controller = rig.Add<game::PlayerCameraController>();
-    controller.interior_mode = true;
-    controller.m_camera = &camera;
-    controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(0.05f, 0.12f));
+    camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ using Item = game::PickableItem::ITEM_TYPE;
 const kit::Model& ArrowModel() {
     static const kit::Model model = [] {
         kit::Model m("QuestArrow", 71);
-        m.ground_fade = 0;
-        m.crook = 0;
-        m.tilt = 0;
+        m.LieFlat();
         kit::PartBuilder& arrow = m.Part("");
         const std::vector<Vec2> outline = {{-0.14f, -0.45f}, {0.14f, -0.45f}, {0.14f, 0.02f}, {0.34f, 0.02f},
                                            {0, 0.45f},       {-0.34f, 0.02f}, {-0.14f, 0.02f}};

@@ -40,10 +40,7 @@ constexpr int kFirstFoodId = 6100;
 const kit::Model& Plaza() {
     static const kit::Model model = [] {
         kit::Model m("Plaza", 61);
-        // Flat on the ground: no lean, or half of it would sink into the lawn.
-        m.ground_fade = 0;
-        m.tilt = 0;
-        m.crook = 0;
+        m.LieFlat();  // a lean would sink half of it into the lawn
         kit::PartBuilder& stones = m.Part("");
         stones.Ellipsoid({kPlazaRadius, 0.025f, kPlazaRadius}, 40).Color(p::Lighten(p::kSand, 0.15f)).NoShadows();
         // Rings of paving stones, each a little different.

@@ -15,6 +15,9 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 
+namespace engine {
+class Camera;
+}
 namespace game {
 class InteractableObject;
 }
@@ -44,6 +47,11 @@ engine::Object& Place(const kit::Model& model, std::string_view name, Spot spot)
 
 // The camera rig of a town scene: the world camera looking north and down, with its see-through overlay.
 void BuildCameraRig();
+// The player's camera of any scene: a "CameraRig" at `at`, pitched down by `pitch` degrees, with its
+// PlayerCameraController, and an orthographic "WorldCamera" tagged MainCamera under it that shakes by `shake` (soft,
+// hard) when the controller asks. The caller sets the rest.
+engine::Camera& BuildPlayerCamera(engine::Vec3 at, float pitch, float size, float far_plane,
+                                  engine::Vec2 shake = {0.05f, 0.12f});
 
 // A solid that the player cannot walk through and whose cells the path finder keeps clear of.
 engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);

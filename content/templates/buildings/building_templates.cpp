@@ -294,10 +294,4 @@ std::shared_ptr<Material> PathMaterial(models::PathShape shape) {
     return material;
 }
 
-const std::vector<std::string>& BuildingNames() {
-    static const std::vector<std::string> names = {"Garage",     "FuelStation", "GuestHouse",
-                                                   "FishingHut", "BathHouse",   "Mall"};
-    return names;
-}
-
 }  // namespace content

@@ -15,9 +15,6 @@ class Material;
 
 namespace content {
 
-// The template names under "Buildings/", in the order of the build table.
-const std::vector<std::string>& BuildingNames();
-
 // The path tile's material for one shape, shared.
 std::shared_ptr<engine::Material> PathMaterial(models::PathShape shape);
 

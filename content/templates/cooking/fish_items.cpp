@@ -220,16 +220,6 @@ kit::Model FishModel(const FishKind& kind, bool cooked) { return MakeFish(kind, 
 
 Ref<Object> FishItem(int kind) { return Templates::Load(FishPath(FishKinds()[static_cast<std::size_t>(kind)])); }
 
-const std::vector<CookedPair>& CookedPairs() {
-    static const std::vector<CookedPair> pairs = [] {
-        std::vector<CookedPair> all;
-        for (const FishKind& kind : FishKinds()) all.push_back({FishPath(kind), "MapObjects/Cooked/GrilledFish"});
-        for (const Food& food : kFoods) all.push_back({food.raw, food.cooked});
-        return all;
-    }();
-    return pairs;
-}
-
 Ref<Object> FoodItem(const char* path) { return Templates::Load(path); }
 
 }  // namespace content

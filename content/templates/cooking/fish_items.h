@@ -29,8 +29,6 @@ struct CookedPair {
     std::string raw;     // template path of the raw item
     std::string cooked;  // of what cooking makes of it
 };
-// Every raw food with its cooked form, the fish first (all twelve grill into the same dish).
-const std::vector<CookedPair>& CookedPairs();
 engine::Ref<engine::Object> FoodItem(const char* path);
 
 }  // namespace content

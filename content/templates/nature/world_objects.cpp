@@ -451,10 +451,6 @@ void BuildCrate(Object& root) {
 
 }  // namespace
 
-const char* ButterflyName(int kind) {
-    return kButterflyNames[((kind % kButterflyKinds) + kButterflyKinds) % kButterflyKinds];
-}
-
 Object& PlaceTree(Vec3 at, int id, bool young, float yaw) {
     Object& tree = Instantiate((young ? kYoungTree : kTree).Prototype(), at, Euler(0, yaw, 0));
     tree.name = young ? "YoungTree" : "Tree";

@@ -19,6 +19,5 @@ engine::Object& PlaceButterfly(engine::Vec3 at, int kind);
 engine::Object& PlaceCrate(engine::Vec3 at, float yaw = 0);
 
 constexpr int kButterflyKinds = 14;
-const char* ButterflyName(int kind);
 
 }  // namespace content

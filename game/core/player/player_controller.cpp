@@ -430,7 +430,6 @@ Ref<PickableItem> PlayerController::ReturnPickedItem() const { return m_item; }
 PlayerController::PLAYER_STATE PlayerController::ReturnPlayerState() const { return playerState; }
 Prefab PlayerController::ReturnHeadPrefab() const { return m_headUIPrefab; }
 bool PlayerController::playerMovementIsEnabled() const { return movementEnabled; }
-void PlayerController::SetPlayerMovementIsEnabled(bool enabled) { movementEnabled = enabled; }
 
 Vec3 PlayerController::BodyPosition() const { return m_rigidbody ? m_rigidbody->Position() : object().Position(); }
 

@@ -89,7 +89,6 @@ public:
     PLAYER_STATE ReturnPlayerState() const;
     Prefab ReturnHeadPrefab() const;
     bool playerMovementIsEnabled() const;
-    void SetPlayerMovementIsEnabled(bool enabled);
 
 private:
     void OnStep() override;

@@ -31,8 +31,12 @@ namespace {
 using Scene = SceneList::SCENE_INDEX;
 using Kestrune::SavedData;
 
-GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
-    static GameManager::OnTransitionToSceneDelegate callback;
+int Passed(const Ref<TrackCheckpoints>& tracker) { return tracker ? tracker->GetTotalTrackPoint() : 0; }
+
+}  // namespace
+
+const Callback<>& RaceFinishedInNextScene() {
+    static Callback<> callback;
     if (!callback) {
         callback = [] {
             EventTracker::CallEvent(EventTracker::GameEvent(EventTracker::EVENT_TYPE::RACE_FINISHED, {}));
@@ -41,9 +45,15 @@ GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
     return callback;
 }
 
-int Passed(const Ref<TrackCheckpoints>& tracker) { return tracker ? tracker->GetTotalTrackPoint() : 0; }
-
-}  // namespace
+void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& place_text, engine::Color color) {
+    int place = 0;
+    if (place_text) place = std::atoi(place_text->GetText().c_str());
+    if (!scoreboard || place < 1 || place > scoreboard->ChildCount()) return;
+    Object& row = scoreboard->Child(place - 1);
+    if (row.ChildCount() < 2) return;
+    if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(color);
+    if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
+}
 
 void RaceManager::OnCreate() { itself = this; }
 
@@ -161,15 +171,7 @@ void RaceManager::Finish() {
     if (PauseScreen::itself && PauseScreen::itself->m_toggleButton)
         PauseScreen::itself->m_toggleButton->object().SetActive(false);
 
-    int place = 0;
-    if (place_text) place = std::atoi(place_text->GetText().c_str());
-    if (scoreboard && place >= 1 && place <= scoreboard->ChildCount()) {
-        Object& row = scoreboard->Child(place - 1);
-        if (row.ChildCount() >= 2) {
-            if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(score_color);
-            if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
-        }
-    }
+    MarkThePlayersRow(scoreboard, place_text, score_color);
 }
 
 void RaceManager::ClearRaceAfterFinish() {
@@ -180,7 +182,7 @@ void RaceManager::ClearRaceAfterFinish() {
 
 void RaceManager::LeaveRace() {
     if (GameManager::itself)
-        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::MAIN_MAP), LeaveCallback());
+        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::MAIN_MAP), RaceFinishedInNextScene());
 }
 
 void RaceManager::RestartRace() {

@@ -32,17 +32,6 @@ namespace {
 using Scene = SceneList::SCENE_INDEX;
 using Kestrune::SavedData;
 
-// The leave action's callback, one instance made on first use.
-GameManager::OnTransitionToSceneDelegate& LeaveCallback() {
-    static GameManager::OnTransitionToSceneDelegate callback;
-    if (!callback) {
-        callback = [] {
-            EventTracker::CallEvent(EventTracker::GameEvent(EventTracker::EVENT_TYPE::RACE_FINISHED, {}));
-        };
-    }
-    return callback;
-}
-
 float TotalDistance(const Ref<CarController>& car) {
     return car && car->race_guide ? car->race_guide->GetTotalDistanceTravelled() : 0;
 }
@@ -179,15 +168,7 @@ void NewRaceManager::Finish() {
     if (cinema_selfie_camera) cinema_selfie_camera->priority = 1;
     if (cinema_camera) cinema_camera->priority = 0;
 
-    int place = 0;
-    if (place_text) place = std::atoi(place_text->GetText().c_str());
-    if (scoreboard && place >= 1 && place <= scoreboard->ChildCount()) {
-        Object& row = scoreboard->Child(place - 1);
-        if (row.ChildCount() >= 2) {
-            if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(score_color);
-            if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
-        }
-    }
+    MarkThePlayersRow(scoreboard, place_text, score_color);
 }
 
 void NewRaceManager::NextRace() {
@@ -200,7 +181,7 @@ void NewRaceManager::NextRace() {
 
 void NewRaceManager::LeaveRace() {
     if (GameManager::itself)
-        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::CAR_SELECTION), LeaveCallback());
+        GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::CAR_SELECTION), RaceFinishedInNextScene());
 }
 
 Ref<engine::Rigidbody> NewRaceManager::GetAheadRigidbody(Ref<CarController> car) {

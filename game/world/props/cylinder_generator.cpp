@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace game {
 
@@ -70,6 +71,16 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<engine::Mesh>& mesh, std::spa
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     mesh->MarkChanged();
+}
+
+void CylinderGenerator::ShowTube(const Ref<engine::MeshRenderer>& renderer, std::shared_ptr<engine::Mesh>& mesh,
+                                 std::span<const Vec3> points, int resolutionU, float thickness) {
+    CreateMesh(mesh, points, resolutionU, thickness);
+    if (!renderer) return;
+    Object& holder = renderer->object();
+    holder.SetPosition({});
+    holder.SetRotation({});
+    renderer->mesh = mesh;
 }
 
 }  // namespace game

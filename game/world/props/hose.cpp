@@ -60,13 +60,6 @@ void Hose::ConstrainConnections() {
     }
 }
 
-void Hose::OnLateUpdate() {
-    CylinderGenerator::CreateMesh(mesh, points, cylinderResolution, meshThickness);
-    if (!meshFilter) return;
-    Object& holder = meshFilter->object();
-    holder.SetPosition({});
-    holder.SetRotation({});
-    meshFilter->mesh = mesh;
-}
+void Hose::OnLateUpdate() { CylinderGenerator::ShowTube(meshFilter, mesh, points, cylinderResolution, meshThickness); }
 
 }  // namespace game

@@ -76,12 +76,7 @@ void WaterStream::OnUpdate() {
 }
 
 void WaterStream::OnLateUpdate() {
-    CylinderGenerator::CreateMesh(mesh, points, cylinderResolution, meshThickness);
-    if (!meshFilter) return;
-    Object& holder = meshFilter->object();
-    holder.SetPosition({});
-    holder.SetRotation({});
-    meshFilter->mesh = mesh;
+    CylinderGenerator::ShowTube(meshFilter, mesh, points, cylinderResolution, meshThickness);
 }
 
 }  // namespace game

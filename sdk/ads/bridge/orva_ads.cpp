@@ -109,7 +109,6 @@ engine::Ref<OrvaAds> OrvaAds::instance() { return Bridge().instance; }
 INativeBridge& OrvaAds::orvaAds() { return *Bridge().bridge; }
 bool OrvaAds::is_initialized() { return Bridge().is_initialized; }
 const CompletionSignal& OrvaAds::initialization_completion() { return Bridge().initialization_completion; }
-void OrvaAds::UseBridge(std::shared_ptr<INativeBridge> bridge) { Bridge().bridge = std::move(bridge); }
 
 void OrvaAds::OnCreate() {
     BridgeState& state = Bridge();

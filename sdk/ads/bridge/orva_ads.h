@@ -96,9 +96,6 @@ public:
     bool OnMessage(const std::string& method, const std::string& text) override;
     void OnCallback(OrvaAdsEvent::EventId id, const std::string& _message);
 
-    // Replaces the platform bridge; for tests and platforms without the Android one.
-    static void UseBridge(std::shared_ptr<INativeBridge> bridge);
-
 private:
     static OrvaAdsEvent ParseEvent(OrvaAdsEvent::EventId _event, const std::string& _message) {
         return OrvaAdsEvent(_event, _message);

@@ -116,10 +116,6 @@ void SingularWrapper::TrackAdFirst24hImpressions(int days, const std::string& co
     }
 }
 
-void SingularWrapper::OnConversionValueUpdated(int value) {
-    engine::Log::Info("Singular updated conversion value to {}", value);
-}
-
 void SingularAdTracking::Init() {
     auto tracker = std::make_shared<SingularAdTracking>();
     AnalyticsHelper::onTrackAdDayImpressionEvents().push_back(tracker);

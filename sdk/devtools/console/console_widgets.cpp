@@ -90,4 +90,15 @@ ScrollList VerticalList(Object& parent, std::string name, float spacing) {
     return list;
 }
 
+Object& Row(Object& parent, std::string name, float height, bool padded) {
+    Object& row = parent.AddChild(std::move(name));
+    RectOf(row).SetSizeDelta({0, height});
+    row.Add<LayoutElement>().SetHeight({.min = height, .preferred = height});
+    LineLayoutOptions options{
+        .spacing = 8, .child_alignment = Alignment::MiddleLeft, .expand_width = false, .expand_height = false};
+    if (padded) options.padding = {4, 4, 2, 2};
+    row.Add<LineLayout>(true).SetOptions(options);
+    return row;
+}
+
 }  // namespace Kestrune::Utils::Debug::Console::Widgets

@@ -43,6 +43,10 @@ struct LabelledButton {
 LabelledButton Button(engine::Object& parent, std::string name, std::string text, float width = 160,
                       float height = kRowHeight);
 
+// A row of a tab that lays its children out left to right at their preferred widths, `height` tall; `padded` keeps
+// them a few units off its edges.
+engine::Object& Row(engine::Object& parent, std::string name, float height, bool padded = true);
+
 engine::TextField& Field(engine::Object& parent, std::string name, std::string placeholder, bool password = false);
 
 struct ScrollList {

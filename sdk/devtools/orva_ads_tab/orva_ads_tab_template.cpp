@@ -22,15 +22,7 @@ constexpr float kRow = 44;  // canvas units
 constexpr Color kDarkText = Color::Hex(0x202020);
 
 Object& Row(Object& parent, std::string name, float height = kRow) {
-    Object& row = parent.AddChild(std::move(name));
-    RectOf(row).SetSizeDelta({0, height});
-    row.Add<LayoutElement>().SetHeight({.min = height, .preferred = height});
-    row.Add<LineLayout>(true).SetOptions({.padding = {4, 4, 2, 2},
-                                          .spacing = 8,
-                                          .child_alignment = Alignment::MiddleLeft,
-                                          .expand_width = false,
-                                          .expand_height = false});
-    return row;
+    return Widgets::Row(parent, std::move(name), height);
 }
 
 Text& Sized(Text& text, float width, float height = kRow) {

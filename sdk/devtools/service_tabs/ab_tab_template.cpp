@@ -17,17 +17,7 @@ namespace {
 
 constexpr float kRow = 44;  // canvas units
 
-Object& Row(Object& parent, std::string name) {
-    Object& row = parent.AddChild(std::move(name));
-    RectOf(row).SetSizeDelta({0, kRow});
-    row.Add<LayoutElement>().SetHeight({.min = kRow, .preferred = kRow});
-    row.Add<LineLayout>(true).SetOptions({.padding = {4, 4, 2, 2},
-                                          .spacing = 8,
-                                          .child_alignment = Alignment::MiddleLeft,
-                                          .expand_width = false,
-                                          .expand_height = false});
-    return row;
-}
+Object& Row(Object& parent, std::string name) { return Widgets::Row(parent, std::move(name), kRow); }
 
 Text& Sized(Text& text, float width) {
     text.object().Add<LayoutElement>().SetWidth({.min = width, .preferred = width}).SetHeight({.preferred = kRow});

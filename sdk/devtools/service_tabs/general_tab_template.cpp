@@ -28,14 +28,7 @@ void BuildHitbox(Object& root) {
 
 const Template kHitbox{"Kestrune/Console/Hitbox", BuildHitbox};
 
-Object& Row(Object& parent, std::string name) {
-    Object& row = parent.AddChild(std::move(name));
-    RectOf(row).SetSizeDelta({0, kRow});
-    row.Add<LayoutElement>().SetHeight({.min = kRow, .preferred = kRow});
-    row.Add<LineLayout>(true).SetOptions(
-        {.spacing = 8, .child_alignment = Alignment::MiddleLeft, .expand_width = false, .expand_height = false});
-    return row;
-}
+Object& Row(Object& parent, std::string name) { return Widgets::Row(parent, std::move(name), kRow, false); }
 
 Text& RowLabel(Object& row, std::string name, std::string text, float width) {
     Text& label = Widgets::Label(row, std::move(name), std::move(text), 18);

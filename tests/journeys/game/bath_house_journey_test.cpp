@@ -13,10 +13,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kBathHouse = 14;
-constexpr int kMainMap = 13;
-
 class BathHouseJourney : public Journey {
 protected:
     static Ref<Object> Player() { return Scenes::FindByName("Player"); }

@@ -18,10 +18,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kStartScreen = 1;
-constexpr int kHome = 7;
-constexpr int kMainMap = 13;
 constexpr Vec3 kStart{-3.5f, 0, -3};
 constexpr Vec3 kOnTheRiver{0, 0, -8};
 constexpr Vec3 kAcrossTheRiver{8, 0, -8};

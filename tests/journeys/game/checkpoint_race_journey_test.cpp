@@ -14,10 +14,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kCheckpointRace = 20;
-constexpr int kPodium = 5;
-constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
 constexpr int kLaps = 2;
 constexpr const char* kBots[] = {"BotRex", "BotMimi", "BotBolt"};

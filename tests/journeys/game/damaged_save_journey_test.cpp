@@ -19,8 +19,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-
 struct Damage {
     const char* name;  // for the test's name
     const char* key;

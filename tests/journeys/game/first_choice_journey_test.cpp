@@ -13,11 +13,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kCharacterSelection = 2;
-constexpr int kCarSelection = 3;
-constexpr int kMainMap = 13;
-
 class FirstChoiceJourney : public Journey {
 protected:
     // The middle of a present, where a finger lands on it.

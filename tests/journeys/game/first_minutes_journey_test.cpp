@@ -17,8 +17,6 @@ namespace {
 using Kestrune::SavedData;
 using Color = game::CustomizationItem::COLOR;
 
-constexpr int kRace = 4;
-
 class FirstMinutesJourney : public TownJourney {
 protected:
     static std::string CoinCounter() {
@@ -62,17 +60,7 @@ TEST_F(FirstMinutesJourney, PaintedCarRacesToThePodiumAndTheTownWithItsCoinsPaid
     ASSERT_TRUE(BodyPaint(*PlayerCar()));
     EXPECT_EQ(*BodyPaint(*PlayerCar()), blue) << "the race's car is not the colour painted";
 
-    bool finished = false;
-    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-        SteerFor(5);
-        finished = IsOnScreen("NextButton");
-    }
-    ASSERT_TRUE(finished) << "the race did not finish";
-    Wait(0.8);
-    ASSERT_TRUE(Tap("NextButton"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("LaterButton"); }, 3)) << "no new-car panel";
-    Wait(0.8);  // it pops in
-    ASSERT_TRUE(Tap("LaterButton"));
+    ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar("LaterButton"));
 
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 8)) << "no coins to take on the podium";

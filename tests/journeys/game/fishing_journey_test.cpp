@@ -27,9 +27,6 @@ using Kestrune::SavedData;
 using Fishing = game::FishingActivity::FISHING_STATE;
 using Cooking = game::CookingActivity::COOKING_STATE;
 using Kind = game::CollectionManager::COLLECTION_OBJECT_TYPE;
-
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 constexpr Vec3 kWater{0, 0.07f, -27};
 // The chain's eleventh mission, the fish dinner, from its first objective.
 constexpr const char* kAtDinner = R"({"currentMissionIndex":10,"currentObjective":0})";

@@ -10,9 +10,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kCarPicker = 3;
-constexpr int kGarage = 8;
-
 class GarageJourney : public Journey {
 protected:
     // A player who walked into the garage from town: it is the scene to resume.
@@ -61,7 +58,7 @@ TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
         TapAt(IsOnScreen("PickerDoor") ? *ScreenPositionOf("PickerDoor") : Vec2{size.x * 0.72f, size.y * 0.62f});
         Wait(1.5);
     }
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarPicker; }, 10)) << "the door led nowhere";
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 10)) << "the door led nowhere";
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("BackButton"); }, 5));
     Wait(0.5);
     ASSERT_TRUE(Tap("BackButton"));

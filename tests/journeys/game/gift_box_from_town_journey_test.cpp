@@ -16,8 +16,6 @@ namespace {
 using game::ZumZum;
 using Kestrune::SavedData;
 
-constexpr int kGiftGame = 16;
-
 class GiftBoxFromTownJourney : public TownJourney {
 protected:
     static Ref<ZumZum> Game() { return Scenes::Find<ZumZum>(); }

@@ -19,9 +19,6 @@ namespace {
 using game::ZumZum;
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kGiftGame = 16;
-
 class GiftBoxJourney : public Journey {
 protected:
     static Ref<ZumZum> Game() { return Scenes::Find<ZumZum>(); }

@@ -17,9 +17,6 @@ using Kestrune::AdLocation;
 using Kestrune::AdServices;
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kCharacterSelection = 2;
-
 class GiftPickerAdJourney : public Journey {
 protected:
     void OpenThePicker() {

@@ -8,8 +8,6 @@
 namespace tests {
 namespace {
 
-constexpr int kRace = 4;
-constexpr int kCheckpointRace = 20;
 constexpr Vec3 kRaceGate{30, 0, 24};
 constexpr float kRoadHalfWidth = 6;
 constexpr float kKerb = 1.5f;  // a wheel on the kerb is still on the road

@@ -8,8 +8,6 @@
 namespace tests {
 namespace {
 
-constexpr int kHome = 7;
-
 class HomeAdJourney : public TownJourney {
 protected:
     static bool Shown(std::string_view name) {

@@ -15,10 +15,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kHome = 7;
-constexpr int kMainMap = 13;
-
 class HomeJourney : public Journey {
 protected:
     static Ref<Object> Find(std::string_view name) { return Scenes::FindByName(name, Search::IncludeInactive); }

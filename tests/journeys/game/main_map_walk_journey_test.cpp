@@ -11,9 +11,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 // The bakery on the town square and a spot of lawn beyond it, seen from where the save left the player behind it,
 // away from its door.
 constexpr Vec3 kHouse{-10, 0, 12};
@@ -78,10 +75,6 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     WaitForTheMap();
     EXPECT_LT(GroundDistance(Player()->Position(), after_drag), 0.05f) << "not where it was left";
 }
-
-constexpr int kCharacterSelection = 2;
-constexpr int kCarSelection = 3;
-constexpr int kHome = 7;
 constexpr Vec3 kHomeDoor{-19, 0, 1.9f};
 constexpr Vec3 kDoorstep{-19, 0, -1.5f};
 constexpr float kFarthestView = 5;  // the camera's size at the last zoom step, index 3

@@ -13,9 +13,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 constexpr Vec3 kGarage{20, 0, -3};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }

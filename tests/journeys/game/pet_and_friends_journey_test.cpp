@@ -14,8 +14,6 @@ namespace {
 
 using Kestrune::SavedData;
 using Pet = game::PetManager::PET_TYPE;
-
-constexpr int kPetSelection = 18;
 constexpr Vec3 kPetShopDoor{-9, 0, -14};
 
 class PetAndFriendsJourney : public TownJourney {

@@ -12,9 +12,6 @@
 namespace tests {
 namespace {
 
-constexpr int kRace = 4;
-constexpr int kCheckpointRace = 20;
-
 class PickupsJourney : public RaceDrivingJourney {
 protected:
     static int Mines() { return static_cast<int>(Scenes::FindAll<game::RaceMine>().size()); }

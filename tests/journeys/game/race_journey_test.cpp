@@ -16,11 +16,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kRace = 4;
-constexpr int kPodium = 5;
-constexpr int kCarPicker = 3;
-constexpr int kMainMap = 13;
 constexpr int kTracks = 6;
 
 class RaceJourney : public RaceDrivingJourney {};
@@ -32,17 +27,7 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     const int coins_before = Coins();
 
     // Two laps, steered by holds only.
-    bool finished = false;
-    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-        SteerFor(5);
-        finished = IsOnScreen("NextButton");
-    }
-    ASSERT_TRUE(finished) << "the race did not finish";
-    Wait(0.8);
-    ASSERT_TRUE(Tap("NextButton"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
-    Wait(0.8);  // it pops in
-    ASSERT_TRUE(Tap("DriveItButton"));
+    ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar("DriveItButton"));
 
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "the ladder climbs a step";
@@ -55,7 +40,7 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 0) << "taking the coins starts the ladder again";
 
     // The way out goes through the car picker, which forwards to town; without it the journey ends here.
-    if (Scenes::NameOf(kCarPicker).empty()) GTEST_SKIP() << "no car picker to pass through";
+    if (Scenes::NameOf(kCarSelection).empty()) GTEST_SKIP() << "no car picker to pass through";
     Wait(0.8);
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";
@@ -72,18 +57,8 @@ TEST_F(RaceJourney, TheWholeLadderFiveTracksEachOfferingItsCarToTheTopStep) {
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
         EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", 0), race) << "the ladder's step picks the track";
         if (const Ref<BezierPath> track = Scenes::Find<BezierPath>()) tracks_raced.insert(track->object().name);
-        bool finished = false;
-        for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-            SteerFor(5);
-            finished = IsOnScreen("NextButton");
-        }
-        ASSERT_TRUE(finished) << "the race did not finish";
-        Wait(0.8);
-        ASSERT_TRUE(Tap("NextButton"));
         // Every track of the ladder offers a car the player has not won yet: the first is driven, the rest kept.
-        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
-        Wait(0.8);
-        ASSERT_TRUE(Tap(race == 0 ? "DriveItButton" : "LaterButton"));
+        ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar(race == 0 ? "DriveItButton" : "LaterButton"));
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
         EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), race + 1) << "the ladder climbs a step";
         if (race == 4) break;

@@ -14,10 +14,6 @@ namespace {
 
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
-constexpr int kJetSkiRide = 19;
-
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 class RidesJourney : public Journey {

@@ -13,8 +13,6 @@
 namespace tests {
 namespace {
 
-constexpr int kRunner = 22;
-
 class RunnerJourney : public TownJourney {
 protected:
     // From the town's mini-game chooser, as a player on the map starts it; the runner is never locked.

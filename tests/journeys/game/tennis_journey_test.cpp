@@ -16,17 +16,14 @@
 #include "game/minigames/ui/player_health_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/tennis_play.h"
 
 namespace tests {
 namespace {
 
-using game::Tennis;
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kTennis = 12;
-
-class TennisJourney : public Journey {
+class TennisJourney : public TennisPlay<Journey> {
 protected:
     void StartMatch(int step) {
         Launch();
@@ -37,29 +34,6 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kTennis && Tennis::itself; }, 10));
         ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::GAMEPLAY; }, 8))
             << "the countdown never ended";
-    }
-    static Vec2 OnScreen(Vec3 world) {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
-        return {pixel.x, pixel.y};
-    }
-    static Ref<Object> Marker() { return Scenes::FindByName("BallTarget", Search::IncludeInactive); }
-    static int Hearts(const Ref<game::PlayerHealth>& bar) { return bar ? bar->ReturnHealth() : -1; }
-    static Ref<game::PlayerHealth> PlayerBar() { return Tennis::itself->ReturnPlayer()->ReturnHealth(); }
-    static Ref<game::PlayerHealth> OpponentBar() { return Tennis::itself->ReturnOpponent()->ReturnHealth(); }
-
-    // Waits for the next ball coming to the player's side and drags the player under it, or to the far side of the
-    // court from it. False when no ball came.
-    bool MeetNextBall(bool reach) {
-        // The opponent's last miss ends the rallies: then no ball comes.
-        if (!WaitUntil([] { return Marker()->IsActive() || Hearts(OpponentBar()) == 0; }, 12)) return false;
-        if (Hearts(OpponentBar()) == 0) return true;
-        const Vec3 landing = Marker()->Position();
-        const Ref<Object> player = Scenes::FindByName("Player");
-        const float x = reach ? landing.x : (landing.x > 0 ? -2.6f : 2.6f);
-        const Vec2 to = OnScreen({x, 0, Tennis::PLAYER_Z - 0.6f});
-        Drag(OnScreen(player->Position() + Vec3{0, 0, -0.6f}), to, 0.25);
-        Hold(to, 0.9);
-        return WaitUntil([] { return !Marker()->IsActive(); }, 6);
     }
 };
 

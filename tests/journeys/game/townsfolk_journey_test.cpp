@@ -30,9 +30,6 @@ namespace {
 using game::PickableItem;
 using Kestrune::SavedData;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
-
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 class TownsfolkJourney : public Journey {

@@ -16,7 +16,6 @@ using Kestrune::AdLocation;
 using Kestrune::AdServices;
 using Kestrune::SavedData;
 
-constexpr int kMall = 15;
 // The shop as the building mode leaves it once it is finished, east of the middle bridge.
 constexpr const char* kMallBuilt =
     R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[{"x":47,"y":45},{"x":47,"y":46},{"x":47,"y":47},)"

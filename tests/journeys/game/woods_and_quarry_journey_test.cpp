@@ -11,10 +11,6 @@ namespace tests {
 namespace {
 
 using Kestrune::SavedData;
-
-constexpr int kStartScreen = 1;
-constexpr int kHome = 7;
-constexpr int kMainMap = 13;
 constexpr Vec3 kFirstYoungTree{-17, 0, -6};
 constexpr Vec3 kSquareRock{-13, 0, -10.5f};
 

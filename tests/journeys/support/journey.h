@@ -14,6 +14,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "tests/journeys/support/scene_indices.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tests {

@@ -35,6 +35,20 @@ void RaceDrivingJourney::SteerFor(double seconds, const std::function<void()>& e
     }
 }
 
+void RaceDrivingJourney::RaceToTheEndAndAnswerTheNewCar(std::string_view answer) {
+    bool finished = false;
+    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
+        SteerFor(5);
+        finished = IsOnScreen("NextButton");
+    }
+    ASSERT_TRUE(finished) << "the race did not finish";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(answer); }, 3)) << "no new-car panel";
+    Wait(0.8);  // it pops in
+    ASSERT_TRUE(Tap(answer));
+}
+
 int RaceDrivingJourney::Coins() {
     if (!game::Inventory::itself) return 0;
     const game::Resource* coins =

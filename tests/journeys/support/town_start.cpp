@@ -100,13 +100,6 @@ bool TownJourney::AnswerPopUp(bool accept) {
     return true;
 }
 
-int TownJourney::Coins() {
-    if (!game::Inventory::itself) return -1;
-    const game::Resource* coins =
-        game::Inventory::itself->ReturnResourceFromInventoryByType(game::ResourceSystem::RESOURCE_TYPE::COIN);
-    return coins ? coins->resourceCount : 0;
-}
-
 void TownJourney::GoOnFromThePodium() {
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes::FindByName("ContinueButton")); }, 10))

@@ -11,12 +11,6 @@ namespace tests {
 
 class TownJourney : public RaceDrivingJourney {
 protected:
-    static constexpr int kStartScreen = 1;
-    static constexpr int kCharacterSelection = 2;
-    static constexpr int kCarSelection = 3;
-    static constexpr int kPodium = 5;
-    static constexpr int kMainMap = 13;
-
     // A real launch: Start, a present opened and chosen, and the car picker.
     void FreshInstallToCarPicker();
     // The same, then Back from the car picker, and the town.
@@ -35,7 +29,6 @@ protected:
     // Walks by taps on the ground, a few units at a time, until the place is within reach. False when it is not.
     bool WalkTowards(Vec3 to, float within);
     static Vec2 ScreenOf(Vec3 world);
-    static int Coins();
     static int ActiveScene();
 
 private:

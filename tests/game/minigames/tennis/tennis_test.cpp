@@ -6,8 +6,10 @@
 namespace tests {
 namespace {
 
+class TennisLadderStep : public EngineTest {};
+
 // The saved step picks the opponent from a list: a damaged store must not index past it.
-TEST(TennisLadderStep, StaysOnTheLadder) {
+TEST_F(TennisLadderStep, StaysOnTheLadder) {
     Kestrune::SavedData::Init();
     const struct {
         int saved, opponents, expected;

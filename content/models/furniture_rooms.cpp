@@ -1,0 +1,217 @@
+#include "content/models/furniture.h"
+
+#include <string>
+
+#include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
+#include "content/models/furniture_parts.h"
+
+namespace models {
+
+using namespace engine;
+using namespace furniture;
+namespace p = kit::palette;
+
+const kit::Model& Laptop() {
+    static const kit::Model model = [] {
+        kit::Model m("Laptop", 90);
+        m.Part("").Box({0.5f, 0.04f, 0.34f}, 0.02f).At({0, 0.02f, 0}).Color(p::kStone);
+        m.Part("").Box({0.42f, 0.01f, 0.2f}, 0).At({0, 0.045f, -0.02f}).Color(p::kStoneDark);
+        kit::PartBuilder& lid = m.Part("Lid").Pivot({0, 0.04f, 0.16f});
+        lid.Box({0.5f, 0.34f, 0.03f}, 0.02f).At({0, 0.2f, 0.16f}).Color(p::kStone);
+        lid.Box({0.42f, 0.26f, 0.01f}, 0).At({0, 0.2f, 0.14f}).Color(p::kSky);
+        lid.Ball(0.04f, 6).At({0, 0.2f, 0.135f}).Color(p::kPink);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Desk() {
+    static const kit::Model model = [] {
+        kit::Model m("Desk", 91);
+        kit::PartBuilder& d = m.Part("");
+        d.SolidBox({0, 0.4f, 0}, {1.2f, 0.8f, 0.7f});
+        d.Box({1.2f, 0.08f, 0.7f}, 0.03f).At({0, 0.76f, 0}).Color(p::kWood);
+        d.Box({0.4f, 0.6f, 0.6f}, 0.04f).At({0.36f, 0.4f, 0}).Color(p::Shade(p::kWood, 0.12f));
+        d.Ball(0.04f, 5).At({0.36f, 0.5f, -0.31f}).Color(p::kYellow);
+        Legs(d, {0.54f, 0.28f}, 0.72f, p::kBark, 0.04f);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Cupboard(Color body) {
+    return Cached(Key(body), [body] {
+        kit::Model m("Cupboard", 92);
+        kit::PartBuilder& c = m.Part("");
+        c.SolidBox({0, 0.8f, 0}, {1.1f, 1.6f, 0.6f});
+        c.Box({1.1f, 1.6f, 0.56f}, 0.06f).At({0, 0.8f, 0.02f}).Color(body);
+        c.Box({1.0f, 1.45f, 0.05f}, 0).At({0, 0.8f, -0.24f}).Color(p::Shade(body, 0.45f));
+        c.Box({0.9f, 0.04f, 0.4f}, 0).At({0, 0.8f, 0}).Color(p::Shade(body, 0.2f));
+        // What is inside: jars and a teddy.
+        c.Ball(0.14f, 8).At({-0.25f, 0.98f, -0.05f}).Color(p::kHairBrown);
+        c.Capsule(0.08f, 0.22f, 6).At({0.2f, 0.94f, -0.05f}).Color(p::kRed);
+        c.Capsule(0.08f, 0.22f, 6).At({0.25f, 0.5f, -0.05f}).Color(p::kYellow);
+        for (const float side : {-1.f, 1.f}) {
+            const std::string name = side < 0 ? "DoorL" : "DoorR";
+            kit::PartBuilder& door = m.Part(name).Pivot({side * 0.52f, 0.8f, -0.28f});
+            door.Box({0.5f, 1.46f, 0.05f}, 0.03f).At({side * 0.27f, 0.8f, -0.28f}).Color(p::Lighten(body, 0.08f));
+            door.Ball(0.04f, 5).At({side * 0.06f, 0.85f, -0.32f}).Color(p::kYellow);
+        }
+        return m;
+    });
+}
+
+const kit::Model& Bathtub() {
+    static const kit::Model model = [] {
+        kit::Model m("Bathtub", 93);
+        kit::PartBuilder& t = m.Part("");
+        t.SolidBox({0, 0.3f, 0}, {1.8f, 0.6f, 0.9f});
+        t.Capsule(0.06f, 0.16f, 6).At({-0.7f, 0.08f, -0.3f}).Color(p::kYellow);
+        t.Capsule(0.06f, 0.16f, 6).At({0.7f, 0.08f, -0.3f}).Color(p::kYellow);
+        t.Capsule(0.06f, 0.16f, 6).At({-0.7f, 0.08f, 0.3f}).Color(p::kYellow);
+        t.Capsule(0.06f, 0.16f, 6).At({0.7f, 0.08f, 0.3f}).Color(p::kYellow);
+        t.Ellipsoid({0.92f, 0.36f, 0.47f}, 16).At({0, 0.42f, 0}).Scale({1, 1, 1}).Color(p::kCream);
+        t.Ellipsoid({0.8f, 0.08f, 0.37f}, 16).At({0, 0.66f, 0}).Color(p::kWater);
+        // Foam on the water.
+        for (int i = 0; i < 5; ++i) {
+            t.Ball(0.1f + 0.02f * (i % 2), 6).At({-0.5f + 0.25f * i, 0.7f, 0.12f * ((i % 3) - 1)}).Color(p::kFoam);
+        }
+        t.Capsule(0.03f, 0.5f, 6).At({0.85f, 0.9f, 0.3f}).Color(p::kStone);
+        t.Capsule(0.03f, 0.2f, 6).At({0.78f, 1.12f, 0.3f}).Turn({0, 0, 90}).Color(p::kStone);
+        // A duck.
+        t.Ball(0.08f, 8).At({-0.3f, 0.74f, -0.1f}).Color(p::kYellow);
+        t.Ball(0.05f, 6).At({-0.34f, 0.83f, -0.1f}).Color(p::kYellow);
+        t.Cone(0.025f, 0.05f, 5).Turn({0, 0, 90}).At({-0.4f, 0.83f, -0.1f}).Color(p::kOrange);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& ShowerTap() {
+    static const kit::Model model = [] {
+        kit::Model m("ShowerTap", 94);
+        kit::PartBuilder& s = m.Part("");
+        s.Cone(0.16f, 0.06f, 12).Turn({-90, 0, 0}).Color(p::kTeal);
+        s.Ball(0.08f, 8).At({0, 0, -0.06f}).Color(p::kRed);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Soap() {
+    static const kit::Model model = [] {
+        kit::Model m("Soap", 95);
+        m.Part("").Box({0.22f, 0.1f, 0.14f}, 0.05f).At({0, 0.05f, 0}).Color(p::kPink);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& ToiletBowl() {
+    static const kit::Model model = [] {
+        kit::Model m("Toilet", 96);
+        kit::PartBuilder& t = m.Part("");
+        t.SolidBox({0, 0.3f, 0.05f}, {0.6f, 0.6f, 0.8f});
+        const Vec2 pedestal[] = {{0.16f, 0}, {0.2f, 0.3f}, {0.26f, 0.4f}};
+        t.Lathe(pedestal, 12).Color(p::kCream);
+        t.Ellipsoid({0.3f, 0.08f, 0.36f}, 14).At({0, 0.42f, -0.05f}).Color(p::kCream);
+        t.Box({0.56f, 0.5f, 0.2f}, 0.06f).At({0, 0.62f, 0.3f}).Color(p::kCream);
+        t.Box({0.12f, 0.06f, 0.06f}, 0.02f).At({0.16f, 0.8f, 0.24f}).Color(p::kSky);
+        kit::PartBuilder& lid = m.Part("Lid").Pivot({0, 0.48f, 0.2f});
+        lid.Ellipsoid({0.29f, 0.04f, 0.34f}, 14).At({0, 0.49f, -0.06f}).Color(p::kSky);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Cubicle() {
+    static const kit::Model model = [] {
+        kit::Model m("Cubicle", 97);
+        kit::PartBuilder& c = m.Part("");
+        for (const float side : {-1.f, 1.f}) {
+            c.Box({0.08f, 1.6f, 1.4f}, 0.03f).At({side * 0.72f, 0.85f, 0}).Color(p::kTeal);
+            c.SolidBox({side * 0.72f, 0.85f, 0}, {0.08f, 1.6f, 1.4f});
+        }
+        c.Box({1.52f, 0.08f, 0.08f}, 0.02f).At({0, 1.68f, -0.7f}).Color(p::Shade(p::kTeal, 0.2f));
+        for (const float side : {-1.f, 1.f}) {
+            const std::string name = side < 0 ? "DoorL" : "DoorR";
+            kit::PartBuilder& door = m.Part(name).Pivot({side * 0.7f, 0, -0.72f});
+            door.Box({0.7f, 1.3f, 0.05f}, 0.03f).At({side * 0.35f, 0.85f, -0.72f}).Color(p::kYellow);
+            door.Ball(0.035f, 5).At({side * 0.06f, 0.85f, -0.76f}).Color(p::kRed);
+        }
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Stool(Color seat) {
+    return Cached(Key(seat), [seat] {
+        kit::Model m("Stool", 98);
+        kit::PartBuilder& s = m.Part("");
+        s.SolidBox({0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+        Legs(s, {0.15f, 0.15f}, 0.42f, p::kBark, 0.035f);
+        s.Cone(0.26f, 0.1f, 12).At({0, 0.42f, 0}).Color(seat);
+        s.Ellipsoid({0.25f, 0.06f, 0.25f}, 12).At({0, 0.5f, 0}).Color(p::Lighten(seat, 0.1f));
+        return m;
+    });
+}
+
+const kit::Model& Armchair(Color cloth) {
+    return Cached(Key(cloth), [cloth] {
+        kit::Model m("Armchair", 99);
+        kit::PartBuilder& a = m.Part("");
+        a.SolidBox({0, 0.4f, 0}, {0.9f, 0.8f, 0.8f});
+        a.Box({0.9f, 0.36f, 0.8f}, 0.1f).At({0, 0.3f, 0}).Color(p::Shade(cloth, 0.1f));
+        a.Box({0.9f, 0.7f, 0.2f}, 0.1f).At({0, 0.7f, 0.3f}).Color(cloth);
+        a.Ellipsoid({0.12f, 0.22f, 0.38f}).At({-0.42f, 0.55f, 0}).Color(cloth);
+        a.Ellipsoid({0.12f, 0.22f, 0.38f}).At({0.42f, 0.55f, 0}).Color(cloth);
+        a.Box({0.66f, 0.12f, 0.56f}, 0.05f).At({0, 0.52f, -0.06f}).Color(p::Lighten(cloth, 0.12f));
+        return m;
+    });
+}
+
+const kit::Model& Fireplace() {
+    static const kit::Model model = [] {
+        kit::Model m("Fireplace", 100);
+        kit::PartBuilder& f = m.Part("");
+        f.SolidBox({0, 0.6f, 0}, {1.4f, 1.2f, 0.6f});
+        f.Box({1.4f, 1.1f, 0.5f}, 0.06f).At({0, 0.55f, 0.05f}).Color(p::kWallPink);
+        f.Box({0.8f, 0.6f, 0.1f}, 0.08f).At({0, 0.38f, -0.18f}).Color(p::kInk);
+        f.Box({1.6f, 0.12f, 0.62f}, 0.04f).At({0, 1.14f, 0}).Color(p::kWood);
+        f.Capsule(0.06f, 0.5f, 6).Turn({0, 0, 90}).At({0, 0.16f, -0.18f}).Color(p::kBark);
+        f.Blob({0.16f, 0.22f, 0.08f}, 0.2f).At({0, 0.32f, -0.2f}).Color(p::kOrange);
+        f.Blob({0.09f, 0.14f, 0.06f}, 0.2f).At({0, 0.32f, -0.24f}).Color(p::kYellow);
+        f.Capsule(0.04f, 0.14f, 5).At({-0.5f, 1.26f, 0}).Color(p::kRed);
+        f.Ball(0.08f, 6).At({0.5f, 1.28f, 0}).Color(p::kTeal);
+        return m;
+    }();
+    return model;
+}
+
+const kit::Model& Oven() {
+    static const kit::Model model = [] {
+        kit::Model m("Oven", 101);
+        kit::PartBuilder& o = m.Part("");
+        o.SolidBox({0, 0.7f, 0}, {1.4f, 1.4f, 1});
+        const Vec2 dome[] = {{0.7f, 0}, {0.7f, 0.6f}, {0.5f, 1.1f}, {0.12f, 1.4f}};
+        o.Lathe(dome, 16).Color(p::kWallPink);
+        o.Box({0.6f, 0.45f, 0.1f}, 0.15f).At({0, 0.45f, -0.62f}).Color(p::kInk);
+        o.Blob({0.18f, 0.12f, 0.05f}, 0.2f).At({0, 0.35f, -0.66f}).Color(p::kOrange);
+        o.Capsule(0.12f, 0.4f, 8).At({0, 1.55f, 0}).Color(p::kStoneDark);
+        return m;
+    }();
+    return model;
+}
+
+namespace {
+
+const kit::ShowcaseModel kBath{"furniture-bath", [](Object& root) {
+                                   kit::AddModel(root.AddChild("Tub", {-1.2f, 0, 0}), Bathtub());
+                                   kit::AddModel(root.AddChild("Toilet", {1.4f, 0, 0}), ToiletBowl());
+                                   kit::AddModel(root.AddChild("Cubicle", {1.4f, 0, 0}), Cubicle());
+                               }};
+
+}  // namespace
+
+}  // namespace models
