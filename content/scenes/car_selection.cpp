@@ -9,6 +9,7 @@
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "content/templates/cars/car_looks.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/button.h"
@@ -30,14 +31,12 @@ using S = game::SceneList::SCENE_INDEX;
 using Item = game::CustomizationItem;
 
 struct CarEntry {
-    const char* emoji;
     bool ad;
     bool level;
 };
 // TRUCK ... BURGER.
-constexpr CarEntry kCars[models::kCarCount] = {{"🚚", false, false}, {"🛻", true, false}, {"🏎", false, true},
-                                               {"🐞", false, false}, {"🚀", true, true},     {"🛼", false, false},
-                                               {"🍔", true, false}};
+constexpr CarEntry kCars[models::kCarCount] = {{false, false}, {true, false},  {false, true}, {false, false},
+                                               {true, true},   {false, false}, {true, false}};
 const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
                            p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
 const char* kWheelIcons[models::kWheelStyleCount] = {"🟡", "⚙", "⭐", "🌸", "🔴", "🍬"};
@@ -51,7 +50,7 @@ Object& Tick(Object& parent) {
 }
 
 Item& AddItem(Object& grid, std::string name, float x, Color fill, std::string label, bool ad_locked) {
-    Button& button = game_ui::RoundButton(grid, std::move(name), {{x, 0.5f}, {}, {96, 96}}, fill, std::move(label), 44);
+    Button& button = game_ui::RoundButton(grid, std::move(name), {{x, 0.5f}, {}, {88, 88}}, fill, std::move(label), 42);
     auto& item = button.object().Add<Item>();
     item.m_buttonSelect = &button;
     item.m_equippedTick = &Tick(button.object());
@@ -77,7 +76,7 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
         items.Add<RectTransform>().Stretch(10);
         return items;
     };
-    Object& colors = grid("ColorGrid", 1180);
+    Object& colors = grid("ColorGrid", game_ui::kNarrowestWidth - 40);
     for (int i = 0; i < 10; ++i) {
         Item& item = AddItem(colors, "Paint_" + std::string(EnumName(static_cast<Item::COLOR>(i))), (i + 0.5f) / 10,
                              kPaints[i], "", i >= 8);
@@ -97,13 +96,13 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     garage.wheels_cont = &wheels;
     garage.m_carsGrid = cars_grid;
 
-    // Between the back button and the tray at 16:9, the shortest screen for them.
-    const auto tab = [&canvas](const char* name, float y, const char* label) {
-        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {116, 90}}, kSun, label, 48);
+    // Stacked up from the tray, so that at 21:9, the shortest screen, they still end below the back button.
+    const auto tab = [&canvas](const char* name, int row, const char* label) {
+        return &game_ui::RoundButton(canvas, name, {{0, 0}, {80, 228 + 82.f * row}, {116, 76}}, kSun, label, 44);
     };
-    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 137, "🚗");
-    garage.m_colorToggle = tab("PaintTab", 35, "🎨");
-    garage.m_wheelsToggle = tab("WheelsTab", -67, "🛞");
+    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 2, "🚗");
+    garage.m_colorToggle = tab("PaintTab", 1, "🎨");
+    garage.m_wheelsToggle = tab("WheelsTab", 0, "🛞");
     return garage;
 }
 
@@ -123,7 +122,9 @@ void BuildCarPicker() {
         entry.target_transform = car.Find("Body/Seat");
         entry.locked_with_ad = kCars[index].ad;
         entry.locked_with_level = kCars[index].level;
-        entries.push_back({models::kCarNames[index], kCars[index].emoji, kCream});
+        entries.push_back({.name = models::kCarNames[index],
+                           .tint = kCream,
+                           .icon = ModelIcon(std::string("car ") + models::kCarNames[index], models::Car(index))});
     }
     Object& canvas = game_ui::Canvas("CarPicker");
     Object& holder = NewObject("CarPickerScreen");

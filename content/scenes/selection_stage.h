@@ -3,11 +3,16 @@
 // What the choosing scenes share: a sunny toy stage with a camera on it, and the list screen, a row of big picture
 // cells under the one entry shown on the stage, with a play and a back button.
 
+#include <memory>
 #include <span>
 #include <string>
 
 #include "engine/core/color.h"
 #include "engine/core/object.h"
+
+namespace engine {
+struct Sprite;
+}
 
 namespace game {
 class SelectionScreenManager;
@@ -21,8 +26,9 @@ engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float 
 
 struct ListEntry {
     std::string name;   // of the cell: "Cell_<name>"
-    std::string emoji;  // its picture
+    std::string emoji;  // its picture when it has no rendered one
     engine::Color tint;
+    std::shared_ptr<const engine::Sprite> icon;
 };
 
 struct ListButtons {

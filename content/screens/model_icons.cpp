@@ -1,4 +1,6 @@
-#include "content/screens/outfit_icons.h"
+#include "content/screens/model_icons.h"
+
+#include <fmt/format.h>
 
 #include <map>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
 
@@ -22,12 +25,8 @@ const Layer kStudioLayer{"Portrait"};
 constexpr int kPixels = 256;
 constexpr Vec3 kStudio{0, -300, 0};  // below the world, out of every view
 
-// Where each category sits on the rig's rest pose, and how much of it the picture holds (half its height).
-struct Framing {
-    Vec3 center;
-    float half_height;
-};
-constexpr Framing kFraming[] = {
+// Where each category sits on the rig's rest pose, and how much of it the picture holds.
+constexpr IconFraming kOutfitFraming[] = {
     {{0, 1.05f, 0}, 0.3f},      // hats
     {{0, 0.79f, -0.2f}, 0.2f},  // glasses
     {{0, 0.4f, 0}, 0.26f},      // tops
@@ -48,11 +47,12 @@ private:
 };
 
 struct Pending {
-    int category, index;
+    const kit::Model* model;
+    std::optional<IconFraming> framing;
     std::shared_ptr<RenderTexture> picture;
 };
 
-std::map<std::pair<int, int>, std::shared_ptr<const Sprite>> icons;
+std::map<std::string, std::shared_ptr<const Sprite>> icons;
 std::vector<Pending> pending;
 Ref<Object> studio;
 int placed = 0;
@@ -63,19 +63,44 @@ const StaticReset kReset{[] {
     placed = 0;
 }};
 
+// A three-quarter view from the front, a little from above, as the thing is seen in play.
+const Vec3 kLookFrom = Normalized(Vec3(-1.2f, 1.0f, -2.6f));
+
+// The whole of what was built under `stand`, in its space, as the camera sees it: the half height of the square
+// that holds its bounds seen from kLookFrom.
+IconFraming Whole(const Object& stand) {
+    std::optional<Bounds> bounds;
+    for (const Ref<MeshRenderer>& renderer : stand.GetAllInChildren<MeshRenderer>()) {
+        const Bounds more = renderer->WorldBounds();
+        bounds ? bounds->Include(more) : void(bounds = more);
+    }
+    if (!bounds) return {};
+    const Vec3 right = Normalized(Cross(Vec3(0, 1, 0), -kLookFrom));
+    const Vec3 up = Cross(-kLookFrom, right);
+    const Vec3 center = bounds->Center();
+    float half = 0.05f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? bounds->max.x : bounds->min.x, i & 2 ? bounds->max.y : bounds->min.y,
+                          i & 4 ? bounds->max.z : bounds->min.z};
+        half = std::max({half, std::abs(Dot(corner - center, right)), std::abs(Dot(corner - center, up))});
+    }
+    // The studio's framing leaves room round what it holds; a whole thing, framed by its corners, needs less.
+    return {.center = center - stand.Position(), .half_height = half * 0.62f};
+}
+
 void Shoot(const Pending& shot) {
-    const Vec3 at = kStudio + Vec3(4.f * static_cast<float>(placed++), 0, 0);
+    const Vec3 at = kStudio + Vec3(8.f * static_cast<float>(placed++), 0, 0);
     Object& stand = studio->AddChild("Item", studio->ToLocal(at));
-    kit::AddModel(stand, models::WardrobeItem(shot.category, shot.index));
-    const Framing& frame = kFraming[shot.category];
-    // A three-quarter view from the front, a little from above, as the item is seen on a character.
-    Object& eye = stand.AddChild("Camera", frame.center + Vec3(-1.2f, 1.0f, -2.6f));
+    kit::AddModel(stand, *shot.model);
+    const IconFraming frame = shot.framing.value_or(Whole(stand));
+    const Vec3 away = kLookFrom * std::max(3.f, frame.half_height * 5);
+    Object& eye = stand.AddChild("Camera", frame.center + away);
     eye.LookAt(stand.ToWorld(frame.center));
     Camera& camera = eye.Add<Camera>();
     camera.orthographic = true;
     camera.orthographic_size = frame.half_height * 1.25f;
     camera.near_plane = 0.1f;
-    camera.far_plane = 10;
+    camera.far_plane = Length(away) + frame.half_height * 4;
     camera.depth = -5;
     camera.clear = CameraClear::Color;
     camera.background = Color{0, 0, 0, 0};
@@ -100,14 +125,20 @@ const PhaseHook kShoot{Phase::Input, &ShootPending};
 
 }  // namespace
 
-std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
-    auto& icon = icons[{category, index}];
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,
+                                        std::optional<IconFraming> framing) {
+    auto& icon = icons[key];
     if (!icon) {
         auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
         icon = std::make_shared<const Sprite>(Sprite::Whole(picture));
-        pending.push_back({category, index, std::move(picture)});
+        pending.push_back({&model, framing, std::move(picture)});
     }
     return icon;
+}
+
+std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
+    return ModelIcon(fmt::format("outfit {} {}", category, index), models::WardrobeItem(category, index),
+                     kOutfitFraming[category]);
 }
 
 }  // namespace content
