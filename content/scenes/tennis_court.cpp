@@ -145,7 +145,7 @@ GraphRef OpponentGraph() {
 
 // A portrait's subject: the character raised so that its head sits where the portrait camera looks.
 void BuildPortraitHead(Object& root, const models::CharacterLook& look) {
-    Object& raised = root.AddChild("Raised", {0, 0.32f, 0});
+    Object& raised = root.AddChild("Raised", {0, 0.12f, 0});
     models::AddCharacter(raised, look);
 }
 
