@@ -47,7 +47,7 @@ private:
 };
 
 struct Pending {
-    const kit::Model* model;
+    IconSubject build;
     std::optional<IconFraming> framing;
     std::shared_ptr<RenderTexture> picture;
 };
@@ -91,7 +91,7 @@ IconFraming Whole(const Object& stand) {
 void Shoot(const Pending& shot) {
     const Vec3 at = kStudio + Vec3(8.f * static_cast<float>(placed++), 0, 0);
     Object& stand = studio->AddChild("Item", studio->ToLocal(at));
-    kit::AddModel(stand, *shot.model);
+    shot.build(stand);
     const IconFraming frame = shot.framing.value_or(Whole(stand));
     const Vec3 away = kLookFrom * std::max(3.f, frame.half_height * 5);
     Object& eye = stand.AddChild("Camera", frame.center + away);
@@ -125,15 +125,20 @@ const PhaseHook kShoot{Phase::Input, &ShootPending};
 
 }  // namespace
 
-std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,
-                                        std::optional<IconFraming> framing) {
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, IconSubject build, std::optional<IconFraming> framing) {
     auto& icon = icons[key];
     if (!icon) {
         auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
         icon = std::make_shared<const Sprite>(Sprite::Whole(picture));
-        pending.push_back({&model, framing, std::move(picture)});
+        pending.push_back({std::move(build), framing, std::move(picture)});
     }
     return icon;
+}
+
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,
+                                        std::optional<IconFraming> framing) {
+    return ModelIcon(
+        key, [&model](Object& stand) { kit::AddModel(stand, model); }, framing);
 }
 
 std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {

@@ -3,6 +3,7 @@
 // Pictures rendered from models, for buttons that show a thing rather than an emoji: each is drawn once into its own
 // texture by a little studio far below the world that lives for the whole run, so that every scene can show it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/maths.h"
 
 namespace engine {
+class Object;
 struct Sprite;
 }  // namespace engine
 
@@ -25,9 +27,13 @@ struct IconFraming {
     float half_height = 0.5f;
 };
 
-// The picture of `model` under `key`, one per key for the whole run, seen in three-quarters from the front and a
-// little above. Without a framing it holds the whole model. Drawn on the next frame that draws; `model` must live
-// until then.
+// The picture of what `build` makes under the object it is given, under `key`, one per key for the whole run, seen in
+// three-quarters from the front and a little above. Without a framing it holds all of it. Drawn on the next frame
+// that draws.
+using IconSubject = std::function<void(engine::Object&)>;
+std::shared_ptr<const engine::Sprite> ModelIcon(const std::string& key, IconSubject build,
+                                                std::optional<IconFraming> framing = {});
+// The same of one model, which must live until then.
 std::shared_ptr<const engine::Sprite> ModelIcon(const std::string& key, const kit::Model& model,
                                                 std::optional<IconFraming> framing = {});
 
