@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/models/car_models.h"
@@ -12,6 +13,7 @@
 #include "content/screens/model_icons.h"
 #include "content/templates/cars/car_looks.h"
 #include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
@@ -39,7 +41,17 @@ constexpr CarEntry kCars[models::kCarCount] = {{false, false}, {true, false},  {
                                                {true, true},   {false, false}, {true, false}};
 const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
                            p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
-const char* kWheelIcons[models::kWheelStyleCount] = {"🟡", "⚙", "⭐", "🌸", "🔴", "🍬"};
+
+// A wheel of that style turned to show its face, for its button.
+std::shared_ptr<const engine::Sprite> WheelIcon(int style) {
+    return ModelIcon("wheel " + std::to_string(style), [style](Object& stand) {
+        Object& wheel = stand.AddChild("Wheel", {0, 0.4f, 0});
+        wheel.SetLocalEuler({0, 245, 0});
+        auto& renderer = wheel.Add<MeshRenderer>();
+        renderer.mesh = models::WheelMesh(style, 0.4f);
+        renderer.materials = {kit::LitMaterial()};
+    });
+}
 
 Object& Tick(Object& parent) {
     Object& tick = parent.AddChild("Tick");
@@ -49,8 +61,11 @@ Object& Tick(Object& parent) {
     return tick;
 }
 
-Item& AddItem(Object& grid, std::string name, float x, Color fill, std::string label, bool ad_locked) {
-    Button& button = game_ui::RoundButton(grid, std::move(name), {{x, 0.5f}, {}, {88, 88}}, fill, std::move(label), 42);
+Item& AddItem(Object& grid, std::string name, float x, Color fill, bool ad_locked,
+              const std::shared_ptr<const engine::Sprite>& icon = {}) {
+    const game_ui::Place place{{x, 0.5f}, {}, {88, 88}};
+    Button& button = icon ? game_ui::IconButton(grid, std::move(name), place, fill, icon)
+                          : game_ui::RoundButton(grid, std::move(name), place, fill, "");
     auto& item = button.object().Add<Item>();
     item.m_buttonSelect = &button;
     item.m_equippedTick = &Tick(button.object());
@@ -79,15 +94,15 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     Object& colors = grid("ColorGrid", game_ui::kNarrowestWidth - 40);
     for (int i = 0; i < 10; ++i) {
         Item& item = AddItem(colors, "Paint_" + std::string(EnumName(static_cast<Item::COLOR>(i))), (i + 0.5f) / 10,
-                             kPaints[i], "", i >= 8);
+                             kPaints[i], i >= 8);
         item.type = Item::CUSTOMIZATION_ITEM_TYPE::COLOR;
         item.color = static_cast<Item::COLOR>(i);
         item.icon_color = kPaints[i];
     }
     Object& wheels = grid("WheelGrid", 760);
     for (int i = 0; i < models::kWheelStyleCount; ++i) {
-        Item& item = AddItem(wheels, "Wheel_" + std::to_string(i), (i + 0.5f) / models::kWheelStyleCount, kSky,
-                             kWheelIcons[i], i >= 4);
+        Item& item = AddItem(wheels, "Wheel_" + std::to_string(i), (i + 0.5f) / models::kWheelStyleCount, kSky, i >= 4,
+                             WheelIcon(i));
         item.type = Item::CUSTOMIZATION_ITEM_TYPE::WHEEL;
     }
     garage.m_colorGrid = colors.Parent();
