@@ -97,9 +97,7 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
         const ListEntry& entry = entries[static_cast<std::size_t>(i)];
         const float x = (i + 0.5f) / count;
         const game_ui::Place place{{x, 0.5f}, {}, {size, size}};
-        Button& button =
-            entry.icon ? game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon)
-                       : game_ui::RoundButton(cells, "Cell_" + entry.name, place, entry.tint, entry.emoji, size * 0.5f);
+        Button& button = game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon);
         Object& cell_object = button.object();
         auto& cell = cell_object.Add<game::CharCell>();
         Object& selected = cell_object.AddChild("Selected");

@@ -25,10 +25,9 @@ void BuildStage(engine::Color floor, engine::Color wall);
 engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float field_of_view);
 
 struct ListEntry {
-    std::string name;   // of the cell: "Cell_<name>"
-    std::string emoji;  // its picture when it has no rendered one
+    std::string name;  // of the cell: "Cell_<name>"
     engine::Color tint;
-    std::shared_ptr<const engine::Sprite> icon;
+    std::shared_ptr<const engine::Sprite> icon;  // its picture, rendered from its model
 };
 
 struct ListButtons {
