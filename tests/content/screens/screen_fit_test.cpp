@@ -1,5 +1,5 @@
 // Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
-// lies wholly on the screen, and no two things that can be pressed there overlap.
+// lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap.
 
 #include <fmt/format.h>
 
