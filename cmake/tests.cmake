@@ -18,7 +18,7 @@ endfunction()
 
 add_tests(engine_tests FOLDERS tests/engine tests/content/kit LAYERS engine kit)
 add_tests(sdk_tests FOLDERS tests/sdk LAYERS engine sdk)
-add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/models tests/content/scenes tests/content/screens tests/content/missions LAYERS ${ALL_LAYERS})
+add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/models tests/content/scenes tests/content/screens tests/content/missions tests/content/sounds LAYERS ${ALL_LAYERS})
 
 # The real window under a virtual X display, clicked by a real mouse.
 add_test(NAME WindowReactsToAClick COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/window_click_test.sh $<TARGET_FILE:pebblebrook>)

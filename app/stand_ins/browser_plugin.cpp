@@ -144,11 +144,19 @@ public:
         engine::Scenes::KeepAcrossLoads(root);
         root.Add<engine::Canvas>().SetScreen({.sort_order = 800});
         root.Add<engine::Image>().SetColor(engine::Color::Hex(0x2b2340, 0.6f));  // swallows taps behind it
-        engine::Object& card = ui::Box(root, "BrowserCard", {0.5f, 0.5f}, {0, 0}, {1000, 620});
+        // As big as the screen allows, so that the page's text keeps a size to read at every shape of screen.
+        engine::Object& card = ui::Box(root, "BrowserCard", {0.5f, 0.5f}, {0, 0}, {});
+        card.Get<engine::RectTransform>()->Stretch(24);
         ui::Rounded(card, ui::kInk);
-        engine::Object& paper = ui::Box(card, "Paper", {0.5f, 0.5f}, {0, 0}, {988, 608});
+        engine::Object& paper = ui::Box(card, "Paper", {0.5f, 0.5f}, {0, 0}, {});
+        paper.Get<engine::RectTransform>()->Stretch(6);
         ui::Rounded(paper, ui::kPaper);
-        engine::Object& body = ui::Box(paper, "BrowserText", {0.5f, 0.5f}, {0, -40}, {900, 480});
+        // Clear of the close button in the top right corner.
+        engine::Object& body = ui::Box(paper, "BrowserText", {0.5f, 0.5f}, {0, 0}, {});
+        body.Get<engine::RectTransform>()
+            ->SetAnchors({0, 0}, {1, 1})
+            .SetSizeDelta({-200, -70})
+            .SetAnchoredPosition({-70, -5});
         engine::Text& label = body.Add<engine::Text>();
         label.SetText(text);
         label.SetStyle({.size = 26, .alignment = engine::Alignment::UpperLeft, .best_fit = true, .min_size = 22});

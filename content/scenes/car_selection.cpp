@@ -3,14 +3,17 @@
 
 #include <string>
 
+#include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/models/car_models.h"
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "content/templates/cars/car_looks.h"
 #include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
@@ -30,17 +33,25 @@ using S = game::SceneList::SCENE_INDEX;
 using Item = game::CustomizationItem;
 
 struct CarEntry {
-    const char* emoji;
     bool ad;
     bool level;
 };
 // TRUCK ... BURGER.
-constexpr CarEntry kCars[models::kCarCount] = {{"🚚", false, false}, {"🛻", true, false}, {"🏎", false, true},
-                                               {"🐞", false, false}, {"🚀", true, true},     {"🛼", false, false},
-                                               {"🍔", true, false}};
+constexpr CarEntry kCars[models::kCarCount] = {{false, false}, {true, false},  {false, true}, {false, false},
+                                               {true, true},   {false, false}, {true, false}};
 const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
                            p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
-const char* kWheelIcons[models::kWheelStyleCount] = {"🟡", "⚙", "⭐", "🌸", "🔴", "🍬"};
+
+// A wheel of that style turned to show its face, for its button.
+std::shared_ptr<const engine::Sprite> WheelIcon(int style) {
+    return ModelIcon("wheel " + std::to_string(style), [style](Object& stand) {
+        Object& wheel = stand.AddChild("Wheel", {0, 0.4f, 0});
+        wheel.SetLocalEuler({0, 245, 0});
+        auto& renderer = wheel.Add<MeshRenderer>();
+        renderer.mesh = models::WheelMesh(style, 0.4f);
+        renderer.materials = {kit::LitMaterial()};
+    });
+}
 
 Object& Tick(Object& parent) {
     Object& tick = parent.AddChild("Tick");
@@ -50,8 +61,11 @@ Object& Tick(Object& parent) {
     return tick;
 }
 
-Item& AddItem(Object& grid, std::string name, float x, Color fill, std::string label, bool ad_locked) {
-    Button& button = game_ui::RoundButton(grid, std::move(name), {{x, 0.5f}, {}, {96, 96}}, fill, std::move(label), 44);
+Item& AddItem(Object& grid, std::string name, float x, Color fill, bool ad_locked,
+              const std::shared_ptr<const engine::Sprite>& icon = {}) {
+    const game_ui::Place place{{x, 0.5f}, {}, {88, 88}};
+    Button& button = icon ? game_ui::IconButton(grid, std::move(name), place, fill, icon)
+                          : game_ui::RoundButton(grid, std::move(name), place, fill, "");
     auto& item = button.object().Add<Item>();
     item.m_buttonSelect = &button;
     item.m_equippedTick = &Tick(button.object());
@@ -77,18 +91,18 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
         items.Add<RectTransform>().Stretch(10);
         return items;
     };
-    Object& colors = grid("ColorGrid", 1180);
+    Object& colors = grid("ColorGrid", game_ui::kNarrowestWidth - 40);
     for (int i = 0; i < 10; ++i) {
         Item& item = AddItem(colors, "Paint_" + std::string(EnumName(static_cast<Item::COLOR>(i))), (i + 0.5f) / 10,
-                             kPaints[i], "", i >= 8);
+                             kPaints[i], i >= 8);
         item.type = Item::CUSTOMIZATION_ITEM_TYPE::COLOR;
         item.color = static_cast<Item::COLOR>(i);
         item.icon_color = kPaints[i];
     }
     Object& wheels = grid("WheelGrid", 760);
     for (int i = 0; i < models::kWheelStyleCount; ++i) {
-        Item& item = AddItem(wheels, "Wheel_" + std::to_string(i), (i + 0.5f) / models::kWheelStyleCount, kSky,
-                             kWheelIcons[i], i >= 4);
+        Item& item = AddItem(wheels, "Wheel_" + std::to_string(i), (i + 0.5f) / models::kWheelStyleCount, kSky, i >= 4,
+                             WheelIcon(i));
         item.type = Item::CUSTOMIZATION_ITEM_TYPE::WHEEL;
     }
     garage.m_colorGrid = colors.Parent();
@@ -97,13 +111,13 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     garage.wheels_cont = &wheels;
     garage.m_carsGrid = cars_grid;
 
-    // Between the back button and the tray at 16:9, the shortest screen for them.
-    const auto tab = [&canvas](const char* name, float y, const char* label) {
-        return &game_ui::RoundButton(canvas, name, {{0, 0.5f}, {80, y}, {116, 90}}, kSun, label, 48);
+    // Stacked up from the tray, so that at 21:9, the shortest screen, they still end below the back button.
+    const auto tab = [&canvas](const char* name, int row, const char* label) {
+        return &game_ui::RoundButton(canvas, name, {{0, 0}, {80, 228 + 82.f * row}, {116, 76}}, kSun, label, 44);
     };
-    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 137, "🚗");
-    garage.m_colorToggle = tab("PaintTab", 35, "🎨");
-    garage.m_wheelsToggle = tab("WheelsTab", -67, "🛞");
+    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 2, "🚗");
+    garage.m_colorToggle = tab("PaintTab", 1, "🎨");
+    garage.m_wheelsToggle = tab("WheelsTab", 0, "🛞");
     return garage;
 }
 
@@ -123,7 +137,9 @@ void BuildCarPicker() {
         entry.target_transform = car.Find("Body/Seat");
         entry.locked_with_ad = kCars[index].ad;
         entry.locked_with_level = kCars[index].level;
-        entries.push_back({models::kCarNames[index], kCars[index].emoji, kCream});
+        entries.push_back({.name = models::kCarNames[index],
+                           .tint = kCream,
+                           .icon = ModelIcon(std::string("car ") + models::kCarNames[index], models::Car(index))});
     }
     Object& canvas = game_ui::Canvas("CarPicker");
     Object& holder = NewObject("CarPickerScreen");

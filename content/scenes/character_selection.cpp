@@ -18,6 +18,7 @@
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "content/screens/wardrobe_screen.h"
 #include "content/templates/dress_up.h"
 #include "engine/animation/animator.h"
@@ -265,7 +266,6 @@ void BuildCharacterList(Object& canvas) {
     BuildDressingRoom();
     BuildDressingRoomCamera();
     Object& models_holder = NewObject("CharacterModels");
-    static const char* kFaces[models::kSkinCount] = {"🦊", "🐳", "🌙", "🦄", "🧢", "🎩", "🌼", "🎀", "🤖"};
     std::vector<stage::ListEntry> entries;
     for (int skin = 0; skin < models::kSkinCount; ++skin) {
         const std::string name(models::kSkinNames[skin]);
@@ -274,7 +274,13 @@ void BuildCharacterList(Object& canvas) {
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
         AddDressUp(model);
         model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
-        entries.push_back({name, kFaces[skin], kWrap[skin]});
+        // A portrait: the head and shoulders of the rig's rest pose.
+        entries.push_back(
+            {.name = name,
+             .tint = kWrap[skin],
+             .icon = ModelIcon(
+                 "character " + name, [skin](Object& stand) { models::AddCharacter(stand, models::SkinLook(skin)); },
+                 IconFraming{{0, 0.84f, 0}, 0.27f})});
     }
     Object& list = NewObject("CharacterList");
     // Back is the one way out: a play button would sit under the wardrobe's pages.

@@ -46,6 +46,7 @@ constexpr float kLiftZ = 1.2f;
 const kit::Model& Room() {
     static const kit::Model model = [] {
         kit::Model m("GarageRoom", 81);
+        m.tilt = 0.2f;  // a lean of the usual size lifts one tile's edge through the next
         kit::PartBuilder& floor = m.Part("Floor").NoShadows();
         for (int i = 0; i < 11; ++i) {
             for (int j = 0; j < 9; ++j) {

@@ -8,6 +8,7 @@
 #include "content/scenes/selection_stage.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "engine/core/scenes.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/player_pet.h"
@@ -21,8 +22,6 @@ using namespace engine;
 namespace p = kit::palette;
 using S = game::SceneList::SCENE_INDEX;
 
-// POMBLE_PINK ... ROBOT.
-constexpr const char* kFaces[models::kPetCount] = {"🐷", "🦄", "🐳", "🐶", "🐾", "🦊", "🐕", "🐱", "🐈", "😺", "🤖"};
 const Color kTints[models::kPetCount] = {p::kPink,   p::kPurple, p::kBlue,  p::kWood,   p::kCream, p::kOrange,
                                          p::kYellow, p::kPurple, p::kCream, p::kOrange, p::kTeal};
 constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false, true, false, false, true, false, true};
@@ -40,7 +39,8 @@ void BuildPetPicker() {
         models::AddPet(pet, type);
         pet.Add<game::PlayerPet>().petType = static_cast<game::PetManager::PET_TYPE>(type);
         pet.Add<game::CharModel>().locked_with_ad = kAdLocked[type - 1];
-        entries.push_back({name, kFaces[type - 1], kTints[type - 1]});
+        entries.push_back(
+            {.name = name, .tint = kTints[type - 1], .icon = ModelIcon("pet " + name, models::PetModel(type))});
     }
     Object& canvas = game_ui::Canvas("PetPicker");
     stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = false});

@@ -86,9 +86,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     screen.char_models_cont = &models;
 
     // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest.
-    constexpr float kNarrowestCanvas = 1108;
     constexpr float kSideMargin = 40;
-    const float tray_width = kNarrowestCanvas - 2 * kSideMargin - buttons.right_margin;
+    const float tray_width = game_ui::kNarrowestWidth - 2 * kSideMargin - buttons.right_margin;
     Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, 140}},
                                   kCream.WithAlpha(0.9f));
     tray.Get<RectTransform>()
@@ -102,23 +101,25 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     for (int i = 0; i < count; ++i) {
         const ListEntry& entry = entries[static_cast<std::size_t>(i)];
         const float x = (i + 0.5f) / count;
-        Button& button = game_ui::RoundButton(cells, "Cell_" + entry.name, {{x, 0.5f}, {}, {size, size}}, entry.tint,
-                                              entry.emoji, size * 0.5f);
+        const game_ui::Place place{{x, 0.5f}, {}, {size, size}};
+        Button& button = game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon);
         Object& cell_object = button.object();
         auto& cell = cell_object.Add<game::CharCell>();
         Object& selected = cell_object.AddChild("Selected");
-        selected.Add<RectTransform>().Place({1, 1}, {-8, -8}, {44, 44});
-        game_ui::Label(selected, "✅", 30);
+        // Badges in the corners, small enough to leave the picture seen.
+        const float badge = size * 0.36f;
+        selected.Add<RectTransform>().Place({1, 1}, {-4, -4}, {badge, badge});
+        game_ui::Label(selected, "✅", badge * 0.7f);
         selected.SetActive(false);
         cell.selected_icon = &selected;
         Object& lock = cell_object.AddChild("Locked");
-        lock.Add<RectTransform>().Place({0, 1}, {10, -10}, {48, 48});
-        game_ui::Label(lock, "🔒", 32);
+        lock.Add<RectTransform>().Place({0, 1}, {4, -4}, {badge, badge});
+        game_ui::Label(lock, "🔒", badge * 0.7f);
         lock.SetActive(false);
         cell.locked_icon = &lock;
         Object& level = cell_object.AddChild("LevelLocked");
-        level.Add<RectTransform>().Place({0, 1}, {10, -10}, {48, 48});
-        game_ui::Label(level, "🏆", 32);
+        level.Add<RectTransform>().Place({0, 1}, {4, -4}, {badge, badge});
+        game_ui::Label(level, "🏆", badge * 0.7f);
         level.SetActive(false);
         cell.level_locked_icon = &level;
         button.on_click.Bind(cell, &game::CharCell::Click);

@@ -3,11 +3,16 @@
 // What the choosing scenes share: a sunny toy stage with a camera on it, and the list screen, a row of big picture
 // cells under the one entry shown on the stage, with a play and a back button.
 
+#include <memory>
 #include <span>
 #include <string>
 
 #include "engine/core/color.h"
 #include "engine/core/object.h"
+
+namespace engine {
+struct Sprite;
+}
 
 namespace game {
 class SelectionScreenManager;
@@ -20,9 +25,9 @@ void BuildStage(engine::Color floor, engine::Color wall);
 engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float field_of_view);
 
 struct ListEntry {
-    std::string name;   // of the cell: "Cell_<name>"
-    std::string emoji;  // its picture
+    std::string name;  // of the cell: "Cell_<name>"
     engine::Color tint;
+    std::shared_ptr<const engine::Sprite> icon;  // its picture, rendered from its model
 };
 
 struct ListButtons {

@@ -274,9 +274,10 @@ const kit::Model& Bench() {
 void BuildGround() {
     Object& ground = NewObject("Ground");
     kit::Model lawn("Lawn", 3);
-    lawn.tilt = 0;  // a lean across sixty metres would lift the grass through the court
+    lawn.tilt = 0;  // a lean across these metres would lift the grass through the court
     kit::PartBuilder& grass = lawn.Part("Grass");
-    grass.Box({60, 0.1f, 60}, 0.02f).At({0, -0.05f, 10}).Color(p::kGrass).Crooked(0);
+    // Far past the view on every side, so that wide screens never see where it ends.
+    grass.Box({400, 0.1f, 400}, 0.02f).At({0, -0.05f, 150}).Color(p::kGrass).Crooked(0);
     kit::AddModel(ground, lawn, true);
     auto& floor = ground.Add<BoxCollider>();
     floor.size = {80, 1, 80};
@@ -381,7 +382,7 @@ void BuildCamera() {
     eye.tag = "MainCamera";
     auto& camera = eye.Add<Camera>();
     camera.field_of_view = 50;
-    camera.far_plane = 120;
+    camera.far_plane = 220;
     camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;

@@ -2,8 +2,10 @@
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
+#include "content/models/building_models.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "content/screens/panel_pop.h"
 #include "content/templates/buildings/building_templates.h"
 #include "content/templates/ui/resource_icons.h"
@@ -34,7 +36,9 @@ using namespace game_ui::colors;
 namespace p = kit::palette;
 using Type = game::ResourceSystem::RESOURCE_TYPE;
 
-constexpr float kCardScale = 0.55f;  // cards are laid out at full size and shown smaller
+// Cards are laid out at full size and shown smaller: six in a row between the left edge and the HUD's right column
+// of a 4:3 screen, 960 units wide at 720 rows.
+constexpr float kCardScale = 0.46f;
 
 const Layer kWalkable{"Walkable"};
 
@@ -71,14 +75,15 @@ void BuildCostEntry(Object& root) {
         .SetColor(p::Shade(kCream, 0.08f));
     Object& icon = root.AddChild("Icon");
     // Places pin the side they are anchored to: the icon fills the left half, the count the right.
-    icon.Add<RectTransform>().Place({0, 0.5f}, {8, 0}, {56, 56});
+    icon.Add<RectTransform>().Place({0, 0.5f}, {6, 0}, {50, 50});
     icon.Add<Image>().SetRaycastTarget(false);
     Object& missing = root.AddChild("Missing");
-    missing.Add<RectTransform>().Place({1, 1}, {-8, -8}, {44, 44});
+    // Over the entry's corner, off the count.
+    missing.Add<RectTransform>().Place({1, 1}, {16, 16}, {44, 44});
     game_ui::Label(missing, "❗", 34);
     Object& count = root.AddChild("Count");
-    count.Add<RectTransform>().Place({1, 0.5f}, {-4, 0}, {56, 60});
-    count.Add<Text>().SetText("0").SetSize(40);
+    count.Add<RectTransform>().Place({1, 0.5f}, {-2, 0}, {68, 60});
+    count.Add<Text>().SetText("0").SetSize(48);
     root.Add<Animator>().graph = ShakeGraph();
 }
 
@@ -86,12 +91,13 @@ const Template kCostEntry{"BuildingParts/CostEntry", BuildCostEntry};
 
 struct Card {
     const char* name;
-    const char* picture;
+    const kit::Model& (*model)();
     Color color;
 };
 const Card kCards[] = {
-    {"Garage", "🔧", kSea},      {"FuelStation", "⛽", kBerry}, {"GuestHouse", "🛏️", kPlum},
-    {"FishingHut", "🎣", kLeaf}, {"BathHouse", "🛁", kSky},     {"Mall", "🛍️", kSun},
+    {"Garage", models::Garage, kSea},          {"FuelStation", models::FuelStation, kBerry},
+    {"GuestHouse", models::GuestHouse, kPlum}, {"FishingHut", models::FishingHut, kLeaf},
+    {"BathHouse", models::BathHouse, kSky},    {"Mall", models::Mall, kSun},
 };
 
 // The picture on the left, the number beside it.
@@ -150,27 +156,32 @@ Object& BuildBuildingUi(Object& hud) {
     // The table pops in from a child, so that hiding it never stops the animator.
     Object& table = root.AddChild("BuildTable");
     table.Add<RectTransform>().Stretch();
-    Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {0, -20}, {940, 420}}, kCream);
+    Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {-52, -20}, {790, 360}}, kCream);
     ui.m_buildingUItable = &table;
+    // In the body's corner, above the cards.
     ui.m_closeUIbutton =
-        &game_ui::RoundButton(body, "BuildTableClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
-    ui.m_logPlaceholder = &Counter(table, "TableWood", {0.5f, 1}, {-200, -60}, ResourceIcon::Wood);
-    ui.m_stonePlaceholder = &Counter(table, "TableStone", {0.5f, 1}, {0, -60}, ResourceIcon::Stone);
-    ui.m_coinPlaceholder = &Counter(table, "TableCoins", {0.5f, 1}, {200, -60}, ResourceIcon::Coin);
+        &game_ui::RoundButton(body, "BuildTableClose", {{1, 1}, {-12, -12}, {96, 96}}, kBerry, "✖", 44);
+    ui.m_logPlaceholder = &Counter(table, "TableWood", {0.5f, 1}, {-252, -60}, ResourceIcon::Wood);
+    ui.m_stonePlaceholder = &Counter(table, "TableStone", {0.5f, 1}, {-52, -60}, ResourceIcon::Stone);
+    ui.m_coinPlaceholder = &Counter(table, "TableCoins", {0.5f, 1}, {148, -60}, ResourceIcon::Coin);
 
     for (int i = 0; i < 6; ++i) {
         const Card& card = kCards[i];
         // The cost entries sit at the card's foot; the picture above them.
         Object& slot = body.AddChild(std::string(card.name) + "Slot");
         // Pinned by the left side, spaced wider than a card, and centred in the body.
-        slot.Add<RectTransform>().Place({0, 0.5f}, {21.f + 152.f * i, -10}, {250, 324});
+        slot.Add<RectTransform>().Place({0, 0.5f}, {18.f + 127.f * i, -30}, {250, 324});
         slot.SetLocalScale(Vec3(kCardScale));
         Button& button = game_ui::RoundButton(slot, std::string(card.name) + "Button",
-                                              {{0.5f, 0.5f}, {0, 0}, {250, 324}}, card.color, card.picture, 110);
+                                              {{0.5f, 0.5f}, {0, 0}, {250, 324}}, card.color, "", 110);
         button.object().Get<RectTransform>()->SetPivot({0.5f, 0.5f});
-        if (const Ref<Text> label = button.object().GetInChildren<Text>()) {
-            label->object().Get<RectTransform>()->Place({0.5f, 1}, {0, -90}, {220, 140});
-        }
+        // The building itself at the card's top, clear of the cost entries that stack up from its foot.
+        Object& picture = button.object().AddChild("Picture");
+        picture.Add<RectTransform>().Place({0.5f, 1}, {0, -8}, {230, 170});
+        picture.Add<Image>()
+            .SetSprite(*ModelIcon(std::string("building ") + card.name, card.model()))
+            .SetPreserveAspect(true)
+            .SetRaycastTarget(false);
         auto& entry = button.object().Add<game::BuildButton>();
         entry.m_resourcePlaceholderBase = kCostEntry.Prototype();
         if (const Ref<Object> prototype = Templates::Load(std::string("Buildings/") + card.name)) {
@@ -250,6 +261,10 @@ class ShowTable : public engine::Component {
         animator->SetEnabled(true);
         animator->SetBool("Enabled", true);
         for (const Ref<game::BuildButton>& button : ui->GetAllInChildren<game::BuildButton>()) button->RefreshInfo();
+        for (const char* counter : {"TableWood", "TableStone", "TableCoins"}) {
+            if (const Ref<Object> shown = ui->FindDescendant(counter)) shown->SetActive(true);
+        }
+        ui->Get<game::BuildingUI>()->RefreshResourcesCount();
         engine::Destroy(Ref<engine::Component>(*this));
     }
 };
@@ -257,7 +272,12 @@ class ShowTable : public engine::Component {
 const kit::ShowcaseScreen kBuildTableShowcase{
     "build_table", [] {
         kit::Showcase::Backdrop();
-        engine::NewObject("Resources").Add<game::ResourceSystem>().Init();
+        // With the pictures the map's counters give it.
+        auto& resources = engine::NewObject("Resources").Add<game::ResourceSystem>();
+        resources.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
+        resources.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
+        resources.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
+        resources.Init();
         Object& hud = BuildHud();
         game::Inventory::Init().AddItem(Type::WOOD, 6);
         Object& ui = BuildBuildingUi(hud);

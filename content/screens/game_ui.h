@@ -33,6 +33,10 @@ inline constexpr engine::Color kShadow =
     engine::Color{0.29f, 0.29f, 0.54f, 0.35f};  // the palette's shadow, see-through
 }  // namespace colors
 
+// Canvas units across the narrowest screen, 4:3, on which every screen must still fit: for a Canvas here (at 16:9 it
+// is 1280). The HUD's canvas keeps 720 rows instead, and is 960 wide at 4:3.
+inline constexpr float kNarrowestWidth = 1100;
+
 // A white rounded rectangle for sliced images, tinted by the image's colour; corners of this radius in canvas units
 // (half the height makes a pill, half a square's side a circle).
 engine::Sprite RoundedSprite(float corner_radius = 24);

@@ -63,16 +63,19 @@ engine::Animator& AddFlash(Object& overlay) {
 }
 
 engine::Slider& AddZoomSlider(Object& parent) {
-    Object& track = game_ui::Panel(parent, "ZoomSlider", {{1, 0.5f}, {-80, -20}, {72, 360}}, kCream);
+    // Down the right edge, under the close button.
+    Object& track =
+        game_ui::Panel(parent, "ZoomSlider", {{1, 0.5f}, {-hud_layout::kMargin - 18, -70}, {72, 340}}, kCream);
     auto& slider = track.Add<engine::Slider>();
+    slider.SetRange({.direction = engine::SliderDirection::BottomToTop});
+    // The slider spans both across the track; the sizes here are what each differs from its width.
     Object& fill = track.AddChild("Fill");
     auto& fill_rect = fill.Add<RectTransform>();
-    fill_rect.SetAnchors({0.3f, 0}, {0.7f, 0});
+    fill_rect.SetSizeDelta({-44, 0});
     fill.Add<engine::Image>().SetSprite(game_ui::RoundedSprite(14)).SetColor(kSea);
     Object& handle = track.AddChild("Handle");
     auto& handle_rect = handle.Add<RectTransform>();
-    handle_rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    handle_rect.SetSizeDelta({84, 84});
+    handle_rect.SetSizeDelta({12, 84});
     handle.Add<engine::Image>().SetSprite(game_ui::RoundedSprite(42)).SetColor(kSun);
     slider.fill_rect = &fill_rect;
     slider.handle_rect = &handle_rect;
@@ -168,14 +171,18 @@ Object& BuildPhotoMode() {
 
     Object& overlay = root.AddChild("PhotoOverlay");
     overlay.Add<RectTransform>().Stretch();
-    // Viewfinder corners.
+    // Viewfinder corners: an L in each, pointing out.
     for (int corner = 0; corner < 4; ++corner) {
         const engine::Vec2 anchor{static_cast<float>(corner % 2), static_cast<float>(corner / 2)};
-        Object& mark = overlay.AddChild("Corner");
-        mark.Add<RectTransform>().Place(anchor, {anchor.x ? -70.f : 70.f, anchor.y ? -70.f : 70.f}, {90, 90});
-        auto& image = mark.Add<engine::Image>();
-        image.SetSprite(game_ui::RoundedSprite(20)).SetColor(kCream.WithAlpha(0.85f));
-        image.SetRaycastTarget(false);
+        const engine::Vec2 inward{anchor.x ? -1.f : 1.f, anchor.y ? -1.f : 1.f};
+        for (const engine::Vec2& size : {engine::Vec2{96, 16}, engine::Vec2{16, 96}}) {
+            Object& mark = overlay.AddChild("Corner");
+            mark.Add<RectTransform>().Place(anchor, inward * 40.f, size);
+            auto& image = mark.Add<engine::Image>();
+            image.SetSprite(game_ui::RoundedSprite(8)).SetType(engine::ImageType::Sliced);
+            image.SetColor(kCream.WithAlpha(0.9f));
+            image.SetRaycastTarget(false);
+        }
     }
     photo.m_captureButton =
         &game_ui::RoundButton(overlay, "Shutter", {{0.5f, 0}, {0, 100}, {150, 150}}, kBerry, "📸", 68);
@@ -189,8 +196,11 @@ Object& BuildPhotoMode() {
     photo.m_ImageTakenPlaceholder = &preview_frame;
     photo.m_blitzAnimator = &AddFlash(overlay);
     photo.m_panel = &overlay;
-    photo.m_closeButton =
-        &game_ui::RoundButton(root, "LeavePhotoMode", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
+    // Over the button that opened it, so that the same spot closes it.
+    photo.m_closeButton = &game_ui::RoundButton(
+        root, "LeavePhotoMode",
+        {{1, 1}, {-hud_layout::kMargin, hud_layout::ColumnTop(1)}, {hud_layout::kButton, hud_layout::kButton}}, kBerry,
+        "✖", 48);
 
     auto& album = root.AddChild("AlbumController").Add<game::Album>();
     album.m_albumToggleButton =
@@ -207,13 +217,24 @@ Object& BuildPhotoMode() {
 
 namespace {
 
+// Photo mode shuts as it starts; this opens it, as its button does, once it has.
+class OpenPhotoMode final : public engine::Component {
+    void OnUpdate() override {
+        if (const engine::Ref<game::PhotoMode> photo = engine::Scenes::Find<game::PhotoMode>()) {
+            photo->SetPhotoModeActive(true);
+            engine::Destroy(engine::Ref<engine::Component>(*this));
+        }
+    }
+};
+
 const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
+                                             kit::Showcase::Backdrop();
                                              Object& root = BuildPhotoMode();
-                                             root.Find("PhotoOverlay")->SetActive(true);
                                              root.Find("AlbumPanel")->SetActive(false);
                                              root.Find("Enlargement")->SetActive(false);
                                              root.Find("CloseBigPhoto")->SetActive(false);
                                              root.Find("BackToCamera")->SetActive(false);
+                                             engine::NewObject("OpenPhotoMode").Add<OpenPhotoMode>();
                                          }};
 
 }  // namespace

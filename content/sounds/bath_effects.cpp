@@ -64,7 +64,15 @@ const BathClip kClips[] = {
     {&game::BathSounds::bath_water_out,
      {"bath_water_out",
       [] {
-          return WithRoom({Water(1200, 400, 0.8f, 0, 0.7f, 13), Blip(300, 0.6f, 0.4f)});
+          // Draining glugs: bubbles that fall in pitch, each lower than the last.
+          std::vector<Layer> layers = {Water(1100, 350, 0.8f, 0, 0.6f, 13)};
+          for (int i = 0; i < 4; ++i) {
+              Layer glug = Blip(420 - 50.f * i, 0.12f + 0.16f * i, 0.45f);
+              glug.pitch.to_hz = glug.pitch.hz * 0.6f;
+              glug.envelope.decay = 0.08f;
+              layers.push_back(glug);
+          }
+          return WithRoom(std::move(layers));
       }}},
     {&game::BathSounds::bath_jump_out,
      {"bath_jump_out",

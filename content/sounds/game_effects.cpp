@@ -78,9 +78,9 @@ SoundRecipe Clicks(int count, float spacing, float hz, float thud_hz, std::uint3
     return recipe;
 }
 
-SoundRecipe Chop(float band, std::uint32_t seed) {
+SoundRecipe Chop(float band, float thud_hz, float click_hz, std::uint32_t seed) {
     return Of({Noise(NoiseColor::Pink, FilterType::BandPass, band, band * 0.6f, 0.09f, 0, 1, 0.002f, 1.5f, seed),
-               Thud(130), Click(0, 2200, 0.4f, seed + 7)});
+               Thud(thud_hz), Click(0, click_hz, 0.4f, seed + 7)});
 }
 
 SoundRecipe Clink(const char* note, std::uint32_t seed) {
@@ -209,8 +209,8 @@ const NamedRecipe kEffects[] = {
      [] {
          return Fanfare({"C5", "E5", "G5", "C6", "E6"}, 0.09f, Wave::Pulse);
      }},
-    {"wood_cutting_1", [] { return Chop(750, 81); }},
-    {"wood_cutting_2", [] { return Chop(600, 91); }},
+    {"wood_cutting_1", [] { return Chop(750, 130, 2200, 81); }},
+    {"wood_cutting_2", [] { return Chop(480, 95, 1500, 91); }},
     {"tree_falls",
      [] {
          Layer creak = Glide(210, 90, 0.7f, 0, Wave::Saw, 0.35f);
@@ -241,7 +241,7 @@ const NamedRecipe kEffects[] = {
      }},
     {"footstep_grass_2", [] { return Step(NoiseColor::Pink, 2200, 0.07f, 95, 151); }},
     {"footstep_sand_1", [] { return Step(NoiseColor::White, 4200, 0.1f, 70, 161); }},
-    {"footstep_sand_2", [] { return Step(NoiseColor::White, 3600, 0.11f, 75, 171); }},
+    {"footstep_sand_2", [] { return Step(NoiseColor::White, 6000, 0.15f, 60, 171); }},
     {"footstep_wood_1",
      [] {
          return Of({Glide(240, 190, 0.07f, 0, Wave::Triangle, 0.6f), Click(0, 1500, 0.5f, 181)}, 0.05f);
@@ -307,7 +307,10 @@ const NamedRecipe kEffects[] = {
      }},
     {"photo_stored",
      [] {
-         return Of({Bell("C6", 0, 0.4f), Bell("G6", 0.1f, 0.6f)}, 0.25f);
+         // The picture slides into the album, then one bell.
+         return Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1500, 4000, 0.16f, 0, 0.6f, 0.03f, 1.2f, 254),
+                    Bell("A6", 0.14f, 0.6f, 0.7f, 2.4f)},
+                   0.25f);
      }},
     {"tennis_hit_ball_1",
      [] {
@@ -363,6 +366,8 @@ const NamedRecipe kEffects[] = {
          SoundRecipe recipe = Whoosh(300, 1500, 0.5f, 301);
          recipe.layers.push_back(
              Noise(NoiseColor::Brown, FilterType::LowPass, 500, 0, 0.5f, 0, 0.7f, 0.03f, 0.7f, 302));
+         // The whistle of a toy rocket climbing away.
+         recipe.layers.push_back(Glide(700, 2000, 0.45f, 0.03f, Wave::Triangle, 0.45f));
          return recipe;
      }},
     {"boost_speed",
@@ -375,7 +380,15 @@ const NamedRecipe kEffects[] = {
      [] {
          return Of({Glide(500, 160, 0.2f), Click(0, 1400, 0.4f, 311)});
      }},
-    {"boost_rocket_explotion", [] { return Boom(120, 0.35f, 321); }},
+    {"boost_rocket_explotion",
+     [] {
+         // A firework's bang: the boom, then crackles sparkling away.
+         SoundRecipe recipe = Boom(120, 0.3f, 321);
+         for (int i = 0; i < 6; ++i)
+             recipe.layers.push_back(Click(0.12f + 0.05f * i, 4500 + 500.f * (i % 3), 0.3f, 322 + i));
+         recipe.layers.push_back(Bell("E7", 0.15f, 0.35f, 0.25f));
+         return recipe;
+     }},
     {"boost_bomb_explotion", [] { return Boom(80, 0.55f, 331); }},
     {"race_finish",
      [] {

@@ -1,7 +1,7 @@
 #include "content/templates/dress_up.h"
 
 #include "content/models/character_rig.h"
-#include "content/screens/outfit_icons.h"
+#include "content/screens/model_icons.h"
 #include "engine/core/object.h"
 #include "game/core/wardrobe/player_dress_up.h"
 

@@ -14,16 +14,16 @@ play_y=455
 privacy_x=1025
 privacy_y=638
 # Where the privacy page's card opens, as WIDTHxHEIGHT+X+Y from the top left, and its close button.
-dialog=1000x620+140+50
-close_x=1028
-close_y=163
+dialog=1232x672+24+24
+close_x=1144
+close_y=136
 # A present that opens without an ad, the gift picker's cream prompt, and the two ends of the car picker's cream tray
 # of cars.
 present_x=745
 present_y=440
 prompt_x=880
 prompt_y=105
-tray="75,610 1200,560"
+tray="125,610 1155,560"
 
 work=$(mktemp -d)
 xvfb_pid=

@@ -10,6 +10,7 @@
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/synth/sound_library.h"
 #include "content/models/furniture.h"
+#include "content/models/town_models.h"
 #include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
 #include "content/screens/mission_bubble.h"
@@ -89,10 +90,20 @@ kit::Model MakeShell(const RoomOptions& options) {
     // A lawn round the house, so that the view never finds the world's rim.
     kit::PartBuilder& lawn = m.Part("Lawn").NoShadows();
     lawn.Box({w + 40, 0.1f, d + 30}, 0).At({0, -0.4f, 0}).Color(p::kGrass).Crooked(0).Flatness(0);
+    // Lighter and darker patches, so that the lawn round the house is not one flat colour.
+    for (int i = 0; i < 10; ++i) {
+        const float side = i % 2 ? 1.f : -1.f;
+        const float x = side * (w / 2 + 1.6f + (i % 3) * 1.7f);
+        const float z = -d / 2 - 1 + (i / 2) * (d + 2) / 4.f;
+        lawn.Ellipsoid({1.3f + (i % 3) * 0.3f, 0.02f, 0.9f + (i % 2) * 0.3f}, 14)
+            .At({x, -0.34f, z})
+            .Color(i % 3 == 0 ? p::kGrassDark : p::kLeafLight)
+            .Crooked(0);
+    }
     // A lip under the floor's front edge, so the cut reads as a dolls' house.
     floor.Box({w + 2 * kWallThickness, 0.3f, 0.2f}, 0.04f).At({0, -0.2f, -d / 2 - 0.05f}).Color(p::kWood);
 
-    kit::PartBuilder& walls = m.Part("Walls");
+    kit::PartBuilder& walls = m.Part("Walls").NoShadows();
     const float back = d / 2 + kWallThickness / 2;
     const float door_half = 0.6f;
     const float left = options.door_x - door_half - (-w / 2);
@@ -146,6 +157,33 @@ const kit::Model& Shell(const RoomOptions& options) {
     return found->second;
 }
 
+// A garden along both sides of the house, where a screen wider than the room looks past its walls: a fence, a tree
+// at the back, and flowers, tufts and pebbles in the grass.
+void BuildGarden(const RoomOptions& options) {
+    const float w = options.size.x, d = options.size.y;
+    Object& garden = NewObject("Garden");
+    const auto place = [&garden](const kit::Model& model, Vec3 at, float yaw, float scale) {
+        Object& thing = garden.AddChild(model.name(), at);
+        thing.SetLocalEuler({0, yaw, 0});
+        thing.SetLocalScale(Vec3(scale));
+        kit::AddModel(thing, model, true);
+    };
+    for (const float side : {-1.f, 1.f}) {
+        const float wall = w / 2 + kWallThickness;
+        for (float z = -d / 2 + 0.8f; z < d / 2 + 0.9f; z += 1.6f)
+            place(models::Fence(), {side * (wall + 2.6f), -0.35f, z}, 90, 1);
+        place(models::Tree(), {side * (wall + 1.4f), -0.35f, d / 2 - 0.4f}, side * 35, 1.15f);
+        place(models::Tree(), {side * (wall + 4.2f), -0.35f, d / 2 + 1.2f}, side * 80, 1.3f);
+        for (int i = 0; i < 6; ++i) {
+            const float z = -d / 2 - 0.6f + i * (d + 0.4f) / 5.f;
+            const float x = side * (wall + 0.7f + (i % 3) * 0.55f);
+            place(i % 2 ? models::Flowers() : models::GrassTuft(), {x, -0.35f, z}, i * 47.f, 1.6f);
+            place(i % 3 ? models::GrassTuft() : models::Pebbles(),
+                  {side * (wall + 3.6f + (i % 2) * 1.2f), -0.35f, z + 0.5f}, i * 71.f, 1.6f);
+        }
+    }
+}
+
 void BuildCamera(const RoomOptions& options) {
     // Looking north over the open front, high enough to see the floor to the back wall.
     Camera& camera =
@@ -177,6 +215,7 @@ Object& BuildRoom(const RoomOptions& options) {
     }
 
     NewObject("WorldGrid").Add<game::WorldGrid>();
+    BuildGarden(options);
     BuildCamera(options);
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";

@@ -162,8 +162,9 @@ Text& BigWord(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2
 void BuildTennisPanel(Object& root) {
     root.Add<RectTransform>().Stretch();
     auto& ui = root.Add<game::TennisUI>();
-    ui.m_roundStateText = &BigWord(root, "RoundText", {0.5f, 0.5f}, {0, 150}, {700, 120}, 84, p::kYellow);
-    ui.m_gameWonText = &BigWord(root, "GameText", {0.5f, 0.5f}, {0, 40}, {900, 160}, 110, p::kOrange);
+    // Below the bars, which at 4:3 reach the middle of the screen's width.
+    ui.m_roundStateText = &BigWord(root, "RoundText", {0.5f, 0.5f}, {0, -10}, {700, 120}, 84, p::kYellow);
+    ui.m_gameWonText = &BigWord(root, "GameText", {0.5f, 0.5f}, {0, -110}, {900, 160}, 110, p::kOrange);
 
     // Hold and slide: a finger between two arrows at the foot of the screen.
     Object& hint = root.AddChild("TennisTutorial");
@@ -184,15 +185,22 @@ void BuildTennisPanel(Object& root) {
 
 const Template kTennisPanel{game::TennisUI::TEMPLATE, BuildTennisPanel};
 
-const kit::ShowcaseScreen kBarsShowcase{"tennis-bars", [] {
-                                            Object& hud = BuildHud({.minigame_button = false});
-                                            Instantiate(kPlayerBar.Prototype(), &hud);
-                                            Instantiate(kOpponentBar.Prototype(), &hud);
-                                            Object& panel = Instantiate(kTennisPanel.Prototype(), &hud);
-                                            auto& ui = *panel.Get<game::TennisUI>();
-                                            ui.m_roundStateText->SetText("Great!");
-                                            ui.m_tennisTutorial->SetActive(true);
-                                        }};
+const kit::ShowcaseScreen kBarsShowcase{
+    "tennis-bars", [] {
+        kit::Showcase::Backdrop();
+        Object& hud = BuildHud({.minigame_button = false});
+        // With the heads the match fills them with.
+        Instantiate(kPlayerBar.Prototype(), &hud)
+            .Get<PlayerHealth>()
+            ->Fill(Templates::Load("Heads/DARK"), PlayerHealth::HEALTH_BAR_TYPE::MAIN_PLAYER, "");
+        Instantiate(kOpponentBar.Prototype(), &hud)
+            .Get<PlayerHealth>()
+            ->Fill(Templates::Load("Heads/Tennis0"), PlayerHealth::HEALTH_BAR_TYPE::OPPONENT, "Benny");
+        Object& panel = Instantiate(kTennisPanel.Prototype(), &hud);
+        auto& ui = *panel.Get<game::TennisUI>();
+        ui.m_roundStateText->SetText("Great!");
+        ui.m_tennisTutorial->SetActive(true);
+    }};
 
 }  // namespace
 

@@ -72,7 +72,11 @@ void PhotoMode::OnCreate() {
     if (m_switchCamera) m_switchCamera->on_click.Add(*this, [this] { SwitchCamera(); });
 
     if (m_zoomSlider) {
-        m_zoomSlider->SetRange({.min = MIN_ZOOM, .max = MAX_ZOOM});
+        // Only the ends: the way it runs is the screen's.
+        engine::SliderRange range = m_zoomSlider->Range();
+        range.min = MIN_ZOOM;
+        range.max = MAX_ZOOM;
+        m_zoomSlider->SetRange(range);
         m_zoomSlider->on_value_changed.Add(*this, [this](float) { ChangeZoomTarget(); });
     }
     zoomTarget = deltaZoom = MAX_ZOOM;

@@ -82,10 +82,11 @@ Indicator& AddIndicator(Object& pop_up, std::string name, std::vector<Graph::Gra
 }
 
 void BuildPerformancePopUp(Object& root) {
+    // From the top right corner, so that it stays on screen from 4:3 to 21:9.
     RectOf(root)
-        .SetAnchors({0, 0}, {0, 0})
-        .SetPivot({0, 1})
-        .SetAnchoredPosition({820, 640})
+        .SetAnchors({1, 1}, {1, 1})
+        .SetPivot({1, 1})
+        .SetAnchoredPosition({-20, -80})
         .SetSizeDelta({kWidth, 40 + 2 * kLineHeight + 50});
     root.Add<Image>().SetColor(Color::Hex(0x1e2228, 0.9f));
     root.Add<LineLayout>(false).SetOptions({.expand_height = false});

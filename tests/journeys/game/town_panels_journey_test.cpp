@@ -2,6 +2,7 @@
 // photo button can be neither seen nor tapped.
 
 #include "engine/core/scenes.h"
+#include "engine/ui/slider.h"
 #include "tests/journeys/support/town_start.h"
 
 namespace tests {
@@ -38,6 +39,21 @@ TEST_F(TownPanelsJourney, ThePausePanelAndTheChooserCoverThePhotoButton) {
     ASSERT_TRUE(photo_mode_opens());
     EXPECT_TRUE(IsOnScreen("LeavePhotoMode"));
     ASSERT_TRUE(Tap("LeavePhotoMode"));
+}
+
+// The zoom slider stands up the screen's right edge, and sliding up it zooms in.
+TEST_F(TownPanelsJourney, SlidingUpThePhotoZoomZoomsIn) {
+    FreshInstallToTown();
+    ASSERT_TRUE(Tap("PhotoModeButton"));
+    Wait(0.3);
+    const std::optional<Vec2> track = ScreenPositionOf("ZoomSlider");
+    ASSERT_TRUE(track) << "photo mode shows no zoom slider";
+    const Ref<engine::Slider> slider = engine::Scenes::FindByName("ZoomSlider")->Get<engine::Slider>();
+    ASSERT_TRUE(slider);
+    EXPECT_NEAR(slider->NormalizedValue(), 0, 1e-3f);
+    Drag(*track - Vec2(0, 150), *track + Vec2(0, 150), 0.5);
+    Wait(0.2);
+    EXPECT_GT(slider->NormalizedValue(), 0.8f);
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "content/screens/model_icons.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <vector>
+
+#include "content/kit/models/model.h"
+#include "content/models/character_rig.h"
+#include "engine/core/application.h"
+#include "engine/core/scenes.h"
+#include "engine/core/static_reset.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/image.h"
+
+namespace content {
+
+namespace {
+
+using namespace engine;
+
+const Layer kStudioLayer{"Portrait"};
+constexpr int kPixels = 256;
+constexpr Vec3 kStudio{0, -300, 0};  // below the world, out of every view
+
+// Where each category sits on the rig's rest pose, and how much of it the picture holds.
+constexpr IconFraming kOutfitFraming[] = {
+    {{0, 1.05f, 0}, 0.3f},      // hats
+    {{0, 0.79f, -0.2f}, 0.2f},  // glasses
+    {{0, 0.4f, 0}, 0.26f},      // tops
+    {{0, 0.2f, 0}, 0.26f},      // pants
+    {{0, 0.06f, 0}, 0.2f},      // shoes
+};
+
+// Turns its camera off once it has drawn, so that a picture costs one frame.
+class DrawOnce : public Component {
+public:
+    Ref<Camera> camera;
+
+private:
+    void OnUpdate() override {
+        if (++frames_ > 2 && camera) camera->SetEnabled(false);
+    }
+    int frames_ = 0;
+};
+
+struct Pending {
+    IconSubject build;
+    std::optional<IconFraming> framing;
+    std::shared_ptr<RenderTexture> picture;
+};
+
+std::map<std::string, std::shared_ptr<const Sprite>> icons;
+std::vector<Pending> pending;
+Ref<Object> studio;
+int placed = 0;
+
+const StaticReset kReset{[] {
+    icons.clear();
+    pending.clear();
+    placed = 0;
+}};
+
+// A three-quarter view from the front, a little from above, as the thing is seen in play.
+const Vec3 kLookFrom = Normalized(Vec3(-1.2f, 1.0f, -2.6f));
+
+// The whole of what was built under `stand`, in its space, as the camera sees it: the half height of the square
+// that holds its bounds seen from kLookFrom.
+IconFraming Whole(const Object& stand) {
+    std::optional<Bounds> bounds;
+    for (const Ref<MeshRenderer>& renderer : stand.GetAllInChildren<MeshRenderer>()) {
+        const Bounds more = renderer->WorldBounds();
+        bounds ? bounds->Include(more) : void(bounds = more);
+    }
+    if (!bounds) return {};
+    const Vec3 right = Normalized(Cross(Vec3(0, 1, 0), -kLookFrom));
+    const Vec3 up = Cross(-kLookFrom, right);
+    const Vec3 center = bounds->Center();
+    float half = 0.05f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? bounds->max.x : bounds->min.x, i & 2 ? bounds->max.y : bounds->min.y,
+                          i & 4 ? bounds->max.z : bounds->min.z};
+        half = std::max({half, std::abs(Dot(corner - center, right)), std::abs(Dot(corner - center, up))});
+    }
+    // The studio's framing leaves room round what it holds; a whole thing, framed by its corners, needs less.
+    return {.center = center - stand.Position(), .half_height = half * 0.62f};
+}
+
+void Shoot(const Pending& shot) {
+    const Vec3 at = kStudio + Vec3(8.f * static_cast<float>(placed++), 0, 0);
+    Object& stand = studio->AddChild("Item", studio->ToLocal(at));
+    shot.build(stand);
+    const IconFraming frame = shot.framing.value_or(Whole(stand));
+    const Vec3 away = kLookFrom * std::max(3.f, frame.half_height * 5);
+    Object& eye = stand.AddChild("Camera", frame.center + away);
+    eye.LookAt(stand.ToWorld(frame.center));
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographic_size = frame.half_height * 1.25f;
+    camera.near_plane = 0.1f;
+    camera.far_plane = Length(away) + frame.half_height * 4;
+    camera.depth = -5;
+    camera.clear = CameraClear::Color;
+    camera.background = Color{0, 0, 0, 0};
+    camera.culling_mask = kStudioLayer;
+    camera.target = shot.picture;
+    stand.SetLayerRecursively(kStudioLayer);
+    stand.Add<DrawOnce>().camera = &camera;
+}
+
+// Shoots what was asked for once a scene stands; the studio stays across loads.
+void ShootPending() {
+    if (pending.empty()) return;
+    if (!studio) {
+        studio = &NewObject("OutfitStudio", kStudio);
+        Scenes::KeepAcrossLoads(*studio);
+    }
+    for (const Pending& shot : pending) Shoot(shot);
+    pending.clear();
+}
+
+const PhaseHook kShoot{Phase::Input, &ShootPending};
+
+}  // namespace
+
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, IconSubject build, std::optional<IconFraming> framing) {
+    auto& icon = icons[key];
+    if (!icon) {
+        auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
+        icon = std::make_shared<const Sprite>(Sprite::Whole(picture));
+        pending.push_back({std::move(build), framing, std::move(picture)});
+    }
+    return icon;
+}
+
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,
+                                        std::optional<IconFraming> framing) {
+    return ModelIcon(
+        key, [&model](Object& stand) { kit::AddModel(stand, model); }, framing);
+}
+
+std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
+    return ModelIcon(fmt::format("outfit {} {}", category, index), models::WardrobeItem(category, index),
+                     kOutfitFraming[category]);
+}
+
+}  // namespace content

@@ -1,0 +1,119 @@
+// Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
+// lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "content/kit/showcase.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_events.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tests {
+namespace {
+
+struct Target {
+    std::string path;
+    Rect rect;
+};
+
+// What can be pressed now: shown, answering, and on top where its middle is.
+std::vector<Target> PressableTargets() {
+    std::vector<Target> targets;
+    for (const Ref<Selectable>& selectable : Scenes::FindAll<Selectable>()) {
+        if (!selectable->IsInteractable()) continue;
+        Rect rect = selectable->object().Get<RectTransform>()->ScreenRect();
+        // A list shows only what its masked viewport does.
+        for (Ref<Object> up = selectable->object().Parent(); up; up = up->Parent()) {
+            if (up->Get<Mask>()) rect = rect.Intersection(up->Get<RectTransform>()->ScreenRect());
+        }
+        const Ref<Object> hit = UiEvents::HitTest(rect.Center());
+        if (!hit || !hit->IsWithin(selectable->object())) continue;
+        targets.push_back({selectable->object().Path(), rect});
+    }
+    return targets;
+}
+
+// The panels that hold what can be pressed: its parents, short of those that span the whole screen. What scrolls in a
+// masked viewport may run past it; the viewport itself counts.
+std::map<std::string, Rect> HoldingPanels(const std::vector<Target>& targets, const Rect& screen) {
+    std::map<std::string, Rect> panels;
+    for (const Ref<Selectable>& selectable : Scenes::FindAll<Selectable>()) {
+        const std::string path = selectable->object().Path();
+        if (std::none_of(targets.begin(), targets.end(), [&](const Target& t) { return t.path == path; })) continue;
+        std::map<std::string, Rect> held;
+        for (Ref<Object> up = selectable->object().Parent(); up; up = up->Parent()) {
+            const Ref<RectTransform> rect = up->Get<RectTransform>();
+            if (!rect) break;
+            if (up->Get<Mask>()) held.clear();
+            const Rect bounds = rect->ScreenRect();
+            if (bounds.Intersection(screen) == screen) break;
+            held[up->Path()] = bounds;
+        }
+        panels.merge(held);
+    }
+    return panels;
+}
+
+void ExpectFits(Vec2 size) {
+    const Rect screen{-1, -1, size.x + 2, size.y + 2};
+    const std::vector<Target> targets = PressableTargets();
+    for (const auto& [path, rect] : HoldingPanels(targets, Rect{0, 0, size.x, size.y})) {
+        EXPECT_EQ(rect.Intersection(screen), rect)
+            << path << " holds buttons and leaves the screen at " << rect.x << ", " << rect.y;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_EQ(targets[i].rect.Intersection(screen), targets[i].rect)
+            << targets[i].path << " leaves the screen at " << targets[i].rect.x << ", " << targets[i].rect.y;
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const Rect overlap = targets[i].rect.Intersection(targets[j].rect);
+            EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << targets[i].path << " overlaps " << targets[j].path;
+        }
+    }
+}
+
+class ScreenFitAtSize : public Journey, public testing::WithParamInterface<Vec2> {
+protected:
+    // The app at this size, starting on `scene` (-1: none, for a screen to be built on).
+    void StartOn(int scene) {
+        Quit();
+        Launch({}, scene);
+        Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    }
+};
+
+TEST_P(ScreenFitAtSize, EveryScreenKeepsItsButtonsOnScreenAndApart) {
+    for (const kit::ShowcaseScreen* showcase : kit::Showcase::Screens()) {
+        // The console is the one dense screen, and once opened it would open over every later start.
+        if (showcase->name.starts_with("console")) continue;
+        SCOPED_TRACE(showcase->name);
+        StartOn(-1);
+        showcase->build();
+        Wait(1);  // past every pop-in
+        ExpectFits(GetParam());
+    }
+}
+
+TEST_P(ScreenFitAtSize, ThePickersKeepTheirTraysOnScreenAndApart) {
+    for (const char* scene : {"PetSelection", "CarSelection", "Garage"}) {
+        SCOPED_TRACE(scene);
+        StartOn(Scenes::IndexOf(scene));
+        Wait(2);
+        ExpectFits(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, ScreenFitAtSize,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+}  // namespace
+}  // namespace tests
