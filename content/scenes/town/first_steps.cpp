@@ -22,7 +22,7 @@ namespace p = kit::palette;
 using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr Vec3 kBigTree{-5, 0, -5};
-constexpr Vec3 kSpotInFront{0, 0, -2.0f};
+constexpr Vec3 kSpotInFront{0, 0, -1.2f};
 constexpr Vec3 kHut{-8, 0, -9.5f};
 
 const kit::Model& Hut() {
@@ -61,8 +61,7 @@ Ref<Object> BuildBigTree() {
     spot.layer = Layer("InteractableNonColidable");
     // Clear of the ground, so that only what walks in touches it.
     auto& ring = spot.Add<BoxCollider>();
-    // Short of the lane by the river, where walking past must not count, and long enough to hold the spot.
-    ring.size = {4, 1.5f, 5};
+    ring.size = {3, 1.5f, 3};
     ring.center = Vec3{0, 0.85f, 0} - kSpotInFront;
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
