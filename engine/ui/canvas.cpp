@@ -33,14 +33,6 @@ const StaticReset kReset{[] {
     last_checked = {};
 }};
 
-// A canvas inside another one is part of it.
-bool IsOutermost(const Canvas& canvas) {
-    for (Ref<Object> parent = canvas.object().Parent(); parent; parent = parent->Parent()) {
-        if (Ref<Canvas> outer = parent->Get<Canvas>(); outer && outer->IsRunning()) return false;
-    }
-    return true;
-}
-
 void Present() {
     Canvas::UpdateAll();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
@@ -88,11 +80,19 @@ Mat4 Canvas::CanvasToOutput() const {
     return object().WorldMatrix() * glm::scale(Mat4(1), Vec3(world_.scale));
 }
 
+bool Canvas::IsRoot() const {
+    if (mode_ == CanvasMode::World) return true;
+    for (Ref<Object> parent = object().Parent(); parent; parent = parent->Parent()) {
+        if (Ref<Canvas> outer = parent->Get<Canvas>(); outer && outer->IsRunning()) return false;
+    }
+    return true;
+}
+
 std::vector<Ref<Canvas>> Canvas::All() {
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     std::vector<Ref<Canvas>> all;
     for (const Ref<Canvas>& canvas : canvases) {
-        if (IsOutermost(*canvas)) all.push_back(canvas);
+        if (canvas->IsRoot()) all.push_back(canvas);
     }
     std::stable_sort(all.begin(), all.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
         if (a->Mode() != b->Mode()) return a->Mode() == CanvasMode::World;  // screens go over the world

@@ -26,7 +26,8 @@ struct WorldCanvas {
 };
 
 // The root of a tree of UI objects; it lays them out, draws them in Phase::Present and lets the pointer reach them.
-// A canvas below another canvas is part of the outer one. Owned by its object.
+// A screen canvas below another canvas is part of the outer one; a world canvas always stands by its own pose, even
+// below another canvas (a bubble over someone's head kept with the HUD). Owned by its object.
 class Canvas final : public BuiltInComponent {
 public:
     Canvas& SetScreen(const ScreenCanvas& options = {});
@@ -40,6 +41,9 @@ public:
     float ScaleFactor() const;
     // From canvas units to screen pixels, or to the world for a world canvas.
     Mat4 CanvasToOutput() const;
+
+    // Laid out, drawn and hit on its own rather than as part of an outer canvas.
+    bool IsRoot() const;
 
     // The active canvases, lowest sort order first, in order of enabling among equals.
     static std::vector<Ref<Canvas>> All();

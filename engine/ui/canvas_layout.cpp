@@ -154,7 +154,9 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
     if (element.group || element.fitter) state.has_layout = true;
 
     for (const Ref<Object>& child : object.Children()) {
-        if (child && child->IsActive()) CollectBelow(*child, index, state);
+        if (!child || !child->IsActive()) continue;
+        if (const Ref<Canvas> inner = child->Get<Canvas>(); inner && inner->IsRunning() && inner->IsRoot()) continue;
+        CollectBelow(*child, index, state);
     }
 }
 

@@ -98,6 +98,12 @@ Widget Widget::Label(std::string text, const LabelOptions& options) {
     const float size = std::max(options.size, kMinText);
     const Vec2 usual{std::max(content().Get<RectTransform>()->Size().x - 48, kMinTarget), size * 1.5f};
     Object& object = PlacedChild(content(), "Label", options.place, usual);
+    // Without a width of its own it spans the parent as laid out: a scene's build makes it before any layout has run.
+    if (options.place.size.x <= 0 && !content().Get<LayoutGroup>()) {
+        RectTransform& rect = RectOf(object);
+        rect.SetAnchors({0, options.place.anchor.y}, {1, options.place.anchor.y});
+        rect.SetSizeDelta({-48, rect.SizeDelta().y});
+    }
     AddText(object, std::move(text), size, options.color, options.alignment);
     if (options.shadow)
         AddTextShadow(object, content().Get<Image>() ? content().Get<Image>()->GetColor() : widget_colors::kInk);

@@ -11,6 +11,7 @@
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/world/objects/interactable_object.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace content::town {
 
@@ -18,8 +19,10 @@ namespace {
 
 using namespace engine;
 namespace p = kit::palette;
+using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr Vec3 kBigTree{-5, 0, -5};
+constexpr Vec3 kSpotInFront{0, 0, -1.2f};
 constexpr Vec3 kHut{-8, 0, -9.5f};
 
 const kit::Model& Hut() {
@@ -34,7 +37,7 @@ const kit::Model& Hut() {
                 .Color(p::kRoofRed);
         }
         const Vec2 gable[] = {{-0.75f, 0}, {0.75f, 0}, {0, 0.5f}};
-        hut.Extrude(gable, 1.5f, 0).At({0, 1.38f, 0.2f}).Turn({0, 90, 0}).Color(p::kCream);
+        hut.Extrude(gable, 1.5f, 0).At({0, 1.38f, 0.2f}).Color(p::kCream);
         // An arched gate of flowers in front of the door.
         hut.Box({0.6f, 0.95f, 0.06f}, 0.03f).At({0, 0.55f, -0.57f}).Color(p::kWood);
         hut.Ball(0.04f, 6).At({0.2f, 0.55f, -0.62f}).Color(p::kYellow);
@@ -52,13 +55,14 @@ const kit::Model& Hut() {
 
 Ref<Object> BuildBigTree() {
     Place(models::Tree(), "BigTree", {kBigTree, 20, 1.9f});
-    // Reaching the tree counts: a ring of ground around it that notices the player walking in.
-    Object& spot = NewObject("BigTreeSpot", kBigTree);
+    // Reaching the tree counts: a ring of ground around it that notices the player walking in. The spot itself, where
+    // the arrow stands and a walk ends, is on the camera's side of the trunk: under the crown both are hidden.
+    Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);
     spot.layer = Layer("InteractableNonColidable");
     // Clear of the ground, so that only what walks in touches it.
     auto& ring = spot.Add<BoxCollider>();
     ring.size = {3, 1.5f, 3};
-    ring.center = {0, 0.85f, 0};
+    ring.center = Vec3{0, 0.85f, 0} - kSpotInFront;
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
     interactable.interactByTriggerEnter = true;
@@ -92,8 +96,21 @@ Ref<Object> BuildHut() {
     return &gate;
 }
 
+// In front of the gate and clear of it, facing the camera. The garden stores its own positions as the player's,
+// which mean nothing on the map.
+Ref<Object> BuildGardenReturn() {
+    if (!Kestrune::SavedData::initialized() ||
+        Kestrune::SavedData::GetInt(game::SceneList::LAST_SCENE_KEY, 0) != static_cast<int>(Scene::TUTORIAL))
+        return nullptr;
+    Object& spot = NewObject("OutOfTheGarden", kHut + Vec3{0, 0, -3.2f});
+    spot.SetLocalEuler({0, 180, 0});
+    return &spot;
+}
+
 }  // namespace
 
-FirstSteps BuildFirstSteps() { return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()}; }
+FirstSteps BuildFirstSteps() {
+    return {.big_tree = BuildBigTree(), .garden_gate = BuildHut(), .out_of_garden = BuildGardenReturn()};
+}
 
 }  // namespace content::town

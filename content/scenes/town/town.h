@@ -99,9 +99,10 @@ struct SquareFolk {
 };
 SquareFolk BuildSquare();
 
-// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden.
+// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden; and,
+// when the map opens straight out of the garden, where the player starts instead of at the position saved there.
 struct FirstSteps {
-    engine::Ref<engine::Object> big_tree, garden_gate;
+    engine::Ref<engine::Object> big_tree, garden_gate, out_of_garden;
 };
 FirstSteps BuildFirstSteps();
 

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_events.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -120,6 +122,52 @@ TEST_F(UiEventsTest, WorldCanvasesAreHitThroughTheMainCamera) {
     Tap(centre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(covered, 1);
+}
+
+// A world canvas kept under a panel of another canvas, as a bubble over someone's head is kept with the HUD, still
+// stands where its pose puts it in the world: not at the panel's middle, and not drawn twice.
+TEST_F(UiEventsTest, AWorldCanvasUnderAnotherCanvasStandsInTheWorld) {
+    for (const bool world_hud : {false, true}) {
+        SCOPED_TRACE(world_hud ? "under a world canvas" : "under a screen canvas");
+        Object& eye = NewObject("Camera");
+        eye.tag = "MainCamera";
+        eye.Add<Camera>();
+        Object& hud = MakeCanvas();
+        if (world_hud) {
+            // Just in front of the camera, one unit per pixel scaled down to fill the view, as the HUD's counters are.
+            hud.Get<Canvas>()->SetWorld({.scale = 1});
+            RectOf(hud).SetSizeDelta({1280, 720});
+            hud.SetPosition({0, 0, 1});
+            hud.SetLocalScale(Vec3(0.001f));
+        }
+        Object& panel = Box(hud, "Panel", {0, 0, 1280, 720});
+        Object& sign = panel.AddChild("Sign");
+        sign.Add<Canvas>().SetWorld({.scale = 0.01f});
+        RectOf(sign).SetSizeDelta({400, 200});
+        sign.SetPosition({3, 1, 10});
+        sign.SetLocalScale(Vec3(1) / hud.LocalScale());
+        int clicks = 0;
+        Button& button = CountingButton(sign, "Button", {-50, -50, 100, 100}, clicks);
+        RectOf(button.object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        RunFrames();
+
+        const Vec2 expected(eye.Get<Camera>()->WorldToScreenPoint({3, 1, 10}));
+        const Vec2 centre = CenterOf(button.object());
+        EXPECT_NEAR(centre.x, expected.x, 0.5f);
+        EXPECT_NEAR(centre.y, expected.y, 0.5f);
+        ASSERT_GT(glm::distance(expected, Vec2(640, 360)), 100.f);
+        Tap({640, 360});
+        EXPECT_EQ(clicks, 0);
+        Tap(expected);
+        EXPECT_EQ(clicks, 1);
+
+        const auto roots = Canvas::All();
+        EXPECT_EQ(std::count(roots.begin(), roots.end(), sign.Get<Canvas>()), 1);
+        EXPECT_EQ(std::count(roots.begin(), roots.end(), hud.Get<Canvas>()), 1);
+        DestroyNow(&eye);
+        DestroyNow(&hud);
+        RunFrames();
+    }
 }
 
 // Records what the game would see in its updates.

@@ -360,6 +360,11 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     FollowTheArrowTo(*exit);
     TapWorld(*exit, 0);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 20)) << "still in the garden";
+    // Back at the hut that the garden is behind, not where the garden's own ground would put the player on the map.
+    Wait(0.5);
+    const Ref<Object> hut_gate = Scenes::FindByName("GardenGate");
+    ASSERT_TRUE(hut_gate);
+    EXPECT_LT(GroundDistance(Player()->Position(), hut_gate->Position()), 3) << "not out by the garden hut";
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 5)) << "no reward for the first mission";
     ASSERT_TRUE(Tap("MissionContinue"));
 
