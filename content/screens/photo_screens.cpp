@@ -7,6 +7,7 @@
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
 #include "engine/core/layers.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -42,8 +43,26 @@ const engine::Template kPhotoCamera{"PhotoCamera", [](Object& root) {
                                         camera.SetEnabled(false);
                                     }};
 
+// The flash's events: the shutter's sound as it opens, and the shutter back once the flash has faded.
+class FlashEvents : public engine::Component, public engine::ClipEventReceiver {
+public:
+    engine::Ref<game::PhotoMode> photo;
+
+    bool OnClipEvent(const engine::ClipEvent& event) override {
+        if (event.function == "SwingSound") {
+            if (photo) photo->SwingSound();
+            return true;
+        }
+        if (event.function == "TurnCaptureBackOn") {
+            if (photo) photo->TurnCaptureBackOn();
+            return true;
+        }
+        return false;
+    }
+};
+
 // A white frame that flashes over the view on "Snap".
-engine::Animator& AddFlash(Object& overlay) {
+engine::Animator& AddFlash(Object& overlay, game::PhotoMode& photo) {
     Object& flash = overlay.AddChild("Flash");
     flash.Add<RectTransform>().Stretch(-8);
     auto& image = flash.Add<engine::Image>();
@@ -52,8 +71,11 @@ engine::Animator& AddFlash(Object& overlay) {
     GraphBuilder graph;
     graph.Trigger("Snap");
     const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}});
-    const kit::ClipRef snap =
-        ClipBuilder("Snap", 0.45f).Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}});
+    const kit::ClipRef snap = ClipBuilder("Snap", 0.45f)
+                                  .Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}})
+                                  .Event(0.02f, "SwingSound")
+                                  .Event(0.42f, "TurnCaptureBackOn");
+    flash.Add<FlashEvents>().photo = photo;
     graph.Layer("Base")
         .State("Rest", rest)
         .State("Snap", snap)
@@ -143,6 +165,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     album.m_albumIsFullDecline =
         &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
     full.SetActive(false);
+    album.m_albumIsFull = &full;
 
     album.m_album = &panel;
     auto& animator = kit::AddAnimator(panel, AlbumGraph());
@@ -187,7 +210,7 @@ Object& BuildPhotoMode() {
     preview.Add<RectTransform>().Stretch(8);
     photo.m_photoTakenImage = &preview.Add<engine::RawImage>();
     photo.m_ImageTakenPlaceholder = &preview_frame;
-    photo.m_blitzAnimator = &AddFlash(overlay);
+    photo.m_blitzAnimator = &AddFlash(overlay, photo);
     photo.m_panel = &overlay;
     photo.m_closeButton =
         &game_ui::RoundButton(root, "LeavePhotoMode", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
