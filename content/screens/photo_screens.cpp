@@ -1,5 +1,8 @@
 #include "content/screens/photo_screens.h"
 
+#include <array>
+#include <cmath>
+
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
@@ -11,6 +14,8 @@
 #include "engine/core/layers.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -135,7 +140,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         empty.Add<RectTransform>().Stretch();
         game_ui::Label(empty, "🖼️", 54);
         engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
-                                                      {{1, 1}, {-4, -4}, {76, 76}}, kBerry, "🗑️", 38);
+                                                      {{1, 1}, {14, 14}, {70, 70}}, kBerry, "🗑️", 34);
         (void)remove;
         album.m_photosButtons.push_back(&button);
     }
@@ -229,6 +234,52 @@ Object& BuildPhotoMode() {
 }
 
 namespace {
+
+// Painted stand-ins for photos of the town: sky, a hill, a sun and a house, each a little different.
+void WriteSamplePhotos(int count) {
+    const int width = 896, height = 504;
+    for (int slot = 0; slot < count; ++slot) {
+        engine::Bitmap photo{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+        const float hill = 0.55f + 0.08f * static_cast<float>(slot % 3);
+        const float sun_x = 0.2f + 0.12f * static_cast<float>(slot);
+        const engine::Color roof = std::array{kBerry, kSea, kPlum, kLeaf}[slot % 4];
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float u = static_cast<float>(x) / width, v = static_cast<float>(y) / height;
+                const float ground = hill + 0.06f * std::sin(u * 6.3f + static_cast<float>(slot));
+                engine::Color c = v > ground ? engine::Color::Hex(0x7ccf4f) : engine::Color::Hex(0x9fd8f2);
+                const float du = (u - sun_x) * 1.78f, dv = v - 0.2f;
+                if (v <= ground && du * du + dv * dv < 0.006f) c = engine::Color::Hex(0xffd54a);
+                const float house = 0.62f - 0.1f * static_cast<float>(slot % 2);
+                if (std::abs(u - house) < 0.08f && v > ground - 0.14f && v < ground + 0.02f) c = kCream;
+                if (std::abs(u - house) < 0.1f - (ground - 0.14f - v) * -0.0f && v > ground - 0.22f &&
+                    v <= ground - 0.14f && std::abs(u - house) < (v - (ground - 0.22f)) * 1.25f)
+                    c = roof;
+                std::uint8_t* pixel = &photo.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                pixel[0] = static_cast<std::uint8_t>(c.r * 255);
+                pixel[1] = static_cast<std::uint8_t>(c.g * 255);
+                pixel[2] = static_cast<std::uint8_t>(c.b * 255);
+                pixel[3] = 255;
+            }
+        }
+        if (const auto jpeg = engine::EncodeJpeg(photo)) engine::Files::WriteBytes(game::Album::PhotoPath(slot), *jpeg);
+    }
+}
+
+// Opens the album once photo mode and the album have started, which close it.
+class OpenAlbum : public engine::Component {
+    void OnStart() override {
+        if (game::Album::itself) game::Album::itself->SetAlbumActive(true);
+    }
+};
+
+const kit::ShowcaseScreen kAlbumShowcase{"album", [] {
+                                             kit::Showcase::Backdrop();
+                                             game::Album::ClearAllPhotos();
+                                             WriteSamplePhotos(6);
+                                             BuildPhotoMode();
+                                             engine::NewObject("Opener").Add<OpenAlbum>();
+                                         }};
 
 const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
                                              Object& root = BuildPhotoMode();
