@@ -1,5 +1,8 @@
 #include "content/screens/photo_screens.h"
 
+#include <array>
+#include <cmath>
+
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
@@ -7,9 +10,12 @@
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_event_receiver.h"
 #include "engine/core/layers.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/platform/files.h"
+#include "engine/platform/image.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -42,8 +48,26 @@ const engine::Template kPhotoCamera{"PhotoCamera", [](Object& root) {
                                         camera.SetEnabled(false);
                                     }};
 
+// The flash's events: the shutter's sound as it opens, and the shutter back once the flash has faded.
+class FlashEvents : public engine::Component, public engine::ClipEventReceiver {
+public:
+    engine::Ref<game::PhotoMode> photo;
+
+    bool OnClipEvent(const engine::ClipEvent& event) override {
+        if (event.function == "SwingSound") {
+            if (photo) photo->SwingSound();
+            return true;
+        }
+        if (event.function == "TurnCaptureBackOn") {
+            if (photo) photo->TurnCaptureBackOn();
+            return true;
+        }
+        return false;
+    }
+};
+
 // A white frame that flashes over the view on "Snap".
-engine::Animator& AddFlash(Object& overlay) {
+engine::Animator& AddFlash(Object& overlay, game::PhotoMode& photo) {
     Object& flash = overlay.AddChild("Flash");
     flash.Add<RectTransform>().Stretch(-8);
     auto& image = flash.Add<engine::Image>();
@@ -52,8 +76,11 @@ engine::Animator& AddFlash(Object& overlay) {
     GraphBuilder graph;
     graph.Trigger("Snap");
     const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}});
-    const kit::ClipRef snap =
-        ClipBuilder("Snap", 0.45f).Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}});
+    const kit::ClipRef snap = ClipBuilder("Snap", 0.45f)
+                                  .Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}})
+                                  .Event(0.02f, "SwingSound")
+                                  .Event(0.42f, "TurnCaptureBackOn");
+    flash.Add<FlashEvents>().photo = photo;
     graph.Layer("Base")
         .State("Rest", rest)
         .State("Snap", snap)
@@ -116,7 +143,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         empty.Add<RectTransform>().Stretch();
         game_ui::Label(empty, "🖼️", 54);
         engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
-                                                      {{1, 1}, {-4, -4}, {76, 76}}, kBerry, "🗑️", 38);
+                                                      {{1, 1}, {14, 14}, {70, 70}}, kBerry, "🗑️", 34);
         (void)remove;
         album.m_photosButtons.push_back(&button);
     }
@@ -146,6 +173,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     album.m_albumIsFullDecline =
         &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
     full.SetActive(false);
+    album.m_albumIsFull = &full;
 
     album.m_album = &panel;
     auto& animator = kit::AddAnimator(panel, AlbumGraph());
@@ -194,7 +222,7 @@ Object& BuildPhotoMode() {
     preview.Add<RectTransform>().Stretch(8);
     photo.m_photoTakenImage = &preview.Add<engine::RawImage>();
     photo.m_ImageTakenPlaceholder = &preview_frame;
-    photo.m_blitzAnimator = &AddFlash(overlay);
+    photo.m_blitzAnimator = &AddFlash(overlay, photo);
     photo.m_panel = &overlay;
     // Over the button that opened it, so that the same spot closes it.
     photo.m_closeButton = &game_ui::RoundButton(
@@ -226,6 +254,52 @@ class OpenPhotoMode final : public engine::Component {
         }
     }
 };
+
+// Painted stand-ins for photos of the town: sky, a hill, a sun and a house, each a little different.
+void WriteSamplePhotos(int count) {
+    const int width = 896, height = 504;
+    for (int slot = 0; slot < count; ++slot) {
+        engine::Bitmap photo{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+        const float hill = 0.55f + 0.08f * static_cast<float>(slot % 3);
+        const float sun_x = 0.2f + 0.12f * static_cast<float>(slot);
+        const engine::Color roof = std::array{kBerry, kSea, kPlum, kLeaf}[slot % 4];
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float u = static_cast<float>(x) / width, v = static_cast<float>(y) / height;
+                const float ground = hill + 0.06f * std::sin(u * 6.3f + static_cast<float>(slot));
+                engine::Color c = v > ground ? engine::Color::Hex(0x7ccf4f) : engine::Color::Hex(0x9fd8f2);
+                const float du = (u - sun_x) * 1.78f, dv = v - 0.2f;
+                if (v <= ground && du * du + dv * dv < 0.006f) c = engine::Color::Hex(0xffd54a);
+                const float house = 0.62f - 0.1f * static_cast<float>(slot % 2);
+                if (std::abs(u - house) < 0.08f && v > ground - 0.14f && v < ground + 0.02f) c = kCream;
+                if (std::abs(u - house) < 0.1f - (ground - 0.14f - v) * -0.0f && v > ground - 0.22f &&
+                    v <= ground - 0.14f && std::abs(u - house) < (v - (ground - 0.22f)) * 1.25f)
+                    c = roof;
+                std::uint8_t* pixel = &photo.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                pixel[0] = static_cast<std::uint8_t>(c.r * 255);
+                pixel[1] = static_cast<std::uint8_t>(c.g * 255);
+                pixel[2] = static_cast<std::uint8_t>(c.b * 255);
+                pixel[3] = 255;
+            }
+        }
+        if (const auto jpeg = engine::EncodeJpeg(photo)) engine::Files::WriteBytes(game::Album::PhotoPath(slot), *jpeg);
+    }
+}
+
+// Opens the album once photo mode and the album have started, which close it.
+class OpenAlbum : public engine::Component {
+    void OnStart() override {
+        if (game::Album::itself) game::Album::itself->SetAlbumActive(true);
+    }
+};
+
+const kit::ShowcaseScreen kAlbumShowcase{"album", [] {
+                                             kit::Showcase::Backdrop();
+                                             game::Album::ClearAllPhotos();
+                                             WriteSamplePhotos(6);
+                                             BuildPhotoMode();
+                                             engine::NewObject("Opener").Add<OpenAlbum>();
+                                         }};
 
 const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
                                              kit::Showcase::Backdrop();

@@ -21,6 +21,7 @@ constexpr int kYoungTreeIds = 1100;
 constexpr int kQuarryIds = 2000;
 constexpr int kBeachRockIds = 2100;
 constexpr int kSquareRockIds = 2200;
+constexpr int kQuarryEdgeIds = 2300;
 
 void BuildWoods(engine::RandomStream& random) {
     int id = kWoodsIds;
@@ -52,6 +53,10 @@ void BuildQuarry(engine::RandomStream& random) {
             PlaceRock({std::round(x + random.Float(-0.8f, 0.8f)), 0, std::round(z + random.Float(-0.8f, 0.8f))}, id++);
         }
     }
+    // Along the quarry's north edge: with them the quarry holds the stone of a second round of the missions, as the
+    // rocks of the first never come back.
+    const Vec3 edge[] = {{14, 0, -22}, {22, 0, -22}, {30, 0, -22}};
+    for (int i = 0; i < 3; ++i) PlaceRock(edge[i], kQuarryEdgeIds + i);
     // A few on the beach, in reach of the square.
     const Vec3 beach[] = {{-20, 0, 22}, {-8, 0, 27}, {20, 0, 22}};
     for (int i = 0; i < 3; ++i) PlaceRock(beach[i], kBeachRockIds + i);

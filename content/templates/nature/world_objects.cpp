@@ -7,6 +7,7 @@
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
 #include "content/models/nature_objects.h"
 #include "content/models/town_models.h"
 #include "engine/animation/animator.h"
@@ -429,6 +430,22 @@ void BuildButterfly(Object& set, int kind) {
     butterfly.m_shadow = &shadow;
     interactable.Action.Bind(butterfly, &game::Butterfly::SetAsCatched);
 }
+
+// Every kind in its own colours, in two rows as the book has them, wings half open towards the viewer.
+void ShowButterflyKinds(Object& root) {
+    for (int kind = 0; kind < kButterflyKinds; ++kind) {
+        const Vec3 at{0.62f * static_cast<float>(kind % 7 - 3), 0.1f, 1.1f * static_cast<float>(kind / 7)};
+        Object& one = root.AddChild(std::string("Butterfly") + kButterflyNames[kind], at);
+        one.SetLocalEuler({-35, 0, 0});
+        kit::AddModel(one, models::ButterflyBody());
+        Object& wings = one.AddChild("Wings");
+        kit::AddModel(wings, models::ButterflyWings(kind % 5));
+        for (const Ref<MeshRenderer>& renderer : wings.GetAllInChildren<MeshRenderer>())
+            renderer->materials = {ButterflyMaterials()[kind]};
+    }
+}
+
+const kit::ShowcaseModel kButterflyKindsShowcase{"butterfly-kinds", ShowButterflyKinds, 4.2f};
 
 // --- Props -------------------------------------------------------------------------------------------------------
 

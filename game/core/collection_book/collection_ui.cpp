@@ -39,7 +39,10 @@ void SetTab(const Ref<engine::Button>& tab, const SpriteRef& sprite) { SetButton
 
 void ShowPage(const Ref<engine::ScrollView>& page, bool shown) {
     Enable(page, shown);
-    if (page && page->content) page->content->object().SetActive(shown);
+    if (!page) return;
+    if (page->content) page->content->object().SetActive(shown);
+    // The pages lie one over the other: the hidden one must not take the shown one's drags.
+    if (const Ref<engine::Image> backing = page->object().Get<engine::Image>()) backing->SetRaycastTarget(shown);
 }
 
 }  // namespace

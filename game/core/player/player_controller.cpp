@@ -399,7 +399,12 @@ void PlayerController::SetCelebrationAnim(bool state) {
             m_cameraController->SetToCinematicCamera(object().Position() + forward * 2.0f + engine::kUp * 1.4f,
                                                      engine::LookRotation(-forward - engine::kUp * 0.3f), {}, false);
         }
-        if (m_animator) m_animator->SetTrigger("Happy");
+        if (m_animator) {
+            // An "Interrupt" left pending while idle would cut the dance short before its end event, which alone
+            // frees the player and the camera.
+            m_animator->ResetTrigger("Interrupt");
+            m_animator->SetTrigger("Happy");
+        }
         if (engine::EventList<>* events = FirstAnimationEvents()) {
             events->Add(*this, [this] { SetCelebrationAnim(false); });
         }

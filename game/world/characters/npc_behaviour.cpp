@@ -14,6 +14,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/npc_manager.h"
 
@@ -24,10 +25,12 @@ namespace {
 using State = NPCBehaviour::NPC_STATE;
 
 // The buildings standing on the map, placeholders for where inhabitants like to go.
+// The buildings put down on the map; one still being placed is not among them.
 std::vector<Ref<Building>> BuildingsOnMap() {
     std::vector<Ref<Building>> found;
-    for (const Ref<Building>& building : engine::Scenes::FindAll<Building>()) {
-        if (building->object().IsLive()) found.push_back(building);
+    if (!BuildingData::itself) return found;
+    for (const Ref<Building>& building : BuildingData::itself->m_allBuildingsOnMap()) {
+        if (building && building->object().IsLive()) found.push_back(building);
     }
     return found;
 }

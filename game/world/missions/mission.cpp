@@ -14,6 +14,7 @@
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/npc_mini_interaction.h"
+#include "game/world/collection/butterfly.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/quest_arrow/quest_arrow.h"
@@ -159,6 +160,13 @@ void Mission::NextObjective() {
     if (!IsBound()) return;
     ReturnCurrentObjective()->CallTutorial();
     if (!IsBound()) return;
+    // A catch that moved the chain on ends at once, its line with it.
+    if (const Ref<Butterfly> caught = Butterfly::m_catchedButterfly) {
+        caught->EndInteraction();
+        if (DialogUI::itself && DialogUI::itself->state == DialogUI::DIALOG_STATE::ACTIVE)
+            DialogUI::itself->SetDialogUIActive(false, nullptr, {}, {}, {}, true);
+        if (!IsBound()) return;
+    }
     AffectObjectInProgression::UpdateAffectedObjects();
     if (!IsBound()) return;
     const Objective& current = *ReturnCurrentObjective();

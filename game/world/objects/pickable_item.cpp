@@ -1,4 +1,5 @@
 #include "game/world/objects/pickable_item.h"
+#include "game/world/objects/object_map_data.h"
 
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
@@ -156,6 +157,13 @@ Ref<PickableItem> PickableItem::ReturnNearestPickableItemByType(ITEM_TYPE type) 
 
 void PickableItem::KeepItemOnSceneLoad() {
     if (!isSaveable) return;
+    // Gone from the scene it leaves, which would otherwise build it again on the next visit; and a new id, so that
+    // it is not taken for the removed one wherever it arrives, nor meets its own copy there.
+    Log(isSaveable, Interactable(), MapState::REMOVED);
+    if (const Ref<ObjectMapData> data = object().Get<ObjectMapData>()) {
+        data->isSet = false;
+        data->SetPersistentID();
+    }
     object().SetParent(nullptr);
     engine::Scenes::KeepAcrossLoads(object());
     sceneLoadedListener_ = engine::Scenes::loaded.Add(*this, &PickableItem::OnSceneLoaded);

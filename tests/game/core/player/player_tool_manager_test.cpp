@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/models/characters.h"
+#include "engine/animation/animator.h"
 #include "game/core/manager/animator_method_caller.h"
 #include "game/world/resources/inventory.h"
 #include "tests/game/support/player_scene.h"
@@ -73,6 +75,19 @@ TEST_F(ToolsTest, ANewToolIsCelebratedOnceAndStoredOnce) {
     tools->AddNewTool(Tool::AXE, true);
     EXPECT_EQ(Owned(Tool::AXE), 1);
     EXPECT_EQ(player->playerState, State::IDLE);
+}
+
+TEST_F(ToolsTest, AnInterruptLeftPendingWhileIdleDoesNotCutTheCelebrationShort) {
+    Build();
+    models::AddPlayerCharacter(player->object(), 0);
+    player->m_animator = player->object().Get<engine::Animator>();
+    RunFrames(2);
+    // Standing still, the player has nothing to be interrupted from, so the trigger stays set.
+    player->m_animator->SetTrigger("Interrupt");
+    RunFrames(2);
+    tools->AddNewTool(Tool::AXE, true);
+    EXPECT_TRUE(RunUntil([&] { return player->playerState == State::IDLE; }, 3)) << "the player stays frozen";
+    EXPECT_NE(rig->cameraState, CameraState::CINEMATIC);
 }
 
 TEST_F(ToolsTest, WithoutAnInventoryThereAreNoTools) {

@@ -14,6 +14,7 @@
 #include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
 #include "game/world/characters/npc_behaviour.h"
 #include "game/world/characters/npc_manager.h"
 #include "game/world/characters/npc_mini_interaction.h"
@@ -51,6 +52,16 @@ protected:
         player->m_pickupPlaceholder = &player_object->AddChild("Hand", {0, 0.5f, 0.3f});
         content::BuildDialogBubble();
         RunFrames(1);
+    }
+
+    // A building put down on the map, with its owner's spot.
+    static Vec3 PutDownBuilding(Vec3 spot) {
+        if (!game::BuildingData::itself) game::BuildingData::itself = std::make_unique<game::BuildingData>();
+        Object& house = NewObject("House");
+        auto& building = house.Add<game::Building>();
+        building.m_characterPlaceholder = &house.AddChild("Door", spot);
+        game::BuildingData::itself->m_allBuildingsOnMap().push_back(&building);
+        return spot;
     }
 
     // A town inhabitant as the map has them, facing the player.
@@ -213,15 +224,13 @@ TEST_F(CharacterTest, WithFewerThanTwoBuildingsANeighbourPlansToStayPut) {
     Character& walker = Inhabitant({3, 0, 3}, Type::CASUAL, true);
     ASSERT_TRUE(walker.npc_behaviour);
     EXPECT_EQ(walker.npc_behaviour->GetDestinationPoint(), walker.object().Position());
-    const auto building = [](Vec3 spot) {
-        Object& house = NewObject("House");
-        auto& b = house.Add<game::Building>();
-        b.m_characterPlaceholder = &house.AddChild("Door", spot);
-        return spot;
-    };
-    const Vec3 one = building({10, 0, 0});
+    const Vec3 one = PutDownBuilding({10, 0, 0});
     EXPECT_EQ(walker.npc_behaviour->GetDestinationPoint(), walker.object().Position());
-    const Vec3 two = building({-10, 0, 5});
+    // One still being placed is not on the map yet.
+    Object& ghost = NewObject("Ghost");
+    ghost.Add<game::Building>().m_characterPlaceholder = &ghost.AddChild("Door", {0, 0, 9});
+    EXPECT_EQ(walker.npc_behaviour->GetDestinationPoint(), walker.object().Position());
+    const Vec3 two = PutDownBuilding({-10, 0, 5});
     for (int i = 0; i < 8; ++i) {
         const Vec3 to = walker.npc_behaviour->GetDestinationPoint();
         EXPECT_TRUE(to == one || to == two);
@@ -235,10 +244,7 @@ TEST_F(CharacterTest, WithTwoBuildingsANeighbourWalksToOneOfThemAndWavesOnArriva
     NewObject("World").Add<game::WorldGrid>();
     game::WorldGrid::Init();
     player_object->SetPosition({-20, 0, -20});
-    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) {
-        Object& house = NewObject("House");
-        house.Add<game::Building>().m_characterPlaceholder = &house.AddChild("Door", spot);
-    }
+    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) PutDownBuilding(spot);
     Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
     NPCBehaviour& behaviour = *walker.npc_behaviour;
     bool walked = false, waved = false;
