@@ -7,9 +7,16 @@
 #include "engine/ui/text.h"
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/manager/ads_handler.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
+#include "game/core/sound/sound_effects.h"
+#include "game/minigames/cars/car_controller.h"
+#include "game/world/building_ui/building_ui.h"
+#include "game/world/collection/butterfly.h"
 #include "game/world/missions/mission_manager.h"
+#include "game/world/photo/photo_mode.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
@@ -20,6 +27,7 @@ namespace {
 
 using Menu = UISystem::MENU_STATE;
 using Tool = PlayerToolManager::PLAYER_TOOLS;
+using State = PlayerController::PLAYER_STATE;
 
 void SetShown(const Ref<engine::Image>& image, bool shown) {
     if (image) image->object().SetActive(shown);
@@ -36,10 +44,19 @@ void MissionCompleteUI::OnCreate() {
 void MissionCompleteUI::SetMissionCompletionUIActive(Mission* _mission) {
     if (!_mission) return;
     if (m_backgroundImage) m_backgroundImage->SetRaycastTarget(true);
+    if (BuildingUI::itself) BuildingUI::itself->SetBuildingTableUIActive(false);
     UISystem::currentMenuState = Menu::MISSION_COMPLETE;
+    if (GameManager::itself && GameManager::itself->m_carController &&
+        GameManager::itself->m_carController->isBeingDriven()) {
+        GameManager::itself->m_carController->ExitCar();
+    }
     missionCompleteUIisEnabled = true;
+    SoundEffects::PlayInScene(&SoundEffects::quest_complete);
+    if (Butterfly::m_catchedButterfly) Butterfly::m_catchedButterfly->EndInteraction();
     m_reward = _mission->ReturnReward();
+    if (BuildingUI::itself) BuildingUI::itself->SetBuildingUIOff(true, true);
     if (CollectionUI::itself) CollectionUI::itself->ToggleCollectionUI(false);
+    if (PhotoMode::itself) PhotoMode::itself->SetPhotoModeActive(false);
     if (MissionManager::itself) {
         MissionManager::itself->missionsState = MissionManager::MISSIONS_STATE::DISABLED;
         MissionManager::itself->SetMissionUIActive(false);
@@ -60,6 +77,12 @@ void MissionCompleteUI::SetMissionCompletionUIActive(Mission* _mission) {
             SetShown(m_coinIconImage, true);
         }
     }
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (player && !player->isMounted) {
+        player->Interrupt();
+        player->DeselectPickedItem();
+        player->ChangeState(State::CANT_WALK, true);
+    }
 }
 
 void MissionCompleteUI::SetAnimationInActive() {
@@ -71,7 +94,12 @@ void MissionCompleteUI::SetAnimationInActive() {
     m_reward.reset();
 
     if (m_backgroundImage) m_backgroundImage->SetRaycastTarget(false);
+    if (AdsHandler::itself) AdsHandler::itself->ShowInterstitial();
     if (m_CompletionAnimator) m_CompletionAnimator->SetTrigger("PopOff");
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    const Mission* current =
+        MissionManager::itself ? MissionManager::itself->ReturnCurrentMission().m_mission : nullptr;
+    if (player && current && current->IsTransit()) player->ChangeState(State::CANT_WALK, true);
     // Released before saving, so that a panel the next mission opens keeps its lock.
     if (UISystem::currentMenuState == Menu::MISSION_COMPLETE) UISystem::currentMenuState = Menu::NONE;
     if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(true);
@@ -80,7 +108,9 @@ void MissionCompleteUI::SetAnimationInActive() {
         MissionManager::itself->SetMissionUIActive(true);
         MissionManager::itself->SaveProgress(true);
     }
+    if (player && !player->isMounted) player->ChangeState(State::IDLE, true);
     if (!reward) return;
+    SoundEffects::PlayInScene(&SoundEffects::item_received);
 
     if (reward->ReturnTool() != Tool::EMPTY) {
         if (PlayerToolManager::itself) PlayerToolManager::itself->AddNewTool(reward->ReturnTool(), true);
@@ -88,7 +118,6 @@ void MissionCompleteUI::SetAnimationInActive() {
     }
     const Resource& resource = reward->ReturnResource();
     if (resource.resourceCount == 0 || !ResourceSystem::itself) return;
-    Ref<PlayerController> player = engine::Scenes::Find<PlayerController>();
     Ref<LootableObject> loot = ResourceSystem::itself->ReturnLootObject(resource.resourceType);
     if (!player || !loot) return;
     const Vec3 home = player->object().Position();

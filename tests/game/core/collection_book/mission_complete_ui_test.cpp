@@ -11,6 +11,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/missions/mission_manager.h"
+#include "game/world/photo/photo_mode.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
@@ -29,6 +30,8 @@ using Kind = EventTracker::EVENT_TYPE;
 using Type = game::ResourceSystem::RESOURCE_TYPE;
 using Tool = game::PlayerToolManager::PLAYER_TOOLS;
 using Menu = game::UISystem::MENU_STATE;
+using PlayerState = game::PlayerController::PLAYER_STATE;
+using PhotoState = game::PhotoMode::PHOTO_MODE_STATE;
 
 void BuildCoin(Object& root) { root.Add<game::LootableObject>().resourceType = Type::COIN; }
 const engine::Template kCoinLoot{"LootableItems/Coin", BuildCoin};
@@ -130,6 +133,27 @@ TEST_F(MissionCompleteTest, AToolRewardShowsItsIconAndDropsNothing) {
     TapContinue();
     EXPECT_EQ(manager.ReturnCurrentMission().currentMissionIndex, 1);
     EXPECT_EQ(Pieces(), 0);
+}
+
+// A mission finished while the camera is up: the panel takes the screen from photo mode, holds the player still,
+// and lets them walk again on continue.
+TEST_F(MissionCompleteTest, ThePanelLeavesPhotoModeAndHoldsThePlayerUntilContinue) {
+    auto& photo = NewObject("PhotoMode").Add<game::PhotoMode>();
+    RunFrames();
+    Start({Chapter("Snap", giver, Coins(1)), Chapter("Next", giver, Coins(1))});
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    photo.SetPhotoModeActive(true);
+    ASSERT_EQ(photo.state, PhotoState::ENABLED);
+
+    EventTracker::CallEvent({Kind::SPEAK, giver});
+    ASSERT_TRUE(panel->IsMissionCompleteEnabled());
+    EXPECT_EQ(photo.state, PhotoState::DISABLED);
+    EXPECT_EQ(game::UISystem::currentMenuState, Menu::MISSION_COMPLETE);
+    EXPECT_EQ(player->playerState, PlayerState::CANT_WALK);
+
+    TapContinue();
+    EXPECT_EQ(player->playerState, PlayerState::IDLE);
+    EXPECT_EQ(game::UISystem::currentMenuState, Menu::NONE);
 }
 
 TEST_F(MissionCompleteTest, ContinueWhileHiddenAndNoMissionDoNothing) {
