@@ -183,10 +183,13 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const
     const double seconds = std::chrono::duration<double>(Clock::now() - measured_start).count();
     const double cpu_ms = (ProcessCpuSeconds() - cpu_start) * 1000 / kMeasuredFrames;
     const RenderStats& stats = Renderer::LastFrame();
+    // The scripted taps may walk through a door; the figures are then partly another scene's.
+    const std::string left =
+        Scenes::ActiveIndex() == scene.index ? "" : ",\"left_for\":\"" + Scenes::ActiveName() + "\"";
     fmt::print(
-        "{{\"scene\":\"{}\",\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
+        "{{\"scene\":\"{}\"{},\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
         "\"cpu_ms\":{:.1f},\"draws\":{},\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
-        scene.name, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, cpu_ms,
+        scene.name, left, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, cpu_ms,
         stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
     std::fflush(stdout);
     tools::Stop();
