@@ -52,7 +52,9 @@ const StaticReset kReset{[] {
 // Everything that lives in the GL context.
 struct Device {
     bool attached = false;
-    gpu::Program lit, unlit, water, sky, ui;
+    // The world programs by WorldVariant; compiled on first use, as most scenes need few of them.
+    std::array<gpu::Program, 24> world;
+    gpu::Program sky, ui;
     ShadowMap shadows;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
@@ -130,14 +132,33 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
     return state.renderers;
 }
 
-gpu::Program& ProgramFor(const Material& material) {
+enum VariantBit { kShadowed = 1, kTextured = 2, kAlphaTest = 4 };
+
+int WorldVariant(const Material& material, bool shadowed) {
+    int shading = 0;
     switch (material.shading) {
-        case Shading::Unlit: return device.unlit;
-        case Shading::Water: return device.water;
+        case Shading::Unlit: shading = 1; break;
+        case Shading::Water: shading = 2; break;
         case Shading::Lit:
         case Shading::Transparent: break;
     }
-    return device.lit;
+    int bits = material.GetTexture("texture") ? kTextured : 0;
+    if (material.queue == RenderQueue::AlphaTest) bits |= kAlphaTest;
+    // Unlit things take no light, so no shade either.
+    if (shadowed && shading != 1) bits |= kShadowed;
+    return shading * 8 + bits;
+}
+
+gpu::Program& WorldProgram(int variant) {
+    gpu::Program& program = device.world.at(static_cast<std::size_t>(variant));
+    if (program.Id()) return program;
+    static constexpr const char* kShadings[] = {"", "#define UNLIT\n", "#define WATER\n"};
+    std::string defines = kShadings[variant / 8];
+    if (variant & kShadowed) defines += "#define SHADOWED\n";
+    if (variant & kTextured) defines += "#define TEXTURED\n";
+    if (variant & kAlphaTest) defines += "#define ALPHA_TEST\n";
+    program = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, defines);
+    return program;
 }
 
 void SetColor3(gpu::Program& program, const char* name, Color color, float scale = 1) {
@@ -184,7 +205,6 @@ void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
     glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
     const auto texture = material.GetTexture("texture");
-    glUniform1i(program.Location("u_textured"), texture ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(texture));
     if (material.double_sided) {
@@ -216,17 +236,24 @@ void DrawUiMesh(const UiMesh& mesh, const Mat4& matrix) {
     state.stats.triangles += static_cast<int>(mesh.indices.size() / 3);
 }
 
+// Blending leaves the picture as it was under a mesh whose every vertex has no alpha, however many pixels it covers
+// (a faded-out full-screen panel covers them all).
+bool FullyTransparent(const UiMesh& mesh) {
+    return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UiVertex& v) { return v.color.a <= 0; });
+}
+
 void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowLookup& shadow) {
     gpu::Program* current = nullptr;
     for (const DrawItem& item : items) {
         if (item.ui) {
+            if (FullyTransparent(*item.ui)) continue;
             current = nullptr;
             glDisable(GL_CULL_FACE);
             glEnable(GL_DEPTH_TEST);
             DrawUiMesh(*item.ui, camera.ViewProjection() * item.model);
             continue;
         }
-        gpu::Program& program = ProgramFor(*item.material);
+        gpu::Program& program = WorldProgram(WorldVariant(*item.material, shadow.on && item.receive_shadows));
         if (&program != current) {
             SetSceneUniforms(program, camera, shadow);
             current = &program;
@@ -235,7 +262,6 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
         glUniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix3fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
-        glUniform1f(program.Location("u_receive_shadows"), shadow.on && item.receive_shadows ? 1.f : 0.f);
         glBindVertexArray(item.buffers->vao);
         glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
@@ -337,6 +363,7 @@ void DrawScreenMeshes() {
     const Mat4 pixels =
         glm::orthoLH_NO(0.f, static_cast<float>(device.width), 0.f, static_cast<float>(device.height), -1000.f, 1000.f);
     const auto draw = [&](const UiMesh& mesh) {
+        if (FullyTransparent(mesh)) return;
         if (mesh.clip) {
             const Rect clip = *mesh.clip;
             if (clip.width <= 0 || clip.height <= 0) return;
@@ -398,6 +425,13 @@ void MaybeBuildBatches() {
     }
 }
 
+bool ClearsWholeScreen(const Camera& camera) {
+    if (camera.target || (camera.clear != CameraClear::Color && camera.clear != CameraClear::Sky)) return false;
+    const Rect rect = camera.PixelRect();
+    return std::lround(rect.x) <= 0 && std::lround(rect.y) <= 0 && std::lround(rect.x + rect.width) >= device.width &&
+           std::lround(rect.y + rect.height) >= device.height;
+}
+
 void DrawFrame() {
     state.stats = {};
     MaybeBuildBatches();
@@ -411,12 +445,16 @@ void DrawFrame() {
     glViewport(0, 0, device.width, device.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
+    // Each clear of the multisampled buffer writes every sample; the first camera's own clear often does it already.
+    if (cameras.empty() || !cameras.front() || !ClearsWholeScreen(*cameras.front())) {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     const std::vector<Ref<MeshRenderer>>& renderers = SceneRenderers();
-    for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+    for (const Ref<Camera>& camera : cameras) {
         if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
     }
     DrawScreenMeshes();
@@ -472,9 +510,8 @@ FrameImage Renderer::ReadFrame() {
 bool Renderer::AttachContext() {
     if (device.attached) return true;
     try {
-        device.lit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "");
-        device.unlit = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define UNLIT\n");
-        device.water = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, "#define WATER\n");
+        // The plainest of each shading now, so that a shader that cannot compile stops the start.
+        for (const int variant : {0, 8, 16}) WorldProgram(variant);
         device.sky = gpu::Program(shaders::kSkyVertex, shaders::kSkyFragment, "");
         device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
         std::string error;

@@ -20,7 +20,9 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+#ifdef SHADOWED
 out vec3 v_shadow;
+#endif
 
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -35,7 +37,9 @@ void main() {
     // Shadows are looked up before the bend, as the shadow pass draws without it. No push along the normal: the
     // pass draws only faces turned from the sun, so lit faces do not shadow themselves, and a push along smoothed
     // normals would bend shadow edges into teeth.
+#ifdef SHADOWED
     v_shadow = (u_shadow_matrix * world).xyz;
+#endif
     float along = world.z - u_bend_origin.z;
     world.xyz += u_bend_amount * (along * along);
     v_world = world.xyz;
@@ -51,10 +55,11 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
+#ifdef SHADOWED
 in vec3 v_shadow;
+#endif
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform bool u_textured;
 uniform float u_alpha_cutoff;
 uniform float u_emission;
 uniform vec3 u_camera_pos;
@@ -64,7 +69,6 @@ uniform vec3 u_ambient_sky;
 uniform vec3 u_ambient_ground;
 uniform vec3 u_shadow_tint;
 uniform float u_shadow_strength;
-uniform float u_receive_shadows;
 uniform sampler2DShadow u_shadow_map;
 uniform float u_shadow_radius;
 uniform vec3 u_fog_color;
@@ -73,8 +77,11 @@ uniform vec4 u_edge_color;
 uniform float u_time;
 out vec4 o_color;
 
+// The software GL runs both sides of a branch, so what a draw does not need is left out of its variant rather
+// than skipped at run time: the shadow taps (SHADOWED), the texture fetch (TEXTURED) and the discard (ALPHA_TEST),
+// which would also keep the depth write late.
+#ifdef SHADOWED
 float SunVisibility() {
-    if (u_receive_shadows < 0.5) return 1.0;
     vec3 p = v_shadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four filtered comparisons on a square less than two texels wide: each covers two texels, so together they
@@ -86,24 +93,32 @@ float SunVisibility() {
                 texture(u_shadow_map, vec3(p.xy + vec2(r.x, r.y), p.z));
     return sum * 0.25;
 }
+#endif
 
 void main() {
     vec4 base = v_color * u_color;
-    // Most things are plain vertex colour; the fetch of a white texel is not free.
-    if (u_textured) base *= texture(u_texture, v_uv);
+#ifdef TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
 #ifdef WATER
     // The vertex alpha says how far from the shore (0 at the edge), not how opaque.
     float shore = 1.0 - v_color.a;
     base.a = u_color.a;
 #endif
+#ifdef ALPHA_TEST
     if (base.a < u_alpha_cutoff) discard;
+#endif
     vec3 rgb = base.rgb;
 #ifndef UNLIT
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
     float facing = max(dot(n, u_to_sun), 0.0);
+#ifdef SHADOWED
     float lit = facing > 0.0 ? mix(1.0, SunVisibility(), u_shadow_strength) : 1.0;
+#else
+    float lit = 1.0;
+#endif
     vec3 light = ambient + u_sun_color * facing * lit;
     // Shade is cool rather than grey.
     light *= mix(vec3(1.0), u_shadow_tint, 1.0 - lit);

@@ -1,25 +1,45 @@
-// bench [SCENE]
+// bench [--built] [SCENE]
 //
 // One JSON line per scene (or for the one named), measured offscreen at 1280x720 in the game's normal quality while
 // scripted input plays it: load_ms, the simulation's cost per frame without drawing (sim_ms_p50, sim_ms_p99), frames
-// really drawn and finished per second, uncapped (fps), the last frame's draws and triangles, and resident memory.
+// really drawn and finished per second, uncapped (fps), the CPU time of all threads per frame (cpu_ms), the last
+// frame's draws and triangles, and resident memory.
+//
+// --startup instead starts the game anew three times, as a launch would, and gives the time from the process's start
+// to its first finished frame (first_frame_ms) and to the start screen's first one (start_screen_ms).
+//
+// --built first plays the main map until every building of its build table stands, and starts each scene from the
+// save that leaves.
 
 #include <fmt/format.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <chrono>
+
 #include <climits>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/core/templates.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/renderer.h"
+#include "game/core/grid/world_grid.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/manager/scene_list.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/building/building.h"
+#include "game/world/building/building_data.h"
+#include "game/world/building_ui/building_ui.h"
 #include "tools/common/offscreen.h"
 
 namespace {
@@ -41,6 +61,13 @@ const PhaseHook kDrawEnds{Phase::Draw,
                               draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count();
                           },
                           INT_MAX};
+
+// CPU time of every thread of the process, the software GL's included: steadier than the wall clock on a busy machine.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -81,9 +108,59 @@ private:
     Vec2 tap_;
 };
 
-void Measure(const SceneDefinition& scene, const tools::ScratchData& data) {
+namespace fs = std::filesystem;
+
+// The build table's buildings, each placed on the free ground nearest the player's start as the table's preview
+// would place it, then finished by time spent away from the map: the save is the game's own. The number placed.
+int BuildTown(const fs::path& folder) {
+    using game::SceneList;
+    const int map = static_cast<int>(SceneList::SCENE_INDEX::MAIN_MAP);
+    tools::StartAt(folder, map);
+    tools::RunFrames(30);
+    const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
+    const Vec3 start = player ? player->object().Position() : Vec3{};
+    int placed = 0;
+    for (const Ref<game::BuildButton>& button : Scenes::FindAll<game::BuildButton>(Search::IncludeInactive)) {
+        if (!button || !button->m_buildingToBuild || !game::WorldGrid::itself) continue;
+        std::vector<Vec3> spots;
+        for (int x = 0; x < game::WorldGrid::GRID_SIZE_X; ++x) {
+            for (int z = 0; z < game::WorldGrid::GRID_SIZE_Z; ++z) {
+                const Ref<game::WorldGrid::Node> node = game::WorldGrid::itself->ReturnNodeByIndex({x, z});
+                if (!node) continue;
+                const auto at = node->ReturnNodePosition();
+                spots.emplace_back(static_cast<float>(at.x), 0.f, static_cast<float>(at.y));
+            }
+        }
+        std::sort(spots.begin(), spots.end(), [&](Vec3 a, Vec3 b) { return Distance(a, start) < Distance(b, start); });
+        Object& copy = Instantiate(&button->m_buildingToBuild->object());
+        const Ref<game::Building> building = copy.Get<game::Building>();
+        building->m_itselfBuildable = button->m_buildingToBuild;
+        const auto spot =
+            std::find_if(spots.begin(), spots.end(), [&](Vec3 p) { return building->CheckIfAvailable(p); });
+        if (spot == spots.end()) {
+            fmt::print(stderr, "bench: no room on the map for {}\n", button->m_buildingToBuild->object().name);
+            DestroyNow(&copy);
+            continue;
+        }
+        building->ConstructAnimation();
+        ++placed;
+        tools::RunFrames(2);
+    }
+    // A long while in a room, as a player who waits out the timers would spend it.
+    Scenes::Load(static_cast<int>(SceneList::SCENE_INDEX::BAKERY));
+    tools::RunFrames(30);
+    game::GameManager::timeSpentOffMap = 24 * 3600;
+    Scenes::Load(map);
+    tools::RunFrames(300);
+    tools::Stop();
+    return placed;
+}
+
+void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const fs::path& built) {
     const auto load_start = Clock::now();
-    tools::StartAt(data.path() / scene.name, scene.index);
+    const fs::path folder = data.path() / scene.name;
+    if (!built.empty()) fs::copy(built, folder, fs::copy_options::recursive);
+    tools::StartAt(folder, scene.index);
     tools::RunFrames(1);
     const double load_ms = Milliseconds(Clock::now() - load_start);
 
@@ -95,6 +172,7 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data) {
     std::vector<double> sim_ms;
     sim_ms.reserve(kMeasuredFrames);
     const auto measured_start = Clock::now();
+    const double cpu_start = ProcessCpuSeconds();
     for (int frame = kWarmUpFrames; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
         player.Play(frame);
         draw_seconds = 0;
@@ -103,21 +181,79 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data) {
         sim_ms.push_back(Milliseconds(Clock::now() - frame_start) - draw_seconds * 1000);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - measured_start).count();
+    const double cpu_ms = (ProcessCpuSeconds() - cpu_start) * 1000 / kMeasuredFrames;
     const RenderStats& stats = Renderer::LastFrame();
+    // The scripted taps may walk through a door; the figures are then partly another scene's.
+    const std::string left =
+        Scenes::ActiveIndex() == scene.index ? "" : ",\"left_for\":\"" + Scenes::ActiveName() + "\"";
     fmt::print(
-        "{{\"scene\":\"{}\",\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
-        "\"draws\":{},\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
-        scene.name, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, stats.draws,
-        stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        "{{\"scene\":\"{}\"{},\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
+        "\"cpu_ms\":{:.1f},\"draws\":{},\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
+        scene.name, left, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, cpu_ms,
+        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
     std::fflush(stdout);
     tools::Stop();
+}
+
+std::int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The launched side: the game as the window starts it, on the real clock, from a fresh data folder.
+int StartupChild(std::int64_t spawned_at) {
+    const auto since_spawn = [&] { return static_cast<double>(MonotonicNanoseconds() - spawned_at) / 1e6; };
+    if (!tools::OpenOffscreen({1280, 720})) return 1;
+    tools::ScratchData data;
+    tools::StartAt(data.path(), -2);
+    double first_frame = -1, start_screen = -1;
+    auto last = Clock::now();
+    for (int frame = 0; frame < 6000 && start_screen < 0; ++frame) {
+        const auto now = Clock::now();
+        Application::Frame(std::min(std::chrono::duration<double>(now - last).count(), 0.1));
+        last = now;
+        Renderer::Finish();
+        if (Renderer::LastFrame().cameras == 0 && Renderer::LastFrame().draws == 0) continue;
+        if (first_frame < 0) first_frame = since_spawn();
+        if (Scenes::ActiveName() == "StartScreen") start_screen = since_spawn();
+    }
+    fmt::print("{{\"first_frame_ms\":{:.1f},\"start_screen_ms\":{:.1f}}}\n", first_frame, start_screen);
+    std::fflush(stdout);
+    tools::Stop();
+    tools::CloseOffscreen();
+    return start_screen < 0 ? 1 : 0;
+}
+
+int MeasureStartup(const char* self) {
+    for (int run = 0; run < 3; ++run) {
+        const std::string at = std::to_string(MonotonicNanoseconds());
+        char* args[] = {const_cast<char*>(self), const_cast<char*>("--startup-child"), const_cast<char*>(at.c_str()),
+                        nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0) return 1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--startup-child") {
+        return StartupChild(ParseInt64(argv[2]).value_or(0));
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--startup") return MeasureStartup(argv[0]);
+    bool built_town = false;
+    if (argc >= 2 && std::string_view(argv[1]) == "--built") {
+        built_town = true;
+        --argc;
+        ++argv;
+    }
     if (argc > 2 || (argc == 2 && std::string_view(argv[1]).starts_with("-"))) {
-        fmt::print(stderr, "Usage: bench [SCENE]   (a scene's name or index)\n");
+        fmt::print(stderr, "Usage: bench [--built] [SCENE]   (a scene's name or index)\n       bench --startup\n");
         return 2;
     }
     std::vector<SceneDefinition> scenes = Scenes::All();
@@ -134,7 +270,14 @@ int main(int argc, char** argv) {
     }
     if (!tools::OpenOffscreen({1280, 720})) return 1;
     tools::ScratchData data;
-    for (const SceneDefinition& scene : scenes) Measure(scene, data);
+    fs::path built;
+    if (built_town) {
+        built = data.path() / "built";
+        const int placed = BuildTown(built);
+        fmt::print(stderr, "bench: the town has {} buildings built\n", placed);
+        if (placed == 0) return 1;
+    }
+    for (const SceneDefinition& scene : scenes) Measure(scene, data, built);
     tools::CloseOffscreen();
     return 0;
 }

@@ -13,19 +13,26 @@ namespace game {
 
 namespace {
 const engine::StaticReset kResetAll(InteractableObject::allInteractables);
+// A scene starts hundreds of these in one frame; one search when the list is next read does for them all.
+bool stale = false;
+const engine::StaticReset kResetStale(stale);
 }  // namespace
 
 void InteractableObject::RefreshInteractableObjects() {
     allInteractables = engine::Scenes::FindAll<InteractableObject>(engine::Search::IncludeInactive);
+    stale = false;
 }
 
-const std::vector<Ref<InteractableObject>>& InteractableObject::ReturnAllInteractables() { return allInteractables; }
+const std::vector<Ref<InteractableObject>>& InteractableObject::ReturnAllInteractables() {
+    if (stale) RefreshInteractableObjects();
+    return allInteractables;
+}
 
 void InteractableObject::OnStart() {
     m_pickableItem = object().Get<PickableItem>();
     if (!m_objectData) m_objectData = object().Get<ObjectMapData>();
     if (!m_objectData) m_objectData = &object().Add<ObjectMapData>();
-    RefreshInteractableObjects();
+    stale = true;
 }
 
 void InteractableObject::ResetSelectedObject() { m_selectedObject = nullptr; }

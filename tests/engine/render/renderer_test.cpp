@@ -327,6 +327,48 @@ TEST_F(RendererTest, ScreenMeshesDrawOverEverythingInOrderInsideTheirClip) {
     EXPECT_NE(PixelAt(image, 100, 100), Color::Hex(0x00ff00));
 }
 
+// A faded-out panel over the whole screen is left out, and the picture is the same without it; a faint one is drawn.
+TEST_F(RendererTest, ScreenMeshesWithNoAlphaAreLeftOutAndChangeNothing) {
+    AsymmetricScene();
+    AddCamera({0, 0, -8}, {0, 0, 0});
+    const auto cover = [](float alpha) {
+        UiMesh mesh;
+        const Color color = Color::Hex(0x00ff00, alpha);
+        mesh.vertices = {{{0, 0, 0}, {}, color},
+                         {{0, kHeight, 0}, {}, color},
+                         {{kWidth, kHeight, 0}, {}, color},
+                         {{kWidth, 0, 0}, {}, color}};
+        mesh.indices = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    };
+    const FrameImage plain = Draw();
+    const int plain_draws = Renderer::LastFrame().draws;
+    struct Case {
+        float alpha;
+        int more_draws;
+        bool same_picture;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{0.3f, 1, false}}) {
+        SCOPED_TRACE(c.alpha);
+        UiDrawList::AddScreen(cover(c.alpha));
+        const FrameImage image = Draw();
+        EXPECT_EQ(Renderer::LastFrame().draws, plain_draws + c.more_draws);
+        EXPECT_EQ(image.rgba == plain.rgba, c.same_picture);
+    }
+}
+
+// The frame is cleared once by the first camera when it covers the screen; what no camera covers is black.
+TEST_F(RendererTest, WhatNoCameraCoversIsClearedEveryFrame) {
+    AsymmetricScene();
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    FrameImage image = Draw();
+    EXPECT_NE(PixelAt(image, kWidth - 5, kHeight - 5), Color::Hex(0x000000));
+    camera.viewport = {0, 0, 0.5f, 1};
+    image = Draw();
+    EXPECT_EQ(PixelAt(image, kWidth - 5, kHeight - 5), Color::Hex(0x000000));
+    EXPECT_NE(PixelAt(image, 5, kHeight - 5), Color::Hex(0x000000));
+}
+
 TEST_F(RendererTest, AlphaOnlyTexturesTintTheVertexColour) {
     Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
     camera.clear = CameraClear::Color;
