@@ -23,7 +23,7 @@ present_x=745
 present_y=440
 prompt_x=880
 prompt_y=105
-tray="125,610 1155,560"
+tray="70,600 1200,600"
 
 work=$(mktemp -d)
 xvfb_pid=

@@ -72,6 +72,11 @@ void ExpectFits(Vec2 size) {
         EXPECT_EQ(targets[i].rect.Intersection(screen), targets[i].rect)
             << targets[i].path << " leaves the screen at " << targets[i].rect.x << ", " << targets[i].rect.y;
         for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            // A badge on its own button (a photo's delete corner) sits on it by design: the badge is drawn and
+            // hit first.
+            if (targets[j].path.starts_with(targets[i].path + "/") ||
+                targets[i].path.starts_with(targets[j].path + "/"))
+                continue;
             const Rect overlap = targets[i].rect.Intersection(targets[j].rect);
             EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << targets[i].path << " overlaps " << targets[j].path;
         }
