@@ -122,8 +122,8 @@ kit::Model CharacterModel(const CharacterLook& look) {
         const float x = -0.055f + 0.0275f * static_cast<float>(i);
         smile.push_back({x, 0.648f + 220 * x * x * x * x + 2.5f * x * x, -0.236f + 1.2f * x * x});
     }
-    // The face and the hair round it throw no shadow: a sun low over the face would smear their few centimetres of
-    // relief into grey blotches on the skin.
+    // The face and the hair and hat round it throw no shadow: a sun low over the face would smear their few
+    // centimetres of relief into grey blotches on the skin.
     kit::PartBuilder& face = m.Part("Body/Head/Face").Pivot(rig::kBody + rig::kHead + Vec3{0, 0, -0.22f}).NoShadows();
     if (look.robot) {
         head.Box({0.5f, 0.44f, 0.44f}, 0.12f).At({0, 0.77f, 0}).Color(look.skin);
@@ -149,28 +149,28 @@ kit::Model CharacterModel(const CharacterLook& look) {
         case Hat::None: break;
         case Hat::Cap:
             // Over the hair's cap, so that no hair shows through.
-            head.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
-            head.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
-            head.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
+            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
+            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
+            face.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
             break;
         case Hat::Horn: {
             // A twisted horn: three shrinking rings under a point.
             for (int i = 0; i < 2; ++i) {
                 const float f = static_cast<float>(i);
-                head.Torus(0.05f - 0.015f * f, 0.018f, 6, 4)
+                face.Torus(0.05f - 0.015f * f, 0.018f, 6, 4)
                     .At({0, 1.02f + 0.055f * f, -0.1f - 0.01f * f})
                     .Turn({-15, 0, 0})
                     .Color(look.hat_color);
             }
-            head.Cone(0.065f, 0.28f, 6)
+            face.Cone(0.065f, 0.28f, 6)
                 .At({0, 0.99f, -0.09f})
                 .Turn({-15, 0, 0})
                 .Color(p::Lighten(look.hat_color, 0.3f));
             break;
         }
         case Hat::Antenna:
-            head.Capsule(0.018f, 0.16f, 6).At({0, 0.98f, 0}).Color(p::kStone);
-            head.Ball(0.05f, 8).At({0, 1.16f, 0}).Color(look.hat_color);
+            face.Capsule(0.018f, 0.16f, 6).At({0, 0.98f, 0}).Color(p::kStone);
+            face.Ball(0.05f, 8).At({0, 1.16f, 0}).Color(look.hat_color);
             break;
     }
 

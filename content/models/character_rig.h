@@ -6,7 +6,7 @@
 //   Body                      the hips; the walk bounces it
 //     Head                    nearly half the height
 //       Eyes                  both eyes; the blink squashes them
-//       Face                  nose, mouth, cheeks and hair (a robot's screen); throws no shadow, nor do the eyes
+//       Face                  nose, mouth, cheeks, hair and hat (a robot's screen); throws no shadow, nor do the eyes
 //       Hats, Glasses         wardrobe containers: each child is one item, its index its place
 //     Tops, Pants, Shoes      wardrobe containers; a pants or shoes item has parts "L" and "R" that the clips swing
 //                             with the legs

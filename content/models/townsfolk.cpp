@@ -47,8 +47,8 @@ void Present(kit::PartBuilder& part, Vec3 at, float size, Color box, Color ribbo
 }
 
 void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
-    kit::PartBuilder& head = m.Part("Body/Head");
-    kit::PartBuilder& face = m.Part("Body/Head/Face");  // throws no shadow, as the hair
+    // What the trade puts on the head throws no shadow, as the hair does not.
+    kit::PartBuilder& head = m.Part("Body/Head/Face");
     kit::PartBuilder& body = m.Part("Body");
     kit::PartBuilder& left = m.Part("Body/ArmL");
     kit::PartBuilder& right = m.Part("Body/ArmR/HandR");
@@ -61,7 +61,7 @@ void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
             head.Ellipsoid({0.21f, 0.15f, 0.21f}, 12).At({0, kCrown + 0.05f, 0.02f}).Color(p::kInk);
             head.Box({0.43f, 0.05f, 0.43f}, 0.02f).At({0, kCrown + 0.0f, 0.02f}).Color(p::kRed).Flatness(1);
             for (float side : {-1.f, 1.f}) {
-                face.Bent(0.12f, 50, 0.03f, 0.012f, 6)
+                head.Bent(0.12f, 50, 0.03f, 0.012f, 6)
                     .At({side * 0.01f, 0.67f, -0.245f})
                     .Turn({0, side > 0 ? 90.f : -90.f, 0})
                     .Color(look.hair_color);
@@ -75,7 +75,7 @@ void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
             head.Lathe(beanie, 14).At({0, 0.9f, 0.02f}).Color(p::kRed);
             head.Torus(0.25f, 0.04f, 16, 6).At({0, 0.9f, 0.02f}).Color(p::Lighten(p::kRed, 0.3f));
             head.Ball(0.075f, 8).At({0, 1.14f, 0.02f}).Color(p::kCream);
-            Beard(face, look.hair_color);
+            Beard(head, look.hair_color);
             left.Box({0.06f, 0.36f, 0.06f}, 0.02f).At(hand + Vec3{0.02f, 0.02f, -0.06f}).Color(p::kWood);
             left.Box({0.2f, 0.1f, 0.04f}, 0.02f).At(hand + Vec3{0.02f, 0.2f, -0.06f}).Color(p::kStone);
             break;
@@ -102,7 +102,7 @@ void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
             head.Box({0.5f, 0.06f, 0.5f}, 0.03f).At({0, kCrown - 0.06f, 0.02f}).Color(p::kBlue).Flatness(1);
             head.Ellipsoid({0.17f, 0.02f, 0.1f}, 8).At({0, kCrown - 0.08f, -0.24f}).Color(p::kInk);
             head.Ball(0.035f, 6).At({0, kCrown - 0.04f, -0.25f}).Color(p::kYellow);
-            Beard(face, kWhite);
+            Beard(head, kWhite);
             break;
         }
         case Trade::Baker: {

@@ -23,8 +23,8 @@ namespace p = kit::palette;
 
 bool offscreen_available = false;
 
-// A face close up under the usual sun, which is low over it: the eyes, nose, cheeks and hair stand out of the face
-// and must not throw grey blotches onto it.
+// A face close up under the usual sun, which is low over it: the eyes, nose, cheeks, hair and hat stand out of the
+// face and must not throw grey blotches onto it.
 class FaceShadowTest : public tests::EngineTest {
 protected:
     static constexpr int kWidth = 320;
@@ -107,8 +107,9 @@ TEST_F(FaceShadowTest, CharactersFacesAreFreeOfTheirOwnShade) {
     curly.skin = p::kSkinLight;
     curly.hair = Hair::Curly;
     curly.ears = Ears::Round;
+    curly.hat = Hat::Cap;  // its peak is low over the eyes
     for (const CharacterLook& look : {Pip(), curly}) {
-        SCOPED_TRACE(look.hair == Hair::Curly ? "curly" : "Pip");
+        SCOPED_TRACE(look.hair == Hair::Curly ? "curly in a cap" : "Pip");
         EXPECT_LT(BlotchedShare(CharacterModel(look)), 0.01f);
         for (const Ref<Object>& root : Scenes::Roots()) DestroyNow(*root);
     }
