@@ -18,57 +18,57 @@ namespace {
 
 void AddHair(kit::Model& m, const CharacterLook& look) {
     if (look.hair == Hair::None) return;
-    kit::PartBuilder& head = m.Part("Body/Head");
+    kit::PartBuilder& hair_part = m.Part("Body/Head/Face");
     const Color hair = look.hair_color;
     // A cap over the crown and back that leaves the face clear; under a cap, only the back of it shows.
     if (look.hat == Hat::Cap) {
-        head.Ellipsoid({0.24f, 0.14f, 0.2f}, 8).At({0, 0.76f, 0.1f}).Color(hair);
+        hair_part.Ellipsoid({0.24f, 0.14f, 0.2f}, 8).At({0, 0.76f, 0.1f}).Color(hair);
     } else {
-        head.Ellipsoid({0.27f, 0.21f, 0.26f}, 10).At({0, 0.855f, 0.045f}).Color(hair);
+        hair_part.Ellipsoid({0.27f, 0.21f, 0.26f}, 10).At({0, 0.855f, 0.045f}).Color(hair);
     }
     switch (look.hair) {
         case Hair::None: break;
         case Hair::Tuft:
             if (look.hat != Hat::None) break;  // a hat would cut it off
-            head.Bent(0.12f, 75, 0.05f, 0.015f, 6).At({0.01f, 1.0f, 0}).Turn({0, 90, 0}).Color(hair);
+            hair_part.Bent(0.12f, 75, 0.05f, 0.015f, 6).At({0.01f, 1.0f, 0}).Turn({0, 90, 0}).Color(hair);
             break;
-        case Hair::Bob: head.Ellipsoid({0.29f, 0.2f, 0.27f}, 10).At({0, 0.74f, 0.07f}).Color(hair); break;
-        case Hair::Bun: head.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(hair); break;
+        case Hair::Bob: hair_part.Ellipsoid({0.29f, 0.2f, 0.27f}, 10).At({0, 0.74f, 0.07f}).Color(hair); break;
+        case Hair::Bun: hair_part.Ball(0.1f, 10).At({0, 1.07f, 0.08f}).Color(hair); break;
         case Hair::Spiky:
             for (int i = 0; i < 5; ++i) {
                 const float a = -50 + 25.f * static_cast<float>(i);
-                head.Cone(0.07f, 0.2f, 6).At({0, 0.93f, 0.06f}).Turn({-20, 0, a}).Color(hair);
+                hair_part.Cone(0.07f, 0.2f, 6).At({0, 0.93f, 0.06f}).Turn({-20, 0, a}).Color(hair);
             }
             break;
         case Hair::Curly:
             for (int i = 0; i < 7; ++i) {
                 const float a = glm::radians(-150.f + 50.f * static_cast<float>(i));
-                head.Ball(0.085f, 6)
+                hair_part.Ball(0.085f, 6)
                     .At({0.24f * std::sin(a), 0.86f + 0.1f * std::cos(a), 0.06f + 0.09f * std::cos(a)})
                     .Color(hair);
             }
             break;
         case Hair::Pigtails:
             for (float side : {-1.f, 1.f}) {
-                head.Ellipsoid({0.08f, 0.13f, 0.08f}, 8)
+                hair_part.Ellipsoid({0.08f, 0.13f, 0.08f}, 8)
                     .At({side * 0.29f, 0.74f, 0.06f})
                     .Turn({0, 0, side * 25})
                     .Color(hair);
-                head.Ball(0.035f, 6).At({side * 0.26f, 0.87f, 0.06f}).Color(p::kPink);
+                hair_part.Ball(0.035f, 6).At({side * 0.26f, 0.87f, 0.06f}).Color(p::kPink);
             }
             break;
         case Hair::Ponytail: {
             // Out from the side of the crown and falling: it shows from the front too.
             const Vec3 tail[] = {
                 {0.18f, 0.97f, 0.08f}, {0.32f, 0.98f, 0.1f}, {0.4f, 0.84f, 0.1f}, {0.37f, 0.66f, 0.08f}};
-            head.Tube(tail, 0.075f, 0.045f, 7).Color(hair);
-            head.Ball(0.05f, 6).At({0.22f, 0.98f, 0.08f}).Color(p::kYellow);
+            hair_part.Tube(tail, 0.075f, 0.045f, 7).Color(hair);
+            hair_part.Ball(0.05f, 6).At({0.22f, 0.98f, 0.08f}).Color(p::kYellow);
             break;
         }
     }
     // A fringe: one wavy lump across the forehead, swept a little to the side; a cap's peak covers it.
     if (look.hat == Hat::Cap) return;
-    head.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(hair);
+    hair_part.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(hair);
 }
 
 void AddEars(kit::Model& m, const CharacterLook& look) {
@@ -122,22 +122,24 @@ kit::Model CharacterModel(const CharacterLook& look) {
         const float x = -0.055f + 0.0275f * static_cast<float>(i);
         smile.push_back({x, 0.648f + 220 * x * x * x * x + 2.5f * x * x, -0.236f + 1.2f * x * x});
     }
+    // The face and the hair and hat round it throw no shadow: a sun low over the face would smear their few
+    // centimetres of relief into grey blotches on the skin.
+    kit::PartBuilder& face = m.Part("Body/Head/Face").Pivot(rig::kBody + rig::kHead + Vec3{0, 0, -0.22f}).NoShadows();
     if (look.robot) {
         head.Box({0.5f, 0.44f, 0.44f}, 0.12f).At({0, 0.77f, 0}).Color(look.skin);
         for (float side : {-1.f, 1.f}) {
             head.Ellipsoid({0.04f, 0.09f, 0.09f}, 8).At({side * 0.26f, 0.77f, 0}).Color(look.hat_color);
         }
         // The screen the face is shown on, set a little into the metal.
-        kit::PartBuilder& face = m.Part("Body/Head/Face").Pivot(rig::kBody + rig::kHead + Vec3{0, 0, -0.22f});
         face.Box({0.38f, 0.28f, 0.04f}, 0.07f).At({0, 0.76f, -0.215f}).Color(p::kShadow);
         face.Tube(smile, 0.012f, 0.012f, 4).At({0, 0.012f, 0.012f}).Color(p::kTeal);
     } else {
         head.Ball(0.25f, 12).At({0, 0.76f, 0}).Color(look.skin);
-        head.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
-        head.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
+        face.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
+        face.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
     }
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.045f, 0.03f, 0.02f}, 6)
+        face.Ellipsoid({0.045f, 0.03f, 0.02f}, 6)
             .At({side * 0.145f, 0.695f, look.robot ? -0.225f : -0.2f})
             .Color(p::kCheek);
     }
@@ -147,28 +149,28 @@ kit::Model CharacterModel(const CharacterLook& look) {
         case Hat::None: break;
         case Hat::Cap:
             // Over the hair's cap, so that no hair shows through.
-            head.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
-            head.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
-            head.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
+            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
+            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
+            face.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
             break;
         case Hat::Horn: {
             // A twisted horn: three shrinking rings under a point.
             for (int i = 0; i < 2; ++i) {
                 const float f = static_cast<float>(i);
-                head.Torus(0.05f - 0.015f * f, 0.018f, 6, 4)
+                face.Torus(0.05f - 0.015f * f, 0.018f, 6, 4)
                     .At({0, 1.02f + 0.055f * f, -0.1f - 0.01f * f})
                     .Turn({-15, 0, 0})
                     .Color(look.hat_color);
             }
-            head.Cone(0.065f, 0.28f, 6)
+            face.Cone(0.065f, 0.28f, 6)
                 .At({0, 0.99f, -0.09f})
                 .Turn({-15, 0, 0})
                 .Color(p::Lighten(look.hat_color, 0.3f));
             break;
         }
         case Hat::Antenna:
-            head.Capsule(0.018f, 0.16f, 6).At({0, 0.98f, 0}).Color(p::kStone);
-            head.Ball(0.05f, 8).At({0, 1.16f, 0}).Color(look.hat_color);
+            face.Capsule(0.018f, 0.16f, 6).At({0, 0.98f, 0}).Color(p::kStone);
+            face.Ball(0.05f, 8).At({0, 1.16f, 0}).Color(look.hat_color);
             break;
     }
 
@@ -177,7 +179,7 @@ kit::Model CharacterModel(const CharacterLook& look) {
         eyes.Ellipsoid({0.048f, 0.064f, 0.03f}, 8).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
         eyes.Ball(0.017f, 6).At({side * 0.085f + 0.017f, 0.81f, -0.248f}).Color(p::kHighlight);
     }
-    eyes.Unbaked();
+    eyes.Unbaked().NoShadows();
 
     for (float side : {1.f, -1.f}) {
         const std::string arm = side > 0 ? "Body/ArmL" : "Body/ArmR";

@@ -6,6 +6,7 @@
 //   Body                      the hips; the walk bounces it
 //     Head                    nearly half the height
 //       Eyes                  both eyes; the blink squashes them
+//       Face                  nose, mouth, cheeks, hair and hat (a robot's screen); throws no shadow, nor do the eyes
 //       Hats, Glasses         wardrobe containers: each child is one item, its index its place
 //     Tops, Pants, Shoes      wardrobe containers; a pants or shoes item has parts "L" and "R" that the clips swing
 //                             with the legs
@@ -46,7 +47,7 @@ struct CharacterLook {
     Ears ears = Ears::None;
     Hat hat = Hat::None;
     Tail tail = Tail::None;
-    bool robot = false;  // a rounded metal head with a screen face ("Body/Head/Face") instead of skin and hair
+    bool robot = false;  // a rounded metal head with a screen face instead of skin and hair
     float belly = 1;     // widens the body: 1 is the usual build, 1.3 round
     Outfit outfit;
 };

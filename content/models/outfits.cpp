@@ -219,8 +219,9 @@ kit::Model MakeItem(int category, int index, float belly) {
     m.tilt = 0.5f;
     m.ground_fade = 0.12f;
     switch (category) {
-        case 0: Hat(m.Part(""), index); break;
-        case 1: Glasses(m.Part(""), index); break;
+        // What is worn on the head throws no shadow, as the hair: a brim low over the face would blotch it.
+        case 0: Hat(m.Part("").NoShadows(), index); break;
+        case 1: Glasses(m.Part("").NoShadows(), index); break;
         case 2: Top(m.Part(""), index, belly); break;
         case 3: Pants(m, index, belly); break;
         case 4: Shoes(m, index, belly); break;

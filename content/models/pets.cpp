@@ -87,12 +87,18 @@ void Eyes(kit::Model& m, Vec3 head, float radius, float spread) {
         eyes.Ellipsoid({0.035f, 0.045f, 0.02f}, 7).At(at).Color(p::kInk);
         eyes.Ball(0.012f, 4).At(at + Vec3{0.012f, 0.015f, -0.017f}).Color(p::kHighlight);
     }
-    eyes.Unbaked();
+    eyes.Unbaked().NoShadows();
 }
 
-void Cheeks(kit::PartBuilder& head, Vec3 centre, float radius) {
+// What is drawn on the face throws no shadow: a sun low over the face would smear its few centimetres of relief into
+// grey blotches on the fur.
+kit::PartBuilder& Face(kit::Model& m, Vec3 head_pivot) {
+    return m.Part("Body/Head/Face").Pivot(head_pivot).NoShadows();
+}
+
+void Cheeks(kit::PartBuilder& face, Vec3 centre, float radius) {
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.03f, 0.018f, 0.012f}, 5)
+        face.Ellipsoid({0.03f, 0.018f, 0.012f}, 5)
             .At(centre + Vec3{side * radius * 0.62f, -radius * 0.3f, -radius * 0.78f})
             .Color(p::kCheek);
     }
@@ -132,6 +138,7 @@ kit::Model Pomble(const PetLook& look) {
     }
     const Vec3 face{0, 0.27f, 0};
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.3f, 0});
+    kit::PartBuilder& features = Face(m, {0, 0.3f, 0});
     // A tuft of three curls on top and two small round ears.
     for (int i = 0; i < 3; ++i) {
         head.Bent(0.1f, 80, 0.035f, 0.01f, 5, 3)
@@ -146,8 +153,8 @@ kit::Model Pomble(const PetLook& look) {
             .Color(look.ears);
     }
     // A small open smile under the eyes.
-    head.Ellipsoid({0.035f, 0.022f, 0.015f}, 6).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
-    Cheeks(head, face, 0.2f);
+    features.Ellipsoid({0.035f, 0.022f, 0.015f}, 6).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
+    Cheeks(features, face, 0.2f);
     Eyes(m, face, 0.2f, 0.075f);
     for (const auto& [name, x] :
          std::array<std::pair<const char*, float>, 2>{{{"Body/LegFL", 0.09f}, {"Body/LegFR", -0.09f}}}) {
@@ -180,10 +187,11 @@ kit::Model Dog(const PetLook& look) {
     const Vec3 face{0, 0.44f + lift, -0.17f};
     Collar(body, look, {0, 0.35f + lift, -0.13f}, 0.085f);
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.36f + lift, -0.15f});
+    kit::PartBuilder& features = Face(m, {0, 0.36f + lift, -0.15f});
     head.Ball(0.14f, 10).At(face).Color(look.fur);
     head.Ellipsoid({0.07f, 0.055f, 0.07f}, 7).At(face + Vec3{0, -0.045f, -0.12f}).Color(look.belly);
-    head.Ellipsoid({0.03f, 0.022f, 0.02f}, 5).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
-    head.Ellipsoid({0.025f, 0.012f, 0.01f}, 4).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
+    features.Ellipsoid({0.03f, 0.022f, 0.02f}, 5).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
+    features.Ellipsoid({0.025f, 0.012f, 0.01f}, 4).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
     for (float side : {-1.f, 1.f}) {
         switch (look.dog_ears) {
             case DogEars::Floppy:
@@ -206,7 +214,7 @@ kit::Model Dog(const PetLook& look) {
                 break;
         }
     }
-    Cheeks(head, face, 0.14f);
+    Cheeks(features, face, 0.14f);
     Eyes(m, face + Vec3{0, 0.015f, 0}, 0.14f, 0.055f);
     Legs(m, look, -0.1f, 0.13f, 0.07f);
     // A tail up and over, wagged from its root.
@@ -236,9 +244,10 @@ kit::Model Cat(const PetLook& look) {
     Collar(body, look, {0, 0.34f, -0.11f}, 0.075f);
     const Vec3 face{0, 0.43f, -0.14f};
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.35f, -0.12f});
+    kit::PartBuilder& features = Face(m, {0, 0.35f, -0.12f});
     head.Ellipsoid({0.14f, 0.12f, 0.12f}, 10).At(face).Color(look.fur);
     head.Ellipsoid({0.05f, 0.035f, 0.03f}, 6).At(face + Vec3{0, -0.045f, -0.1f}).Color(look.belly);
-    head.Ellipsoid({0.018f, 0.014f, 0.012f}, 4).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
+    features.Ellipsoid({0.018f, 0.014f, 0.012f}, 4).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
     for (float side : {-1.f, 1.f}) {
         const Color ear = look.spot_count ? (side > 0 ? look.ears : p::kHairBrown) : look.ears;
         head.Cone(0.055f, 0.12f, 4).At(face + Vec3{side * 0.08f, 0.07f, 0.01f}).Turn({0, 45, -side * 18}).Color(ear);
@@ -248,13 +257,13 @@ kit::Model Cat(const PetLook& look) {
             .Color(p::kCheek);
         // Whiskers.
         for (float tilt : {-6.f}) {
-            head.Capsule(0.005f, 0.1f, 3)
+            features.Capsule(0.005f, 0.1f, 3)
                 .At(face + Vec3{side * 0.08f, -0.045f, -0.1f})
                 .Turn({0, 0, side * (-80 + tilt)})
                 .Color(p::kHighlight);
         }
     }
-    Cheeks(head, face, 0.13f);
+    Cheeks(features, face, 0.13f);
     Eyes(m, face, 0.12f, 0.055f);
     Legs(m, look, -0.09f, 0.14f, 0.06f);
     // A tall tail that curls at its tip.
@@ -272,8 +281,9 @@ kit::Model Robot(const PetLook& look) {
     for (float side : {-1.f, 1.f}) body.Ball(0.025f, 5).At({side * 0.1f, 0.3f, -0.05f}).Color(look.ears);
     const Vec3 face{0, 0.44f, -0.15f};
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.34f, -0.12f});
+    kit::PartBuilder& screen = Face(m, {0, 0.34f, -0.12f});
     head.Box({0.24f, 0.19f, 0.18f}, 0.06f).At(face).Color(look.fur);
-    head.Box({0.19f, 0.13f, 0.02f}, 0.04f).At(face + Vec3{0, 0, -0.09f}).Color(p::kShadow);
+    screen.Box({0.19f, 0.13f, 0.02f}, 0.04f).At(face + Vec3{0, 0, -0.09f}).Color(p::kShadow);
     head.Capsule(0.01f, 0.12f, 4).At(face + Vec3{0, 0.09f, 0}).Color(look.belly);
     head.Ball(0.03f, 6).At(face + Vec3{0, 0.22f, 0}).Color(look.ears);
     for (float side : {-1.f, 1.f})

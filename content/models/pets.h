@@ -5,6 +5,7 @@
 //   Body                      the trunk; the walk bounces it
 //     Head
 //       Eyes                  the blink squashes them
+//       Face                  nose, mouth, cheeks, whiskers (a robot's screen); throws no shadow, nor do the eyes
 //     LegFL, LegFR, LegBL, LegBR   at the hips (a two-footed pet leaves the back ones empty)
 //     Tail
 //

@@ -29,8 +29,8 @@ void Brim(kit::PartBuilder& head, float y, float radius, Color color) {
     head.Lathe(brim, 16).At({0, y, 0.02f}).Color(color);
 }
 
-void Beard(kit::PartBuilder& head, Color color) {
-    head.Blob({0.17f, 0.13f, 0.09f}, 0.2f, 10).At({0, 0.58f, -0.17f}).Color(color);
+void Beard(kit::PartBuilder& face, Color color) {
+    face.Blob({0.17f, 0.13f, 0.09f}, 0.2f, 10).At({0, 0.58f, -0.17f}).Color(color);
 }
 
 // A present with a ribbon, standing on a point.
@@ -47,7 +47,8 @@ void Present(kit::PartBuilder& part, Vec3 at, float size, Color box, Color ribbo
 }
 
 void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
-    kit::PartBuilder& head = m.Part("Body/Head");
+    // What the trade puts on the head throws no shadow, as the hair does not.
+    kit::PartBuilder& head = m.Part("Body/Head/Face");
     kit::PartBuilder& body = m.Part("Body");
     kit::PartBuilder& left = m.Part("Body/ArmL");
     kit::PartBuilder& right = m.Part("Body/ArmR/HandR");
