@@ -1,6 +1,10 @@
 // Changing scene again and again must not grow the process: whatever a scene builds goes with it, and what is kept
 // across loads (meshes, icons, sounds) is made once. Early loads fill those caches; later ones must add nothing.
 
+#include <malloc.h>
+
+#include <algorithm>
+
 #include "engine/core/scenes.h"
 #include "engine/platform/device.h"
 #include "tests/support/engine_fixture.h"
@@ -19,7 +23,17 @@ protected:
             ASSERT_EQ(Scenes::ActiveIndex(), next);
         }
     }
-    static double ResidentMegabytes() { return static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024); }
+    // The least of a few readings, with freed memory handed back first: a worker's passing buffer or the allocator's
+    // spare pages are not growth.
+    double ResidentMegabytes() {
+        double least = 1e9;
+        for (int reading = 0; reading < 3; ++reading) {
+            RunFrames(2);
+            malloc_trim(0);
+            least = std::min(least, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        }
+        return least;
+    }
 };
 
 // Two mini-games, which no saved scene redirects from: characters, the HUD, sounds and props on both.
