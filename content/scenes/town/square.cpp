@@ -284,6 +284,8 @@ SquareFolk BuildSquare() {
     folk.flower = Templates::Load(FoodTemplatePath(FindFood(Item::FLOWER)));
     for (const Vec3& at : {Vec3{-6.8f, 0.15f, 6.2f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
         Instantiate(folk.flower, at, Euler(0, at.x * 40, 0));
+    // Nor is the pinecone under the pines: Bram asks for one each time the chain comes round again.
+    Instantiate(Templates::Load(FoodTemplatePath(FindFood(Item::PINECONE))), {-15.5f, 0.2f, -4.8f}, Euler(0, 30, 0));
     return folk;
 }
 

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/scenes.h"
 #include "game/world/building/building.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
+#include "game/world/objects/object_map_data.h"
+#include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/support/engine_fixture.h"
 
@@ -46,15 +49,20 @@ std::map<Type, int> Gathered(const std::vector<game::Mission>& chain, std::size_
     return gathered;
 }
 
-class ChainResourcesTest : public EngineTest {};
+class ChainResourcesTest : public EngineTest {
+protected:
+    // A returning player: the map is the scene to resume.
+    void OpenTheMap() {
+        Kestrune::SavedData::Init();
+        Kestrune::SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
+        Kestrune::SavedData::Save();
+        Relaunch(Scenes::IndexOf("MainMap"));
+        RunFrames(3);  // trees and rocks on a taken cell remove themselves when they start
+    }
+};
 
 TEST_F(ChainResourcesTest, TheMapHoldsTheWoodAndStoneOfTwoPassesOfTheChain) {
-    // A returning player: the map is the scene to resume.
-    Kestrune::SavedData::Init();
-    Kestrune::SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
-    Kestrune::SavedData::Save();
-    Relaunch(Scenes::IndexOf("MainMap"));
-    RunFrames(3);  // trees and rocks on a taken cell remove themselves when they start
+    OpenTheMap();
     ASSERT_TRUE(game::MissionManager::itself);
     const std::vector<game::Mission>& chain = game::MissionManager::itself->m_missions;
     ASSERT_GT(chain.size(), 2u);
@@ -76,6 +84,28 @@ TEST_F(ChainResourcesTest, TheMapHoldsTheWoodAndStoneOfTwoPassesOfTheChain) {
     RecordProperty("least_stone_on_map", stone);
     EXPECT_GE(wood, needed[Type::WOOD]) << "two passes need " << needed[Type::WOOD] << " wood";
     EXPECT_GE(stone, needed[Type::STONE]) << "two passes need " << needed[Type::STONE] << " stone";
+}
+
+// The chain comes round to its second mission again and again: the item it asks for must still lie on the map when
+// every one the town's log keeps has been taken.
+TEST_F(ChainResourcesTest, TheItemTheWrappedChainAsksForIsThereEveryTime) {
+    OpenTheMap();
+    ASSERT_TRUE(game::MissionManager::itself);
+    const game::Mission& again = game::MissionManager::itself->m_missions.at(1);
+    std::optional<game::PickableItem::ITEM_TYPE> asked;
+    for (const game::Objective& objective : again.m_objectives) {
+        const auto& event = objective.m_objectiveCompletionEvent;
+        if (event.eventType != Kind::PICK_UP_ITEM || !event.eventObject) continue;
+        if (const Ref<game::PickableItem> item = event.eventObject->Get<game::PickableItem>()) asked = item->itemType;
+    }
+    ASSERT_TRUE(asked) << "the second mission asks for no item";
+    int unlogged = 0;
+    for (const Ref<game::PickableItem>& item : Scenes::FindAll<game::PickableItem>()) {
+        if (item->itemType != *asked || !item->object().IsLive()) continue;
+        const Ref<game::ObjectMapData> data = item->object().Get<game::ObjectMapData>();
+        if (!data || !data->isSet) ++unlogged;
+    }
+    EXPECT_GE(unlogged, 1) << "every such item is kept gone once taken";
 }
 
 }  // namespace
