@@ -13,19 +13,24 @@ using Kestrune::SavedData;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
-class InteriorsJourney : public Journey {};
+class InteriorsJourney : public Journey {
+protected:
+    // The game started in the room, as where the last run left the player, once the room has its player and door.
+    void StartIn(int room) {
+        SavedData::SetInt("LastSceneLoaded", room);
+        Quit();
+        Launch({}, room);
+        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
+        ASSERT_EQ(Scenes::ActiveIndex(), room);
+    }
+};
 
 TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
         SCOPED_TRACE("scene " + std::to_string(room));
-        // Each room is where the last run left the player.
-        SavedData::SetInt("LastSceneLoaded", room);
-        Quit();
-        Launch({}, room);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
-        ASSERT_EQ(Scenes::ActiveIndex(), room);
+        StartIn(room);
         const Ref<Object> player = Scenes::FindByName("Player");
         const Ref<Object> door = Scenes::FindByName("ExitDoor");
         Wait(1.5);
@@ -49,10 +54,7 @@ TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
         SCOPED_TRACE("scene " + std::to_string(room));
-        SavedData::SetInt("LastSceneLoaded", room);
-        Quit();
-        Launch({}, room);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
+        StartIn(room);
         Wait(1.5);
         ASSERT_TRUE(Tap("ExitDoor"));
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
