@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/model_icons.h"
 #include "engine/core/templates.h"
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
@@ -54,7 +55,9 @@ std::shared_ptr<const MissionReward> Coins(int count) {
 }
 
 std::shared_ptr<const MissionReward> Gift(Tool tool, const char* name) {
-    return std::make_shared<const MissionReward>(MissionReward{.rewardName = name, .tool = tool});
+    // The tools' pictures follow the order of the tool enum, which starts after EMPTY.
+    return std::make_shared<const MissionReward>(
+        MissionReward{.rewardName = name, .tool = tool, .m_rewardIcon = ToolIcon(static_cast<int>(tool) - 1)});
 }
 
 Mission Chapter(const char* name, std::vector<Objective> objectives, std::shared_ptr<const MissionReward> reward,

@@ -125,8 +125,9 @@ namespace {
 
 void BuildCarPicker() {
     stage::BuildStage(p::kStone, p::kRoofBlue);
-    // Aimed low, so that the car stands clear above the tray.
-    stage::BuildStageCamera({0, 2.6f, -5.6f}, {0, 0.05f, 0}, 40);
+    // Aimed low, so that the car stands clear above the tray, and far enough back that the tallest car with its rider
+    // stays below the top edge at 21:9, where the tray reaches highest.
+    stage::BuildStageCamera({0, 3.11f, -6.72f}, {0, 0.05f, 0}, 40);
     Object& cars = NewObject("CarModels");
     cars.SetLocalEuler({0, 30, 0});
     std::vector<stage::ListEntry> entries;

@@ -114,7 +114,10 @@ const kit::Model& PillarModel(bool unlocked, float height) {
     kit::PartBuilder& pillar = model->Part("Pillar");
     const Color body = unlocked ? p::kWallPink : p::kStone;
     const Color trim = unlocked ? p::kYellow : p::kStoneDark;
-    pillar.Capsule(0.55f, height, 16).At({0, 0, 0}).Scale({1, 1, 1}).Color(body);
+    // A drum with a softened top edge: a capsule this short would round off into a ball.
+    const Vec2 drum[] = {{0, 0},          {0.55f, 0}, {0.55f, 0}, {0.55f, height - 0.07f}, {0.53f, height - 0.02f},
+                         {0.49f, height}, {0, height}};
+    pillar.Lathe(drum, 18).At({0, 0, 0}).Color(body);
     pillar.Torus(0.56f, 0.07f, 18, 6).At({0, height - 0.04f, 0}).Color(trim);
     pillar.Torus(0.6f, 0.08f, 18, 6).At({0, 0.06f, 0}).Color(trim);
     if (unlocked) {
@@ -195,7 +198,25 @@ const Template kEffects[] = {
     {"Effects/GiftShine", [](Object& root) { kit::AddSparkleBurst(root); }},
 };
 
-void BuildGiftCharacter(int skin, Vec3 at, float height) {
+// "Tap a present!" is wrong once a friend stands free and waits to be tapped itself, so the prompt goes as the
+// first present opens (the choice hides it too, for a friend opened on an earlier visit).
+class PromptUntilOpened : public Component {
+public:
+    Ref<Object> prompt;
+    std::vector<Ref<game::CharLockUI>> locks;
+
+private:
+    void OnUpdate() override {
+        for (const Ref<game::CharLockUI>& lock : locks) {
+            if (!lock || lock->state != game::CharLockUI::LOCK_STATE::GIFT_OPENING) continue;
+            if (prompt) prompt->SetActive(false);
+            Destroy(Ref<Component>(*this));
+            return;
+        }
+    }
+};
+
+game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height) {
     const std::string name = std::string(models::kSkinNames[skin]);
     Object& spot = NewObject("Spot_" + name, at);
     Object& pillar_holder = spot.AddChild("Pillar");
@@ -239,6 +260,7 @@ void BuildGiftCharacter(int skin, Vec3 at, float height) {
     auto& selectable = character.Add<game::CharSelectable>();
     selectable.gift_animator = gift.Get<Animator>();
     selectable.char_lock = &lock;
+    return lock;
 }
 
 void BuildGiftPicker(Object& canvas) {
@@ -246,9 +268,12 @@ void BuildGiftPicker(Object& canvas) {
     Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.
+    auto& prompt_keeper = camera.Add<PromptUntilOpened>();
     int skin = 0;
-    for (int i = 0; i < 5; ++i) BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f);
-    for (int i = 0; i < 4; ++i) BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f);
+    for (int i = 0; i < 5; ++i)
+        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f));
+    for (int i = 0; i < 4; ++i)
+        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f));
 
     Object& sparkle = NewObject("SelectionSparkle");
     kit::AddSparkleBurst(sparkle);
@@ -260,6 +285,7 @@ void BuildGiftPicker(Object& canvas) {
     game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {640, 96}}, game_ui::colors::kCream);
     game_ui::Label(prompt, "🎁 Tap a present! 🎁", 48);
     picker.m_text = &prompt;
+    prompt_keeper.prompt = &prompt;
 }
 
 void BuildCharacterList(Object& canvas) {

@@ -3,7 +3,9 @@
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/screen.h"
+#include "content/screens/model_icons.h"
 #include "content/screens/panel_pop.h"
+#include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -53,17 +55,24 @@ Object& BuildMissionCompletePanel() {
     auto& panel = catcher.Add<game::MissionCompleteUI>();
     panel.m_missionTitle =
         card.Label("Mission", {.place = {.anchor = {0.5f, 1}, .position = {0, -140}}, .size = 36}).Get<Text>();
-    Image& frame = Holder(card, {.position = {-110, -10}, .size = {150, 150}}, "RewardFrame");
+    Image& frame = Holder(card, {.position = {-130, -24}, .size = {140, 140}}, "RewardFrame");
     kit::Widget(frame.object())
         .Panel(
-            {.place = {.size = {150, 150}}, .color = kit::widget_colors::kPanelInset, .radius = 30, .pop_in = false});
+            {.place = {.size = {140, 140}}, .color = kit::widget_colors::kPanelInset, .radius = 30, .pop_in = false});
     panel.m_rewardItemCont = frame;
-    panel.m_rewardItemIcon = Holder(card, {.position = {-110, -10}, .size = {110, 110}}, "RewardIcon");
-    Image& coin = Holder(card, {.position = {-110, -10}, .size = {120, 120}}, "Coin");
-    kit::Widget(coin.object()).Icon("🪙", {.size = {0, 100}});
+    // The reward's own picture goes in here: drawn as it is, not tinted clear like the holders.
+    Image& icon = Holder(card, {.position = {-130, -24}, .size = {124, 124}}, "RewardIcon");
+    icon.SetColor({1, 1, 1, 1});
+    icon.SetPreserveAspect(true);
+    panel.m_rewardItemIcon = icon;
+    // The HUD counters' coin.
+    Image& coin = Holder(card, {.position = {-130, -24}, .size = {120, 120}}, "Coin");
+    coin.SetSprite(*ResourceIconSprite(ResourceIcon::Coin)).SetPreserveAspect(true);
+    coin.SetColor({1, 1, 1, 1});
     panel.m_coinIconImage = coin;
-    panel.m_rewardItemText = card.Label("", {.place = {.position = {90, -10}, .size = {260, 90}},
-                                             .size = 56,
+    // Two lines, so that "A butterfly net" wraps whole words instead of leaving one letter in view.
+    panel.m_rewardItemText = card.Label("", {.place = {.position = {95, -24}, .size = {270, 130}},
+                                             .size = 44,
                                              .alignment = engine::Alignment::MiddleLeft})
                                  .Get<Text>();
     kit::Widget go = card.Button("▶️", "Yay!", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
@@ -77,19 +86,29 @@ Object& BuildMissionCompletePanel() {
 
 namespace {
 
-void BuildMissionCompleteScreen() {
+// The card as a mission shows it, with the reward it gives.
+void ShowMissionComplete(game::MissionReward reward) {
     kit::Showcase::Backdrop();
     Object& catcher = BuildMissionCompletePanel();
     static game::Mission mission;
     mission.SetMissionName("Bake a cake");
-    game::MissionReward reward;
-    reward.rewardName = "Coins";
-    reward.rewardResource = game::Resource(game::ResourceSystem::RESOURCE_TYPE::COIN, 25);
-    mission.SetMissionReward(std::make_shared<const game::MissionReward>(reward));
+    mission.SetMissionReward(std::make_shared<const game::MissionReward>(std::move(reward)));
     catcher.Get<game::MissionCompleteUI>()->SetMissionCompletionUIActive(&mission);
 }
 
-const kit::ShowcaseScreen kMissionCompleteShowcase{"mission-complete", BuildMissionCompleteScreen};
+const kit::ShowcaseScreen kMissionCompleteShowcases[] = {
+    {"mission-complete",
+     [] {
+         ShowMissionComplete(
+             {.rewardName = "Coins", .rewardResource = game::Resource(game::ResourceSystem::RESOURCE_TYPE::COIN, 25)});
+     }},
+    {"mission-complete-tool",
+     [] {
+         ShowMissionComplete({.rewardName = "A butterfly net",
+                              .tool = game::PlayerToolManager::PLAYER_TOOLS::NET,
+                              .m_rewardIcon = ToolIcon(4)});
+     }},
+};
 
 }  // namespace
 

@@ -146,4 +146,13 @@ std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
                      kOutfitFraming[category]);
 }
 
+std::shared_ptr<const Sprite> ToolIcon(int index) {
+    // Leant over, as a tool lies in a hand: upright, a long handle leaves a thin stripe in a square picture.
+    return ModelIcon(fmt::format("tool {}", index), [index](Object& stand) {
+        Object& tool = stand.AddChild("Tool");
+        tool.SetLocalEuler({0, 0, -40});
+        kit::AddModel(tool, models::Tool(index));
+    });
+}
+
 }  // namespace content

@@ -39,5 +39,7 @@ std::shared_ptr<const engine::Sprite> ModelIcon(const std::string& key, const ki
 
 // The picture of a wardrobe item, by its category (the order of models::rig::kWardrobe) and index.
 std::shared_ptr<const engine::Sprite> OutfitIcon(int category, int index);
+// The picture of a tool, by its index in models::rig::kTools.
+std::shared_ptr<const engine::Sprite> ToolIcon(int index);
 
 }  // namespace content

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/hud/pause_screen.h"
 
 namespace content {
 
@@ -62,6 +63,26 @@ private:
     void OnUpdate() override {
         if (ribbon && title) ribbon->SetActive(!title->GetText().empty());
     }
+};
+
+// An offer is answered by its own two buttons: the pause corner would open its panel over the offer, both at once,
+// so it is put away while the offer is up and brought back after, unless something else had put it away already.
+class PauseAwayWhileOpen final : public Component {
+private:
+    void OnEnable() override {
+        const Ref<Object> corner = Corner();
+        hid_ = corner && corner->IsActiveSelf();
+        if (hid_) corner->SetActive(false);
+    }
+    void OnDisable() override {
+        if (const Ref<Object> corner = Corner(); corner && hid_) corner->SetActive(true);
+        hid_ = false;
+    }
+    static Ref<Object> Corner() {
+        const Ref<game::PauseScreen> pause = game::PauseScreen::itself;
+        return pause && pause->m_toggleButton ? Ref<Object>(&pause->m_toggleButton->object()) : nullptr;
+    }
+    bool hid_ = false;
 };
 
 GraphRef PopUpGraph() {
@@ -128,6 +149,7 @@ void BuildLivesPopUp(Object& root) {
     Animator& animator = kit::AddAnimator(root, PopUpGraph());
     animator.update_mode = AnimatorUpdate::Unscaled;
     root.Add<PopOffEnd>().card = card.object().Get<kit::Pop>();
+    root.Add<PauseAwayWhileOpen>();
     auto& untitled = root.Add<HideEmptyTitle>();
     untitled.ribbon = &title.object();
     untitled.title = popUp.title_text;

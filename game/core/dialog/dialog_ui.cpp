@@ -15,6 +15,7 @@
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/pickable_item.h"
+#include "game/world/photo/photo_mode.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
@@ -97,7 +98,9 @@ void DialogUI::SetDialogUIActive(bool _state, Ref<Character> _character, OnDialo
             if (player->m_animator) player->m_animator->SetTrigger("Pickup");
         }
     }
+    if (UISystem::itself) UISystem::itself->SetZoomPlaceholderActive(!_state);
     if (CollectionUI::itself) CollectionUI::itself->SetCollectionToggleState(!_state);
+    PhotoMode::SetToggleState(!_state);
 }
 
 void DialogUI::WireChoice(DialogAccept _dialogAccept, DialogDecline _dialogDecline) {

@@ -85,9 +85,13 @@ void ObstaclesManager::OnStep() {
     const float step = engine::Time::Delta();
     // Over a copy: an obstacle that leaves the list must not make the next one miss its move.
     const std::vector<Ref<Obstacle>> active = m_activeObstacles;
+    // The crash stops everything: a pumpkin rolling on at its own speed would roll through the fallen runner and the
+    // camera that looks at it.
+    const bool crashed =
+        RunnerManager::instance && RunnerManager::instance->m_runnerState == RunnerManager::RUNNER_STATE::END_SCREEN;
     for (const Ref<Obstacle>& obstacle : active) {
         if (!obstacle) continue;
-        const float own = obstacle->isStopped ? 0 : obstacle->movementSpeed;
+        const float own = obstacle->isStopped || crashed ? 0 : obstacle->movementSpeed;
         Object& body = obstacle->object();
         body.Move({0, 0, -(Speed() + own) * step});
         if (body.Position().z < obstacle->zPositionToDisable) AddObstacleToPool(obstacle);

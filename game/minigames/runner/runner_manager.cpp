@@ -235,7 +235,9 @@ void RunnerManager::SetEndScreen(bool diedFromBoss) {
     if (Ref<PlayerCameraController> camera = Camera()) {
         if (!diedFromBoss) {
             const float x = m_runnerController ? m_runnerController->object().Position().x : 0;
-            camera->SetToCinematicCamera({x + 0.65f, 0.65f, 4}, engine::Euler({-1.95f, 0, 0}), {}, true, 0.5f);
+            // Further back than the runner's own knock-back point: 0.45 behind it, a camera looking ahead misses the
+            // runner to its side and stands in the obstacle's way.
+            camera->SetToCinematicCamera({x + 0.65f, 0.65f, 2.4f}, engine::Euler({-1.95f, 0, 0}), {}, true, 0.5f);
         }
         camera->SetShakingStrength(1);
         camera->ShakeCamera();

@@ -166,6 +166,21 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
 
 // Each of the player's buildings is built by a mission of the chain, from its real template, and that mission
 // unlocks its build button when it starts: once, however often the mission starts again.
+// The mission-complete card shows a tool by the reward's picture: without one its frame stands empty.
+TEST_F(TownMissionsTest, EachToolRewardCarriesItsOwnPicture) {
+    std::set<const engine::Sprite*> pictures;
+    int tools = 0;
+    for (const Mission& mission : chain) {
+        const auto reward = mission.ReturnReward();
+        if (!reward || reward->ReturnTool() == Tool::EMPTY) continue;
+        ++tools;
+        EXPECT_TRUE(reward->ReturnIcon()) << reward->ReturnName();
+        pictures.insert(reward->ReturnIcon().get());
+    }
+    EXPECT_EQ(tools, 4);
+    EXPECT_EQ(pictures.size(), 4u) << "two tools share a picture";
+}
+
 TEST_F(TownMissionsTest, EachBuildingMissionUnlocksItsOwnButtonOnce) {
     SetScene(Scene::MAIN_MAP);
     auto& ui = NewObject("BuildingUI").Add<game::BuildingUI>();

@@ -1,6 +1,8 @@
 // A new player's first minutes: Start, a present opened by four taps, the character inside chosen by one more, the car
 // picker with the first pet riding along, and Back to the town.
 
+#include <cstdlib>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -39,6 +41,7 @@ protected:
 };
 
 TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeadsToTheTown) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     WaitFrames(5);
@@ -59,12 +62,16 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 0) << "opened before the fourth tap";
     TapPresent("Gift_DARK");
     EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 2) << "the fourth tap did not open the present";
+    WaitFrames(2);
+    EXPECT_FALSE(IsOnScreen("Prompt")) << "\"Tap a present!\" stays over an open present";
     Wait(1.5);
     EXPECT_EQ(Scenes::ActiveIndex(), kCharacterSelection) << "the opening chose the character by itself";
+    SavePicture("gift-opened");
 
     TapPresent("Gift_DARK");
     EXPECT_EQ(SavedData::GetString("CharcaterName"), "DARK");
-    EXPECT_FALSE(IsOnScreen("Prompt")) << "the prompt stays after the choice";
+    Wait(1);
+    SavePicture("gift-chosen");
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 6));
     Wait(1);
 

@@ -2,8 +2,11 @@
 // robot, step into its laser, run on, catch its rockets until it falls, and head for the podium. Started from the
 // town's chooser after a real launch.
 
+#include <cstdlib>
+
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -129,6 +132,26 @@ TEST_F(RunnerJourney, DecliningTheContinueEndsTheRunAndASecondRunIsLeftThroughTh
     FromTheChooser();
     Wait(2);
     LeaveThroughThePausePanel();
+}
+
+// The crash shows the offer alone, with the fallen runner in view: no pause panel can open over it, and the camera
+// does not stop inside what the runner bumped into.
+TEST_F(RunnerJourney, ACrashOffersToRunOnWithThePauseAwayAndTheRunnerInView) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    Start();
+    ASSERT_TRUE(IsOnScreen("PauseButton"));
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80));
+    Wait(2);  // the camera's move and the pop-in
+    SavePicture("runner-crash");
+    EXPECT_FALSE(IsOnScreen("PauseButton")) << "the pause panel could open over the offer";
+    EXPECT_TRUE(IsOnScreen("Player")) << "the crash view misses the runner";
+    const Vec3 eye = Camera::Main()->object().Position();
+    for (const Ref<MeshRenderer>& piece : Scenes::FindByName("Obstacles")->GetAllInChildren<MeshRenderer>()) {
+        EXPECT_FALSE(piece->WorldBounds().Contains(eye)) << "the camera stands inside " << piece->object().Path();
+    }
+    ASSERT_TRUE(TapPopUp(true));
+    ASSERT_TRUE(WaitUntil([&] { return !PopUpOpen(); }, 2));
+    EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("PauseButton"); }, 2)) << "the pause button did not come back";
 }
 
 }  // namespace

@@ -328,9 +328,12 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     TapInhabitant(*mayor);
     ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to the Mayor";
     EXPECT_EQ(Line(), "Hello, little friend!");
+    // The talk panel has the lower screen to itself: the zoom buttons would peek out beside it.
+    EXPECT_FALSE(IsOnScreen("ZoomIn")) << "the zoom buttons stay during a talk";
     TalkToTheEnd();
     ASSERT_EQ(Objective(), "Go in the little hut");
     Wait(1.5);
+    EXPECT_TRUE(IsOnScreen("ZoomIn")) << "the zoom buttons did not come back after the talk";
 
     const Ref<Object> gate = Scenes::FindByName("GardenGate");
     ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*gate); }, 2)) << "no arrow to the hut";

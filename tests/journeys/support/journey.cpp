@@ -72,10 +72,11 @@ void Journey::Launch(app::Options options, int first_scene) {
     first_scene_ = first_scene;
     options_.data_dir = data_folder.path().string();
     if (draws_ && !engine::Window::IsOpen()) {
-        window_opened_ = engine::Window::Open({.width = 1280, .height = 720, .vsync = false, .offscreen = true});
+        window_opened_ = engine::Window::Open(
+            {.width = options_.width, .height = options_.height, .vsync = false, .offscreen = true});
         ASSERT_TRUE(window_opened_) << "no GL context could be made offscreen";
     }
-    Screen::Resize(1280, 720);
+    Screen::Resize(options_.width, options_.height);
     app::StartGame(options_, {.sound = hears_ ? engine::AudioOutput::Loopback : engine::AudioOutput::Silent,
                               .seed = 7,
                               .wall_start = sys_days{2026y / March / 14} + 9h,

@@ -1,5 +1,7 @@
 #include "tests/journeys/support/town_start.h"
 
+#include <utility>
+
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -25,8 +27,8 @@ void TownJourney::ChooseThePresent() {
     }
 }
 
-void TownJourney::FreshInstallToCarPicker() {
-    Launch();
+void TownJourney::FreshInstallToCarPicker(app::Options options) {
+    Launch(std::move(options));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
     WaitFrames(5);
     ASSERT_TRUE(Tap("StartButton"));

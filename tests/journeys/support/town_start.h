@@ -12,7 +12,7 @@ namespace tests {
 class TownJourney : public RaceDrivingJourney {
 protected:
     // A real launch: Start, a present opened and chosen, and the car picker.
-    void FreshInstallToCarPicker();
+    void FreshInstallToCarPicker(app::Options options = {});
     // The same, then Back from the car picker, and the town.
     void FreshInstallToTown();
     // A real launch of an installed game: Start, the character chosen again, and the town.
