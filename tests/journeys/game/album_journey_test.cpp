@@ -10,17 +10,13 @@
 #include "engine/platform/image.h"
 #include "engine/render/camera.h"
 #include "game/world/photo/photo_mode.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
 
-using Kestrune::SavedData;
 using PhotoState = game::PhotoMode::PHOTO_MODE_STATE;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 constexpr int kSlots = 9;
 
 std::filesystem::path PhotoFile(int slot) {
@@ -53,15 +49,7 @@ class AlbumJourney : public Journey {
 protected:
     void StartOnTheSquare() {
         DrawFrames();
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-10,"yPos":0,"zPos":-0.5})");
-        SavedData::SetInt("ZoomIndex", 3);
-        SavedData::SetJSON("CurrentMission", R"({"currentMissionIndex":1,"currentObjective":0})");
-        Quit();
-        Launch({}, kMainMap);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }));
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-10, 0, -0.5f}, .zoom = 3, .mission = {{1, 0}}}));
         Wait(2);  // the camera glides over to the player
     }
     static Ref<Object> Player() { return Scenes::FindByName("Player"); }

@@ -5,13 +5,10 @@
 
 #include "engine/core/scenes.h"
 #include "engine/render/particle_system.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
-
-using Kestrune::SavedData;
 
 class BathHouseJourney : public Journey {
 protected:
@@ -19,12 +16,7 @@ protected:
     static Ref<Object> Find(std::string_view name) { return Scenes::FindByName(name, Search::IncludeInactive); }
     static float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
     void StartInTheBathHouse() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kBathHouse);
-        Quit();
-        Launch({}, kBathHouse);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kBathHouse && Player(); }));
+        ASSERT_TRUE(LaunchReturning({.scene = kBathHouse}));
         Wait(1.5);
     }
     static bool IsActiveNamed(std::string_view name) {

@@ -29,20 +29,15 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 class BuildingJourney : public Journey {
 protected:
     void StartOnTheMapWithSavings() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-3.5,"yPos":0,"zPos":-3})");
-        SavedData::SetJSON("Inventory",
-                           R"({"playerResources":[{"resourceType":0,"resourceCount":20},)"
-                           R"({"resourceType":1,"resourceCount":12},{"resourceType":2,"resourceCount":30}],)"
-                           R"("playerTools":[1,2]})");
-        SavedData::SetJSON("Buildings",
-                           R"({"m_allBuildings":[],"unlockedBuildings":["GuestHouseButton","GarageButton"]})");
-        SavedData::SetInt("ZoomIndex", 3);
-        Quit();
-        Launch({}, kMainMap);
-        WaitForTheMap();
+        ASSERT_TRUE(LaunchReturning(
+            {.position = kStart,
+             .zoom = 3,
+             .json = {
+                 {"Inventory", R"({"playerResources":[{"resourceType":0,"resourceCount":20},)"
+                               R"({"resourceType":1,"resourceCount":12},{"resourceType":2,"resourceCount":30}],)"
+                               R"("playerTools":[1,2]})"},
+                 {"Buildings", R"({"m_allBuildings":[],"unlockedBuildings":["GuestHouseButton","GarageButton"]})"}}}));
+        WaitFrames(2);
     }
     void WaitForTheMap() {
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 30));

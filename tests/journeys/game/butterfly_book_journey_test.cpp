@@ -31,26 +31,19 @@ using game::CollectionUI;
 using Kestrune::SavedData;
 using Tool = game::PlayerToolManager::PLAYER_TOOLS;
 
-constexpr int kStartScreen = 1;
-constexpr int kMainMap = 13;
 // "A Flower for Pip", the mission that hands out the net.
-constexpr const char* kAtPip = R"({"currentMissionIndex":6,"currentObjective":0})";
+constexpr ReturningSave::Mission kAtPip{6, 0};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 class ButterflyBookJourney : public Journey {
 protected:
     void StartBesidePip() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-3,"yPos":0,"zPos":10})");
-        SavedData::SetInt("ZoomIndex", 3);
-        SavedData::SetJSON("CurrentMission", kAtPip);
-        SavedData::SetJSON("Inventory", R"({"playerResources":[],"playerTools":[1,2]})");
-        Quit();
-        Launch({}, kMainMap);
-        WaitForTheMap();
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-3, 0, 10},
+                                     .zoom = 3,
+                                     .mission = kAtPip,
+                                     .json = {{"Inventory", R"({"playerResources":[],"playerTools":[1,2]})"}}}));
+        Wait(2);  // the camera glides over to the player
     }
     void WaitForTheMap() {
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }));

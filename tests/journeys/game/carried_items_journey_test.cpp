@@ -9,34 +9,23 @@
 #include "game/core/player/player_controller.h"
 #include "game/world/objects/object_map_data.h"
 #include "game/world/objects/pickable_item.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
 
 using game::PickableItem;
-using Kestrune::SavedData;
 using Item = PickableItem::ITEM_TYPE;
 
-constexpr int kStartScreen = 1;
 constexpr int kHome = 7;
-constexpr int kMainMap = 13;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 class CarriedItemsJourney : public Journey {
 protected:
     void StartBesideTheHome() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-13,"yPos":0,"zPos":-3})");
-        SavedData::SetInt("ZoomIndex", 3);
-        SavedData::SetJSON("CurrentMission", R"({"currentMissionIndex":1,"currentObjective":0})");
-        Quit();
-        Launch({}, kMainMap);
-        WaitForScene(kMainMap);
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-13, 0, -3}, .zoom = 3, .mission = {{1, 0}}}));
+        Wait(2);  // the camera glides over to the player
     }
     void WaitForScene(int scene) {
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == scene && Player(); }, 20));

@@ -38,12 +38,7 @@ protected:
 
 TEST_F(CheckpointRaceJourney, HoldingTheHalvesFinishesAndTheTownButtonPaysAndGoesHome) {
     // A player who came through the beach gate: town is where the game resumes.
-    Launch({}, kCheckpointRace);
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace; }, 30));
-    SavedData::SetInt("LastSceneLoaded", kMainMap);
-    Quit();
-    Launch({}, kCheckpointRace);
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace && PlayerCar(); }, 30));
+    ASSERT_TRUE(LaunchReturning({.scene = kMainMap}, kCheckpointRace, [] { return bool(PlayerCar()); }));
     EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("Three"); }, 2)) << "no countdown";
     EXPECT_TRUE(IsOnScreen("LapText"));
     const int coins_before = Coins();

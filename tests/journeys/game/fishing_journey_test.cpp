@@ -29,20 +29,15 @@ using Cooking = game::CookingActivity::COOKING_STATE;
 using Kind = game::CollectionManager::COLLECTION_OBJECT_TYPE;
 constexpr Vec3 kWater{0, 0.07f, -27};
 // The chain's eleventh mission, the fish dinner, from its first objective.
-constexpr const char* kAtDinner = R"({"currentMissionIndex":10,"currentObjective":0})";
+constexpr ReturningSave::Mission kAtDinner{10, 0};
 
 class FishingJourney : public Journey {
 protected:
-    void StartOnTheBank(const char* tools, const char* mission = nullptr) {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-2.6,"yPos":0,"zPos":-28})");
-        SavedData::SetJSON("Inventory", std::string(R"({"playerResources":[],"playerTools":)") + tools + "}");
-        if (mission) SavedData::SetJSON("CurrentMission", mission);
-        Quit();
-        Launch({}, kMainMap);
-        ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+    void StartOnTheBank(const char* tools, std::optional<ReturningSave::Mission> mission = {}) {
+        ASSERT_TRUE(LaunchReturning(
+            {.position = Vec3{-2.6f, 0, -28},
+             .mission = mission,
+             .json = {{"Inventory", std::string(R"({"playerResources":[],"playerTools":)") + tools + "}"}}}));
         WaitFrames(2);
     }
     static Ref<game::FishingActivity> Activity() { return Scenes::FindAll<game::FishingActivity>().front(); }

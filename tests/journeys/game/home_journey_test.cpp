@@ -38,13 +38,7 @@ protected:
         return count == 1 ? shown : -count - 1;
     }
     void StartOnTheMapBesideTheHome() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-19,"yPos":0,"zPos":-1.5})");
-        Quit();
-        Launch({}, kMainMap);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-19, 0, -1.5f}}));
         WaitFrames(2);
     }
     void WalkInside() {

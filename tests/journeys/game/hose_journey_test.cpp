@@ -5,13 +5,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
-
-using Kestrune::SavedData;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -30,13 +27,7 @@ protected:
 };
 
 TEST_F(HoseJourney, PicksUpTheNozzleAndSpraysWhileWalking) {
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetJSON("PlayerPosition", R"({"xPos":-14.5,"yPos":0,"zPos":-1})");
-    Quit();
-    Launch({}, kMainMap);
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }));
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-14.5f, 0, -1}}));
     Wait(0.5);
     EXPECT_TRUE(HoseReachesNozzle());
     EXPECT_EQ(Spray(), 0) << "the nozzle sprays before it is picked up";

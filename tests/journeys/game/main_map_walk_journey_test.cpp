@@ -36,14 +36,9 @@ protected:
 };
 
 TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhereItWasLeft) {
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetJSON("PlayerPosition", R"({"xPos":-13.5,"yPos":0,"zPos":13})");
-    SavedData::SetInt("ZoomIndex", 3);  // the farthest view, so that the lawn beyond the house is on screen
-    Quit();
-    Launch({}, kMainMap);
-    WaitForTheMap();
+    // The farthest view, so that the lawn beyond the house is on screen.
+    ASSERT_TRUE(LaunchReturning({.position = kSaved, .zoom = 3}));
+    WaitFrames(2);
     EXPECT_LT(GroundDistance(Player()->Position(), kSaved), 0.05f) << "not where the save left the character";
     EXPECT_TRUE(IsOnScreen("Player"));
 

@@ -6,13 +6,11 @@
 #include "engine/render/camera.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/world/building/building.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
 
-using Kestrune::SavedData;
 constexpr Vec3 kGarage{20, 0, -3};
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
@@ -37,17 +35,12 @@ protected:
 TEST_F(MapCarJourney, AGarageBuiltByTapsGivesACarThatIsDrivenLeftAndFoundWhereItWasLeft) {
     // The wood, stone and the garage's card come from a save: earning them is the woods', the quarry's and the
     // missions' own journeys, and walking them here would only make this one long.
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetJSON("PlayerPosition", R"({"xPos":21,"yPos":0,"zPos":-9})");
-    SavedData::SetJSON("Inventory", R"({"playerResources":[{"resourceType":0,"resourceCount":10},)"
-                                    R"({"resourceType":1,"resourceCount":10}],"playerTools":[1,2]})");
-    SavedData::SetJSON("Buildings", R"({"m_allBuildings":[],"unlockedBuildings":["GarageButton"]})");
-    SavedData::SetInt("ZoomIndex", 3);
-    Quit();
-    Launch({}, kMainMap);
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 30));
+    ASSERT_TRUE(
+        LaunchReturning({.position = Vec3{21, 0, -9},
+                         .zoom = 3,
+                         .json = {{"Inventory", R"({"playerResources":[{"resourceType":0,"resourceCount":10},)"
+                                                R"({"resourceType":1,"resourceCount":10}],"playerTools":[1,2]})"},
+                                  {"Buildings", R"({"m_allBuildings":[],"unlockedBuildings":["GarageButton"]})"}}}));
     WaitFrames(2);
     EXPECT_FALSE(Car()) << "a car before any garage";
 

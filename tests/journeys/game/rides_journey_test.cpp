@@ -6,13 +6,10 @@
 #include "engine/render/camera.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/mounts/mount.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
-
-using Kestrune::SavedData;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -20,15 +17,7 @@ class RidesJourney : public Journey {
 protected:
     // A returning player standing at `where` on the map, seen from the farthest zoom.
     void LaunchOnTheMapAt(Vec3 where) {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":)" + std::to_string(where.x) + R"(,"yPos":0,"zPos":)" +
-                                                 std::to_string(where.z) + "}");
-        SavedData::SetInt("ZoomIndex", 3);
-        Quit();
-        Launch({}, kMainMap);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 30));
+        ASSERT_TRUE(LaunchReturning({.position = where, .zoom = 3}));
         WaitFrames(2);
     }
     static Ref<Object> Player() { return Scenes::FindByName("Player"); }

@@ -35,16 +35,12 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 class TownsfolkJourney : public Journey {
 protected:
     // The choice screens before the map are not built yet: a save leaves the player on the square, far zoomed out.
-    void StartOnTheSquare(std::string_view mission) {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-10,"yPos":0,"zPos":-0.5})");
-        SavedData::SetInt("ZoomIndex", 3);
-        SavedData::SetJSON("CurrentMission", std::string(mission));
-        Quit();
-        Launch({}, kMainMap);
-        WaitForTheMap();
+    void StartOnTheSquare(ReturningSave::Mission mission) {
+        StartOnTheMap({.position = Vec3{-10, 0, -0.5f}, .zoom = 3, .mission = mission});
+    }
+    void StartOnTheMap(const ReturningSave& save) {
+        ASSERT_TRUE(LaunchReturning(save));
+        Wait(2);  // the camera glides over to the player
     }
     void WaitForTheMap() {
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Player(); }));
@@ -148,7 +144,7 @@ protected:
 
 TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysHello) {
     // Bram has a mission to give, so he asks for nothing himself.
-    StartOnTheSquare(R"({"currentMissionIndex":1,"currentObjective":0})");
+    StartOnTheSquare({1, 0});
 
     // Someone waves with a bubble over their head: the food in it is what they would like.
     Ref<Object> bubble;
@@ -227,7 +223,7 @@ TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysH
 }
 
 TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckpointAndEndsInItsReward) {
-    StartOnTheSquare(R"({"currentMissionIndex":1,"currentObjective":0})");
+    StartOnTheSquare({1, 0});
     const Ref<Object> bram = Scenes::FindByName("Bram");
     ASSERT_TRUE(bram);
     EXPECT_EQ(Objective(), "Say hello to Bram");
@@ -308,13 +304,7 @@ namespace {
 class FirstMissionJourney : public TownsfolkJourney {};
 
 TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward) {
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    SavedData::SetInt("LastSceneLoaded", kMainMap);
-    SavedData::SetInt("ZoomIndex", 3);
-    Quit();
-    Launch({}, kMainMap);
-    WaitForTheMap();
+    StartOnTheMap({.zoom = 3});
     EXPECT_EQ(Objective(), "Walk to the big tree");
     const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
     ASSERT_TRUE(tree);

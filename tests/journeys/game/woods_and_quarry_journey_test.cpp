@@ -4,13 +4,11 @@
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
 namespace {
 
-using Kestrune::SavedData;
 constexpr Vec3 kFirstYoungTree{-17, 0, -6};
 constexpr Vec3 kSquareRock{-13, 0, -10.5f};
 
@@ -19,15 +17,10 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 class WoodsAndQuarryJourney : public Journey {
 protected:
     void StartOnTheMapWithTools() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        SavedData::SetInt("LastSceneLoaded", kMainMap);
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-13,"yPos":0,"zPos":-8.3})");
-        SavedData::SetJSON("Inventory", R"({"playerResources":[],"playerTools":[1,2]})");
-        SavedData::SetInt("ZoomIndex", 3);
-        Quit();
-        Launch({}, kMainMap);
-        WaitForTheMap();
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-13, 0, -8.3f},
+                                     .zoom = 3,
+                                     .json = {{"Inventory", R"({"playerResources":[],"playerTools":[1,2]})"}}}));
+        WaitFrames(2);
     }
     void WaitForTheMap() {
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "app/startup.h"
@@ -15,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "tests/support/sound_measures.h"
 
 namespace tests {
@@ -88,6 +90,37 @@ void Journey::Launch(app::Options options, int first_scene) {
 void Journey::Quit() {
     Application::Shutdown();
     running_ = false;
+}
+
+bool Journey::LaunchReturning(const ReturningSave& save, int launch_on, const std::function<bool()>& ready) {
+    using Kestrune::SavedData;
+    Launch();
+    if (!WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30)) {
+        ADD_FAILURE() << "the start screen never came";
+        return false;
+    }
+    SavedData::SetInt("LastSceneLoaded", save.scene);
+    if (save.position) {
+        std::ostringstream json;
+        json << R"({"xPos":)" << save.position->x << R"(,"yPos":)" << save.position->y << R"(,"zPos":)"
+             << save.position->z << "}";
+        SavedData::SetJSON("PlayerPosition", json.str());
+    }
+    if (save.zoom) SavedData::SetInt("ZoomIndex", *save.zoom);
+    if (save.mission) {
+        SavedData::SetJSON("CurrentMission", R"({"currentMissionIndex":)" + std::to_string(save.mission->index) +
+                                                 R"(,"currentObjective":)" + std::to_string(save.mission->objective) +
+                                                 "}");
+    }
+    for (const auto& [key, value] : save.json) SavedData::SetJSON(key, value);
+    Quit();
+
+    const int scene = launch_on < 0 ? save.scene : launch_on;
+    Launch({}, scene);
+    const bool came = WaitUntil(
+        [&] { return Scenes::ActiveIndex() == scene && (ready ? ready() : bool(Scenes::FindByName("Player"))); }, 30);
+    if (!came) ADD_FAILURE() << "scene " << scene << " never came ready, but " << Scenes::ActiveIndex();
+    return came;
 }
 
 void Journey::Relaunch() {

@@ -6,6 +6,8 @@
 // expect fails it.
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,20 @@
 
 namespace tests {
 
+// What a returning player's save holds: the scene the game resumes on and where they stood there, the usual keys,
+// and the rarer ones as their JSON ("Inventory", "Buildings").
+struct ReturningSave {
+    struct Mission {
+        int index = 0;
+        int objective = 0;
+    };
+    int scene = kMainMap;
+    std::optional<Vec3> position;
+    std::optional<int> zoom;
+    std::optional<Mission> mission;
+    std::map<std::string, std::string> json;
+};
+
 class Journey : public testing::Test {
 protected:
     Journey();
@@ -30,6 +46,11 @@ protected:
     // Quits as the player would (the quit hooks save) and starts again with the same data folder and options.
     void Relaunch();
     void Quit();
+    // A first launch writes the save once the start screen is up, then the game is started again on `launch_on` (the
+    // saved scene unless given) and waited for until `ready` holds, by default a "Player" in it. False, with the
+    // failure told, when either never came.
+    [[nodiscard]] bool LaunchReturning(const ReturningSave& save, int launch_on = -1,
+                                       const std::function<bool()>& ready = {});
 
     // Game time.
     void Wait(double seconds);
