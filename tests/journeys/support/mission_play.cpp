@@ -1,0 +1,113 @@
+#include "tests/journeys/support/mission_play.h"
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/dialog/dialog_ui.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+
+namespace tests {
+
+namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+std::string TextOf(std::string_view name) {
+    const Ref<Object> found = Scenes::FindByName(name);
+    const Ref<Text> text = found ? found->Get<Text>() : Ref<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace
+
+Ref<Object> MissionJourney::Player() { return Scenes::FindByName("Player"); }
+
+std::string MissionJourney::Objective() { return TextOf("MissionObjective"); }
+
+std::string MissionJourney::MissionName() { return TextOf("MissionName"); }
+
+bool MissionJourney::Talking() {
+    return game::DialogUI::itself && game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE;
+}
+
+std::string MissionJourney::Line() {
+    // The label keeps the last talk's line until this one's first letter is typed, so it must hold still a while.
+    const Ref<Text> text = game::DialogUI::itself->m_dialogText;
+    std::string last;
+    const auto settled = [&] {
+        const bool still = !text->GetText().empty() && text->GetText() == last;
+        last = text->GetText();
+        return still;
+    };
+    Wait(0.3);
+    (void)WaitUntil(settled, 8);
+    return last;
+}
+
+void MissionJourney::TalkToTheEnd() {
+    for (int i = 0; i < 8 && Talking(); ++i) {
+        Line();
+        ASSERT_TRUE(Tap("DialogNext"));
+        Wait(0.3);
+    }
+    EXPECT_FALSE(Talking()) << "the talk did not end";
+}
+
+bool MissionJourney::ArrowShown() { return game::QuestArrow::itself && game::QuestArrow::itself->IsShown(); }
+
+Ref<Object> MissionJourney::ArrowTarget() {
+    return ArrowShown() ? game::QuestArrow::itself->ReturnCurrentTarget() : Ref<Object>();
+}
+
+void MissionJourney::TapWorld(const Object& thing, float height) {
+    TapAt(ScreenOf(thing.Position() + Vec3{0, height, 0}));
+}
+
+bool MissionJourney::InClearView(const Object& thing, float height) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
+    const Vec2 size = Screen::Size();
+    const bool on_screen =
+        pixel.z > 0 && pixel.x > 60 && pixel.y > 60 && pixel.x < size.x - 60 && pixel.y < size.y - 60;
+    return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
+}
+
+bool MissionJourney::Approach(const Ref<Object>& target, float height) {
+    for (int step = 0; step < 40 && target && !InClearView(*target, height); ++step) {
+        const Ref<Object> player = Player();
+        if (!player) return false;
+        const Vec3 from = player->Position();
+        const Vec3 way{target->Position().x - from.x, 0, target->Position().z - from.z};
+        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, target->Position()))));
+        Wait(1.2);
+    }
+    Wait(0.5);  // the view catches up with the walk
+    return target && InClearView(*target, height);
+}
+
+void MissionJourney::TalkTo(const Ref<Object>& whom, std::string_view first) {
+    ASSERT_TRUE(whom);
+    ASSERT_TRUE(Approach(whom, 0.6f)) << "could not get near " << whom->name;
+    TapWorld(*whom, 0.6f);
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << whom->name;
+    if (!first.empty()) {
+        EXPECT_EQ(Line(), first);
+    }
+    TalkToTheEnd();
+}
+
+void MissionJourney::TakeTheReward() {
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 10))
+        << "no mission-complete card after \"" << MissionName() << "\"";
+    Wait(0.5);
+    ASSERT_TRUE(Tap("MissionContinue"));
+    Wait(0.5);
+}
+
+void MissionJourney::ExpectObjective(std::string_view objective, double seconds) {
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == objective; }, seconds))
+        << "the card says \"" << Objective() << "\", not \"" << objective << "\"";
+}
+
+}  // namespace tests
