@@ -399,7 +399,11 @@ void PlayerController::SetCelebrationAnim(bool state) {
             m_cameraController->SetToCinematicCamera(object().Position() + forward * 2.0f + engine::kUp * 1.4f,
                                                      engine::LookRotation(-forward - engine::kUp * 0.3f), {}, false);
         }
-        if (m_animator) m_animator->SetTrigger("Happy");
+        if (m_animator) {
+            // An interrupt left pending from before would cut the dance short of the event that ends it.
+            m_animator->ResetTrigger("Interrupt");
+            m_animator->SetTrigger("Happy");
+        }
         if (engine::EventList<>* events = FirstAnimationEvents()) {
             events->Add(*this, [this] { SetCelebrationAnim(false); });
         }

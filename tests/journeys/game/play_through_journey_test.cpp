@@ -56,8 +56,27 @@ protected:
         TalkTo(who, first);
     }
 
+    // Fells or digs up what the arrow shows, one after another, while the card asks for `what`.
+    void Gather(std::string_view what, std::string_view source) {
+        const auto asking = [&] { return Objective().starts_with(what); };
+        ASSERT_TRUE(WaitUntil(asking, 5)) << "the card says \"" << Objective() << "\", not " << what;
+        for (int taken = 0; taken < 12 && asking(); ++taken) {
+            ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow for " << what;
+            const Ref<Object> target = ArrowTarget();
+            ASSERT_NE(target->name.find(source), std::string::npos) << "the arrow shows " << target->name;
+            ASSERT_TRUE(Approach(target, 0.8f))
+                << "could not reach " << target->name << " at " << target->Position().x << ", " << target->Position().z;
+            TapWorld(*target, 0.8f);
+            ASSERT_TRUE(WaitUntil([&] { return !target; }, 40)) << target->name << " was never felled or dug up";
+            Wait(3);  // the pieces fly to the counter one after another
+        }
+        EXPECT_FALSE(asking()) << "still asking for " << what;
+    }
+
     void HelloPebblebrook();
     void APineconeForBram(bool relaunch_halfway);
+    void ChopChop();
+    void RockHunt();
 };
 
 void PlayThroughJourney::HelloPebblebrook() {
@@ -114,6 +133,24 @@ void PlayThroughJourney::APineconeForBram(bool relaunch_halfway) {
     DO(TakeTheReward());
 }
 
+void PlayThroughJourney::ChopChop() {
+    DO(ExpectObjective("Talk to Bram"));
+    EXPECT_EQ(MissionName(), "Chop Chop!");
+    DO(TalkToWhoTheArrowShows("Bram", "Tap a tree to chop it."));
+    DO(Gather("Get wood", "Tree"));
+    DO(ExpectObjective("Show Bram"));
+    DO(TalkToWhoTheArrowShows("Bram", "What a lot of wood!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RockHunt() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "Rock Hunt");
+    DO(TalkToWhoTheArrowShows("Mayor", "Rocks make strong walls."));
+    DO(Gather("Get stones", "Rock"));
+    DO(TakeTheReward());
+}
+
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FreshInstallToTown());
     // A look further round the town first.
@@ -123,8 +160,8 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     }
     DO(HelloPebblebrook());
     DO(APineconeForBram(true));
-    DO(ExpectObjective("Talk to Bram"));
-    EXPECT_EQ(MissionName(), "Chop Chop!");
+    DO(ChopChop());
+    DO(RockHunt());
 }
 
 }  // namespace

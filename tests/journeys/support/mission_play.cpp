@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/player/player_controller.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 
 namespace tests {
@@ -102,6 +103,15 @@ void MissionJourney::TakeTheReward() {
         << "no mission-complete card after \"" << MissionName() << "\"";
     Wait(0.5);
     ASSERT_TRUE(Tap("MissionContinue"));
+    // A new tool is shown off with a little dance first.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            const Ref<Object> player = Player();
+            return player && player->Get<game::PlayerController>()->playerState !=
+                                 game::PlayerController::PLAYER_STATE::CANT_WALK;
+        },
+        5))
+        << "the player cannot move after the reward";
     Wait(0.5);
 }
 
