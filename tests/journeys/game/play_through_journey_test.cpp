@@ -3,7 +3,16 @@
 // middle of a mission, and after the last mission the chain starts again from the pinecone for Bram.
 
 #include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/collection_book/collection_ui.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
+#include "game/minigames/cooking/cooking_activity.h"
+#include "game/minigames/fishing/fishing_activity.h"
+#include "game/world/building/building.h"
+#include "game/world/collection/butterfly.h"
 #include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/mission_play.h"
@@ -14,7 +23,13 @@ namespace {
 using game::PickableItem;
 using Kestrune::SavedData;
 
+constexpr int kHome = 7;
 constexpr int kTutorial = 21;
+// Where the player's buildings go, on the grass across the river, with room for paths between them.
+constexpr Vec3 kGuestHouse{8, 0, -8};
+// The captain's bank of the river, and the water before it.
+constexpr Vec3 kFishingBank{-2.6f, 0, -28};
+constexpr Vec3 kWater{0, 0.07f, -27};
 
 // A step's own failures end the journey there.
 #define DO(step) ASSERT_NO_FATAL_FAILURE(step)
@@ -25,6 +40,9 @@ protected:
     static std::string At(int mission, int objective) {
         return R"({"currentMissionIndex":)" + std::to_string(mission) + R"(,"currentObjective":)" +
                std::to_string(objective) + "}";
+    }
+    static bool CanWalk() {
+        return Player()->Get<game::PlayerController>()->playerState != game::PlayerController::PLAYER_STATE::CANT_WALK;
     }
     static bool Holding() {
         const Ref<Object> player = Player();
@@ -56,10 +74,11 @@ protected:
         TalkTo(who, first);
     }
 
-    // Fells or digs up what the arrow shows, one after another, while the card asks for `what`.
+    // Fells or digs up what the arrow shows, one after another, while the card asks for `what`; what the pockets
+    // already hold enough of is not asked for.
     void Gather(std::string_view what, std::string_view source) {
         const auto asking = [&] { return Objective().starts_with(what); };
-        ASSERT_TRUE(WaitUntil(asking, 5)) << "the card says \"" << Objective() << "\", not " << what;
+        if (!WaitUntil(asking, 1)) return;
         for (int taken = 0; taken < 12 && asking(); ++taken) {
             ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow for " << what;
             const Ref<Object> target = ArrowTarget();
@@ -73,10 +92,96 @@ protected:
         EXPECT_FALSE(asking()) << "still asking for " << what;
     }
 
+    static Ref<game::Building> Preview() {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->buildingState() == game::Building::BUILDING_STATE::PLANNING) return building;
+        }
+        return {};
+    }
+    static Ref<game::Building> Built(std::string_view name) {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->object().name.starts_with(name)) return building;
+        }
+        return {};
+    }
+    // Walks over to the building ground, opens the build table, picks the card, drags the building to `spot`, pays
+    // for it and waits for it to stand finished.
+    void PutUp(std::string_view card, std::string_view building, Vec3 spot, std::string_view place,
+               std::string_view wait, bool hammer_spotlit) {
+        if (hammer_spotlit) {
+            // The hammer glows under a spotlight, and nothing else can be tapped: it opens the table, which is
+            // closed again for the walk over.
+            DO(ExpectObjective("Tap the hammer"));
+            ASSERT_TRUE(Tap("BuildToggleButton"));
+            DO(ExpectObjective(place));
+            Wait(0.6);
+            ASSERT_TRUE(Tap("BuildTableClose"));
+            Wait(0.6);
+        }
+        ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
+            << "could not walk to the building ground; in scene " << ActiveScene();
+        ASSERT_TRUE(Tap("BuildToggleButton"));
+        Wait(0.6);
+        DO(ExpectObjective(place));
+        ASSERT_TRUE(Tap(card));
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
+        Wait(1);  // the camera draws back
+        Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot), 1);
+        WaitFrames(3);
+        const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
+        ASSERT_TRUE(confirm && confirm->Get<Button>()->IsInteractable())
+            << "the spot " << spot.x << ", " << spot.z << " was refused";
+        ASSERT_TRUE(Tap("BuildConfirm"));
+        ASSERT_TRUE(WaitUntil([] { return !Preview(); }, 2));
+        DO(ExpectObjective(wait));
+        const Ref<game::Building> site = Built(building);
+        ASSERT_TRUE(site);
+        ASSERT_TRUE(WaitUntil([&] { return site->buildingState() == game::Building::BUILDING_STATE::BUILT; }, 90))
+            << building << " was never finished";
+    }
+
+    // Taps through a talk and closes the book where a new kind opened it.
+    void DismissWhatPopsUp() {
+        for (int i = 0; i < 10; ++i) {
+            if (Talking()) {
+                DO(TalkToTheEnd());
+            } else if (game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK) {
+                Wait(0.5);
+                TapAt(CentreOf(game::CollectionUI::itself->m_closeButton->object()));
+                Wait(0.5);
+            } else {
+                Wait(0.5);
+                if (!Talking() && game::UISystem::currentMenuState != game::UISystem::MENU_STATE::COLLECTION_BOOK)
+                    return;
+            }
+        }
+    }
+    static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
+    // Taps the middle of what is drawn of a world object.
+    void TapSeen(const Object& thing) {
+        std::optional<engine::Bounds> seen;
+        for (const Ref<MeshRenderer>& mesh : thing.GetAllInChildren<MeshRenderer>()) {
+            if (seen) {
+                seen->Include(mesh->WorldBounds());
+            } else {
+                seen = mesh->WorldBounds();
+            }
+        }
+        TapAt(ScreenOf(seen ? seen->Center() : thing.Position()));
+    }
+    static Ref<game::FishingActivity> Fishing() { return Scenes::Find<game::FishingActivity>(); }
+
     void HelloPebblebrook();
     void APineconeForBram(bool relaunch_halfway);
     void ChopChop();
     void RockHunt();
+    void AHouseForGuests();
+    void HomeSweetHome();
+    void AFlowerForPip();
+    void ButterflyGarden();
+    void GoneFishing();
+    void FishForDinner();
+    void YummyDinner();
 };
 
 void PlayThroughJourney::HelloPebblebrook() {
@@ -151,6 +256,134 @@ void PlayThroughJourney::RockHunt() {
     DO(TakeTheReward());
 }
 
+void PlayThroughJourney::AHouseForGuests() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "A House for Guests");
+    DO(TalkToWhoTheArrowShows("Mayor", "Friends want to visit!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("GuestHouseButton", "GuestHouse", kGuestHouse, "Put the guest house down", "Wait for the guest house",
+             true));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::HomeSweetHome() {
+    DO(ExpectObjective("Go in your house"));
+    EXPECT_EQ(MissionName(), "Home Sweet Home");
+    DO(TapWhatTheArrowShows("HomeDoor", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kHome && Player(); }, 30)) << "not into the home";
+    Wait(1.5);  // the player steps in from the door
+    DO(ExpectObjective("Sit in your armchair"));
+    DO(TapWhatTheArrowShows("Armchair", 0.4f));
+    DO(ExpectObjective("Go back outside"));
+    ASSERT_TRUE(WaitUntil([] { return Player()->Position().y > 0.3f; }, 5)) << "not sitting in the armchair";
+    Wait(1);
+    // Up again with a tap, then out through the door.
+    for (int tap = 0; tap < 3 && !CanWalk(); ++tap) {
+        TapAt(ScreenCenter());
+        (void)WaitUntil(CanWalk, 3);
+    }
+    ASSERT_TRUE(CanWalk()) << "stuck in the armchair";
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the home";
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AFlowerForPip() {
+    DO(ExpectObjective("Say hello to Pip"));
+    EXPECT_EQ(MissionName(), "A Flower for Pip");
+    DO(TalkToWhoTheArrowShows("Pip", "Hello! I am Pip."));
+    DO(ExpectObjective("Pick a flower"));
+    Wait(1.5);
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow to a flower";
+    const Ref<Object> flower = ArrowTarget();
+    ASSERT_TRUE(Approach(flower, 0.12f));
+    TapWorld(*flower, 0.12f);
+    DO(ExpectObjective("Bring it to Pip"));
+    DO(TalkToWhoTheArrowShows("Pip"));
+    EXPECT_FALSE(Holding()) << "the flower was not handed over";
+    DO(ExpectObjective("Talk to Pip"));
+    Wait(1);
+    DO(TalkToWhoTheArrowShows("Pip", "Oh, how pretty!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::ButterflyGarden() {
+    DO(ExpectObjective("Catch a butterfly"));
+    EXPECT_EQ(MissionName(), "Butterfly Garden");
+    // Butterflies flutter over the meadows: a tap on the nearest one sends the player after it with the net.
+    for (int tries = 0; tries < 8 && Objective() == "Catch a butterfly"; ++tries) {
+        Ref<Object> nearest;
+        for (const Ref<game::Butterfly>& butterfly : Scenes::FindAll<game::Butterfly>()) {
+            const Ref<Object> at = &butterfly->object();
+            if (!nearest ||
+                Distance(at->Position(), Player()->Position()) < Distance(nearest->Position(), Player()->Position()))
+                nearest = at;
+        }
+        ASSERT_TRUE(nearest) << "no butterflies";
+        ASSERT_TRUE(Approach(nearest, 0));
+        TapWorld(*nearest, 0);
+        (void)WaitUntil([] { return Objective() != "Catch a butterfly"; }, 6);
+    }
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Tell Pip"));
+    DO(TalkToWhoTheArrowShows("Pip", "You caught one!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::GoneFishing() {
+    DO(ExpectObjective("Talk to Captain Gill"));
+    EXPECT_EQ(MissionName(), "Gone Fishing");
+    DO(TalkToWhoTheArrowShows("CaptainGill", "Ahoy, little sailor!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::FishForDinner() {
+    using State = game::FishingActivity::FISHING_STATE;
+    DO(ExpectObjective("Throw your line in the river"));
+    EXPECT_EQ(MissionName(), "Fish for Dinner");
+    // Down the bank beside the captain, and a tap on the water casts the line.
+    ASSERT_TRUE(WalkTo(kFishingBank, 1));
+    Wait(1);
+    TapAt(ScreenOf(kWater));
+    ASSERT_TRUE(WaitUntil([] { return Fishing()->state == State::IDLE_FISHING; }, 3)) << "the float never landed";
+    DO(ExpectObjective("Catch a fish"));
+    // The float dips: a tap pulls the fish out.
+    ASSERT_TRUE(WaitUntil([] { return Fishing()->state == State::TRY_TO_CATH; }, 20)) << "no fish bit";
+    TapAt(ScreenOf(kWater));
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Show Captain Gill"));
+    DO(TalkToWhoTheArrowShows("CaptainGill", "What a big fish!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::YummyDinner() {
+    DO(ExpectObjective("Pick up a fish"));
+    EXPECT_EQ(MissionName(), "Yummy Dinner");
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow to the fish";
+    const Ref<Object> fish = ArrowTarget();
+    ASSERT_TRUE(Approach(fish, 0.1f));
+    TapSeen(*fish);
+    DO(ExpectObjective("Take it to the grill"));
+    const Ref<Object> grill = ArrowShowing("Grill");
+    ASSERT_TRUE(grill);
+    ASSERT_TRUE(Approach(grill, 0.9f));
+    TapSeen(*grill);
+    DO(ExpectObjective("Cook it"));
+    // The grill says what it made once it is done.
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 15)) << "the grill never finished";
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Eat your dinner"));
+    const Ref<game::CookingActivity> cooker = Scenes::Find<game::CookingActivity>();
+    const Ref<Object> dinner = cooker->ReturnCookedItem();
+    ASSERT_TRUE(dinner) << "nothing was cooked";
+    Wait(0.5);
+    TapAt(ScreenOf(dinner->Position() + Vec3(0, 0.1f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 5)) << "the dinner was not picked up";
+    ASSERT_TRUE(Tap("EatButton"));
+    DO(TakeTheReward());
+}
+
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FreshInstallToTown());
     // A look further round the town first.
@@ -162,6 +395,13 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(APineconeForBram(true));
     DO(ChopChop());
     DO(RockHunt());
+    DO(AHouseForGuests());
+    DO(HomeSweetHome());
+    DO(AFlowerForPip());
+    DO(ButterflyGarden());
+    DO(GoneFishing());
+    DO(FishForDinner());
+    DO(YummyDinner());
 }
 
 }  // namespace

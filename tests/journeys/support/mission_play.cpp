@@ -15,6 +15,27 @@ namespace {
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
+// The river runs along x = 0, crossed by bridges.
+constexpr float kRiverBank = 1.5f;
+constexpr float kBridges[] = {-16, 0, 14};
+
+bool AcrossTheRiver(Vec3 a, Vec3 b) {
+    return a.x * b.x < 0 && std::abs(a.x) > kRiverBank && std::abs(b.x) > kRiverBank;
+}
+
+// Where to head for first on the way from one place to another on the map.
+Vec3 NextWaypoint(Vec3 from, Vec3 to) {
+    if (!AcrossTheRiver(from, to)) return to;
+    float bridge = kBridges[0];
+    for (const float z : kBridges) {
+        if (std::abs(z - from.z) < std::abs(bridge - from.z)) bridge = z;
+    }
+    const float side = from.x < 0 ? -1.f : 1.f;
+    // Onto the bridge's near end straight, then over it.
+    if (std::abs(from.z - bridge) > 0.8f || std::abs(from.x) > 4) return {side * 3.5f, 0, bridge};
+    return {-side * 3.5f, 0, bridge};
+}
+
 std::string TextOf(std::string_view name) {
     const Ref<Object> found = Scenes::FindByName(name);
     const Ref<Text> text = found ? found->Get<Text>() : Ref<Text>();
@@ -74,13 +95,28 @@ bool MissionJourney::InClearView(const Object& thing, float height) {
     return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
+bool MissionJourney::WalkTo(Vec3 to, float within) {
+    for (int step = 0; step < 60; ++step) {
+        const Ref<Object> player = Player();
+        if (!player || ActiveScene() != kMainMap) return false;
+        const Vec3 from = player->Position();
+        if (GroundDistance(from, to) <= within) return true;
+        const Vec3 next = NextWaypoint(from, to);
+        const Vec3 way{next.x - from.x, 0, next.z - from.z};
+        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, next))));
+        Wait(1.2);
+    }
+    return false;
+}
+
 bool MissionJourney::Approach(const Ref<Object>& target, float height) {
     for (int step = 0; step < 40 && target && !InClearView(*target, height); ++step) {
         const Ref<Object> player = Player();
         if (!player) return false;
         const Vec3 from = player->Position();
-        const Vec3 way{target->Position().x - from.x, 0, target->Position().z - from.z};
-        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, target->Position()))));
+        const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
+        const Vec3 way{next.x - from.x, 0, next.z - from.z};
+        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, next))));
         Wait(1.2);
     }
     Wait(0.5);  // the view catches up with the walk

@@ -34,6 +34,9 @@ protected:
     // Taps the ground a few steps at a time towards the thing until a finger can reach it. False when it never came
     // into reach.
     bool Approach(const Ref<Object>& thing, float height = 0.5f);
+    // Walks by taps on the ground, over the nearest bridge when the place lies across the river, until it is within
+    // reach. False when it is not.
+    bool WalkTo(Vec3 to, float within);
     // Walks up to an inhabitant, taps them and talks to the end; `first` is the line the talk should open with.
     void TalkTo(const Ref<Object>& who, std::string_view first = {});
     // Waits for the mission-complete card and carries on with its button.
