@@ -15,7 +15,7 @@
 #include "game/world/collection/butterfly.h"
 #include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/mission_play.h"
+#include "tests/journeys/support/tennis_play.h"
 
 namespace tests {
 namespace {
@@ -34,7 +34,7 @@ constexpr Vec3 kWater{0, 0.07f, -27};
 // A step's own failures end the journey there.
 #define DO(step) ASSERT_NO_FATAL_FAILURE(step)
 
-class PlayThroughJourney : public MissionJourney {
+class PlayThroughJourney : public TennisPlay {
 protected:
     static std::string Saved() { return SavedData::GetJSON("CurrentMission"); }
     static std::string At(int mission, int objective) {
@@ -171,6 +171,18 @@ protected:
     }
     static Ref<game::FishingActivity> Fishing() { return Scenes::Find<game::FishingActivity>(); }
 
+    // Taps the inhabitant the arrow shows, who asks whether to play, and says yes.
+    void SayYesTo(std::string_view name) {
+        const Ref<Object> who = ArrowShowing(name);
+        ASSERT_TRUE(who);
+        ASSERT_TRUE(Approach(who, 0.6f)) << "could not get near " << name;
+        TapWorld(*who, 0.6f);
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
+        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << name << " asks nothing";
+        Wait(0.5);
+        ASSERT_TRUE(Tap("DialogYes"));
+    }
+
     void HelloPebblebrook();
     void APineconeForBram(bool relaunch_halfway);
     void ChopChop();
@@ -182,6 +194,7 @@ protected:
     void GoneFishing();
     void FishForDinner();
     void YummyDinner();
+    void TennisWithAce();
 };
 
 void PlayThroughJourney::HelloPebblebrook() {
@@ -384,6 +397,25 @@ void PlayThroughJourney::YummyDinner() {
     DO(TakeTheReward());
 }
 
+void PlayThroughJourney::TennisWithAce() {
+    DO(ExpectObjective("Talk to Ace"));
+    EXPECT_EQ(MissionName(), "Tennis with Ace");
+    DO(TalkToWhoTheArrowShows("Ace", "Hi! I am Ace."));
+    DO(ExpectObjective("Say yes to Ace"));
+    Wait(1);
+    DO(SayYesTo("Ace"));
+    DO(WaitForPlay());
+    DO(WinByDragging());
+    // One step up the podium; the coins are taken and "Go on" leads back to town.
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer to play on";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(ExpectObjective("Tell Ace"));
+    DO(TalkToWhoTheArrowShows("Ace", "Great game!"));
+    DO(TakeTheReward());
+}
+
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FreshInstallToTown());
     // A look further round the town first.
@@ -402,6 +434,7 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(GoneFishing());
     DO(FishForDinner());
     DO(YummyDinner());
+    DO(TennisWithAce());
 }
 
 }  // namespace

@@ -4,15 +4,12 @@
 // tennis again.
 
 #include "engine/core/scenes.h"
-#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
-#include "game/minigames/tennis/tennis_player.h"
 #include "game/minigames/ui/lives_pop_up.h"
-#include "game/minigames/ui/player_health_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/town_start.h"
+#include "tests/journeys/support/tennis_play.h"
 
 namespace tests {
 namespace {
@@ -20,48 +17,7 @@ namespace {
 using game::Tennis;
 using Kestrune::SavedData;
 
-constexpr int kTennis = 12;
-
-class TennisFromTownJourney : public TownJourney {
-protected:
-    static Vec2 OnScreen(Vec3 world) {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
-        return {pixel.x, pixel.y};
-    }
-    static Ref<Object> Marker() { return Scenes::FindByName("BallTarget", Search::IncludeInactive); }
-    static int Hearts(const Ref<game::PlayerHealth>& bar) { return bar ? bar->ReturnHealth() : -1; }
-    static Ref<game::PlayerHealth> PlayerBar() { return Tennis::itself->ReturnPlayer()->ReturnHealth(); }
-    static Ref<game::PlayerHealth> OpponentBar() { return Tennis::itself->ReturnOpponent()->ReturnHealth(); }
-    static bool Playing() {
-        return Tennis::itself && Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::GAMEPLAY;
-    }
-
-    void WaitForPlay() {
-        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kTennis && Tennis::itself; }, 10)) << "no court";
-        ASSERT_TRUE(WaitUntil(Playing, 8)) << "the countdown never ended";
-    }
-    // Waits for the next ball to the player's side and drags the player under it, or away from it. False when no
-    // ball came.
-    bool MeetNextBall(bool reach) {
-        if (!WaitUntil([] { return Marker()->IsActive() || Hearts(OpponentBar()) == 0 || !Playing(); }, 12))
-            return false;
-        if (!Marker()->IsActive()) return true;
-        const Vec3 landing = Marker()->Position();
-        const Ref<Object> player = Scenes::FindByName("Player");
-        const float x = reach ? landing.x : (landing.x > 0 ? -2.6f : 2.6f);
-        const Vec2 to = OnScreen({x, 0, Tennis::PLAYER_Z - 0.6f});
-        Drag(OnScreen(player->Position() + Vec3{0, 0, -0.6f}), to, 0.25);
-        Hold(to, 0.9);
-        return WaitUntil([] { return !Marker()->IsActive(); }, 6);
-    }
-    void WinByDragging() {
-        for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
-            ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
-        }
-        ASSERT_EQ(Hearts(OpponentBar()), 0) << "the opponent kept its hearts";
-        ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::FINISH; }, 10));
-    }
-};
+class TennisFromTownJourney : public TennisPlay {};
 
 TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain) {
     FreshInstallToTown();

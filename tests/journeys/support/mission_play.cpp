@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 
@@ -35,6 +36,45 @@ Vec3 NextWaypoint(Vec3 from, Vec3 to) {
     if (std::abs(from.z - bridge) > 0.8f || std::abs(from.x) > 4) return {side * 3.5f, 0, bridge};
     return {-side * 3.5f, 0, bridge};
 }
+
+// A doorway walked through on the way would take the player into another scene.
+bool NearADoorway(Vec3 at, const Object* going_to) {
+    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
+        const Object& doorway = door->object();
+        if (going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) continue;
+        if (GroundDistance(at, doorway.Position()) <
+            (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f)
+            return true;
+    }
+    return false;
+}
+
+// A few units from `from` towards `next`, turned aside as little as keeps clear of doorways; `stuck` taps that
+// moved nothing turn it further, round what stands in the way.
+Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
+    const float length = std::max(2.f, std::min(3.5f, GroundDistance(from, next)));
+    const Vec3 way = Normalized(Vec3{next.x - from.x, 0, next.z - from.z});
+    int skip = stuck;
+    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+        const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
+        bool clear = true;
+        for (float part = 0.25f; part <= 1; part += 0.25f)
+            clear = clear && !NearADoorway(from + turned * (length * part), going_to);
+        if (clear && skip-- <= 0) return from + turned * length;
+    }
+    return from + way * length;
+}
+
+// Counts the taps in a row that moved the player nowhere.
+struct StuckCount {
+    std::optional<Vec3> last;
+    int taps = 0;
+    int Update(Vec3 at) {
+        taps = last && GroundDistance(*last, at) < 0.3f ? taps + 1 : 0;
+        last = at;
+        return taps;
+    }
+};
 
 std::string TextOf(std::string_view name) {
     const Ref<Object> found = Scenes::FindByName(name);
@@ -95,28 +135,35 @@ bool MissionJourney::InClearView(const Object& thing, float height) {
     return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
+void MissionJourney::ListenIfTalkedTo() {
+    if (!Talking()) return;
+    TalkToTheEnd();
+    Wait(1);  // the view comes back
+}
+
 bool MissionJourney::WalkTo(Vec3 to, float within) {
+    StuckCount stuck;
     for (int step = 0; step < 60; ++step) {
         const Ref<Object> player = Player();
         if (!player || ActiveScene() != kMainMap) return false;
+        ListenIfTalkedTo();
         const Vec3 from = player->Position();
         if (GroundDistance(from, to) <= within) return true;
-        const Vec3 next = NextWaypoint(from, to);
-        const Vec3 way{next.x - from.x, 0, next.z - from.z};
-        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, next))));
+        TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from))));
         Wait(1.2);
     }
     return false;
 }
 
 bool MissionJourney::Approach(const Ref<Object>& target, float height) {
+    StuckCount stuck;
     for (int step = 0; step < 40 && target && !InClearView(*target, height); ++step) {
         const Ref<Object> player = Player();
         if (!player) return false;
+        ListenIfTalkedTo();
         const Vec3 from = player->Position();
         const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
-        const Vec3 way{next.x - from.x, 0, next.z - from.z};
-        TapAt(ScreenOf(from + Normalized(way) * std::min(3.5f, GroundDistance(from, next))));
+        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from))));
         Wait(1.2);
     }
     Wait(0.5);  // the view catches up with the walk
@@ -125,9 +172,10 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
 
 void MissionJourney::TalkTo(const Ref<Object>& whom, std::string_view first) {
     ASSERT_TRUE(whom);
-    ASSERT_TRUE(Approach(whom, 0.6f)) << "could not get near " << whom->name;
+    const std::string name = whom->name;
+    ASSERT_TRUE(Approach(whom, 0.6f)) << "could not get near " << name << " from scene " << ActiveScene();
     TapWorld(*whom, 0.6f);
-    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << whom->name;
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
     if (!first.empty()) {
         EXPECT_EQ(Line(), first);
     }

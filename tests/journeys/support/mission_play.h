@@ -23,6 +23,9 @@ protected:
     // Taps the bubble's continue arrow through the rest of the talk.
     void TalkToTheEnd();
 
+    // A tap on the way that met an inhabitant starts a talk: it is listened to the end.
+    void ListenIfTalkedTo();
+
     static bool ArrowShown();
     // What the arrow points at or hovers over.
     static Ref<Object> ArrowTarget();
