@@ -23,10 +23,13 @@ namespace {
 using game::PickableItem;
 using Kestrune::SavedData;
 
+constexpr int kRace = 4;
 constexpr int kHome = 7;
 constexpr int kTutorial = 21;
 // Where the player's buildings go, on the grass across the river, with room for paths between them.
 constexpr Vec3 kGuestHouse{8, 0, -8};
+constexpr Vec3 kFishingHut{7, 0, -24};
+constexpr Vec3 kGarage{15, 0, -8};
 // The captain's bank of the river, and the water before it.
 constexpr Vec3 kFishingBank{-2.6f, 0, -28};
 constexpr Vec3 kWater{0, 0.07f, -27};
@@ -195,6 +198,9 @@ protected:
     void FishForDinner();
     void YummyDinner();
     void TennisWithAce();
+    void AHutForGill();
+    void AGarageForZoom();
+    void RaceDay();
 };
 
 void PlayThroughJourney::HelloPebblebrook() {
@@ -416,6 +422,61 @@ void PlayThroughJourney::TennisWithAce() {
     DO(TakeTheReward());
 }
 
+void PlayThroughJourney::AHutForGill() {
+    DO(ExpectObjective("Talk to Captain Gill"));
+    EXPECT_EQ(MissionName(), "A Hut for Gill");
+    DO(TalkToWhoTheArrowShows("CaptainGill", "My rods need a home."));
+    DO(Gather("Get wood", "Tree"));
+    DO(PutUp("FishingHutButton", "FishingHut", kFishingHut, "Put the hut by the river", "Wait for the hut", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AGarageForZoom() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "A Garage for Zoom");
+    DO(TalkToWhoTheArrowShows("Zoom", "Vroom! I need a garage."));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("GarageButton", "Garage", kGarage, "Put the garage down", "Wait for the garage", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RaceDay() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "Race Day");
+    DO(TalkToWhoTheArrowShows("Zoom", "Vroom! Do you want to race?"));
+    DO(ExpectObjective("Say yes to Zoom"));
+    Wait(1);
+    DO(SayYesTo("Zoom"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 10)) << "the yes did not open the car picker";
+    Wait(1);
+    ASSERT_TRUE(Tap("PlayButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRace && PlayerCar(); }, 15)) << "Play did not start the race";
+    bool finished = false;
+    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
+        SteerFor(5);
+        finished = IsOnScreen("NextButton");
+    }
+    ASSERT_TRUE(finished) << "the race did not finish";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("DriveItButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 6));
+    Wait(0.8);
+    ASSERT_TRUE(Tap("TakeCoinsButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 3));
+    Wait(0.8);
+    ASSERT_TRUE(Tap("ContinueButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "not back in town";
+    Wait(1);
+    DO(ExpectObjective("Tell Zoom"));
+    DO(TalkToWhoTheArrowShows("Zoom", "You were so fast!"));
+    DO(TakeTheReward());
+}
+
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FreshInstallToTown());
     // A look further round the town first.
@@ -435,6 +496,9 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FishForDinner());
     DO(YummyDinner());
     DO(TennisWithAce());
+    DO(AHutForGill());
+    DO(AGarageForZoom());
+    DO(RaceDay());
 }
 
 }  // namespace
