@@ -15,7 +15,7 @@
 #include "game/world/collection/butterfly.h"
 #include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/tennis_play.h"
+#include "tests/journeys/support/minigame_play.h"
 
 namespace tests {
 namespace {
@@ -25,11 +25,16 @@ using Kestrune::SavedData;
 
 constexpr int kRace = 4;
 constexpr int kHome = 7;
+constexpr int kMall = 15;
 constexpr int kTutorial = 21;
+constexpr int kRunner = 22;
 // Where the player's buildings go, on the grass across the river, with room for paths between them.
 constexpr Vec3 kGuestHouse{8, 0, -8};
 constexpr Vec3 kFishingHut{7, 0, -24};
 constexpr Vec3 kGarage{15, 0, -8};
+constexpr Vec3 kFuelStation{22, 0, -8};
+constexpr Vec3 kBathHouse{8, 0, 6};
+constexpr Vec3 kShop{16, 0, 6};
 // The captain's bank of the river, and the water before it.
 constexpr Vec3 kFishingBank{-2.6f, 0, -28};
 constexpr Vec3 kWater{0, 0.07f, -27};
@@ -37,7 +42,7 @@ constexpr Vec3 kWater{0, 0.07f, -27};
 // A step's own failures end the journey there.
 #define DO(step) ASSERT_NO_FATAL_FAILURE(step)
 
-class PlayThroughJourney : public TennisPlay {
+class PlayThroughJourney : public MiniGamePlay {
 protected:
     static std::string Saved() { return SavedData::GetJSON("CurrentMission"); }
     static std::string At(int mission, int objective) {
@@ -143,23 +148,6 @@ protected:
             << building << " was never finished";
     }
 
-    // Taps through a talk and closes the book where a new kind opened it.
-    void DismissWhatPopsUp() {
-        for (int i = 0; i < 10; ++i) {
-            if (Talking()) {
-                DO(TalkToTheEnd());
-            } else if (game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK) {
-                Wait(0.5);
-                TapAt(CentreOf(game::CollectionUI::itself->m_closeButton->object()));
-                Wait(0.5);
-            } else {
-                Wait(0.5);
-                if (!Talking() && game::UISystem::currentMenuState != game::UISystem::MENU_STATE::COLLECTION_BOOK)
-                    return;
-            }
-        }
-    }
-    static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
     // Taps the middle of what is drawn of a world object.
     void TapSeen(const Object& thing) {
         std::optional<engine::Bounds> seen;
@@ -181,6 +169,13 @@ protected:
         ASSERT_TRUE(Approach(who, 0.6f)) << "could not get near " << name;
         TapWorld(*who, 0.6f);
         ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
+        // The question comes with the last line.
+        for (int line = 0; line < 4 && Talking() && !IsOnScreen("DialogYes"); ++line) {
+            Line();
+            if (IsOnScreen("DialogYes")) break;
+            ASSERT_TRUE(Tap("DialogNext"));
+            Wait(0.3);
+        }
         ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << name << " asks nothing";
         Wait(0.5);
         ASSERT_TRUE(Tap("DialogYes"));
@@ -201,6 +196,12 @@ protected:
     void AHutForGill();
     void AGarageForZoom();
     void RaceDay();
+    void FuelForTheCars();
+    void PeeksGiftBoxes();
+    void SplishSplash();
+    void AShopForBun();
+    void DressUpDay();
+    void RunRunRun();
 };
 
 void PlayThroughJourney::HelloPebblebrook() {
@@ -477,6 +478,99 @@ void PlayThroughJourney::RaceDay() {
     DO(TakeTheReward());
 }
 
+void PlayThroughJourney::FuelForTheCars() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "Fuel for the Cars");
+    DO(TalkToWhoTheArrowShows("Zoom", "My car is thirsty!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("FuelStationButton", "FuelStation", kFuelStation, "Put the fuel station down", "Wait for the fuel station",
+             false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::PeeksGiftBoxes() {
+    DO(ExpectObjective("Talk to Peek"));
+    EXPECT_EQ(MissionName(), "Peek's Gift Boxes");
+    DO(TalkToWhoTheArrowShows("Peek", "Hello! I am Peek."));
+    DO(ExpectObjective("Say yes to Peek"));
+    Wait(1);
+    DO(SayYesTo("Peek"));
+    DO(WaitForGiftGame());
+    DO(FindTheFriend(1));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 15)) << "the game never left for the podium";
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer to play on";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(ExpectObjective("Tell Peek"));
+    DO(TalkToWhoTheArrowShows("Peek", "You found it!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::SplishSplash() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "Splish Splash");
+    DO(TalkToWhoTheArrowShows("Mayor", "Everyone is muddy!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("BathHouseButton", "BathHouse", kBathHouse, "Put the bath house down", "Wait for the bath house", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AShopForBun() {
+    DO(ExpectObjective("Talk to Auntie Bun"));
+    EXPECT_EQ(MissionName(), "A Shop for Bun");
+    DO(TalkToWhoTheArrowShows("AuntieBun", "I want to sell my cakes!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("MallButton", "Mall", kShop, "Put the shop down", "Wait for the shop", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::DressUpDay() {
+    DO(ExpectObjective("Talk to Tilly"));
+    EXPECT_EQ(MissionName(), "Dress Up Day");
+    DO(TalkToWhoTheArrowShows("Tilly", "Hello! Do you like hats?"));
+    DO(ExpectObjective("Go in the shop"));
+    Wait(1);
+    DO(TapWhatTheArrowShows("Entrance", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMall && Player(); }, 30)) << "not into the shop";
+    Wait(1.5);
+    DO(ExpectObjective("Try on new clothes"));
+    const Ref<Object> corner = ArrowShowing("DressUpSpot");
+    ASSERT_TRUE(corner);
+    // Onto the mirror's rug: the corner opens.
+    const auto dressing = [] { return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::DRESS_UP; };
+    for (int tap = 0; tap < 4 && !dressing(); ++tap) {
+        TapWorld(*corner, 0);
+        (void)WaitUntil(dressing, 4);
+    }
+    ASSERT_TRUE(dressing()) << "the dress-up corner did not open";
+    Wait(1);
+    ASSERT_TRUE(Tap("DressUpClose"));
+    DO(ExpectObjective("Go back outside"));
+    Wait(1);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the shop";
+    Wait(1);
+    DO(ExpectObjective("Show Tilly"));
+    DO(TalkToWhoTheArrowShows("Tilly", "You look great!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RunRunRun() {
+    DO(ExpectObjective("Tap the games button"));
+    EXPECT_EQ(MissionName(), "Run, Run, Run!");
+    // The games button glows under a spotlight; the runner is in the chooser it opens.
+    ASSERT_TRUE(ChooseFromTown("RunnerGame"));
+    EXPECT_EQ(Objective(), "Play the running game");
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRunner && Player(); }, 10)) << "the runner did not start";
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80)) << "the run never ended";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(TakeTheReward());
+}
+
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FreshInstallToTown());
     // A look further round the town first.
@@ -499,6 +593,14 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(AHutForGill());
     DO(AGarageForZoom());
     DO(RaceDay());
+    DO(FuelForTheCars());
+    DO(PeeksGiftBoxes());
+    DO(SplishSplash());
+    DO(AShopForBun());
+    DO(DressUpDay());
+    DO(RunRunRun());
+    // Round again: Bram would like another pinecone.
+    DO(APineconeForBram(false));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/lives_pop_up.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/tennis_play.h"
+#include "tests/journeys/support/minigame_play.h"
 
 namespace tests {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using game::Tennis;
 using Kestrune::SavedData;
 
-class TennisFromTownJourney : public TennisPlay {};
+class TennisFromTownJourney : public MiniGamePlay {};
 
 TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain) {
     FreshInstallToTown();

@@ -2,10 +2,17 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/collection_book/collection_ui.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/dialog/tutorial_ui.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/quest_arrow/quest_arrow.h"
@@ -49,33 +56,56 @@ bool NearADoorway(Vec3 at, const Object* going_to) {
     return false;
 }
 
-// A few units from `from` towards `next`, turned aside as little as keeps clear of doorways; `stuck` taps that
-// moved nothing turn it further, round what stands in the way.
+// Ground a finger can tap: on the screen, under no widget, and with nothing to tap on in front of it, such as a
+// parked car or a neighbour walking by.
+bool Tappable(Vec3 ground) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
+    const Vec2 size = Screen::Size();
+    if (pixel.z <= 0 || pixel.x < 30 || pixel.y < 30 || pixel.x > size.x - 30 || pixel.y > size.y - 30 ||
+        UiEvents::HitTest({pixel.x, pixel.y}))
+        return false;
+    static const engine::Layer walkable{"Walkable"};
+    const engine::RaycastHit hit = engine::Physics::Raycast(
+        Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), engine::Physics::kFarthest,
+        {.mask = {walkable, engine::Layer("Interactable"), engine::Layer("InteractableNonColidable")}});
+    return hit && hit.collider->object().layer == walkable;
+}
+
+// A few units from `from` towards `next`, on ground a finger can tap, turned aside as little as keeps clear of
+// doorways; `stuck` taps that moved nothing turn it further, round what stands in the way.
 Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
-    const float length = std::max(2.f, std::min(3.5f, GroundDistance(from, next)));
+    const float furthest = std::max(1.5f, std::min(3.5f, GroundDistance(from, next)));
     const Vec3 way = Normalized(Vec3{next.x - from.x, 0, next.z - from.z});
     int skip = stuck;
     for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
         const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
-        bool clear = true;
-        for (float part = 0.25f; part <= 1; part += 0.25f)
-            clear = clear && !NearADoorway(from + turned * (length * part), going_to);
-        if (clear && skip-- <= 0) return from + turned * length;
+        for (float length = furthest; length >= 1.4f; length -= 1) {
+            bool clear = Tappable(from + turned * length);
+            for (float part = 0.25f; part <= 1; part += 0.25f)
+                clear = clear && !NearADoorway(from + turned * (length * part), going_to);
+            if (clear && skip-- <= 0) return from + turned * length;
+            if (clear) break;
+        }
     }
-    return from + way * length;
+    return from + way * furthest;
 }
 
-// Counts the taps in a row that moved the player nowhere.
+// Counts the taps since the last that brought the player nearer its goal, so that a walk blocked, or going to and
+// fro, turns further aside.
 struct StuckCount {
-    std::optional<Vec3> last;
+    float best = 1e9f;
     int taps = 0;
-    int Update(Vec3 at) {
-        taps = last && GroundDistance(*last, at) < 0.3f ? taps + 1 : 0;
-        last = at;
+    int Update(Vec3 at, Vec3 goal) {
+        const float distance = GroundDistance(at, goal);
+        if (distance < best - 0.5f) {
+            best = distance;
+            taps = 0;
+        } else {
+            ++taps;
+        }
         return taps;
     }
 };
-
 std::string TextOf(std::string_view name) {
     const Ref<Object> found = Scenes::FindByName(name);
     const Ref<Text> text = found ? found->Get<Text>() : Ref<Text>();
@@ -135,10 +165,22 @@ bool MissionJourney::InClearView(const Object& thing, float height) {
     return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
-void MissionJourney::ListenIfTalkedTo() {
-    if (!Talking()) return;
-    TalkToTheEnd();
-    Wait(1);  // the view comes back
+void MissionJourney::DismissWhatPopsUp() {
+    const auto book_open = [] {
+        return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK;
+    };
+    for (int i = 0; i < 10; ++i) {
+        if (Talking()) {
+            TalkToTheEnd();
+        } else if (book_open()) {
+            Wait(0.5);
+            TapAt(game::CollectionUI::itself->m_closeButton->object().Get<RectTransform>()->ScreenRect().Center());
+            Wait(0.5);
+        } else {
+            Wait(0.5);
+            if (!Talking() && !book_open()) return;
+        }
+    }
 }
 
 bool MissionJourney::WalkTo(Vec3 to, float within) {
@@ -146,10 +188,10 @@ bool MissionJourney::WalkTo(Vec3 to, float within) {
     for (int step = 0; step < 60; ++step) {
         const Ref<Object> player = Player();
         if (!player || ActiveScene() != kMainMap) return false;
-        ListenIfTalkedTo();
+        DismissWhatPopsUp();
         const Vec3 from = player->Position();
         if (GroundDistance(from, to) <= within) return true;
-        TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from))));
+        TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from, to))));
         Wait(1.2);
     }
     return false;
@@ -160,10 +202,10 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
     for (int step = 0; step < 40 && target && !InClearView(*target, height); ++step) {
         const Ref<Object> player = Player();
         if (!player) return false;
-        ListenIfTalkedTo();
+        DismissWhatPopsUp();
         const Vec3 from = player->Position();
         const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
-        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from))));
+        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, target->Position()))));
         Wait(1.2);
     }
     Wait(0.5);  // the view catches up with the walk
@@ -187,12 +229,15 @@ void MissionJourney::TakeTheReward() {
         << "no mission-complete card after \"" << MissionName() << "\"";
     Wait(0.5);
     ASSERT_TRUE(Tap("MissionContinue"));
-    // A new tool is shown off with a little dance first.
+    // A new tool is shown off with a little dance first; a spotlight on the next mission's button holds the player
+    // until it is tapped.
     ASSERT_TRUE(WaitUntil(
         [] {
             const Ref<Object> player = Player();
-            return player && player->Get<game::PlayerController>()->playerState !=
-                                 game::PlayerController::PLAYER_STATE::CANT_WALK;
+            const bool spotlit = game::TutorialUI::itself && game::TutorialUI::itself->m_fill &&
+                                 game::TutorialUI::itself->m_fill->IsActiveSelf();
+            return spotlit || (player && player->Get<game::PlayerController>()->playerState !=
+                                             game::PlayerController::PLAYER_STATE::CANT_WALK);
         },
         5))
         << "the player cannot move after the reward";

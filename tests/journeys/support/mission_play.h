@@ -23,8 +23,9 @@ protected:
     // Taps the bubble's continue arrow through the rest of the talk.
     void TalkToTheEnd();
 
-    // A tap on the way that met an inhabitant starts a talk: it is listened to the end.
-    void ListenIfTalkedTo();
+    // Taps through a talk and closes the book where a new kind opened it: what a tap on the way may start, when it
+    // meets an inhabitant or a butterfly.
+    void DismissWhatPopsUp();
 
     static bool ArrowShown();
     // What the arrow points at or hovers over.

@@ -1,13 +1,16 @@
 #pragma once
 
-// Tennis as a child plays it: waits for each ball to its side and drags the player under it, or away from it.
+// The mini-games as a child plays them: tennis by dragging the player under each ball, or away from it, and the gift
+// boxes by tapping the box the wanted friend hid in.
+
+#include <string>
 
 #include "game/minigames/ui/player_health_manager.h"
 #include "tests/journeys/support/mission_play.h"
 
 namespace tests {
 
-class TennisPlay : public MissionJourney {
+class MiniGamePlay : public MissionJourney {
 protected:
     static constexpr int kTennis = 12;
 
@@ -22,6 +25,15 @@ protected:
     // ball came.
     bool MeetNextBall(bool reach);
     void WinByDragging();
+
+    static constexpr int kGiftGame = 16;
+    // The box the wanted friend hides in, or one it does not.
+    static std::string BoxName(bool holding_the_wanted_one);
+    static bool IsClosed(const std::string& name);
+    bool WaitForQuestion();
+    void WaitForGiftGame();
+    // Taps the wanted friend's box, after `wrong` wrong ones.
+    void FindTheFriend(int wrong);
 };
 
 }  // namespace tests
