@@ -9,6 +9,7 @@
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
 #include "game/minigames/cooking/cooking_activity.h"
 #include "game/minigames/fishing/fishing_activity.h"
 #include "game/world/building/building.h"
@@ -134,11 +135,18 @@ protected:
         ASSERT_TRUE(Tap(card));
         ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
         Wait(1);  // the camera draws back
-        Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot), 1);
-        WaitFrames(3);
+        // Dragged over the spot; where something already stands there, a little further along the ground.
         const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
-        ASSERT_TRUE(confirm && confirm->Get<Button>()->IsInteractable())
-            << "the spot " << spot.x << ", " << spot.z << " was refused";
+        const auto free = [&] { return confirm && confirm->Get<Button>()->IsInteractable(); };
+        for (const Vec3& offset :
+             {Vec3{}, Vec3{0, 0, 6}, Vec3{7, 0, 0}, Vec3{0, 0, -6}, Vec3{7, 0, 6}, Vec3{-4, 0, 6}}) {
+            for (int drag = 0; drag < 3 && Distance(Preview()->object().Position(), spot + offset) > 1; ++drag) {
+                Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot + offset), 1);
+                WaitFrames(3);
+            }
+            if (free()) break;
+        }
+        ASSERT_TRUE(free()) << "every spot round " << spot.x << ", " << spot.z << " was refused";
         ASSERT_TRUE(Tap("BuildConfirm"));
         ASSERT_TRUE(WaitUntil([] { return !Preview(); }, 2));
         DO(ExpectObjective(wait));
@@ -582,6 +590,10 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(APineconeForBram(true));
     DO(ChopChop());
     DO(RockHunt());
+    // Closed and opened again between missions: the next one waits, and the tools and the stones stay.
+    DO(RelaunchToTown());
+    EXPECT_EQ(Saved(), At(4, 0));
+    EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::PICKAXE));
     DO(AHouseForGuests());
     DO(HomeSweetHome());
     DO(AFlowerForPip());
@@ -593,6 +605,9 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(AHutForGill());
     DO(AGarageForZoom());
     DO(RaceDay());
+    DO(RelaunchToTown());
+    EXPECT_EQ(Saved(), At(15, 0));
+    EXPECT_EQ(Scenes::FindAll<game::Building>().size(), 3u) << "the buildings did not stay";
     DO(FuelForTheCars());
     DO(PeeksGiftBoxes());
     DO(SplishSplash());
