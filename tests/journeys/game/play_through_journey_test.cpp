@@ -1,6 +1,7 @@
 // The whole mission chain from a fresh install, played by taps and drags as a child reads it: the card says what to
-// do, the arrow shows where, and every reward is taken. The app is closed and opened again along the way, once in the
-// middle of a mission, and after the last mission the chain starts again from the pinecone for Bram.
+// do, the arrow shows where, and every reward is taken. The app is closed and opened again three times, once in the
+// middle of a mission, and after the last mission the chain starts again from the pinecone for Bram. Then a look
+// round the town built: the rooms behind the new doors, the bakery and the rides on the beach, each left again.
 
 #include "engine/core/scenes.h"
 #include "engine/render/mesh_renderer.h"
@@ -187,6 +188,45 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << name << " asks nothing";
         Wait(0.5);
         ASSERT_TRUE(Tap("DialogYes"));
+    }
+
+    // Walks up to a door on the map and in, walks into the room a step and out again by its one door.
+    void InAndOut(const Ref<Object>& door, int room, std::string_view way_out = "ExitDoor") {
+        ASSERT_TRUE(door);
+        const std::string name = door->name;
+        ASSERT_TRUE(Approach(door, 0)) << "could not walk to " << name;
+        for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
+            TapAt(ScreenOf(door->Position()));
+            (void)WaitUntil([&] { return ActiveScene() == room; }, 6);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == room && Player(); }, 20)) << name << " led nowhere";
+        Wait(1.5);
+        TapAt(ScreenCenter());
+        Wait(2);
+        ASSERT_TRUE(Tap(way_out));
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "no way out of " << room;
+        Wait(1);
+    }
+    // Walks onto a place on the map that leads to a ride or a game, and home again by its town button.
+    void RideAndHome(Vec3 at, int scene) {
+        ASSERT_TRUE(WalkTo(at + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << at.x << ", " << at.z;
+        Wait(0.5);
+        TapAt(ScreenOf(at));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == scene; }, 15))
+            << "the way to scene " << scene << " leads nowhere";
+        Wait(3);
+        if (IsOnScreen("TownButton")) {
+            ASSERT_TRUE(Tap("TownButton"));
+            ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20))
+                << "no way home from " << scene;
+        } else {
+            DO(LeaveThroughThePausePanel());
+        }
+        Wait(1);
+    }
+    static Ref<Object> EntranceOf(std::string_view building) {
+        const Ref<game::Building> found = Built(building);
+        return found ? found->object().FindDescendant("Entrance") : Ref<Object>();
     }
 
     void HelloPebblebrook();
@@ -616,6 +656,15 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(RunRunRun());
     // Round again: Bram would like another pinecone.
     DO(APineconeForBram(false));
+
+    // A look round the town built: every building's room, the bakery, and the rides on the beach.
+    DO(InAndOut(EntranceOf("GuestHouse"), 10));
+    DO(InAndOut(EntranceOf("FishingHut"), 11));
+    DO(InAndOut(EntranceOf("FuelStation"), 9));
+    DO(InAndOut(EntranceOf("BathHouse"), 14));
+    DO(InAndOut(Scenes::FindByName("BakeryDoor"), 6));
+    DO(RideAndHome({14, 0, 29}, 19));
+    DO(RideAndHome({30, 0, 24}, 20));
 }
 
 }  // namespace

@@ -33,11 +33,14 @@ bool AcrossTheRiver(Vec3 a, Vec3 b) {
 
 // Where to head for first on the way from one place to another on the map.
 Vec3 NextWaypoint(Vec3 from, Vec3 to) {
-    if (!AcrossTheRiver(from, to)) return to;
     float bridge = kBridges[0];
     for (const float z : kBridges) {
         if (std::abs(z - from.z) < std::abs(bridge - from.z)) bridge = z;
     }
+    // On a bridge: over it to its far end first, clear of its rails.
+    if (std::abs(from.x) < kRiverBank + 0.5f && std::abs(from.z - bridge) < 2.5f && std::abs(to.x) > kRiverBank + 1)
+        return {to.x > 0 ? 3.5f : -3.5f, 0, bridge};
+    if (!AcrossTheRiver(from, to)) return to;
     const float side = from.x < 0 ? -1.f : 1.f;
     // Onto the bridge's near end straight, then over it.
     if (std::abs(from.z - bridge) > 0.8f || std::abs(from.x) > 4) return {side * 3.5f, 0, bridge};
