@@ -201,9 +201,16 @@ protected:
         }
         ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == room && Player(); }, 20)) << name << " led nowhere";
         Wait(1.5);
-        TapAt(ScreenCenter());
+        const Ref<Object> exit = Scenes::FindByName(way_out);
+        ASSERT_TRUE(exit) << "no " << way_out << " in " << room;
+        // A few steps into the room, away from the door.
+        TapAt(ScreenOf(exit->Position() + exit->Forward() * 3.5f));
         Wait(2);
-        ASSERT_TRUE(Tap(way_out));
+        // On the floor just before it, where a finger finds the way out.
+        for (int tap = 0; tap < 3 && ActiveScene() == room; ++tap) {
+            TapAt(ScreenOf(exit->Position() + exit->Forward() * 0.4f));
+            (void)WaitUntil([] { return ActiveScene() == kMainMap; }, 6);
+        }
         ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "no way out of " << room;
         Wait(1);
     }
@@ -660,6 +667,7 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     // A look round the town built: every building's room, the bakery, and the rides on the beach.
     DO(InAndOut(EntranceOf("GuestHouse"), 10));
     DO(InAndOut(EntranceOf("FishingHut"), 11));
+    DO(InAndOut(EntranceOf("Garage"), 8, "DoorOut"));
     DO(InAndOut(EntranceOf("FuelStation"), 9));
     DO(InAndOut(EntranceOf("BathHouse"), 14));
     DO(InAndOut(Scenes::FindByName("BakeryDoor"), 6));
