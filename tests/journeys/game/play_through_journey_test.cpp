@@ -195,7 +195,11 @@ protected:
         ASSERT_TRUE(door);
         const std::string name = door->name;
         ASSERT_TRUE(Approach(door, 0)) << "could not walk to " << name;
+        // From a few steps before the door, which the doors on the map face south, and in.
         for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
+            TapAt(ScreenOf(door->Position() + Vec3{0, 0, -3}));
+            Wait(2);
+            if (!door || ActiveScene() != kMainMap) break;
             TapAt(ScreenOf(door->Position()));
             (void)WaitUntil([&] { return ActiveScene() == room; }, 6);
         }
