@@ -109,6 +109,9 @@ void MissionCompleteUI::SetAnimationInActive() {
         MissionManager::itself->SaveProgress(true);
     }
     if (player && !player->isMounted) player->ChangeState(State::IDLE, true);
+    // Showing switched the building mode off, toggle included; only a close-up's end would bring the toggle back,
+    // and a mission that ends without one left the town with no build button.
+    if (BuildingUI::itself) BuildingUI::itself->SetBuildingToggleActive(true);
     if (!reward) return;
     SoundEffects::PlayInScene(&SoundEffects::item_received);
 
