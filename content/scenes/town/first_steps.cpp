@@ -96,21 +96,10 @@ Ref<Object> BuildHut() {
     return &gate;
 }
 
-// In front of the gate and clear of it, facing the camera. The garden stores its own positions as the player's,
-// which mean nothing on the map.
-Ref<Object> BuildGardenReturn() {
-    if (!Kestrune::SavedData::initialized() ||
-        Kestrune::SavedData::GetInt(game::SceneList::LAST_SCENE_KEY, 0) != static_cast<int>(Scene::TUTORIAL))
-        return nullptr;
-    Object& spot = NewObject("OutOfTheGarden", kHut + Vec3{0, 0, -3.2f});
-    spot.SetLocalEuler({0, 180, 0});
-    return &spot;
-}
-
 }  // namespace
 
 FirstSteps BuildFirstSteps() {
-    return {.big_tree = BuildBigTree(), .garden_gate = BuildHut(), .out_of_garden = BuildGardenReturn()};
+    return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()};
 }
 
 }  // namespace content::town

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
@@ -65,16 +63,9 @@ void TransitionRadius::OnUpdate() {
         if (distance_to_player > interactionDistance) justEntered = false;
         return;
     }
-    // Armed only by a while clearly outside the reach: a player standing at its edge, as one who came out of the
-    // door and stood still does, is not sent in by a nudge, nor by the frame its body takes to settle on arrival.
-    if (distance_to_player > interactionDistance + ARM_MARGIN && !is_transitioning) {
-        outside_seconds_ += engine::Time::Delta();
-        if (outside_seconds_ >= ARM_SECONDS) {
-            can_transit = true;
-            Show(cont, true);
-        }
-    } else {
-        outside_seconds_ = 0;
+    if (distance_to_player > interactionDistance && !is_transitioning) {
+        can_transit = true;
+        Show(cont, true);
     }
     if (can_transit && distance_to_player < interactionDistance) TransitionToScene();
 }

@@ -12,9 +12,7 @@ class InteractableObject;
 
 class TransitionRadius : public Component {
 public:
-    static constexpr float DISTANCE = 0.8f;      // units
-    static constexpr float ARM_MARGIN = 0.4f;    // units beyond the reach that arm the doorway
-    static constexpr float ARM_SECONDS = 0.15f;  // spent there first
+    static constexpr float DISTANCE = 0.8f;  // units
 
     SceneList::SCENE_INDEX to_scene = SceneList::SCENE_INDEX::MAIN_MAP;
     // Runs m_interactable's Action instead of changing scene.
@@ -41,7 +39,6 @@ private:
     bool justEntered = false;
     float distance_to_player = 0;
     float interactionDistance = 0;
-    float outside_seconds_ = 0;
 };
 
 }  // namespace game

@@ -128,6 +128,12 @@ protected:
             ASSERT_TRUE(Tap("BuildTableClose"));
             Wait(0.6);
         }
+        // From south of the row the buildings stand in, round its west end by the river, clear of their doors.
+        if (spot.z > kGuestHouse.z && Player()->Position().z < kGuestHouse.z) {
+            for (const float z : {kGuestHouse.z - 5, kGuestHouse.z + 5}) {
+                ASSERT_TRUE(WalkTo({4.5f, 0, z}, 1.5f)) << "could not walk round the row; in scene " << ActiveScene();
+            }
+        }
         ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
             << "could not walk to the building ground; in scene " << ActiveScene();
         ASSERT_TRUE(Tap("BuildToggleButton"));

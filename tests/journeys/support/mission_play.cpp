@@ -59,14 +59,19 @@ bool NearADoorway(Vec3 at, const Object* going_to) {
     return false;
 }
 
-// Ground a finger can tap: on the screen, under no widget, and with nothing to tap on in front of it, such as a
-// parked car or a neighbour walking by.
-bool Tappable(Vec3 ground) {
+// On the screen and under no widget, where a tap cannot open a menu.
+bool OffTheWidgets(Vec3 ground) {
     const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
     const Vec2 size = Screen::Size();
-    if (pixel.z <= 0 || pixel.x < 30 || pixel.y < 30 || pixel.x > size.x - 30 || pixel.y > size.y - 30 ||
-        UiEvents::HitTest({pixel.x, pixel.y}))
-        return false;
+    return pixel.z > 0 && pixel.x >= 30 && pixel.y >= 30 && pixel.x <= size.x - 30 && pixel.y <= size.y - 30 &&
+           !UiEvents::HitTest({pixel.x, pixel.y});
+}
+
+// Ground a finger can tap: off the widgets, and with nothing to tap on in front of it, such as a parked car or a
+// neighbour walking by.
+bool Tappable(Vec3 ground) {
+    if (!OffTheWidgets(ground)) return false;
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
     static const engine::Layer walkable{"Walkable"};
     const engine::RaycastHit hit = engine::Physics::Raycast(
         Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), engine::Physics::kFarthest,
@@ -89,6 +94,14 @@ Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
             if (clear && skip-- <= 0) return from + turned * length;
             if (clear) break;
         }
+    }
+    // Nothing clear: still off the widgets and the doorways, over whatever stands in front.
+    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+        const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
+        bool clear = OffTheWidgets(from + turned * furthest);
+        for (float part = 0.25f; part <= 1; part += 0.25f)
+            clear = clear && !NearADoorway(from + turned * (furthest * part), going_to);
+        if (clear) return from + turned * furthest;
     }
     return from + way * furthest;
 }
