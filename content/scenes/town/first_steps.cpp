@@ -11,7 +11,6 @@
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/world/objects/interactable_object.h"
-#include "sdk/core/saved_data/saved_data.h"
 
 namespace content::town {
 
@@ -19,7 +18,6 @@ namespace {
 
 using namespace engine;
 namespace p = kit::palette;
-using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr Vec3 kBigTree{-5, 0, -5};
 constexpr Vec3 kSpotInFront{0, 0, -1.2f};
@@ -98,8 +96,6 @@ Ref<Object> BuildHut() {
 
 }  // namespace
 
-FirstSteps BuildFirstSteps() {
-    return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()};
-}
+FirstSteps BuildFirstSteps() { return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()}; }
 
 }  // namespace content::town

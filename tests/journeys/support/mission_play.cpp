@@ -216,7 +216,11 @@ bool MissionJourney::WalkTo(Vec3 to, float within) {
 
 bool MissionJourney::Approach(const Ref<Object>& target, float height) {
     StuckCount stuck;
-    for (int step = 0; step < 40 && target && !InClearView(*target, height); ++step) {
+    for (int step = 0; step < 40 && target; ++step) {
+        if (InClearView(*target, height)) {
+            Wait(0.5);  // the view catches up with the walk, which may put a widget over it
+            if (!target || InClearView(*target, height)) break;
+        }
         const Ref<Object> player = Player();
         if (!player) return false;
         DismissWhatPopsUp();
@@ -225,7 +229,6 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
         TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, target->Position()))));
         Wait(1.2);
     }
-    Wait(0.5);  // the view catches up with the walk
     return target && InClearView(*target, height);
 }
 
