@@ -200,8 +200,12 @@ protected:
     void InAndOut(const Ref<Object>& door, int room, std::string_view way_out = "ExitDoor") {
         ASSERT_TRUE(door);
         const std::string name = door->name;
-        ASSERT_TRUE(Approach(door, 0)) << "could not walk to " << name;
-        // From a few steps before the door, which the doors on the map face south, and in.
+        // Out of sight, first to a few steps before it, clear of its reach: a walk up to the door itself can end in
+        // it. The doors on the map face south.
+        if (!InClearView(*door, 0)) {
+            ASSERT_TRUE(WalkTo(door->Position() + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << name;
+        }
+        // From a few steps before the door, and in.
         for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
             TapAt(ScreenOf(door->Position() + Vec3{0, 0, -3}));
             Wait(2);

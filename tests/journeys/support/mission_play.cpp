@@ -47,14 +47,15 @@ Vec3 NextWaypoint(Vec3 from, Vec3 to) {
     return {-side * 3.5f, 0, bridge};
 }
 
-// A doorway walked through on the way would take the player into another scene.
-bool NearADoorway(Vec3 at, const Object* going_to) {
+// A doorway walked through on the way would take the player into another scene; one the walk starts by, as on
+// coming out of it, only if the way leads nearer to it.
+bool NearADoorway(Vec3 from, Vec3 at, const Object* going_to) {
     for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
         const Object& doorway = door->object();
         if (going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) continue;
-        if (GroundDistance(at, doorway.Position()) <
-            (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f)
-            return true;
+        const float keep_off = (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
+        const float now = GroundDistance(from, doorway.Position()), then = GroundDistance(at, doorway.Position());
+        if (then < keep_off && (now >= keep_off || then < now)) return true;
     }
     return false;
 }
@@ -90,7 +91,7 @@ Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
         for (float length = furthest; length >= 1.4f; length -= 1) {
             bool clear = Tappable(from + turned * length);
             for (float part = 0.25f; part <= 1; part += 0.25f)
-                clear = clear && !NearADoorway(from + turned * (length * part), going_to);
+                clear = clear && !NearADoorway(from, from + turned * (length * part), going_to);
             if (clear && skip-- <= 0) return from + turned * length;
             if (clear) break;
         }
@@ -100,7 +101,7 @@ Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
         const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
         bool clear = OffTheWidgets(from + turned * furthest);
         for (float part = 0.25f; part <= 1; part += 0.25f)
-            clear = clear && !NearADoorway(from + turned * (furthest * part), going_to);
+            clear = clear && !NearADoorway(from, from + turned * (furthest * part), going_to);
         if (clear) return from + turned * furthest;
     }
     return from + way * furthest;
