@@ -3,6 +3,8 @@
 // middle of a mission, and after the last mission the chain starts again from the pinecone for Bram. Then a look
 // round the town built: the rooms behind the new doors, the bakery and the rides on the beach, each left again.
 
+#include <array>
+
 #include "engine/core/scenes.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -114,6 +116,16 @@ protected:
         }
         return {};
     }
+    // Across the row the guest house, the garage and the fuel station stand in, round its west end by the river:
+    // between them the walk finds no ground clear of their doors.
+    void RoundTheRow(Vec3 to) {
+        const Vec3 from = Player()->Position();
+        if (from.x < 2 || (to.z > kGuestHouse.z) == (from.z > kGuestHouse.z)) return;
+        const float south = kGuestHouse.z - 6.5f, north = kGuestHouse.z + 5;
+        for (const float z : from.z < kGuestHouse.z ? std::array{south, north} : std::array{north, south}) {
+            ASSERT_TRUE(WalkTo({4.5f, 0, z}, 1.5f)) << "could not walk round the row; in scene " << ActiveScene();
+        }
+    }
     // Walks over to the building ground, opens the build table, picks the card, drags the building to `spot`, pays
     // for it and waits for it to stand finished.
     void PutUp(std::string_view card, std::string_view building, Vec3 spot, std::string_view place,
@@ -128,12 +140,7 @@ protected:
             ASSERT_TRUE(Tap("BuildTableClose"));
             Wait(0.6);
         }
-        // From south of the row the buildings stand in, round its west end by the river, clear of their doors.
-        if (spot.z > kGuestHouse.z && Player()->Position().z < kGuestHouse.z) {
-            for (const float z : {kGuestHouse.z - 5, kGuestHouse.z + 5}) {
-                ASSERT_TRUE(WalkTo({4.5f, 0, z}, 1.5f)) << "could not walk round the row; in scene " << ActiveScene();
-            }
-        }
+        DO(RoundTheRow(spot));
         ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
             << "could not walk to the building ground; in scene " << ActiveScene();
         ASSERT_TRUE(Tap("BuildToggleButton"));
@@ -203,6 +210,7 @@ protected:
         // Out of sight, first to a few steps before it, clear of its reach: a walk up to the door itself can end in
         // it. The doors on the map face south.
         if (!InClearView(*door, 0)) {
+            DO(RoundTheRow(door->Position()));
             ASSERT_TRUE(WalkTo(door->Position() + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << name;
         }
         // From a few steps before the door, and in.
