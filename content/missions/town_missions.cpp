@@ -314,9 +314,13 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
          Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true}),
          Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
         Coins(30), Scene::MALL));
-    chain.push_back(Chapter(
-        "Run, Run, Run!",
-        {Spotlit(Make({"Play the running game", Kind::FINISH_RUNNER, nullptr, true}), t.minigames_button)}, Coins(50)));
+    // The spotlight stays until its objective ends, so it points at the games button for a tap of its own and lets
+    // the chooser that the tap opens be used.
+    chain.push_back(
+        Chapter("Run, Run, Run!",
+                {Spotlit(Make({"Tap the games button", Kind::CLICK, t.minigames_button, true}), t.minigames_button),
+                 Make({"Play the running game", Kind::FINISH_RUNNER, nullptr, true})},
+                Coins(50)));
     return chain;
 }
 

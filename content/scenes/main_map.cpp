@@ -213,9 +213,7 @@ void BuildMainMap() {
     // Doorways after the HUD, whose collection book must start first.
     const Ref<Object> home_door = BuildHome();
     BuildQuest(folk, first_steps, fishing, hud, home_door);
-    auto& manager = NewObject("GameManager").Add<game::GameManager>();
-    manager.scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
-    manager.m_customPlayerStartPositionCont = first_steps.out_of_garden;
+    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     BuildPetShop();
     BuildRides();
     NewObject("Friends").Add<game::UnlocketNPCsManager>();

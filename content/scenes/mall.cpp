@@ -109,8 +109,9 @@ Ref<Object> BuildDressUpCorner() {
         .When("Shown", "Hidden", {kit::Condition::Bool("Enabled", false)}, 0);
     animator.graph = graph.Build();
 
+    // Walked into, never tapped: a tap on the rug goes through the zone to the floor and walks the player there.
     Object& corner = NewObject("DressUpCorner", spot.Position());
-    corner.layer = Layer("InteractableNonColidable");
+    corner.layer = Layer::IgnoreRaycast();
     auto& zone = corner.Add<BoxCollider>();
     zone.size = {1.4f, 1.5f, 1.4f};
     zone.center = {0, 0.85f, 0};

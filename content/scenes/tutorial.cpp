@@ -38,10 +38,13 @@ namespace p = kit::palette;
 using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr float kGardenRadius = 7;
-constexpr Vec3 kGate{0, 0, -5.5f};
-constexpr Vec3 kStump{1.6f, 0, 2};
+// The garden lies where it would behind the hut on the map, its gate just south of the hut's: the position stored
+// here is where the player stands on the map once back out.
+constexpr Vec3 kCentre{-8, 0, -7.5f};
+constexpr Vec3 kGate = kCentre + Vec3{0, 0, -5.5f};
+constexpr Vec3 kStump = kCentre + Vec3{1.6f, 0, 2};
 // On the lawn beside the stump, where the stepping stones lead.
-constexpr Vec3 kApple{0.2f, 0.2f, 0.5f};
+constexpr Vec3 kApple = kCentre + Vec3{0.2f, 0.2f, 0.5f};
 // The tutorial's apple: apart from every persistent id of the map.
 constexpr int kAppleId = 6201;
 // The first mission's last objective, "Go back outside": from then on the gate lets the player out.
@@ -59,7 +62,7 @@ const kit::Model& Garden() {
         for (int i = 0; i < 5; ++i) {
             lawn.Ellipsoid({0.35f, 0.04f, 0.28f}, 10)
                 .At({0.25f * std::sin(static_cast<float>(i) * 1.3f), 0.05f,
-                     kGate.z + 1.4f + static_cast<float>(i) * 1.0f})
+                     kGate.z - kCentre.z + 1.4f + static_cast<float>(i) * 1.0f})
                 .Color(p::Lighten(p::kStone, 0.3f))
                 .NoShadows();
         }
@@ -103,8 +106,8 @@ const kit::Model& GatePosts() {
 
 void BuildGardenGround() {
     RenderSettings::Current().fog.start = 25;
-    Place(Garden(), "Garden", {});
-    Object& walkable = NewObject("WalkableGround");
+    Place(Garden(), "Garden", {kCentre});
+    Object& walkable = NewObject("WalkableGround", kCentre);
     walkable.layer = kWalkable;
     auto& floor = walkable.Add<BoxCollider>();
     floor.size = {60, 1, 60};
@@ -113,21 +116,24 @@ void BuildGardenGround() {
     const int pieces = 26;
     for (int i = 0; i < pieces; ++i) {
         const float a = 360.f * (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces);
-        const Vec3 at{kGardenRadius * std::sin(glm::radians(a)), 0, kGardenRadius * std::cos(glm::radians(a))};
-        if (std::abs(at.x) < 1.2f && at.z < 0) continue;
+        const Vec3 round{kGardenRadius * std::sin(glm::radians(a)), 0, kGardenRadius * std::cos(glm::radians(a))};
+        if (std::abs(round.x) < 1.2f && round.z < 0) continue;
+        const Vec3 at = kCentre + round;
         Place(models::Fence(), "Fence", {at, a});
         AddBlocker("FenceZone", kBlocking, at + Vec3{0, 0.5f, 0}, {1, 1, 1});
     }
     RandomStream random(21);
-    Scatter(random, models::Flowers(), "Flowers", 26, 1, 1.5f, {-6, -5, 12, 11}, {-1.5f, -6, 3, 8});
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, {-6, -5, 12, 11}, {-1.5f, -6, 3, 8});
+    // Areas as x, z, width and depth from the garden's centre.
+    const auto area = [](float x, float z, float w, float d) { return Rect{kCentre.x + x, kCentre.z + z, w, d}; };
+    Scatter(random, models::Flowers(), "Flowers", 26, 1, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8));
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8));
     for (const Vec3& at :
          {Vec3{-4.5f, 0, 3.5f}, Vec3{4.2f, 0, 4}, Vec3{-9, 0, -2}, Vec3{9.5f, 0, 1}, Vec3{-6.5f, 0, -9.5f},
           Vec3{5.5f, 0, -10.5f}, Vec3{-11, 0, -7}, Vec3{11.5f, 0, -6}, Vec3{-2.5f, 0, -12}}) {
-        Place(models::Tree(), "Tree", {at, at.x * 17, 1.3f});
+        Place(models::Tree(), "Tree", {kCentre + at, at.x * 17, 1.3f});
     }
-    Scatter(random, models::Flowers(), "Flowers", 30, 1, 1.5f, {-12, -13, 24, 5}, {-1.5f, -13, 3, 8});
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, {-12, -13, 24, 5}, {-1.5f, -13, 3, 8});
+    Scatter(random, models::Flowers(), "Flowers", 30, 1, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8));
+    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8));
     Place(GatePosts(), "Gate", {kGate});
     Place(Stump(), "Stump", {kStump});
     AddBlocker("StumpZone", kBlocking, kStump + Vec3{0, 0.3f, 0}, {1, 0.6f, 1});

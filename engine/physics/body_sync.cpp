@@ -75,8 +75,9 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
     Quat rotation = object.Rotation();
     btVector3 velocity(0, 0, 0), spin(0, 0, 0);
     const bool first_build = !record.body;
+    const bool moved = !first_build && record.pose_version != object.PoseVersion();
     if (record.body) {
-        if (record.pose_version == object.PoseVersion()) BodyPose(record, position, rotation);
+        if (!moved) BodyPose(record, position, rotation);
         velocity = record.body->getLinearVelocity();
         spin = record.body->getAngularVelocity();
     }
@@ -184,9 +185,11 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         record.in_world = true;
     }
     // A rebuild is no teleport: the moves asked for and the poses to draw between stay. The first build has no
-    // poses yet to draw between, and drawing from the origin would drag the body there.
-    const Vec3 previous_position = first_build ? position : record.previous_position;
-    const Quat previous_rotation = first_build ? rotation : record.previous_rotation;
+    // poses yet to draw between, and a transform moved since the last step is a teleport: drawing from the old
+    // pose would drag the body back there for a frame.
+    const bool fresh = first_build || moved;
+    const Vec3 previous_position = fresh ? position : record.previous_position;
+    const Quat previous_rotation = fresh ? rotation : record.previous_rotation;
     const auto move_position = record.move_position;
     const auto move_rotation = record.move_rotation;
     PlaceBody(record, position, rotation);

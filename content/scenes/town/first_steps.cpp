@@ -11,7 +11,6 @@
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/world/objects/interactable_object.h"
-#include "sdk/core/saved_data/saved_data.h"
 
 namespace content::town {
 
@@ -19,7 +18,6 @@ namespace {
 
 using namespace engine;
 namespace p = kit::palette;
-using Scene = game::SceneList::SCENE_INDEX;
 
 constexpr Vec3 kBigTree{-5, 0, -5};
 constexpr Vec3 kSpotInFront{0, 0, -1.2f};
@@ -96,21 +94,8 @@ Ref<Object> BuildHut() {
     return &gate;
 }
 
-// In front of the gate and clear of it, facing the camera. The garden stores its own positions as the player's,
-// which mean nothing on the map.
-Ref<Object> BuildGardenReturn() {
-    if (!Kestrune::SavedData::initialized() ||
-        Kestrune::SavedData::GetInt(game::SceneList::LAST_SCENE_KEY, 0) != static_cast<int>(Scene::TUTORIAL))
-        return nullptr;
-    Object& spot = NewObject("OutOfTheGarden", kHut + Vec3{0, 0, -3.2f});
-    spot.SetLocalEuler({0, 180, 0});
-    return &spot;
-}
-
 }  // namespace
 
-FirstSteps BuildFirstSteps() {
-    return {.big_tree = BuildBigTree(), .garden_gate = BuildHut(), .out_of_garden = BuildGardenReturn()};
-}
+FirstSteps BuildFirstSteps() { return {.big_tree = BuildBigTree(), .garden_gate = BuildHut()}; }
 
 }  // namespace content::town

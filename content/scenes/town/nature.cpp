@@ -7,6 +7,8 @@
 #include "content/scenes/town/town.h"
 #include "content/templates/nature/world_objects.h"
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "game/core/grid/world_generator.h"
 
 namespace content::town {
 
@@ -91,6 +93,8 @@ void BuildNature() {
     BuildGiftBoxes();
     BuildButterflies();
     BuildCrates();
+    // Finds the nearest tree or rock for the arrow while a mission asks for wood or stones.
+    engine::NewObject("WorldGenerator").Add<game::WorldGenerator>();
 }
 
 }  // namespace content::town

@@ -99,10 +99,9 @@ struct SquareFolk {
 };
 SquareFolk BuildSquare();
 
-// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden; and,
-// when the map opens straight out of the garden, where the player starts instead of at the position saved there.
+// A new player's first goals: the big tree near the start, and the garden hut's gate into the tutorial garden.
 struct FirstSteps {
-    engine::Ref<engine::Object> big_tree, garden_gate, out_of_garden;
+    engine::Ref<engine::Object> big_tree, garden_gate;
 };
 FirstSteps BuildFirstSteps();
 

@@ -9,6 +9,7 @@
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/podium/minigame_button.h"
+#include "game/world/missions/event_tracker.h"
 
 namespace game {
 
@@ -31,7 +32,12 @@ void MinigamesUI::Init() {
     }
     if (const Ref<Object> toggle = engine::Scenes::FindByName("minigamesUIToggle")) {
         chooser.m_toggle = toggle->Get<engine::Button>();
-        if (chooser.m_toggle) chooser.m_toggle->on_click.Add(chooser, [&chooser] { chooser.SetMinigameActive(true); });
+        // The tap counts for a mission that points at the button, as the build toggle's does.
+        if (chooser.m_toggle)
+            chooser.m_toggle->on_click.Add(chooser, [&chooser, toggle] {
+                chooser.SetMinigameActive(true);
+                if (toggle) EventTracker::CallEvent({EventTracker::EVENT_TYPE::CLICK, toggle});
+            });
     }
 }
 

@@ -163,11 +163,11 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
             m_player->m_currentInteractableObject = tapped;
             m_player->runningTarget.clear();
             tapped->HighlightObject(true);
+            const Ref<Object> acted = &target;
             tapped->Action.Invoke();
-            // The action may have ended the selection, or the object.
-            if (m_currentInteractable) {
-                EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, &m_currentInteractable->object()});
-            }
+            // The tap counts as it does on arrival, also when the action ended the selection (a talk that puts down
+            // what the hand held does); only an object the action destroyed raises nothing.
+            if (acted) EventTracker::CallEvent({EventTracker::EVENT_TYPE::INTERACT, acted});
             return;
         }
     }

@@ -125,6 +125,12 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
             }
             for (const std::string& line : steps[i].objectiveDialogs) EXPECT_LE(line.size(), 32u) << line;
         }
+        for (const Objective& step : steps) {
+            // The spotlight stays until its objective ends: only a tap on what it lights may end it.
+            if (step.m_tutorialTargets.empty()) continue;
+            EXPECT_EQ(step.m_objectiveCompletionEvent.eventType, Kind::CLICK) << step.objectiveName;
+            EXPECT_EQ(step.m_objectiveCompletionEvent.eventObject, step.m_tutorialTargets.back()) << step.objectiveName;
+        }
         for (std::size_t i = 1; i < steps.size(); ++i) {
             if (steps[i - 1].m_objectiveCompletionEvent.eventType == Kind::CLICK) {
                 EXPECT_TRUE(steps[i].m_tutorialTargets.empty()) << "no spotlight right after a build-button tap";

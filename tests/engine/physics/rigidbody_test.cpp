@@ -179,6 +179,20 @@ TEST_F(RigidbodyTest, ABodyFirstBuiltBetweenStepsIsDrawnWhereItStands) {
     }
 }
 
+TEST_F(RigidbodyTest, ABodyPutElsewhereBeforeItStartsIsDrawnWhereItWasPut) {
+    // Made where its object stands, then moved by its transform before it joins the world, as a player put at its
+    // starting place is: the world takes it in between steps, and no frame may draw it on its way from there.
+    Object& player = Box("Player", {});
+    Rigidbody& body = Body(player);
+    body.use_gravity = false;
+    player.SetPosition({-8, 0, -12.7f});
+    Physics::Raycast({{-8, 5, -12.7f}, -kUp});
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        EXPECT_EQ(player.Position(), Vec3(-8, 0, -12.7f)) << "frame " << frame;
+    }
+}
+
 TEST_F(RigidbodyTest, CentreOfMassBelowKeepsABodyUpright) {
     Ground();
     // Tipped by 40 degrees and let go: a tall box falls over, unless its weight sits low.

@@ -4,36 +4,19 @@
 // tennis again.
 
 #include "engine/core/scenes.h"
-#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
-#include "game/minigames/tennis/tennis_player.h"
 #include "game/minigames/ui/lives_pop_up.h"
-#include "game/minigames/ui/player_health_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/tennis_play.h"
-#include "tests/journeys/support/town_start.h"
+#include "tests/journeys/support/minigame_play.h"
 
 namespace tests {
 namespace {
 
 using Kestrune::SavedData;
 
-class TennisFromTownJourney : public TennisPlay<TownJourney> {
-protected:
-    void WaitForPlay() {
-        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kTennis && Tennis::itself; }, 10)) << "no court";
-        ASSERT_TRUE(WaitUntil(Playing, 8)) << "the countdown never ended";
-    }
-    void WinByDragging() {
-        for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
-            ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
-        }
-        ASSERT_EQ(Hearts(OpponentBar()), 0) << "the opponent kept its hearts";
-        ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::FINISH; }, 10));
-    }
-};
+class TennisFromTownJourney : public MiniGamePlay {};
 
 TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain) {
     FreshInstallToTown();

@@ -5,8 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/text.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/walk_cursor.h"
+#include "game/world/missions/mission_manager.h"
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
 #include "tests/game/support/player_scene.h"
@@ -156,6 +158,37 @@ TEST_F(ObjectSelectorTest, ATreeNeedsTheAxeAndWithItActsAtOnceWithinReach) {
     EXPECT_TRUE(axe->IsActive());
     Tap(at);
     EXPECT_EQ(actions, 1) << "a tap on the object already selected acts again";
+}
+
+TEST_F(ObjectSelectorTest, ATapWithinReachCountsForTheMissionAlsoWhenItsActionEndsTheSelection) {
+    int actions = 0;
+    game::InteractableObject& neighbour = AddInteractable({0, 0, 1}, 2, actions);
+    game::InteractableObject& crate = AddInteractable({1.5f, 0, 0}, 2, actions);
+    // A talk puts down what the hand held, which ends the selection; breaking the crate takes it away.
+    neighbour.Action.Add(neighbour, [] { game::ObjectSelector::itself->RefreshInteractableObject(); });
+    crate.Action.Add(crate, [&crate] { engine::DestroyNow(crate.object()); });
+    game::Mission mission;
+    mission.showCompletionAnimation = false;
+    for (const Ref<Object>& target : {Ref<Object>(&neighbour.object()), Ref<Object>(&crate.object())}) {
+        game::Objective objective({game::EventTracker::EVENT_TYPE::INTERACT, target});
+        objective.objectiveName = "Bring it over";
+        mission.m_objectives.push_back(std::move(objective));
+    }
+    Object& missions = NewObject("Missions");
+    auto& manager = missions.Add<game::MissionManager>();
+    manager.m_missionObjective = &missions.AddChild("Objective").Add<engine::Text>();
+    manager.m_missions = {mission};
+    game::MissionManager::Init();
+    RunFrames(1);
+    const auto step = [&] { return manager.ReturnCurrentMission().m_mission->ReturnCurrentObjectiveIndex(); };
+    ASSERT_EQ(step(), 0);
+
+    Tap(ScreenPointOf({0, 0.5f, 1}));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(step(), 1) << "the tap on the neighbour did not count";
+    Tap(ScreenPointOf({1.5f, 0.5f, 0}));
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(step(), 1) << "the destroyed crate counted";
 }
 
 }  // namespace

@@ -1,0 +1,701 @@
+// The whole mission chain from a fresh install, played by taps and drags as a child reads it: the card says what to
+// do, the arrow shows where, and every reward is taken. The app is closed and opened again three times, once in the
+// middle of a mission, and after the last mission the chain starts again from the pinecone for Bram. Then a look
+// round the town built: the rooms behind the new doors, the bakery and the rides on the beach, each left again.
+
+#include <array>
+
+#include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/collection_book/collection_ui.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/player/player_controller.h"
+#include "game/core/player/player_tool_manager.h"
+#include "game/minigames/cooking/cooking_activity.h"
+#include "game/minigames/fishing/fishing_activity.h"
+#include "game/world/building/building.h"
+#include "game/world/collection/butterfly.h"
+#include "game/world/objects/pickable_item.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/minigame_play.h"
+
+namespace tests {
+namespace {
+
+using game::PickableItem;
+using Kestrune::SavedData;
+
+constexpr int kRace = 4;
+constexpr int kHome = 7;
+constexpr int kMall = 15;
+constexpr int kTutorial = 21;
+constexpr int kRunner = 22;
+// Where the player's buildings go, on the grass across the river, with room for paths between them.
+constexpr Vec3 kGuestHouse{8, 0, -8};
+constexpr Vec3 kFishingHut{7, 0, -24};
+constexpr Vec3 kGarage{15, 0, -8};
+constexpr Vec3 kFuelStation{22, 0, -8};
+constexpr Vec3 kBathHouse{8, 0, 6};
+constexpr Vec3 kShop{16, 0, 6};
+// The captain's bank of the river, and the water before it.
+constexpr Vec3 kFishingBank{-2.6f, 0, -28};
+constexpr Vec3 kWater{0, 0.07f, -27};
+
+// A step's own failures end the journey there.
+#define DO(step) ASSERT_NO_FATAL_FAILURE(step)
+
+class PlayThroughJourney : public MiniGamePlay {
+protected:
+    static std::string Saved() { return SavedData::GetJSON("CurrentMission"); }
+    static std::string At(int mission, int objective) {
+        return R"({"currentMissionIndex":)" + std::to_string(mission) + R"(,"currentObjective":)" +
+               std::to_string(objective) + "}";
+    }
+    static bool CanWalk() {
+        return Player()->Get<game::PlayerController>()->playerState != game::PlayerController::PLAYER_STATE::CANT_WALK;
+    }
+    static bool Holding() {
+        const Ref<Object> player = Player();
+        const Ref<game::PlayerController> controller = player ? player->Get<game::PlayerController>() : nullptr;
+        return controller && controller->ReturnIfItemIsPicked();
+    }
+    // Waits for the arrow to show the thing named, or a part of it, and gives the thing.
+    Ref<Object> ArrowShowing(std::string_view name) {
+        const auto named = [&]() -> Ref<Object> {
+            for (Ref<Object> shown = ArrowTarget(); shown; shown = shown->Parent())
+                if (shown->name == name) return shown;
+            return {};
+        };
+        const bool shown = WaitUntil([&] { return static_cast<bool>(named()); }, 4);
+        EXPECT_TRUE(shown) << "the arrow for \"" << Objective() << "\" shows "
+                           << (ArrowTarget() ? ArrowTarget()->name : std::string("nothing")) << ", not " << name;
+        return named();
+    }
+    // Follows the arrow to the thing it shows and taps it.
+    void TapWhatTheArrowShows(std::string_view name, float height) {
+        const Ref<Object> target = ArrowShowing(name);
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(Approach(target, height)) << "could not reach " << target->name << " for \"" << Objective() << "\"";
+        TapWorld(*target, height);
+    }
+    void TalkToWhoTheArrowShows(std::string_view name, std::string_view first = {}) {
+        const Ref<Object> who = ArrowShowing(name);
+        ASSERT_TRUE(who);
+        TalkTo(who, first);
+    }
+
+    // Fells or digs up what the arrow shows, one after another, while the card asks for `what`; what the pockets
+    // already hold enough of is not asked for.
+    void Gather(std::string_view what, std::string_view source) {
+        const auto asking = [&] { return Objective().starts_with(what); };
+        if (!WaitUntil(asking, 1)) return;
+        for (int taken = 0; taken < 12 && asking(); ++taken) {
+            ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow for " << what;
+            const Ref<Object> target = ArrowTarget();
+            ASSERT_NE(target->name.find(source), std::string::npos) << "the arrow shows " << target->name;
+            ASSERT_TRUE(Approach(target, 0.8f))
+                << "could not reach " << target->name << " at " << target->Position().x << ", " << target->Position().z;
+            TapWorld(*target, 0.8f);
+            ASSERT_TRUE(WaitUntil([&] { return !target; }, 40)) << target->name << " was never felled or dug up";
+            Wait(3);  // the pieces fly to the counter one after another
+        }
+        EXPECT_FALSE(asking()) << "still asking for " << what;
+    }
+
+    static Ref<game::Building> Preview() {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->buildingState() == game::Building::BUILDING_STATE::PLANNING) return building;
+        }
+        return {};
+    }
+    static Ref<game::Building> Built(std::string_view name) {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->object().name.starts_with(name)) return building;
+        }
+        return {};
+    }
+    // Across the row the guest house, the garage and the fuel station stand in, round its west end by the river:
+    // between them the walk finds no ground clear of their doors.
+    void RoundTheRow(Vec3 to) {
+        const Vec3 from = Player()->Position();
+        if (from.x < 2 || (to.z > kGuestHouse.z) == (from.z > kGuestHouse.z)) return;
+        const float south = kGuestHouse.z - 6.5f, north = kGuestHouse.z + 5;
+        for (const float z : from.z < kGuestHouse.z ? std::array{south, north} : std::array{north, south}) {
+            ASSERT_TRUE(WalkTo({4.5f, 0, z}, 1.5f)) << "could not walk round the row; in scene " << ActiveScene();
+        }
+    }
+    // Walks over to the building ground, opens the build table, picks the card, drags the building to `spot`, pays
+    // for it and waits for it to stand finished.
+    void PutUp(std::string_view card, std::string_view building, Vec3 spot, std::string_view place,
+               std::string_view wait, bool hammer_spotlit) {
+        if (hammer_spotlit) {
+            // The hammer glows under a spotlight, and nothing else can be tapped: it opens the table, which is
+            // closed again for the walk over.
+            DO(ExpectObjective("Tap the hammer"));
+            ASSERT_TRUE(Tap("BuildToggleButton"));
+            DO(ExpectObjective(place));
+            Wait(0.6);
+            ASSERT_TRUE(Tap("BuildTableClose"));
+            Wait(0.6);
+        }
+        DO(RoundTheRow(spot));
+        ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
+            << "could not walk to the building ground; in scene " << ActiveScene();
+        ASSERT_TRUE(Tap("BuildToggleButton"));
+        Wait(0.6);
+        DO(ExpectObjective(place));
+        ASSERT_TRUE(Tap(card));
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
+        Wait(1);  // the camera draws back
+        // Dragged over the spot; where something already stands there, a little further along the ground.
+        const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
+        const auto free = [&] { return confirm && confirm->Get<Button>()->IsInteractable(); };
+        for (const Vec3& offset :
+             {Vec3{}, Vec3{0, 0, 6}, Vec3{7, 0, 0}, Vec3{0, 0, -6}, Vec3{7, 0, 6}, Vec3{-4, 0, 6}}) {
+            for (int drag = 0; drag < 3 && Distance(Preview()->object().Position(), spot + offset) > 1; ++drag) {
+                Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot + offset), 1);
+                WaitFrames(3);
+            }
+            if (free()) break;
+        }
+        ASSERT_TRUE(free()) << "every spot round " << spot.x << ", " << spot.z << " was refused";
+        ASSERT_TRUE(Tap("BuildConfirm"));
+        ASSERT_TRUE(WaitUntil([] { return !Preview(); }, 2));
+        DO(ExpectObjective(wait));
+        const Ref<game::Building> site = Built(building);
+        ASSERT_TRUE(site);
+        ASSERT_TRUE(WaitUntil([&] { return site->buildingState() == game::Building::BUILDING_STATE::BUILT; }, 90))
+            << building << " was never finished";
+    }
+
+    // Taps the middle of what is drawn of a world object.
+    void TapSeen(const Object& thing) {
+        std::optional<engine::Bounds> seen;
+        for (const Ref<MeshRenderer>& mesh : thing.GetAllInChildren<MeshRenderer>()) {
+            if (seen) {
+                seen->Include(mesh->WorldBounds());
+            } else {
+                seen = mesh->WorldBounds();
+            }
+        }
+        TapAt(ScreenOf(seen ? seen->Center() : thing.Position()));
+    }
+    static Ref<game::FishingActivity> Fishing() { return Scenes::Find<game::FishingActivity>(); }
+
+    // Taps the inhabitant the arrow shows, who asks whether to play, and says yes.
+    void SayYesTo(std::string_view name) {
+        const Ref<Object> who = ArrowShowing(name);
+        ASSERT_TRUE(who);
+        ASSERT_TRUE(Approach(who, 0.6f)) << "could not get near " << name;
+        TapWorld(*who, 0.6f);
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
+        // The question comes with the last line.
+        for (int line = 0; line < 4 && Talking() && !IsOnScreen("DialogYes"); ++line) {
+            Line();
+            if (IsOnScreen("DialogYes")) break;
+            ASSERT_TRUE(Tap("DialogNext"));
+            Wait(0.3);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << name << " asks nothing";
+        Wait(0.5);
+        ASSERT_TRUE(Tap("DialogYes"));
+    }
+
+    // Walks up to a door on the map and in, walks into the room a step and out again by its one door.
+    void InAndOut(const Ref<Object>& door, int room, std::string_view way_out = "ExitDoor") {
+        ASSERT_TRUE(door);
+        const std::string name = door->name;
+        // Out of sight, first to a few steps before it, clear of its reach: a walk up to the door itself can end in
+        // it. The doors on the map face south.
+        if (!InClearView(*door, 0)) {
+            DO(RoundTheRow(door->Position()));
+            ASSERT_TRUE(WalkTo(door->Position() + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << name;
+        }
+        // From a few steps before the door, and in.
+        for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
+            TapAt(ScreenOf(door->Position() + Vec3{0, 0, -3}));
+            Wait(2);
+            if (!door || ActiveScene() != kMainMap) break;
+            TapAt(ScreenOf(door->Position()));
+            (void)WaitUntil([&] { return ActiveScene() == room; }, 6);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == room && Player(); }, 20)) << name << " led nowhere";
+        Wait(1.5);
+        const Ref<Object> exit = Scenes::FindByName(way_out);
+        ASSERT_TRUE(exit) << "no " << way_out << " in " << room;
+        // A few steps into the room, away from the door.
+        TapAt(ScreenOf(exit->Position() + exit->Forward() * 3.5f));
+        Wait(2);
+        // On the floor just before it, where a finger finds the way out.
+        for (int tap = 0; tap < 3 && ActiveScene() == room; ++tap) {
+            TapAt(ScreenOf(exit->Position() + exit->Forward() * 0.4f));
+            (void)WaitUntil([] { return ActiveScene() == kMainMap; }, 6);
+        }
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "no way out of " << room;
+        Wait(1);
+    }
+    // Walks onto a place on the map that leads to a ride or a game, and home again by its town button.
+    void RideAndHome(Vec3 at, int scene) {
+        ASSERT_TRUE(WalkTo(at + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << at.x << ", " << at.z;
+        Wait(0.5);
+        TapAt(ScreenOf(at));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == scene; }, 15))
+            << "the way to scene " << scene << " leads nowhere";
+        Wait(3);
+        if (IsOnScreen("TownButton")) {
+            ASSERT_TRUE(Tap("TownButton"));
+            ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20))
+                << "no way home from " << scene;
+        } else {
+            DO(LeaveThroughThePausePanel());
+        }
+        Wait(1);
+    }
+    static Ref<Object> EntranceOf(std::string_view building) {
+        const Ref<game::Building> found = Built(building);
+        return found ? found->object().FindDescendant("Entrance") : Ref<Object>();
+    }
+
+    void HelloPebblebrook();
+    void APineconeForBram(bool relaunch_halfway);
+    void ChopChop();
+    void RockHunt();
+    void AHouseForGuests();
+    void HomeSweetHome();
+    void AFlowerForPip();
+    void ButterflyGarden();
+    void GoneFishing();
+    void FishForDinner();
+    void YummyDinner();
+    void TennisWithAce();
+    void AHutForGill();
+    void AGarageForZoom();
+    void RaceDay();
+    void FuelForTheCars();
+    void PeeksGiftBoxes();
+    void SplishSplash();
+    void AShopForBun();
+    void DressUpDay();
+    void RunRunRun();
+};
+
+void PlayThroughJourney::HelloPebblebrook() {
+    DO(ExpectObjective("Walk to the big tree"));
+    EXPECT_EQ(MissionName(), "Hello, Pebblebrook!");
+    DO(TapWhatTheArrowShows("BigTreeSpot", 0));
+    DO(ExpectObjective("Say hello to the Mayor"));
+    DO(TalkToWhoTheArrowShows("Mayor", "Hello, little friend!"));
+    DO(ExpectObjective("Go in the little hut"));
+    Wait(1.5);
+    DO(TapWhatTheArrowShows("GardenGate", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kTutorial && Player(); }, 20)) << "not in the garden";
+    Wait(2);
+    DO(ExpectObjective("Pick up the apple"));
+    DO(TapWhatTheArrowShows("Apple", 0.12f));
+    DO(ExpectObjective("Munch the apple"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
+    ASSERT_TRUE(Tap("EatButton"));
+    DO(ExpectObjective("Go back outside"));
+    Wait(1);
+    DO(TapWhatTheArrowShows("GardenExit", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the garden";
+    // Out by the hut's gate, not wherever the garden's gate would be on the map.
+    const Ref<Object> hut_gate = Scenes::FindByName("GardenGate");
+    ASSERT_TRUE(hut_gate);
+    EXPECT_LT(Distance(Player()->Position(), hut_gate->Position()), 3) << "came out far from the garden hut";
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::APineconeForBram(bool relaunch_halfway) {
+    DO(ExpectObjective("Say hello to Bram"));
+    EXPECT_EQ(MissionName(), "A Pinecone for Bram");
+    const auto hello = [&] {
+        DO(TalkToWhoTheArrowShows("Bram", "Hi! I am Bram."));
+        DO(ExpectObjective("Pick up a pinecone"));
+        Wait(1.5);  // the camera comes back from the close-up
+        DO(TapWhatTheArrowShows("Pinecone", 0.12f));
+        DO(ExpectObjective("Bring it to Bram"));
+    };
+    DO(hello());
+    if (relaunch_halfway) {
+        // Closed halfway: the app opens at the mission's last checkpoint, the hello.
+        DO(RelaunchToTown());
+        DO(ExpectObjective("Say hello to Bram"));
+        EXPECT_EQ(Saved(), At(1, 0));
+        DO(hello());
+    }
+    ASSERT_TRUE(Holding());
+    DO(TalkToWhoTheArrowShows("Bram"));
+    EXPECT_FALSE(Holding()) << "the pinecone was not handed over";
+    DO(ExpectObjective("Talk to Bram"));
+    Wait(1);
+    DO(TalkToWhoTheArrowShows("Bram", "A pinecone! Thank you!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::ChopChop() {
+    DO(ExpectObjective("Talk to Bram"));
+    EXPECT_EQ(MissionName(), "Chop Chop!");
+    DO(TalkToWhoTheArrowShows("Bram", "Tap a tree to chop it."));
+    DO(Gather("Get wood", "Tree"));
+    DO(ExpectObjective("Show Bram"));
+    DO(TalkToWhoTheArrowShows("Bram", "What a lot of wood!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RockHunt() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "Rock Hunt");
+    DO(TalkToWhoTheArrowShows("Mayor", "Rocks make strong walls."));
+    DO(Gather("Get stones", "Rock"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AHouseForGuests() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "A House for Guests");
+    DO(TalkToWhoTheArrowShows("Mayor", "Friends want to visit!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("GuestHouseButton", "GuestHouse", kGuestHouse, "Put the guest house down", "Wait for the guest house",
+             true));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::HomeSweetHome() {
+    DO(ExpectObjective("Go in your house"));
+    EXPECT_EQ(MissionName(), "Home Sweet Home");
+    DO(TapWhatTheArrowShows("HomeDoor", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kHome && Player(); }, 30)) << "not into the home";
+    Wait(1.5);  // the player steps in from the door
+    DO(ExpectObjective("Sit in your armchair"));
+    DO(TapWhatTheArrowShows("Armchair", 0.4f));
+    DO(ExpectObjective("Go back outside"));
+    ASSERT_TRUE(WaitUntil([] { return Player()->Position().y > 0.3f; }, 5)) << "not sitting in the armchair";
+    Wait(1);
+    // Up again with a tap, then out through the door.
+    for (int tap = 0; tap < 3 && !CanWalk(); ++tap) {
+        TapAt(ScreenCenter());
+        (void)WaitUntil(CanWalk, 3);
+    }
+    ASSERT_TRUE(CanWalk()) << "stuck in the armchair";
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the home";
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AFlowerForPip() {
+    DO(ExpectObjective("Say hello to Pip"));
+    EXPECT_EQ(MissionName(), "A Flower for Pip");
+    DO(TalkToWhoTheArrowShows("Pip", "Hello! I am Pip."));
+    DO(ExpectObjective("Pick a flower"));
+    Wait(1.5);
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow to a flower";
+    const Ref<Object> flower = ArrowTarget();
+    ASSERT_TRUE(Approach(flower, 0.12f));
+    TapWorld(*flower, 0.12f);
+    DO(ExpectObjective("Bring it to Pip"));
+    DO(TalkToWhoTheArrowShows("Pip"));
+    EXPECT_FALSE(Holding()) << "the flower was not handed over";
+    DO(ExpectObjective("Talk to Pip"));
+    Wait(1);
+    DO(TalkToWhoTheArrowShows("Pip", "Oh, how pretty!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::ButterflyGarden() {
+    DO(ExpectObjective("Catch a butterfly"));
+    EXPECT_EQ(MissionName(), "Butterfly Garden");
+    // Butterflies flutter over the meadows: a tap on the nearest one sends the player after it with the net.
+    for (int tries = 0; tries < 8 && Objective() == "Catch a butterfly"; ++tries) {
+        Ref<Object> nearest;
+        for (const Ref<game::Butterfly>& butterfly : Scenes::FindAll<game::Butterfly>()) {
+            const Ref<Object> at = &butterfly->object();
+            if (!nearest ||
+                Distance(at->Position(), Player()->Position()) < Distance(nearest->Position(), Player()->Position()))
+                nearest = at;
+        }
+        ASSERT_TRUE(nearest) << "no butterflies";
+        ASSERT_TRUE(Approach(nearest, 0));
+        TapWorld(*nearest, 0);
+        (void)WaitUntil([] { return Objective() != "Catch a butterfly"; }, 6);
+    }
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Tell Pip"));
+    DO(TalkToWhoTheArrowShows("Pip", "You caught one!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::GoneFishing() {
+    DO(ExpectObjective("Talk to Captain Gill"));
+    EXPECT_EQ(MissionName(), "Gone Fishing");
+    DO(TalkToWhoTheArrowShows("CaptainGill", "Ahoy, little sailor!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::FishForDinner() {
+    using State = game::FishingActivity::FISHING_STATE;
+    DO(ExpectObjective("Throw your line in the river"));
+    EXPECT_EQ(MissionName(), "Fish for Dinner");
+    // Down the bank beside the captain, and a tap on the water casts the line.
+    ASSERT_TRUE(WalkTo(kFishingBank, 1));
+    Wait(1);
+    TapAt(ScreenOf(kWater));
+    ASSERT_TRUE(WaitUntil([] { return Fishing()->state == State::IDLE_FISHING; }, 3)) << "the float never landed";
+    DO(ExpectObjective("Catch a fish"));
+    // The float dips: a tap pulls the fish out.
+    ASSERT_TRUE(WaitUntil([] { return Fishing()->state == State::TRY_TO_CATH; }, 20)) << "no fish bit";
+    TapAt(ScreenOf(kWater));
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Show Captain Gill"));
+    DO(TalkToWhoTheArrowShows("CaptainGill", "What a big fish!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::YummyDinner() {
+    DO(ExpectObjective("Pick up a fish"));
+    EXPECT_EQ(MissionName(), "Yummy Dinner");
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow to the fish";
+    const Ref<Object> fish = ArrowTarget();
+    ASSERT_TRUE(Approach(fish, 0.1f));
+    TapSeen(*fish);
+    DO(ExpectObjective("Take it to the grill"));
+    const Ref<Object> grill = ArrowShowing("Grill");
+    ASSERT_TRUE(grill);
+    ASSERT_TRUE(Approach(grill, 0.9f));
+    TapSeen(*grill);
+    DO(ExpectObjective("Cook it"));
+    // The grill says what it made once it is done.
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 15)) << "the grill never finished";
+    DO(DismissWhatPopsUp());
+    DO(ExpectObjective("Eat your dinner"));
+    const Ref<game::CookingActivity> cooker = Scenes::Find<game::CookingActivity>();
+    const Ref<Object> dinner = cooker->ReturnCookedItem();
+    ASSERT_TRUE(dinner) << "nothing was cooked";
+    Wait(0.5);
+    TapAt(ScreenOf(dinner->Position() + Vec3(0, 0.1f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 5)) << "the dinner was not picked up";
+    ASSERT_TRUE(Tap("EatButton"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::TennisWithAce() {
+    DO(ExpectObjective("Talk to Ace"));
+    EXPECT_EQ(MissionName(), "Tennis with Ace");
+    DO(TalkToWhoTheArrowShows("Ace", "Hi! I am Ace."));
+    DO(ExpectObjective("Say yes to Ace"));
+    Wait(1);
+    DO(SayYesTo("Ace"));
+    DO(WaitForPlay());
+    DO(WinByDragging());
+    // One step up the podium; the coins are taken and "Go on" leads back to town.
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10));
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer to play on";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(ExpectObjective("Tell Ace"));
+    DO(TalkToWhoTheArrowShows("Ace", "Great game!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AHutForGill() {
+    DO(ExpectObjective("Talk to Captain Gill"));
+    EXPECT_EQ(MissionName(), "A Hut for Gill");
+    DO(TalkToWhoTheArrowShows("CaptainGill", "My rods need a home."));
+    DO(Gather("Get wood", "Tree"));
+    DO(PutUp("FishingHutButton", "FishingHut", kFishingHut, "Put the hut by the river", "Wait for the hut", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AGarageForZoom() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "A Garage for Zoom");
+    DO(TalkToWhoTheArrowShows("Zoom", "Vroom! I need a garage."));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("GarageButton", "Garage", kGarage, "Put the garage down", "Wait for the garage", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RaceDay() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "Race Day");
+    DO(TalkToWhoTheArrowShows("Zoom", "Vroom! Do you want to race?"));
+    DO(ExpectObjective("Say yes to Zoom"));
+    Wait(1);
+    DO(SayYesTo("Zoom"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 10)) << "the yes did not open the car picker";
+    Wait(1);
+    ASSERT_TRUE(Tap("PlayButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRace && PlayerCar(); }, 15)) << "Play did not start the race";
+    bool finished = false;
+    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
+        SteerFor(5);
+        finished = IsOnScreen("NextButton");
+    }
+    ASSERT_TRUE(finished) << "the race did not finish";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
+    Wait(0.8);
+    ASSERT_TRUE(Tap("DriveItButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 6));
+    Wait(0.8);
+    ASSERT_TRUE(Tap("TakeCoinsButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 3));
+    Wait(0.8);
+    ASSERT_TRUE(Tap("ContinueButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "not back in town";
+    Wait(1);
+    DO(ExpectObjective("Tell Zoom"));
+    DO(TalkToWhoTheArrowShows("Zoom", "You were so fast!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::FuelForTheCars() {
+    DO(ExpectObjective("Talk to Zoom"));
+    EXPECT_EQ(MissionName(), "Fuel for the Cars");
+    DO(TalkToWhoTheArrowShows("Zoom", "My car is thirsty!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("FuelStationButton", "FuelStation", kFuelStation, "Put the fuel station down", "Wait for the fuel station",
+             false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::PeeksGiftBoxes() {
+    DO(ExpectObjective("Talk to Peek"));
+    EXPECT_EQ(MissionName(), "Peek's Gift Boxes");
+    DO(TalkToWhoTheArrowShows("Peek", "Hello! I am Peek."));
+    DO(ExpectObjective("Say yes to Peek"));
+    Wait(1);
+    DO(SayYesTo("Peek"));
+    DO(WaitForGiftGame());
+    DO(FindTheFriend(1));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 15)) << "the game never left for the podium";
+    ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer to play on";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(ExpectObjective("Tell Peek"));
+    DO(TalkToWhoTheArrowShows("Peek", "You found it!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::SplishSplash() {
+    DO(ExpectObjective("Talk to the Mayor"));
+    EXPECT_EQ(MissionName(), "Splish Splash");
+    DO(TalkToWhoTheArrowShows("Mayor", "Everyone is muddy!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("BathHouseButton", "BathHouse", kBathHouse, "Put the bath house down", "Wait for the bath house", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::AShopForBun() {
+    DO(ExpectObjective("Talk to Auntie Bun"));
+    EXPECT_EQ(MissionName(), "A Shop for Bun");
+    DO(TalkToWhoTheArrowShows("AuntieBun", "I want to sell my cakes!"));
+    DO(Gather("Get wood", "Tree"));
+    DO(Gather("Get stones", "Rock"));
+    DO(PutUp("MallButton", "Mall", kShop, "Put the shop down", "Wait for the shop", false));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::DressUpDay() {
+    DO(ExpectObjective("Talk to Tilly"));
+    EXPECT_EQ(MissionName(), "Dress Up Day");
+    DO(TalkToWhoTheArrowShows("Tilly", "Hello! Do you like hats?"));
+    DO(ExpectObjective("Go in the shop"));
+    Wait(1);
+    DO(TapWhatTheArrowShows("Entrance", 0));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMall && Player(); }, 30)) << "not into the shop";
+    Wait(1.5);
+    DO(ExpectObjective("Try on new clothes"));
+    const Ref<Object> corner = ArrowShowing("DressUpSpot");
+    ASSERT_TRUE(corner);
+    // Onto the mirror's rug: the corner opens.
+    const auto dressing = [] { return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::DRESS_UP; };
+    for (int tap = 0; tap < 4 && !dressing(); ++tap) {
+        TapWorld(*corner, 0);
+        (void)WaitUntil(dressing, 4);
+    }
+    ASSERT_TRUE(dressing()) << "the dress-up corner did not open";
+    Wait(1);
+    ASSERT_TRUE(Tap("DressUpClose"));
+    DO(ExpectObjective("Go back outside"));
+    Wait(1);
+    ASSERT_TRUE(Tap("ExitDoor"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the shop";
+    Wait(1);
+    DO(ExpectObjective("Show Tilly"));
+    DO(TalkToWhoTheArrowShows("Tilly", "You look great!"));
+    DO(TakeTheReward());
+}
+
+void PlayThroughJourney::RunRunRun() {
+    DO(ExpectObjective("Tap the games button"));
+    EXPECT_EQ(MissionName(), "Run, Run, Run!");
+    // The games button glows under a spotlight; the runner is in the chooser it opens.
+    ASSERT_TRUE(ChooseFromTown("RunnerGame"));
+    EXPECT_EQ(Objective(), "Play the running game");
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRunner && Player(); }, 10)) << "the runner did not start";
+    ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80)) << "the run never ended";
+    ASSERT_TRUE(AnswerPopUp(false));
+    DO(GoOnFromThePodium());
+    DO(TakeTheReward());
+}
+
+TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
+    DO(FreshInstallToTown());
+    // A look further round the town first.
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(Tap("ZoomOut"));
+        Wait(0.5);
+    }
+    DO(HelloPebblebrook());
+    DO(APineconeForBram(true));
+    DO(ChopChop());
+    DO(RockHunt());
+    // Closed and opened again between missions: the next one waits, and the tools and the stones stay.
+    DO(RelaunchToTown());
+    EXPECT_EQ(Saved(), At(4, 0));
+    EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::PICKAXE));
+    DO(AHouseForGuests());
+    DO(HomeSweetHome());
+    DO(AFlowerForPip());
+    DO(ButterflyGarden());
+    DO(GoneFishing());
+    DO(FishForDinner());
+    DO(YummyDinner());
+    DO(TennisWithAce());
+    DO(AHutForGill());
+    DO(AGarageForZoom());
+    DO(RaceDay());
+    DO(RelaunchToTown());
+    EXPECT_EQ(Saved(), At(15, 0));
+    EXPECT_EQ(Scenes::FindAll<game::Building>().size(), 3u) << "the buildings did not stay";
+    DO(FuelForTheCars());
+    DO(PeeksGiftBoxes());
+    DO(SplishSplash());
+    DO(AShopForBun());
+    DO(DressUpDay());
+    DO(RunRunRun());
+    // Round again: Bram would like another pinecone.
+    DO(APineconeForBram(false));
+
+    // A look round the town built: every building's room, the bakery, and the rides on the beach.
+    DO(InAndOut(EntranceOf("GuestHouse"), 10));
+    DO(InAndOut(EntranceOf("FishingHut"), 11));
+    DO(InAndOut(EntranceOf("Garage"), 8, "DoorOut"));
+    DO(InAndOut(EntranceOf("FuelStation"), 9));
+    DO(InAndOut(EntranceOf("BathHouse"), 14));
+    DO(InAndOut(Scenes::FindByName("BakeryDoor"), 6));
+    DO(RideAndHome({14, 0, 29}, 19));
+    DO(RideAndHome({30, 0, 24}, 20));
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,273 @@
+#include "tests/journeys/support/mission_play.h"
+
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/collection_book/collection_ui.h"
+#include "game/core/dialog/dialog_ui.h"
+#include "game/core/dialog/tutorial_ui.h"
+#include "game/core/hud/ui_system.h"
+#include "game/core/manager/transition_radius.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+
+namespace tests {
+
+namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// The river runs along x = 0, crossed by bridges.
+constexpr float kRiverBank = 1.5f;
+constexpr float kBridges[] = {-16, 0, 14};
+
+bool AcrossTheRiver(Vec3 a, Vec3 b) {
+    return a.x * b.x < 0 && std::abs(a.x) > kRiverBank && std::abs(b.x) > kRiverBank;
+}
+
+// Where to head for first on the way from one place to another on the map.
+Vec3 NextWaypoint(Vec3 from, Vec3 to) {
+    float bridge = kBridges[0];
+    for (const float z : kBridges) {
+        if (std::abs(z - from.z) < std::abs(bridge - from.z)) bridge = z;
+    }
+    // On a bridge: over it to its far end first, clear of its rails.
+    if (std::abs(from.x) < kRiverBank + 0.5f && std::abs(from.z - bridge) < 2.5f && std::abs(to.x) > kRiverBank + 1)
+        return {to.x > 0 ? 3.5f : -3.5f, 0, bridge};
+    if (!AcrossTheRiver(from, to)) return to;
+    const float side = from.x < 0 ? -1.f : 1.f;
+    // Onto the bridge's near end straight, then over it.
+    if (std::abs(from.z - bridge) > 0.8f || std::abs(from.x) > 4) return {side * 3.5f, 0, bridge};
+    return {-side * 3.5f, 0, bridge};
+}
+
+// A doorway walked through on the way would take the player into another scene; one the walk starts by, as on
+// coming out of it, only if the way leads nearer to it.
+bool NearADoorway(Vec3 from, Vec3 at, const Object* going_to) {
+    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
+        const Object& doorway = door->object();
+        if (going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) continue;
+        const float keep_off = (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
+        const float now = GroundDistance(from, doorway.Position()), then = GroundDistance(at, doorway.Position());
+        if (then < keep_off && (now >= keep_off || then < now)) return true;
+    }
+    return false;
+}
+
+// On the screen and under no widget, where a tap cannot open a menu.
+bool OffTheWidgets(Vec3 ground) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
+    const Vec2 size = Screen::Size();
+    return pixel.z > 0 && pixel.x >= 30 && pixel.y >= 30 && pixel.x <= size.x - 30 && pixel.y <= size.y - 30 &&
+           !UiEvents::HitTest({pixel.x, pixel.y});
+}
+
+// Ground a finger can tap: off the widgets, and with nothing to tap on in front of it, such as a parked car or a
+// neighbour walking by.
+bool Tappable(Vec3 ground) {
+    if (!OffTheWidgets(ground)) return false;
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
+    static const engine::Layer walkable{"Walkable"};
+    const engine::RaycastHit hit = engine::Physics::Raycast(
+        Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), engine::Physics::kFarthest,
+        {.mask = {walkable, engine::Layer("Interactable"), engine::Layer("InteractableNonColidable")}});
+    return hit && hit.collider->object().layer == walkable;
+}
+
+// A few units from `from` towards `next`, on ground a finger can tap, turned aside as little as keeps clear of
+// doorways; `stuck` taps that moved nothing turn it further, round what stands in the way.
+Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
+    const float furthest = std::max(1.5f, std::min(3.5f, GroundDistance(from, next)));
+    const Vec3 way = Normalized(Vec3{next.x - from.x, 0, next.z - from.z});
+    int skip = stuck;
+    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+        const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
+        for (float length = furthest; length >= 1.4f; length -= 1) {
+            bool clear = Tappable(from + turned * length);
+            for (float part = 0.25f; part <= 1; part += 0.25f)
+                clear = clear && !NearADoorway(from, from + turned * (length * part), going_to);
+            if (clear && skip-- <= 0) return from + turned * length;
+            if (clear) break;
+        }
+    }
+    // Nothing clear: still off the widgets and the doorways, over whatever stands in front.
+    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+        const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
+        bool clear = OffTheWidgets(from + turned * furthest);
+        for (float part = 0.25f; part <= 1; part += 0.25f)
+            clear = clear && !NearADoorway(from, from + turned * (furthest * part), going_to);
+        if (clear) return from + turned * furthest;
+    }
+    return from + way * furthest;
+}
+
+// Counts the taps since the last that brought the player nearer its goal, so that a walk blocked, or going to and
+// fro, turns further aside.
+struct StuckCount {
+    float best = 1e9f;
+    int taps = 0;
+    int Update(Vec3 at, Vec3 goal) {
+        const float distance = GroundDistance(at, goal);
+        if (distance < best - 0.5f) {
+            best = distance;
+            taps = 0;
+        } else {
+            ++taps;
+        }
+        return taps;
+    }
+};
+std::string TextOf(std::string_view name) {
+    const Ref<Object> found = Scenes::FindByName(name);
+    const Ref<Text> text = found ? found->Get<Text>() : Ref<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace
+
+Ref<Object> MissionJourney::Player() { return Scenes::FindByName("Player"); }
+
+std::string MissionJourney::Objective() { return TextOf("MissionObjective"); }
+
+std::string MissionJourney::MissionName() { return TextOf("MissionName"); }
+
+bool MissionJourney::Talking() {
+    return game::DialogUI::itself && game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE;
+}
+
+std::string MissionJourney::Line() {
+    // The label keeps the last talk's line until this one's first letter is typed, so it must hold still a while.
+    const Ref<Text> text = game::DialogUI::itself->m_dialogText;
+    std::string last;
+    const auto settled = [&] {
+        const bool still = !text->GetText().empty() && text->GetText() == last;
+        last = text->GetText();
+        return still;
+    };
+    Wait(0.3);
+    (void)WaitUntil(settled, 8);
+    return last;
+}
+
+void MissionJourney::TalkToTheEnd() {
+    for (int i = 0; i < 8 && Talking(); ++i) {
+        Line();
+        ASSERT_TRUE(Tap("DialogNext"));
+        Wait(0.3);
+    }
+    EXPECT_FALSE(Talking()) << "the talk did not end";
+}
+
+bool MissionJourney::ArrowShown() { return game::QuestArrow::itself && game::QuestArrow::itself->IsShown(); }
+
+Ref<Object> MissionJourney::ArrowTarget() {
+    return ArrowShown() ? game::QuestArrow::itself->ReturnCurrentTarget() : Ref<Object>();
+}
+
+void MissionJourney::TapWorld(const Object& thing, float height) {
+    TapAt(ScreenOf(thing.Position() + Vec3{0, height, 0}));
+}
+
+bool MissionJourney::InClearView(const Object& thing, float height) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
+    const Vec2 size = Screen::Size();
+    const bool on_screen =
+        pixel.z > 0 && pixel.x > 60 && pixel.y > 60 && pixel.x < size.x - 60 && pixel.y < size.y - 60;
+    return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
+}
+
+void MissionJourney::DismissWhatPopsUp() {
+    const auto book_open = [] {
+        return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK;
+    };
+    for (int i = 0; i < 10; ++i) {
+        if (Talking()) {
+            TalkToTheEnd();
+        } else if (book_open()) {
+            Wait(0.5);
+            TapAt(game::CollectionUI::itself->m_closeButton->object().Get<RectTransform>()->ScreenRect().Center());
+            Wait(0.5);
+        } else {
+            Wait(0.5);
+            if (!Talking() && !book_open()) return;
+        }
+    }
+}
+
+bool MissionJourney::WalkTo(Vec3 to, float within) {
+    StuckCount stuck;
+    for (int step = 0; step < 60; ++step) {
+        const Ref<Object> player = Player();
+        if (!player || ActiveScene() != kMainMap) return false;
+        DismissWhatPopsUp();
+        if (!player || ActiveScene() != kMainMap) return false;
+        const Vec3 from = player->Position();
+        if (GroundDistance(from, to) <= within) return true;
+        TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from, to))));
+        Wait(1.2);
+    }
+    return false;
+}
+
+bool MissionJourney::Approach(const Ref<Object>& target, float height) {
+    StuckCount stuck;
+    for (int step = 0; step < 40 && target; ++step) {
+        if (InClearView(*target, height)) {
+            Wait(0.5);  // the view catches up with the walk, which may put a widget over it
+            if (!target || InClearView(*target, height)) break;
+        }
+        const Ref<Object> player = Player();
+        if (!player) return false;
+        DismissWhatPopsUp();
+        const Vec3 from = player->Position();
+        const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
+        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, target->Position()))));
+        Wait(1.2);
+    }
+    return target && InClearView(*target, height);
+}
+
+void MissionJourney::TalkTo(const Ref<Object>& whom, std::string_view first) {
+    ASSERT_TRUE(whom);
+    const std::string name = whom->name;
+    ASSERT_TRUE(Approach(whom, 0.6f)) << "could not get near " << name << " from scene " << ActiveScene();
+    TapWorld(*whom, 0.6f);
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
+    if (!first.empty()) {
+        EXPECT_EQ(Line(), first);
+    }
+    TalkToTheEnd();
+}
+
+void MissionJourney::TakeTheReward() {
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 10))
+        << "no mission-complete card after \"" << MissionName() << "\"";
+    Wait(0.5);
+    ASSERT_TRUE(Tap("MissionContinue"));
+    // A new tool is shown off with a little dance first; a spotlight on the next mission's button holds the player
+    // until it is tapped.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            const Ref<Object> player = Player();
+            const bool spotlit = game::TutorialUI::itself && game::TutorialUI::itself->m_fill &&
+                                 game::TutorialUI::itself->m_fill->IsActiveSelf();
+            return spotlit || (player && player->Get<game::PlayerController>()->playerState !=
+                                             game::PlayerController::PLAYER_STATE::CANT_WALK);
+        },
+        5))
+        << "the player cannot move after the reward";
+    Wait(0.5);
+}
+
+void MissionJourney::ExpectObjective(std::string_view objective, double seconds) {
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == objective; }, seconds))
+        << "the card says \"" << Objective() << "\", not \"" << objective << "\"";
+}
+
+}  // namespace tests
