@@ -27,11 +27,6 @@ namespace {
 using game::PickableItem;
 using Kestrune::SavedData;
 
-constexpr int kRace = 4;
-constexpr int kHome = 7;
-constexpr int kMall = 15;
-constexpr int kTutorial = 21;
-constexpr int kRunner = 22;
 // Where the player's buildings go, on the grass across the river, with room for paths between them.
 constexpr Vec3 kGuestHouse{8, 0, -8};
 constexpr Vec3 kFishingHut{7, 0, -24};

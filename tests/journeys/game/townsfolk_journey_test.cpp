@@ -22,7 +22,7 @@
 #include "game/world/objects/pickable_item.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/mission_play.h"
 
 namespace tests {
 namespace {
@@ -32,7 +32,7 @@ using Kestrune::SavedData;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
-class TownsfolkJourney : public Journey {
+class TownsfolkJourney : public MissionJourney {
 protected:
     // The choice screens before the map are not built yet: a save leaves the player on the square, far zoomed out.
     void StartOnTheSquare(ReturningSave::Mission mission) {
@@ -47,47 +47,13 @@ protected:
         // The camera glides over to the player first.
         Wait(2);
     }
-    static Ref<Object> Player() { return Scenes::FindByName("Player"); }
     static Ref<game::PlayerController> Controller() { return Player()->Get<game::PlayerController>(); }
 
-    // A tap on the middle of a thing in the world, where a finger would touch it.
-    void TapWorld(const Object& thing, float height) {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
-        TapAt({pixel.x, pixel.y});
-    }
     void TapInhabitant(const Object& who) { TapWorld(who, 0.6f); }
     void TapItem(const Object& item) { TapWorld(item, 0.12f); }
 
     static const game::DialogUI& Dialog() { return *game::DialogUI::itself; }
-    static bool Talking() { return Dialog().state == game::DialogUI::DIALOG_STATE::ACTIVE; }
-    // The bubble's line once it has been typed out: the label keeps the last talk's line until the first letter of
-    // this one is typed, so it must hold still after a short wait.
-    std::string Line() {
-        const Ref<engine::Text> text = Dialog().m_dialogText;
-        std::string last;
-        const auto settled = [&] {
-            const bool still = !text->GetText().empty() && text->GetText() == last;
-            last = text->GetText();
-            return still;
-        };
-        Wait(0.3);
-        (void)WaitUntil(settled, 8);
-        return last;
-    }
     std::string Speaker() const { return Dialog().m_characterNameText->GetText(); }
-    // Taps the continue arrow through the rest of the talk.
-    void TalkToTheEnd() {
-        for (int i = 0; i < 6 && Talking(); ++i) {
-            Line();
-            ASSERT_TRUE(Tap("DialogNext"));
-            Wait(0.3);
-        }
-        EXPECT_FALSE(Talking()) << "the talk did not end";
-    }
-    static std::string Objective() {
-        const Ref<Object> text = Scenes::FindByName("MissionObjective");
-        return text ? text->Get<engine::Text>()->GetText() : std::string();
-    }
     // The heading the quest arrow points along, and the one from the player to a thing.
     static float ArrowHeading() { return game::QuestArrow::itself->object().WorldEuler().y; }
     float HeadingTo(const Object& thing) const {
@@ -96,7 +62,6 @@ protected:
         return heading < 0 ? heading + 360 : heading;
     }
     static float AngleBetween(float a, float b) { return std::abs(engine::DeltaAngle(a, b)); }
-    static bool ArrowShown() { return game::QuestArrow::itself && game::QuestArrow::itself->IsShown(); }
     // Far off, the arrow at the feet points towards the thing; near it, the arrow hovers over it.
     bool ArrowPointsAt(const Object& thing, float degrees = 5) const {
         const game::QuestArrow& arrow = *game::QuestArrow::itself;
@@ -105,12 +70,6 @@ protected:
         return AngleBetween(ArrowHeading(), HeadingTo(thing)) < degrees;
     }
 
-    // In view and not under a widget, where a finger can reach it.
-    static bool InClearView(const Object& thing, float height = 0.5f) {
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(thing.Position() + Vec3{0, height, 0});
-        const bool on_screen = pixel.x > 60 && pixel.y > 60 && pixel.x < 1220 && pixel.y < 660;
-        return on_screen && !engine::UiEvents::HitTest({pixel.x, pixel.y});
-    }
     // Taps the lawn a few steps ahead along the arrow until the thing it points at is in reach of a finger.
     void FollowTheArrowTo(const Object& thing) {
         for (int i = 0; i < 10 && !InClearView(thing); ++i) {

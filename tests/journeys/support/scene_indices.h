@@ -19,6 +19,7 @@ inline constexpr int kGiftGame = 16;
 inline constexpr int kPetSelection = 18;
 inline constexpr int kJetSkiRide = 19;
 inline constexpr int kCheckpointRace = 20;
+inline constexpr int kTutorial = 21;
 inline constexpr int kRunner = 22;
 
 }  // namespace tests
