@@ -50,24 +50,6 @@ protected:
         return {pixel.x, pixel.y};
     }
     void TapWater(Vec3 at) { TapAt(ScreenOf(at)); }
-    // Taps the middle of what is drawn of a world object, which no widget may cover.
-    void TapSeen(const Object& thing) {
-        const Vec2 pixel = ScreenOf(SeenCentre(thing));
-        const Ref<Object> cover = UiEvents::HitTest(pixel);
-        ASSERT_FALSE(cover) << thing.name << " is behind " << cover->Path();
-        TapAt(pixel);
-    }
-    static Vec3 SeenCentre(const Object& thing) {
-        std::optional<engine::Bounds> seen;
-        for (const Ref<MeshRenderer>& mesh : thing.GetAllInChildren<MeshRenderer>()) {
-            if (seen) {
-                seen->Include(mesh->WorldBounds());
-            } else {
-                seen = mesh->WorldBounds();
-            }
-        }
-        return seen ? seen->Center() : thing.Position();
-    }
     static Vec2 CentreOf(const Object& widget) { return widget.Get<RectTransform>()->ScreenRect().Center(); }
     void CloseDialog() {
         ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state == game::DialogUI::DIALOG_STATE::ACTIVE; }));

@@ -165,18 +165,6 @@ protected:
             << building << " was never finished";
     }
 
-    // Taps the middle of what is drawn of a world object.
-    void TapSeen(const Object& thing) {
-        std::optional<engine::Bounds> seen;
-        for (const Ref<MeshRenderer>& mesh : thing.GetAllInChildren<MeshRenderer>()) {
-            if (seen) {
-                seen->Include(mesh->WorldBounds());
-            } else {
-                seen = mesh->WorldBounds();
-            }
-        }
-        TapAt(ScreenOf(seen ? seen->Center() : thing.Position()));
-    }
     static Ref<game::FishingActivity> Fishing() { return Scenes::Find<game::FishingActivity>(); }
 
     // Taps the inhabitant the arrow shows, who asks whether to play, and says yes.
@@ -525,17 +513,7 @@ void PlayThroughJourney::RaceDay() {
     Wait(1);
     ASSERT_TRUE(Tap("PlayButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRace && PlayerCar(); }, 15)) << "Play did not start the race";
-    bool finished = false;
-    for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
-        SteerFor(5);
-        finished = IsOnScreen("NextButton");
-    }
-    ASSERT_TRUE(finished) << "the race did not finish";
-    Wait(0.8);
-    ASSERT_TRUE(Tap("NextButton"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
-    Wait(0.8);
-    ASSERT_TRUE(Tap("DriveItButton"));
+    DO(RaceToTheEndAndAnswerTheNewCar("DriveItButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium";
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 6));
     Wait(0.8);

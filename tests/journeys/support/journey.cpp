@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/image.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -210,6 +212,21 @@ bool Journey::Tap(std::string_view name) {
     if (!pixel) return false;
     TapAt(*pixel);
     return true;
+}
+
+void Journey::TapSeen(const Object& thing) {
+    std::optional<engine::Bounds> seen;
+    for (const Ref<engine::MeshRenderer>& mesh : thing.GetAllInChildren<engine::MeshRenderer>()) {
+        if (seen) {
+            seen->Include(mesh->WorldBounds());
+        } else {
+            seen = mesh->WorldBounds();
+        }
+    }
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(seen ? seen->Center() : thing.Position());
+    const Ref<Object> cover = UiEvents::HitTest({pixel.x, pixel.y});
+    ASSERT_FALSE(cover) << thing.name << " is behind " << cover->Path();
+    TapAt({pixel.x, pixel.y});
 }
 
 void Journey::TapAt(Vec2 pixel) {

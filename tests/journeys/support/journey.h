@@ -69,6 +69,8 @@ protected:
     // A press and release on the thing, a frame apart. False when it could not be tapped.
     bool Tap(std::string_view name);
     void TapAt(Vec2 pixel);
+    // Taps the middle of what is drawn of a world object, which no widget may cover.
+    void TapSeen(const Object& thing);
     // Holds the pointer down at a place for a while.
     void Hold(Vec2 pixel, double seconds);
     // Moves a pressed pointer from one place to another in straight steps, one a frame.
