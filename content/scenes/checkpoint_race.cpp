@@ -6,28 +6,20 @@
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
-#include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
 #include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
-#include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/paths/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/virtual_camera.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
@@ -36,7 +28,6 @@
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
 #include "game/minigames/pickups/boost_btn.h"
-#include "game/minigames/podium/timer_sounds.h"
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/ui/ui_touch_button.h"
 
@@ -50,17 +41,11 @@ namespace p = kit::palette;
 using game::CarController;
 using game::RaceManager;
 
-constexpr float kGroundReach = 150;
 // More than the 21 a lap needs, about a dozen units apart.
 constexpr int kCheckpoints = 30;
 constexpr int kBotDrivers[] = {4, 9, 11};
 constexpr float kBotCaps[] = {13, 13.5f, 14};  // units a second; the player's is 12
 constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
-
-const Layer& RaceCarLayer() {
-    static const Layer layer{"RaceCar"};
-    return layer;
-}
 
 // The last checkpoint lies on the finish line, so that passing it ends a lap; the first lies a stretch beyond it,
 // ahead of the start grid.
@@ -116,16 +101,6 @@ public:
     }
 };
 
-// The steering hint goes once a finger is down, or after a few seconds.
-class SteeringHint final : public Component {
-    float shown_for = 0;
-    void OnEnable() override { shown_for = 0; }
-    void OnUpdate() override {
-        shown_for += Time::Delta();
-        if (Input::PointerHeld() || shown_for > 4) object().SetActive(false);
-    }
-};
-
 // The chase camera takes the player's car once the race has made it.
 class ChaseThePlayer final : public Component {
 public:
@@ -177,26 +152,14 @@ void BuildRaceScreen(RaceManager& manager) {
     manager.place_end_text = card.suffix;
     manager.lap_text = card.laps;
 
-    kit::Widget hint = BuildSteeringHint(screen);
-    hint.object().Add<SteeringHint>();
-    hint.object().SetActive(false);
-    manager.tutorial = &hint.object();
+    manager.tutorial = &BuildSteeringHint(screen).object();
 
     kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<CheckpointRaceStarter>();
 
-    kit::Widget finish = screen.Panel({.place = {.size = {640, 560}}});
-    finish.object().name = "FinishPanel";
-    finish.Title("Finish!");
-    kit::Widget board = finish.Column({.position = {0, 50}, .size = {480, 330}}, 10);
-    board.object().name = "Scoreboard";
-    const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
-    const char* racers[] = {"Mimi", "Bolt", "Rex", "Pip"};
-    for (int row = 0; row < kGridSlots; ++row) {
-        kit::Widget line = BuildScoreRow(board, row);
-        line.Label(std::string(medals[row]) + "  " + racers[row], {.place = {.size = {440, 60}}, .size = 36});
-    }
-    manager.scoreboard = &board.object();
+    const FinishPanel panel = BuildFinishPanel(screen, {640, 560}, 50);
+    kit::Widget finish(*panel.panel);
+    manager.scoreboard = panel.scoreboard;
     manager.score_color = p::kYellow;
     kit::Widget home = finish.Button(
         "🏡", "Town",
@@ -216,32 +179,10 @@ void BuildRaceScreen(RaceManager& manager) {
 }
 
 void BuildCameras() {
-    Object& main = NewObject("RaceCamera", {0, 5, -20});
-    main.tag = "MainCamera";
-    Camera& camera = main.Add<Camera>();
-    camera.field_of_view = 60;
-    camera.far_plane = 260;
-    main.Add<AudioListener>();
-
-    Object& chase = NewObject("ChaseCamera", {0, 4, -20});
-    auto& follow = chase.Add<VirtualCamera>();
-    follow.follow_offset = {0, 3.6f, -7.5f};
-    follow.offset_in_target_space = true;
-    follow.look_offset = {0, 1.2f, 0};
-    follow.field_of_view = 60;
-    follow.priority = 1;
-
-    Object& selfie = NewObject("FinishCamera", {0, 3, 10});
-    auto& front = selfie.Add<VirtualCamera>();
-    front.follow_offset = {2.5f, 2.2f, 6};
-    front.offset_in_target_space = true;
-    front.look_offset = {0, 0.8f, 0};
-    front.priority = 0;
-    front.field_of_view = 50;
-
-    auto& director = main.Add<ChaseThePlayer>();
-    director.chase = &follow;
-    director.finish = &front;
+    const RaceCameras cameras = BuildRaceCameras();
+    auto& director = cameras.main->Add<ChaseThePlayer>();
+    director.chase = cameras.chase;
+    director.finish = cameras.finish;
 }
 
 void BuildCheckpointRace() {
@@ -276,11 +217,7 @@ void BuildCheckpointRace() {
         manager.m_allAiCars.push_back(bot);
         manager.bot_cars.push_back(bot->object().Get<game::CarBot>());
     }
-    for (const Ref<Object>& prototype : Templates::LoadAll("Cars")) {
-        if (prototype && prototype->GetInChildren<game::CarModel>(Search::IncludeInactive) &&
-            prototype->Get<CarController>())
-            manager.all_car_templates.push_back(prototype);
-    }
+    manager.all_car_templates = RaceCarTemplates();
 
     BuildCameras();
     BuildHud({.minigame_button = false});

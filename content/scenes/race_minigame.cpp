@@ -60,12 +60,6 @@ constexpr int kBotDrivers[] = {4, 9, 11};
 constexpr float kBotCaps[] = {10.5f, 11, 11.5f};  // units a second; the player's is 12
 constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
 
-// Karts pass through each other: a bump at speed could roll one over for good.
-const Layer& RaceCarLayer() {
-    static const Layer layer{"RaceCar"};
-    return layer;
-}
-
 Ref<CarController> NewBot(int slot) {
     const int bot = slot - 1;
     Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
@@ -95,20 +89,6 @@ Ref<CarController> NewPlaceholder() {
     return car;
 }
 
-// The race's car of each model: every model has its own drivable template.
-std::vector<Prefab> RaceCarTemplates() {
-    std::vector<Prefab> cars;
-    for (const Ref<Object>& prototype : Templates::LoadAll("Cars")) {
-        if (prototype && prototype->GetInChildren<CarModel>(engine::Search::IncludeInactive) &&
-            prototype->Get<CarController>()) {
-            cars.push_back(prototype);
-        }
-    }
-    return cars;
-}
-
-using M = CarModel::CAR_MODEL;
-
 // Starts the race on the countdown's last beat.
 class RaceStarter final : public Component, public ClipEventReceiver {
 public:
@@ -121,10 +101,7 @@ public:
 
 // The steering hint goes once a finger is down, or after a few seconds.
 class HintFade final : public Component {
-public:
     float shown_for = 0;
-
-private:
     void OnEnable() override { shown_for = 0; }
     void OnUpdate() override {
         shown_for += Time::Delta();
@@ -172,36 +149,15 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     raw.SetRaycastTarget(false);
     minimap.image_canvas = &raw;
 
-    // The steering hint: a hand on each half.
-    kit::Widget hint = BuildSteeringHint(screen);
-    hint.object().Add<HintFade>();
-    hint.object().SetActive(false);
-    manager.race_tutorial = &hint.object();
+    manager.race_tutorial = &BuildSteeringHint(screen).object();
 
     // The countdown, big in the middle.
     kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<RaceStarter>();
 
-    // The finish panel with the scoreboard.
-    kit::Widget finish = screen.Panel({.place = {.size = {620, 520}}});
-    finish.object().name = "FinishPanel";
-    finish.Title("Finish!");
-    kit::Widget board = finish.Column({.position = {0, 30}, .size = {480, 330}}, 10);
-    board.object().name = "Scoreboard";
-    const char* medals[] = {"🥇", "🥈", "🥉", "🏁"};
-    for (int row = 0; row < kGridSlots; ++row) {
-        kit::Widget line = BuildScoreRow(board, row);
-        const std::string who = row < 3 ? kBotNames[row] : "Rex";
-        kit::Widget name = line.Label(std::string(medals[row]) + "  " +
-                                          (row == 0   ? "Mimi"
-                                           : row == 1 ? "Bolt"
-                                           : row == 2 ? "Rex"
-                                                      : "Pip"),
-                                      {.place = {.size = {440, 60}}, .size = 36});
-        (void)who;
-        (void)name;
-    }
-    manager.scoreboard = &board.object();
+    const FinishPanel panel = BuildFinishPanel(screen, {620, 520}, 30);
+    kit::Widget finish(*panel.panel);
+    manager.scoreboard = panel.scoreboard;
     manager.score_color = p::kYellow;
     kit::Widget next = finish.Button("➡️", "Next", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
     next.object().name = "NextButton";
@@ -249,33 +205,6 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
                   }});
 }
 
-Object& BuildCameras(NewRaceManager& manager) {
-    Object& main = NewObject("RaceCamera", {0, 5, -20});
-    main.tag = "MainCamera";
-    Camera& camera = main.Add<Camera>();
-    camera.field_of_view = 60;
-    camera.far_plane = 260;
-    main.Add<AudioListener>();
-
-    Object& chase = NewObject("ChaseCamera", {0, 4, -20});
-    auto& follow = chase.Add<VirtualCamera>();
-    follow.follow_offset = {0, 3.6f, -7.5f};
-    follow.offset_in_target_space = true;
-    follow.look_offset = {0, 1.2f, 0};
-    follow.field_of_view = 60;
-    manager.cinema_camera = &follow;
-
-    Object& selfie = NewObject("FinishCamera", {0, 3, 10});
-    auto& front = selfie.Add<VirtualCamera>();
-    front.follow_offset = {2.5f, 2.2f, 6};
-    front.offset_in_target_space = true;
-    front.look_offset = {0, 0.8f, 0};
-    front.priority = 0;
-    front.field_of_view = 50;
-    manager.cinema_selfie_camera = &front;
-    return main;
-}
-
 void BuildRaceMinigame() {
     RenderSettings::Current().fog.start = 90;
     RenderSettings::Current().fog.end = 240;
@@ -305,7 +234,9 @@ void BuildRaceMinigame() {
     }
     manager.all_car_templates = RaceCarTemplates();
 
-    Object& camera = BuildCameras(manager);
+    const RaceCameras cameras = BuildRaceCameras();
+    manager.cinema_camera = cameras.chase;
+    manager.cinema_selfie_camera = cameras.finish;
     Object& top = NewObject("MinimapCamera", {25, 120, 10});
     top.SetLocalEuler({90, 0, 0});
     Camera& map_camera = top.Add<Camera>();
@@ -317,7 +248,7 @@ void BuildRaceMinigame() {
     minimap.top_down_camera = &map_camera;
 
     BuildHud({.minigame_button = false});
-    BuildRaceScreen(manager, minimap, camera);
+    BuildRaceScreen(manager, minimap, *cameras.main);
 }
 
 const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};
@@ -335,6 +266,12 @@ const kit::ShowcaseScreen kRaceHudShowcase{"race-hud", [] {
 
 namespace race {
 
+// Karts pass through each other: a bump at speed could roll one over for good.
+const Layer& RaceCarLayer() {
+    static const Layer layer{"RaceCar"};
+    return layer;
+}
+
 // The guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.
 game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
     Object& holder = NewObject(name + "Guide");
@@ -344,6 +281,44 @@ game::CarRaceGuide& NewGuide(std::string name, Ref<Rigidbody> body) {
     return guide;
 }
 
+// Every model has its own drivable template.
+std::vector<Ref<Object>> RaceCarTemplates() {
+    std::vector<Ref<Object>> cars;
+    for (const Ref<Object>& prototype : Templates::LoadAll("Cars")) {
+        if (prototype && prototype->GetInChildren<CarModel>(engine::Search::IncludeInactive) &&
+            prototype->Get<CarController>()) {
+            cars.push_back(prototype);
+        }
+    }
+    return cars;
+}
+
+RaceCameras BuildRaceCameras() {
+    Object& main = NewObject("RaceCamera", {0, 5, -20});
+    main.tag = "MainCamera";
+    Camera& camera = main.Add<Camera>();
+    camera.field_of_view = 60;
+    camera.far_plane = 260;
+    main.Add<AudioListener>();
+
+    Object& chase = NewObject("ChaseCamera", {0, 4, -20});
+    auto& follow = chase.Add<VirtualCamera>();
+    follow.follow_offset = {0, 3.6f, -7.5f};
+    follow.offset_in_target_space = true;
+    follow.look_offset = {0, 1.2f, 0};
+    follow.field_of_view = 60;
+    follow.priority = 1;
+
+    Object& selfie = NewObject("FinishCamera", {0, 3, 10});
+    auto& front = selfie.Add<VirtualCamera>();
+    front.follow_offset = {2.5f, 2.2f, 6};
+    front.offset_in_target_space = true;
+    front.look_offset = {0, 0.8f, 0};
+    front.priority = 0;
+    front.field_of_view = 50;
+    return {&main, &follow, &front};
+}
+
 kit::Widget BuildSteeringHint(kit::Screen& screen) {
     // The hands low at the sides, the words above the pickup button between them.
     kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 24}, .size = {900, 250}}, "RaceTutorial");
@@ -351,6 +326,8 @@ kit::Widget BuildSteeringHint(kit::Screen& screen) {
     hint.Icon("👉", {.anchor = {1, 0}, .position = {-20, 10}, .size = {110, 110}});
     hint.Label("Hold to steer",
                {.place = {.anchor = {0.5f, 1}, .size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    hint.object().Add<HintFade>();
+    hint.object().SetActive(false);
     return hint;
 }
 
@@ -388,14 +365,24 @@ PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text) {
     return {&places.object(), text_of(place), text_of(suffix), text_of(laps)};
 }
 
-kit::Widget BuildScoreRow(kit::Widget& board, int row) {
-    kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
-    Image& plate = line.object().AddChild("Plate").Add<Image>();
-    RectOf(plate.object()).Stretch();
-    plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
-    plate.SetColor(kit::widget_colors::kPanelInset);
-    plate.SetRaycastTarget(false);
-    return line;
+FinishPanel BuildFinishPanel(kit::Screen& screen, Vec2 size, float board_y) {
+    kit::Widget finish = screen.Panel({.place = {.size = size}});
+    finish.object().name = "FinishPanel";
+    finish.Title("Finish!");
+    kit::Widget board = finish.Column({.position = {0, board_y}, .size = {480, 330}}, 10);
+    board.object().name = "Scoreboard";
+    // The race marks the player's row, its plate first, when it ends.
+    const char* rows[] = {"🥇  Mimi", "🥈  Bolt", "🥉  Rex", "🏁  Pip"};
+    for (int row = 0; row < kGridSlots; ++row) {
+        kit::Widget line = board.Area({.size = {480, 72}}, "Row" + std::to_string(row + 1));
+        Image& plate = line.object().AddChild("Plate").Add<Image>();
+        RectOf(plate.object()).Stretch();
+        plate.SetSprite(kit::RoundedSprites::Plain(28)).SetType(ImageType::Sliced);
+        plate.SetColor(kit::widget_colors::kPanelInset);
+        plate.SetRaycastTarget(false);
+        line.Label(rows[row], {.place = {.size = {440, 60}}, .size = 36});
+    }
+    return {&finish.object(), &board.object()};
 }
 
 }  // namespace race

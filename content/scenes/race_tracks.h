@@ -14,16 +14,16 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class Layer;
+class Rigidbody;
 class Text;
-}
+class VirtualCamera;
+}  // namespace engine
 namespace kit {
 class Screen;
 class Widget;
 }  // namespace kit
 
-namespace engine {
-class Rigidbody;
-}
 namespace game {
 class CarRaceGuide;
 }
@@ -51,10 +51,25 @@ engine::Vec3 GridSlot(int slot);
 // BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race.
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
 
+// The layer of the race cars, which pass through each other.
+const engine::Layer& RaceCarLayer();
+
 // A car's guide on a track path (the caller sets the path), named after the car.
 game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> body);
 
-// The races' screens share these. The steering hint: a hand on each half, hidden; the scene adds its fade.
+// The drivable template of each car model.
+std::vector<engine::Ref<engine::Object>> RaceCarTemplates();
+
+// The main camera, with the chase camera behind the player's car and the one that swings round to its front after
+// the finish; the scene gives both the car to follow.
+struct RaceCameras {
+    engine::Object* main;
+    engine::VirtualCamera *chase, *finish;
+};
+RaceCameras BuildRaceCameras();
+
+// The races' screens share these. The steering hint: a hand on each half, hidden, and gone once a finger is down
+// or after a few seconds.
 kit::Widget BuildSteeringHint(kit::Screen& screen);
 // The countdown, big in the middle, with its animator and ticks; the scene adds what starts its race.
 kit::Widget BuildCountdown(kit::Screen& screen);
@@ -64,7 +79,12 @@ struct PlaceCard {
     engine::Text *place, *suffix, *laps;
 };
 PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text);
-// One row of a finish panel's scoreboard, on its plate.
-kit::Widget BuildScoreRow(kit::Widget& board, int row);
+// The finish panel with its scoreboard, a row for each car, `board_y` above its middle; the scene adds its buttons
+// and hides it.
+struct FinishPanel {
+    engine::Object* panel;
+    engine::Object* scoreboard;
+};
+FinishPanel BuildFinishPanel(kit::Screen& screen, engine::Vec2 size, float board_y);
 
 }  // namespace content::race

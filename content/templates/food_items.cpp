@@ -221,22 +221,9 @@ void BuildFood(Object& root, const FoodItem& food) {
     Object& model = root.AddChild("Model");
     model.SetLocalScale(Vec3(food.scale));
     kit::AddModel(model, food.model);
-    auto& box = root.Add<SphereCollider>();
-    box.radius = 0.18f;
-    box.center = {0, 0.18f, 0};
-    auto& body = root.Add<Rigidbody>();
-    body.mass = 1;
-    auto& interactable = root.Add<game::InteractableObject>();
-    interactable.interactionRadius = 1.2f;
-    interactable.m_prefabInstance = root.Prototype();
-    auto& item = root.Add<game::PickableItem>();
-    item.itemType = food.type;
     // Pinecones and flowers are for throwing and giving; the rest is food.
     const bool not_food = food.type == Item::PINECONE || food.type == Item::FLOWER;
-    item.actionType = not_food ? Action::THROWABLE : Action::THROWABLE_EATABLE;
-    item.m_rigidbody = &body;
-    item.m_interactable = &interactable;
-    interactable.Action.Bind(item, &game::PickableItem::PickItem);
+    AddPickable(root, food.type, not_food ? Action::THROWABLE : Action::THROWABLE_EATABLE, 0.18f);
 }
 
 struct FoodTemplates {
@@ -272,5 +259,23 @@ const FoodItem& FindFood(game::PickableItem::ITEM_TYPE type) {
 }
 
 std::string FoodTemplatePath(const FoodItem& food) { return "MapObjects/PickableObjects/" + std::string(food.id); }
+
+game::PickableItem& AddPickable(Object& root, Item type, Action action, float radius) {
+    auto& sphere = root.Add<SphereCollider>();
+    sphere.radius = radius;
+    sphere.center = {0, radius, 0};
+    auto& body = root.Add<Rigidbody>();
+    body.mass = 1;
+    auto& interactable = root.Add<game::InteractableObject>();
+    interactable.interactionRadius = 1.2f;
+    interactable.m_prefabInstance = root.Prototype();
+    auto& item = root.Add<game::PickableItem>();
+    item.itemType = type;
+    item.actionType = action;
+    item.m_rigidbody = &body;
+    item.m_interactable = &interactable;
+    interactable.Action.Bind(item, &game::PickableItem::PickItem);
+    return item;
+}
 
 }  // namespace content

@@ -25,4 +25,9 @@ const std::vector<FoodItem>& FoodItems();
 const FoodItem& FindFood(game::PickableItem::ITEM_TYPE type);
 std::string FoodTemplatePath(const FoodItem& food);
 
+// What makes `root` a carryable item: a ball of `radius` standing on the ground, its body, and the item picked up by
+// a tap. The caller adds the model.
+game::PickableItem& AddPickable(engine::Object& root, game::PickableItem::ITEM_TYPE type,
+                                game::PickableItem::ACTION_TYPE action, float radius);
+
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "content/templates/cooking/fish_items.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -117,7 +118,8 @@ Ref<Object> BuildGrillCorner() {
     // Something to cook without going fishing first.
     const char* raws[] = {"MapObjects/Raw/Sausage", "MapObjects/Raw/Mushrooms"};
     for (int i = 0; i < 2; ++i) {
-        Object& food = Instantiate(FoodItem(raws[i]), kGrillAt + Vec3(-1.1f, 0, -0.5f + i * 0.5f), Quat(1, 0, 0, 0));
+        Object& food =
+            Instantiate(Templates::Load(raws[i]), kGrillAt + Vec3(-1.1f, 0, -0.5f + i * 0.5f), Quat(1, 0, 0, 0));
         food.SetActive(true);
     }
     return grill;

@@ -4,11 +4,9 @@
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
+#include "content/templates/food_items.h"
 #include "engine/core/layers.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "game/minigames/fishing/fishing_activity.h"
-#include "game/world/objects/interactable_object.h"
 #include "game/world/objects/pickable_item.h"
 
 namespace content {
@@ -63,21 +61,7 @@ void BuildCarryable(Object& root, const kit::Model& model, Item type, Action act
                     Ref<Object> cooked = {}) {
     root.layer = Layer("Interactable");
     kit::AddModel(root, model);
-    auto& sphere = root.Add<SphereCollider>();
-    sphere.radius = radius;
-    sphere.center = {0, radius, 0};
-    auto& body = root.Add<Rigidbody>();
-    body.mass = 1;
-    auto& interactable = root.Add<game::InteractableObject>();
-    interactable.interactionRadius = 1.2f;
-    interactable.m_prefabInstance = root.Prototype();
-    auto& item = root.Add<game::PickableItem>();
-    item.itemType = type;
-    item.actionType = action;
-    item.after_cook_object = cooked;
-    item.m_rigidbody = &body;
-    item.m_interactable = &interactable;
-    interactable.Action.Bind(item, &game::PickableItem::PickItem);
+    AddPickable(root, type, action, radius).after_cook_object = cooked;
 }
 
 // Raw foods for the grill and the oven, and what they become.
@@ -219,7 +203,5 @@ const std::vector<FishKind>& FishKinds() {
 kit::Model FishModel(const FishKind& kind, bool cooked) { return MakeFish(kind, cooked, 50); }
 
 Ref<Object> FishItem(int kind) { return Templates::Load(FishPath(FishKinds()[static_cast<std::size_t>(kind)])); }
-
-Ref<Object> FoodItem(const char* path) { return Templates::Load(path); }
 
 }  // namespace content

@@ -29,6 +29,5 @@ struct CookedPair {
     std::string raw;     // template path of the raw item
     std::string cooked;  // of what cooking makes of it
 };
-engine::Ref<engine::Object> FoodItem(const char* path);
 
 }  // namespace content
