@@ -30,7 +30,6 @@ const kit::Model& Cubicle();
 const kit::Model& Stool(engine::Color seat);
 const kit::Model& Armchair(engine::Color cloth);
 const kit::Model& Fireplace();
-const kit::Model& Oven();
 
 // Trade dressing.
 const kit::Model& Counter(engine::Color front);

@@ -189,21 +189,6 @@ const kit::Model& Fireplace() {
     return model;
 }
 
-const kit::Model& Oven() {
-    static const kit::Model model = [] {
-        kit::Model m("Oven", 101);
-        kit::PartBuilder& o = m.Part("");
-        o.SolidBox({0, 0.7f, 0}, {1.4f, 1.4f, 1});
-        const Vec2 dome[] = {{0.7f, 0}, {0.7f, 0.6f}, {0.5f, 1.1f}, {0.12f, 1.4f}};
-        o.Lathe(dome, 16).Color(p::kWallPink);
-        o.Box({0.6f, 0.45f, 0.1f}, 0.15f).At({0, 0.45f, -0.62f}).Color(p::kInk);
-        o.Blob({0.18f, 0.12f, 0.05f}, 0.2f).At({0, 0.35f, -0.66f}).Color(p::kOrange);
-        o.Capsule(0.12f, 0.4f, 8).At({0, 1.55f, 0}).Color(p::kStoneDark);
-        return m;
-    }();
-    return model;
-}
-
 namespace {
 
 const kit::ShowcaseModel kBath{"furniture-bath", [](Object& root) {

@@ -152,11 +152,6 @@ float Animator::NormalisedTime(int layer) const {
     return machine ? machine->NormalisedTime(layer) : 0.f;
 }
 
-float Animator::CurrentLength(int layer) const {
-    const auto& machine = Runtime().machine;
-    return machine ? machine->CurrentLength(layer) : 0.f;
-}
-
 bool Animator::InTransition(int layer) const {
     const auto& machine = Runtime().machine;
     return machine && machine->InTransition(layer);
@@ -165,11 +160,6 @@ bool Animator::InTransition(int layer) const {
 std::string_view Animator::NextState(int layer) const {
     const auto& machine = Runtime().machine;
     return machine ? machine->NextState(layer) : std::string_view();
-}
-
-float Animator::NextNormalisedTime(int layer) const {
-    const auto& machine = Runtime().machine;
-    return machine ? machine->NextNormalisedTime(layer) : 0.f;
 }
 
 int Animator::LayerCount() const {

@@ -76,10 +76,8 @@ public:
     // In lengths of the clip, counting loops: 2.5 is half way through the third time. A looping state counts from 0
     // again after 4096 loops, to keep its time precise.
     float NormalisedTime(int layer = 0) const;
-    float CurrentLength(int layer = 0) const;  // seconds
     bool InTransition(int layer = 0) const;
     std::string_view NextState(int layer = 0) const;  // empty unless in transition
-    float NextNormalisedTime(int layer = 0) const;
 
     int LayerCount() const;
     int LayerIndex(std::string_view name) const;  // -1 when there is none

@@ -245,22 +245,11 @@ float StateMachine::NormalisedTime(int layer) const {
     return current.time / Length(layer, current);
 }
 
-float StateMachine::CurrentLength(int layer) const {
-    if (layer < 0 || layer >= LayerCount() || layers_[layer].current.state < 0) return 0;
-    return Length(layer, layers_[layer].current);
-}
-
 bool StateMachine::InTransition(int layer) const { return layer >= 0 && layer < LayerCount() && layers_[layer].fading; }
 
 std::string_view StateMachine::NextState(int layer) const {
     if (!InTransition(layer)) return {};
     return StateOf(layer, layers_[layer].next)->source->name;
-}
-
-float StateMachine::NextNormalisedTime(int layer) const {
-    if (!InTransition(layer)) return 0;
-    const Playing& next = layers_[layer].next;
-    return next.time / Length(layer, next);
 }
 
 float StateMachine::Weight(int layer) const { return layer >= 0 && layer < LayerCount() ? layers_[layer].weight : 0.f; }

@@ -52,10 +52,8 @@ public:
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     std::string_view CurrentState(int layer) const;
     float NormalisedTime(int layer) const;
-    float CurrentLength(int layer) const;
     bool InTransition(int layer) const;
     std::string_view NextState(int layer) const;
-    float NextNormalisedTime(int layer) const;
     float Weight(int layer) const;
     void SetWeight(int layer, float weight);
 

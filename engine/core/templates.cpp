@@ -57,10 +57,4 @@ std::vector<Ref<Object>> Templates::LoadAll(std::string_view folder) {
     return prototypes;
 }
 
-std::vector<std::string> Templates::Paths() {
-    std::vector<std::string> paths;
-    for (const auto& [path, entry] : Registry()) paths.push_back(path);
-    return paths;
-}
-
 }  // namespace engine

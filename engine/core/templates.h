@@ -31,7 +31,6 @@ public:
     static Ref<Object> Load(std::string_view path);
     // Those below a folder, at any depth, in the order of their paths.
     static std::vector<Ref<Object>> LoadAll(std::string_view folder);
-    static std::vector<std::string> Paths();
 };
 
 }  // namespace engine

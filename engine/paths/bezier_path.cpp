@@ -56,14 +56,6 @@ Vec3 BezierPath::PointAtFraction(float fraction, PathEnd end) const {
     return PointAtDistance(fraction * Length(), end);
 }
 
-Vec3 BezierPath::DirectionAtFraction(float fraction, PathEnd end) const {
-    return DirectionAtDistance(fraction * Length(), end);
-}
-
-Quat BezierPath::RotationAtFraction(float fraction, PathEnd end) const {
-    return RotationAtDistance(fraction * Length(), end);
-}
-
 Vec3 BezierPath::ClosestPoint(Vec3 world_point) const {
     return object().ToWorld(Path().ClosestPoint(object().ToLocal(world_point)));
 }

@@ -34,8 +34,6 @@ public:
     Vec3 NormalAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     Quat RotationAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     Vec3 PointAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;
-    Vec3 DirectionAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;
-    Quat RotationAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;
 
     Vec3 ClosestPoint(Vec3 world_point) const;
     float ClosestDistance(Vec3 world_point) const;

@@ -121,10 +121,6 @@ Quat VertexPath::RotationAt(float distance, PathEnd end) const {
 
 Vec3 VertexPath::PointAtFraction(float fraction, PathEnd end) const { return PointAt(fraction * Length(), end); }
 
-Vec3 VertexPath::DirectionAtFraction(float fraction, PathEnd end) const {
-    return DirectionAt(fraction * Length(), end);
-}
-
 Quat VertexPath::RotationAtFraction(float fraction, PathEnd end) const { return RotationAt(fraction * Length(), end); }
 
 float VertexPath::ClosestDistanceAndPoint(Vec3 point, Vec3& closest) const {

@@ -132,12 +132,6 @@ WheelCollider::~WheelCollider() { PhysicsWorld::RemoveWheel(*this); }
 void WheelCollider::OnEnable() { PhysicsWorld::AddWheel(*this); }
 void WheelCollider::OnDisable() { PhysicsWorld::RemoveWheel(*this); }
 
-Ref<Rigidbody> WheelCollider::AttachedRigidbody() const {
-    const WheelRecord* record = PhysicsWorld::WheelAt(slot_);
-    const BodyRecord* body = record ? PhysicsWorld::BodyAt(record->body) : nullptr;
-    return body ? body->rigidbody : object().GetInParents<Rigidbody>();
-}
-
 bool WheelCollider::IsGrounded() const {
     const btWheelInfo* info = InfoOf(*this);
     return info && info->m_raycastInfo.m_isInContact;

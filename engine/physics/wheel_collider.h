@@ -30,7 +30,6 @@ public:
     float brake_torque = 0;  // newton metres
     float steer_angle = 0;   // degrees about the body's up axis; positive turns right
 
-    Ref<Rigidbody> AttachedRigidbody() const;
     bool IsGrounded() const;
     float Rpm() const;  // turns per minute, positive rolling forward
     // Where to draw the wheel: its middle, turned by the steering and the rolling.

@@ -39,10 +39,6 @@ void UiGeometry::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Ve
     AddTriangle(first, first + 2, first + 3);
 }
 
-bool UiGeometry::IsEmpty() const {
-    return std::all_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.indices.empty(); });
-}
-
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
     color_ = color;

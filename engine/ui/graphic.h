@@ -32,7 +32,6 @@ public:
 
     std::vector<Part>& Parts() { return parts_; }
     const std::vector<Part>& Parts() const { return parts_; }
-    bool IsEmpty() const;
     void Clear() { parts_.clear(); }
 
 private:
