@@ -1,0 +1,260 @@
+#pragma once
+
+// The play-through's fixture: following the arrow, gathering, putting up buildings, going in and out of doors and
+// riding, as a child does them.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/scenes.h"
+#include "engine/ui/button.h"
+#include "game/core/player/player_controller.h"
+#include "game/minigames/fishing/fishing_activity.h"
+#include "game/world/building/building.h"
+#include "sdk/core/saved_data/saved_data.h"
+#include "tests/journeys/support/minigame_play.h"
+
+// Its own namespace: the spots of its buildings share names with the scene numbers.
+namespace tests::play_through {
+
+using Kestrune::SavedData;
+
+// Where the player's buildings go, on the grass across the river, with room for paths between them.
+constexpr Vec3 kGuestHouse{8, 0, -8};
+constexpr Vec3 kFishingHut{7, 0, -24};
+constexpr Vec3 kGarage{15, 0, -8};
+constexpr Vec3 kFuelStation{22, 0, -8};
+constexpr Vec3 kBathHouse{8, 0, 6};
+constexpr Vec3 kShop{16, 0, 6};
+// The captain's bank of the river, and the water before it.
+constexpr Vec3 kFishingBank{-2.6f, 0, -28};
+constexpr Vec3 kWater{0, 0.07f, -27};
+
+// A step's own failures end the journey there.
+#define DO(step) ASSERT_NO_FATAL_FAILURE(step)
+
+class PlayThroughJourney : public MiniGamePlay {
+protected:
+    static std::string Saved() { return SavedData::GetJSON("CurrentMission"); }
+    static std::string At(int mission, int objective) {
+        return R"({"currentMissionIndex":)" + std::to_string(mission) + R"(,"currentObjective":)" +
+               std::to_string(objective) + "}";
+    }
+    static bool CanWalk() {
+        return Player()->Get<game::PlayerController>()->playerState != game::PlayerController::PLAYER_STATE::CANT_WALK;
+    }
+    static bool Holding() {
+        const Ref<Object> player = Player();
+        const Ref<game::PlayerController> controller = player ? player->Get<game::PlayerController>() : nullptr;
+        return controller && controller->ReturnIfItemIsPicked();
+    }
+    // Waits for the arrow to show the thing named, or a part of it, and gives the thing.
+    Ref<Object> ArrowShowing(std::string_view name) {
+        const auto named = [&]() -> Ref<Object> {
+            for (Ref<Object> shown = ArrowTarget(); shown; shown = shown->Parent())
+                if (shown->name == name) return shown;
+            return {};
+        };
+        const bool shown = WaitUntil([&] { return static_cast<bool>(named()); }, 4);
+        EXPECT_TRUE(shown) << "the arrow for \"" << Objective() << "\" shows "
+                           << (ArrowTarget() ? ArrowTarget()->name : std::string("nothing")) << ", not " << name;
+        return named();
+    }
+    // Follows the arrow to the thing it shows and taps it.
+    void TapWhatTheArrowShows(std::string_view name, float height) {
+        const Ref<Object> target = ArrowShowing(name);
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(Approach(target, height)) << "could not reach " << target->name << " for \"" << Objective() << "\"";
+        TapWorld(*target, height);
+    }
+    void TalkToWhoTheArrowShows(std::string_view name, std::string_view first = {}) {
+        const Ref<Object> who = ArrowShowing(name);
+        ASSERT_TRUE(who);
+        TalkTo(who, first);
+    }
+
+    // Fells or digs up what the arrow shows, one after another, while the card asks for `what`; what the pockets
+    // already hold enough of is not asked for.
+    void Gather(std::string_view what, std::string_view source) {
+        const auto asking = [&] { return Objective().starts_with(what); };
+        if (!WaitUntil(asking, 1)) return;
+        for (int taken = 0; taken < 12 && asking(); ++taken) {
+            ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow for " << what;
+            const Ref<Object> target = ArrowTarget();
+            ASSERT_NE(target->name.find(source), std::string::npos) << "the arrow shows " << target->name;
+            ASSERT_TRUE(Approach(target, 0.8f))
+                << "could not reach " << target->name << " at " << target->Position().x << ", " << target->Position().z;
+            TapWorld(*target, 0.8f);
+            ASSERT_TRUE(WaitUntil([&] { return !target; }, 40)) << target->name << " was never felled or dug up";
+            Wait(3);  // the pieces fly to the counter one after another
+        }
+        EXPECT_FALSE(asking()) << "still asking for " << what;
+    }
+
+    static Ref<game::Building> Preview() {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->buildingState() == game::Building::BUILDING_STATE::PLANNING) return building;
+        }
+        return {};
+    }
+    static Ref<game::Building> Built(std::string_view name) {
+        for (const Ref<game::Building>& building : Scenes::FindAll<game::Building>()) {
+            if (building->object().name.starts_with(name)) return building;
+        }
+        return {};
+    }
+    // Across the row the guest house, the garage and the fuel station stand in, round its west end by the river:
+    // between them the walk finds no ground clear of their doors.
+    void RoundTheRow(Vec3 to) {
+        const Vec3 from = Player()->Position();
+        if (from.x < 2 || (to.z > kGuestHouse.z) == (from.z > kGuestHouse.z)) return;
+        const float south = kGuestHouse.z - 6.5f, north = kGuestHouse.z + 5;
+        for (const float z : from.z < kGuestHouse.z ? std::array{south, north} : std::array{north, south}) {
+            ASSERT_TRUE(WalkTo({4.5f, 0, z}, 1.5f)) << "could not walk round the row; in scene " << ActiveScene();
+        }
+    }
+    // Walks over to the building ground, opens the build table, picks the card, drags the building to `spot`, pays
+    // for it and waits for it to stand finished.
+    void PutUp(std::string_view card, std::string_view building, Vec3 spot, std::string_view place,
+               std::string_view wait, bool hammer_spotlit) {
+        if (hammer_spotlit) {
+            // The hammer glows under a spotlight, and nothing else can be tapped: it opens the table, which is
+            // closed again for the walk over.
+            DO(ExpectObjective("Tap the hammer"));
+            ASSERT_TRUE(Tap("BuildToggleButton"));
+            DO(ExpectObjective(place));
+            Wait(0.6);
+            ASSERT_TRUE(Tap("BuildTableClose"));
+            Wait(0.6);
+        }
+        DO(RoundTheRow(spot));
+        ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
+            << "could not walk to the building ground; in scene " << ActiveScene();
+        ASSERT_TRUE(Tap("BuildToggleButton"));
+        Wait(0.6);
+        DO(ExpectObjective(place));
+        ASSERT_TRUE(Tap(card));
+        ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
+        Wait(1);  // the camera draws back
+        // Dragged over the spot; where something already stands there, a little further along the ground.
+        const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
+        const auto free = [&] { return confirm && confirm->Get<Button>()->IsInteractable(); };
+        for (const Vec3& offset :
+             {Vec3{}, Vec3{0, 0, 6}, Vec3{7, 0, 0}, Vec3{0, 0, -6}, Vec3{7, 0, 6}, Vec3{-4, 0, 6}}) {
+            for (int drag = 0; drag < 3 && Distance(Preview()->object().Position(), spot + offset) > 1; ++drag) {
+                Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot + offset), 1);
+                WaitFrames(3);
+            }
+            if (free()) break;
+        }
+        ASSERT_TRUE(free()) << "every spot round " << spot.x << ", " << spot.z << " was refused";
+        ASSERT_TRUE(Tap("BuildConfirm"));
+        ASSERT_TRUE(WaitUntil([] { return !Preview(); }, 2));
+        DO(ExpectObjective(wait));
+        const Ref<game::Building> site = Built(building);
+        ASSERT_TRUE(site);
+        ASSERT_TRUE(WaitUntil([&] { return site->buildingState() == game::Building::BUILDING_STATE::BUILT; }, 90))
+            << building << " was never finished";
+    }
+
+    static Ref<game::FishingActivity> Fishing() { return Scenes::Find<game::FishingActivity>(); }
+
+    // Taps the inhabitant the arrow shows, who asks whether to play, and says yes.
+    void SayYesTo(std::string_view name) {
+        const Ref<Object> who = ArrowShowing(name);
+        ASSERT_TRUE(who);
+        ASSERT_TRUE(Approach(who, 0.6f)) << "could not get near " << name;
+        TapWorld(*who, 0.6f);
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "never got to talk to " << name;
+        // The question comes with the last line.
+        for (int line = 0; line < 4 && Talking() && !IsOnScreen("DialogYes"); ++line) {
+            Line();
+            if (IsOnScreen("DialogYes")) break;
+            ASSERT_TRUE(Tap("DialogNext"));
+            Wait(0.3);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << name << " asks nothing";
+        Wait(0.5);
+        ASSERT_TRUE(Tap("DialogYes"));
+    }
+
+    // Walks up to a door on the map and in, walks into the room a step and out again by its one door.
+    void InAndOut(const Ref<Object>& door, int room, std::string_view way_out = "ExitDoor") {
+        ASSERT_TRUE(door);
+        const std::string name = door->name;
+        // Out of sight, first to a few steps before it, clear of its reach: a walk up to the door itself can end in
+        // it. The doors on the map face south.
+        if (!InClearView(*door, 0)) {
+            DO(RoundTheRow(door->Position()));
+            ASSERT_TRUE(WalkTo(door->Position() + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << name;
+        }
+        // From a few steps before the door, and in.
+        for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
+            TapAt(ScreenOf(door->Position() + Vec3{0, 0, -3}));
+            Wait(2);
+            if (!door || ActiveScene() != kMainMap) break;
+            TapAt(ScreenOf(door->Position()));
+            (void)WaitUntil([&] { return ActiveScene() == room; }, 6);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == room && Player(); }, 20)) << name << " led nowhere";
+        Wait(1.5);
+        const Ref<Object> exit = Scenes::FindByName(way_out);
+        ASSERT_TRUE(exit) << "no " << way_out << " in " << room;
+        // A few steps into the room, away from the door.
+        TapAt(ScreenOf(exit->Position() + exit->Forward() * 3.5f));
+        Wait(2);
+        // On the floor just before it, where a finger finds the way out.
+        for (int tap = 0; tap < 3 && ActiveScene() == room; ++tap) {
+            TapAt(ScreenOf(exit->Position() + exit->Forward() * 0.4f));
+            (void)WaitUntil([] { return ActiveScene() == kMainMap; }, 6);
+        }
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "no way out of " << room;
+        Wait(1);
+    }
+    // Walks onto a place on the map that leads to a ride or a game, and home again by its town button.
+    void RideAndHome(Vec3 at, int scene) {
+        ASSERT_TRUE(WalkTo(at + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << at.x << ", " << at.z;
+        Wait(0.5);
+        TapAt(ScreenOf(at));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveScene() == scene; }, 15))
+            << "the way to scene " << scene << " leads nowhere";
+        Wait(3);
+        if (IsOnScreen("TownButton")) {
+            ASSERT_TRUE(Tap("TownButton"));
+            ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20))
+                << "no way home from " << scene;
+        } else {
+            DO(LeaveThroughThePausePanel());
+        }
+        Wait(1);
+    }
+    static Ref<Object> EntranceOf(std::string_view building) {
+        const Ref<game::Building> found = Built(building);
+        return found ? found->object().FindDescendant("Entrance") : Ref<Object>();
+    }
+
+    void HelloPebblebrook();
+    void APineconeForBram(bool relaunch_halfway);
+    void ChopChop();
+    void RockHunt();
+    void AHouseForGuests();
+    void HomeSweetHome();
+    void AFlowerForPip();
+    void ButterflyGarden();
+    void GoneFishing();
+    void FishForDinner();
+    void YummyDinner();
+    void TennisWithAce();
+    void AHutForGill();
+    void AGarageForZoom();
+    void RaceDay();
+    void FuelForTheCars();
+    void PeeksGiftBoxes();
+    void SplishSplash();
+    void AShopForBun();
+    void DressUpDay();
+    void RunRunRun();
+};
+
+}  // namespace tests::play_through
