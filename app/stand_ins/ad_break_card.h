@@ -22,7 +22,6 @@ public:
     engine::Ref<engine::Image> progress;
 
     void Skip();
-    float Elapsed() const { return elapsed; }
 
     // The card, in front of everything.
     static AdBreakCard& Build(float duration, std::function<void(bool)> on_closed);

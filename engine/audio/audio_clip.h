@@ -55,7 +55,6 @@ public:
     const Pcm& pcm() const;
     float Length() const;  // seconds; 0 until ready
     int Channels() const { return pcm().channels; }
-    int SampleRate() const { return pcm().sample_rate; }
     std::size_t FrameCount() const { return pcm().FrameCount(); }
 
     struct Key;  // lets only the factories construct

@@ -21,7 +21,6 @@ public:
     int PointCount() const { return static_cast<int>(points_.size()); }
     Vec3 Point(int index) const;  // wraps around
     void SetPoint(int index, Vec3 position);
-    static bool IsAnchor(int index) { return index % 3 == 0; }
     int AnchorCount() const;
     int SegmentCount() const;
 

@@ -36,7 +36,6 @@ public:
     CanvasMode Mode() const { return mode_; }
     int SortOrder() const;
     const ScreenCanvas& ScreenOptions() const { return screen_; }
-    const WorldCanvas& WorldOptions() const { return world_; }
     // Screen pixels per canvas unit; for a world canvas, world units per canvas unit.
     float ScaleFactor() const;
     // From canvas units to screen pixels, or to the world for a world canvas.

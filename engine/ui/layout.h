@@ -82,7 +82,6 @@ public:
 
     const LineLayoutOptions& Options() const { return options_; }
     LineLayout& SetOptions(const LineLayoutOptions& options);
-    bool IsHorizontal() const { return horizontal_; }
 
     LayoutSizes Measure(int axis) const override;
     void Arrange(int axis) override;

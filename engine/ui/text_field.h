@@ -39,7 +39,6 @@ public:
     static Ref<TextField> Focused();
     void Focus();
     void EndEdit();
-    int CaretCharacter() const { return caret_; }  // characters before the caret
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnDeselect() override;
