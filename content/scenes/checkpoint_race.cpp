@@ -7,7 +7,6 @@
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/screen.h"
-#include "content/models/pets.h"
 #include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
@@ -15,15 +14,11 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/paths/bezier_path.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
-#include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
@@ -43,9 +38,7 @@ using game::RaceManager;
 
 // More than the 21 a lap needs, about a dozen units apart.
 constexpr int kCheckpoints = 30;
-constexpr int kBotDrivers[] = {4, 9, 11};
 constexpr float kBotCaps[] = {13, 13.5f, 14};  // units a second; the player's is 12
-constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
 
 // The last checkpoint lies on the finish line, so that passing it ends a lap; the first lies a stretch beyond it,
 // ahead of the start grid.
@@ -61,20 +54,9 @@ Object& AddCheckpoints(Object& track) {
 }
 
 Ref<game::TrackCheckpoints> NewBot(int slot) {
-    const int bot = slot - 1;
-    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
-    kart.name = std::string("Bot") + kBotNames[bot];
-    const Ref<CarController> car = kart.Get<CarController>();
-    car->ai_controlled = true;
-    car->target_velocity = kBotCaps[bot];
-    if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
-        Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
-        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
-        car->char_head = &driver;
-    }
+    Object& kart = NewBotKart(slot, kBotCaps[slot - 1])->object();
     auto& tracker = kart.Add<game::TrackCheckpoints>();
     kart.Add<game::CarBot>();
-    kart.SetLayerRecursively(RaceCarLayer());
     return &tracker;
 }
 
@@ -186,13 +168,7 @@ void BuildCameras() {
 }
 
 void BuildCheckpointRace() {
-    RenderSettings::Current().fog.start = 90;
-    RenderSettings::Current().fog.end = 240;
-
-    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
-    Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
-    floor.layer = Layer("Walkable");
-    floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+    BuildRaceGround();
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
     Object& race = NewObject("RaceManager");

@@ -55,27 +55,13 @@ using game::CarModel;
 using game::NewRaceManager;
 using game::Prefab;
 
-// Pets at the bots' wheels, each its own.
-constexpr int kBotDrivers[] = {4, 9, 11};
 constexpr float kBotCaps[] = {10.5f, 11, 11.5f};  // units a second; the player's is 12
-constexpr const char* kBotNames[] = {"Rex", "Mimi", "Bolt"};
 
 Ref<CarController> NewBot(int slot) {
-    const int bot = slot - 1;
-    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
-    kart.name = std::string("Bot") + kBotNames[bot];
-    const Ref<CarController> car = kart.Get<CarController>();
-    car->ai_controlled = true;
+    const Ref<CarController> car = NewBotKart(slot, kBotCaps[slot - 1]);
     car->race_controls = true;
-    car->target_velocity = kBotCaps[bot];
-    car->race_guide = &NewGuide(kart.name, kart.Get<Rigidbody>());
-    if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
-        Object& driver = models::AddPet(*seat, kBotDrivers[bot]);
-        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
-        car->char_head = &driver;
-    }
-    kart.Add<game::CarBot>();
-    kart.SetLayerRecursively(RaceCarLayer());
+    car->race_guide = &NewGuide(car->object().name, car->object().Get<Rigidbody>());
+    car->object().Add<game::CarBot>();
     return car;
 }
 
@@ -206,13 +192,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
 }
 
 void BuildRaceMinigame() {
-    RenderSettings::Current().fog.start = 90;
-    RenderSettings::Current().fog.end = 240;
-
-    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
-    Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
-    floor.layer = Layer("Walkable");
-    floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+    BuildRaceGround();
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::RACE_MINIGAME;
     Object& race = NewObject("NewRaceManager");
@@ -270,6 +250,34 @@ namespace race {
 const Layer& RaceCarLayer() {
     static const Layer layer{"RaceCar"};
     return layer;
+}
+
+void BuildRaceGround() {
+    RenderSettings::Current().fog.start = 90;
+    RenderSettings::Current().fog.end = 240;
+    Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
+    Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
+    floor.layer = Layer("Walkable");
+    floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+}
+
+Ref<CarController> NewBotKart(int slot, float cap) {
+    // Pets at the bots' wheels, each its own.
+    constexpr int kDrivers[] = {4, 9, 11};
+    constexpr const char* kNames[] = {"Rex", "Mimi", "Bolt"};
+    const int bot = slot - 1;
+    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(slot) + Vec3{0, 0.2f, 0}, {});
+    kart.name = std::string("Bot") + kNames[bot];
+    const Ref<CarController> car = kart.Get<CarController>();
+    car->ai_controlled = true;
+    car->target_velocity = cap;
+    if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
+        Object& driver = models::AddPet(*seat, kDrivers[bot]);
+        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
+        car->char_head = &driver;
+    }
+    kart.SetLayerRecursively(RaceCarLayer());
+    return car;
 }
 
 // The guides stand apart from the cars, so that replacing the player's placeholder keeps its guide.

@@ -25,8 +25,9 @@ class Widget;
 }  // namespace kit
 
 namespace game {
+class CarController;
 class CarRaceGuide;
-}
+}  // namespace game
 
 namespace content::race {
 
@@ -53,6 +54,11 @@ engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_ra
 
 // The layer of the race cars, which pass through each other.
 const engine::Layer& RaceCarLayer();
+// The races' world: fog far out, the cars passing through each other and a flat ground under every track.
+void BuildRaceGround();
+// A bot's kart on grid slot `slot` (1 to 3) with a pet of its own at the wheel, driving at up to `cap` units a
+// second; the race adds the bot's rules.
+engine::Ref<game::CarController> NewBotKart(int slot, float cap);
 
 // A car's guide on a track path (the caller sets the path), named after the car.
 game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> body);
