@@ -253,7 +253,8 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             DrawUiMesh(*item.ui, camera.ViewProjection() * item.model);
             continue;
         }
-        gpu::Program& program = WorldProgram(WorldVariant(*item.material, shadow.on && item.receive_shadows));
+        const bool shaded = item.receive_shadows && shadow.CanShade(item.bounds);
+        gpu::Program& program = WorldProgram(WorldVariant(*item.material, shaded));
         if (&program != current) {
             SetSceneUniforms(program, camera, shadow);
             current = &program;

@@ -16,10 +16,16 @@ uniform vec3 u_bend_origin;
 uniform float u_time;
 uniform float u_wave_height;
 uniform float u_wave_speed;
+uniform vec3 u_to_sun;
 out vec3 v_world;
-out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+// Diffuse light is linear enough across a low-poly face to be worked out per vertex: the normal's up-ness and its
+// facing to the sun, for the front face (the back face's are their negatives).
+out vec2 v_light;
+#ifdef WATER
+out vec3 v_normal;
+#endif
 #ifdef SHADOWED
 out vec3 v_shadow;
 #endif
@@ -42,8 +48,12 @@ void main() {
 #endif
     float along = world.z - u_bend_origin.z;
     world.xyz += u_bend_amount * (along * along);
+    // Unclamped, so that a face across the sun's edge is clamped where each pixel lies.
+    v_light = vec2(normal.y, dot(normal, u_to_sun));
     v_world = world.xyz;
+#ifdef WATER
     v_normal = normal;
+#endif
     v_color = a_color;
     v_uv = a_uv;
     gl_Position = u_view_proj * world;
@@ -51,10 +61,13 @@ void main() {
 )";
 
 const char* const kWorldFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
 in vec4 v_color;
 in vec2 v_uv;
+in vec2 v_light;
+in vec3 v_world;
+#ifdef WATER
+in vec3 v_normal;
+#endif
 #ifdef SHADOWED
 in vec3 v_shadow;
 #endif
@@ -110,10 +123,9 @@ void main() {
 #endif
     vec3 rgb = base.rgb;
 #ifndef UNLIT
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 ambient = mix(u_ambient_ground, u_ambient_sky, n.y * 0.5 + 0.5);
-    float facing = max(dot(n, u_to_sun), 0.0);
+    float side = gl_FrontFacing ? 1.0 : -1.0;
+    vec3 ambient = mix(u_ambient_ground, u_ambient_sky, side * v_light.x * 0.5 + 0.5);
+    float facing = max(side * v_light.y, 0.0);
 #ifdef SHADOWED
     float lit = facing > 0.0 ? mix(1.0, SunVisibility(), u_shadow_strength) : 1.0;
 #else
@@ -125,6 +137,8 @@ void main() {
     rgb = mix(base.rgb * light, base.rgb, u_emission);
 #endif
 #ifdef WATER
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
     vec3 view = normalize(u_camera_pos - v_world);
     float glint = pow(max(dot(reflect(-u_to_sun, n), view), 0.0), 48.0);
     rgb += u_sun_color * glint * 0.6;

@@ -126,13 +126,40 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& l
     shadow.matrix = bias * light_view_proj;
     // Taps at most a texel from the middle keep the ramp smooth; the bilinear comparison adds the rest.
     shadow.radius = std::clamp(sun.shadow_softness - 1, 0.f, 1.f) / size_;
+    // The bilinear comparison reads a texel either side of each tap; one more for rounding.
+    shadow.reach = shadow.radius + 2.f / size_;
     return shadow;
+}
+
+namespace {
+
+Bounds InMap(const Mat4& matrix, const Bounds& world) {
+    Bounds box{Vec3{1e30f}, Vec3{-1e30f}};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? world.max.x : world.min.x, i & 2 ? world.max.y : world.min.y,
+                          i & 4 ? world.max.z : world.min.z};
+        box.Include(Vec3(matrix * Vec4(corner, 1)));
+    }
+    return box;
+}
+
+}  // namespace
+
+bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
+    if (!on) return false;
+    const Bounds box = InMap(matrix, world_bounds);
+    // The shader finds full light off the map's square and beyond its far side.
+    if (box.max.x <= 0 || box.min.x >= 1 || box.max.y <= 0 || box.min.y >= 1 || box.min.z >= 1) return false;
+    return std::any_of(casters.begin(), casters.end(), [&](const Bounds& caster) {
+        return caster.min.x < box.max.x + reach && caster.max.x > box.min.x - reach &&
+               caster.min.y < box.max.y + reach && caster.max.y > box.min.y - reach && caster.min.z < box.max.z;
+    });
 }
 
 ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
     Fit(size);
     Mat4 light_view_proj;
-    const ShadowLookup lookup = Aim(camera, lists, light_view_proj);
+    ShadowLookup lookup = Aim(camera, lists, light_view_proj);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
@@ -149,6 +176,7 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     const int model = program_.Location("u_model");
     for (const DrawItem& item : lists.casters) {
         if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
+        lookup.casters.push_back(InMap(lookup.matrix, item.bounds));
         // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
         if (item.material->double_sided) {
             glDisable(GL_CULL_FACE);

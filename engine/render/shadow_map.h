@@ -16,6 +16,13 @@ struct ShadowLookup {
     bool on = false;
     Mat4 matrix{1};    // world to shadow-map coordinates 0..1
     float radius = 0;  // of the filter, in map units
+    float reach = 0;   // how far from a texel the filter reads, in map units
+    // Where the drawn casters lie in map coordinates: x and y as drawn, z their nearest to the sun.
+    std::vector<Bounds> casters;
+
+    // Whether anything drawn into the map can darken what lies in these world bounds. The taps are left out of a
+    // draw that it cannot, as its every lookup would find open sky.
+    bool CanShade(const Bounds& world_bounds) const;
 };
 
 class ShadowMap {

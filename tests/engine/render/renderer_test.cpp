@@ -196,6 +196,15 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     EXPECT_LT(shade.g, lit.g * 0.8f);
     EXPECT_GT(shade.b / shade.g, lit.b / lit.g);  // bluer, not grey
     EXPECT_GT(Renderer::LastFrame().shadow_draws, 0);
+    // Tiles of their own: one where the shadow falls, beside the roof but not under it, one that no shadow reaches.
+    AddBox("Shaded tile", {2.2f, 0.05f, 0}, {0.4f, 0.1f, 0.4f}, grass);
+    AddBox("Lit tile", {-3, 0.05f, 0}, {0.4f, 0.1f, 0.4f}, grass);
+    image = Draw();
+    EXPECT_NEAR(ground_at(image, {2.2f, 0.1f, 0}).g, shade.g, 0.02f);
+    EXPECT_NEAR(ground_at(image, {-3, 0.1f, 0}).g, lit.g, 0.02f);
+    DestroyNow(Scenes::FindByName("Shaded tile"));
+    DestroyNow(Scenes::FindByName("Lit tile"));
+    image = Draw();
 
     // No acne: lit ground away from the roof is one even colour.
     float lowest = 1, highest = 0;
