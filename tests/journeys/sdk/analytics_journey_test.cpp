@@ -148,8 +148,8 @@ TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
     OpenThePicker({.server = server.base()});
     if (HasFatalFailure()) return;
     TapPresent("GINGER");
-    Wait(3.5);
-    ASSERT_EQ(SavedData::GetInt("GINGER_char_unlocked", 0), 1) << "the watched ad took no padlock off";
+    ASSERT_TRUE(WaitForThreads([] { return SavedData::GetInt("GINGER_char_unlocked", 0) == 1; }, 10))
+        << "the watched ad took no padlock off";
     ASSERT_TRUE(WaitForThreads([&] { return Accepted("ad_impression") && Accepted("ad_finished"); }));
     const auto records = server.AcceptedRecords();
     const engine::Json impression = records[IndexOf("ad_impression")]["ep"];

@@ -20,7 +20,8 @@ void GiftPickerJourney::OpenThePicker(app::Options options) {
     ASSERT_TRUE(Tap("StartButton"));
     ASSERT_TRUE(WaitUntil(
         [] { return Scenes::ActiveIndex() == kCharacterSelection && Scenes::FindByName("Gift_GINGER"); }, 10));
-    Wait(1);
+    // Every present shows a padlock until the presents have started and put away those of the free ones.
+    ASSERT_TRUE(WaitUntil([] { return !Padlocked("DARK"); }, 2));
     ASSERT_TRUE(WaitUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON); }, 5));
 }
 
