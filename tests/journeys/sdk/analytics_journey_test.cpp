@@ -150,6 +150,7 @@ TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
     TapPresent("GINGER");
     ASSERT_TRUE(WaitForThreads([] { return SavedData::GetInt("GINGER_char_unlocked", 0) == 1; }, 10))
         << "the watched ad took no padlock off";
+    EXPECT_EQ(Poofs(), 1) << "the reward came other than once";
     ASSERT_TRUE(WaitForThreads([&] { return Accepted("ad_impression") && Accepted("ad_finished"); }));
     const auto records = server.AcceptedRecords();
     const engine::Json impression = records[IndexOf("ad_impression")]["ep"];
