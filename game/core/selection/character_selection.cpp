@@ -34,6 +34,8 @@ void CharacterSelection::OnStart() {
 void CharacterSelection::OnUpdate() {
     if (!characterSelected_) {
         if (!m_camera || !engine::Input::PointerDown()) return;
+        // A tap on something drawn over the picker, such as an ad, is not meant for the present behind it.
+        if (!GameManager::CheckIfClickIsValid()) return;
         const engine::Ray ray = m_camera->ScreenPointToRay(engine::Input::PointerPosition());
         const engine::RaycastHit hit = engine::Physics::Raycast(ray, kTapReach);
         if (!hit) return;

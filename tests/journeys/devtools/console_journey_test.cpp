@@ -11,8 +11,7 @@
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/devtools/console/debug_console.h"
-#include "tests/journeys/support/journey.h"
-#include "tests/journeys/support/padlock_offer.h"
+#include "tests/journeys/support/gift_picker.h"
 #include "tests/sdk/devtools/snapshots/snapshot_server.h"
 
 namespace tests {
@@ -27,11 +26,12 @@ constexpr Vec2 kCorner{1240, 690};
 // Game seconds to wait for the loopback server, which answers in real time.
 constexpr double kNetwork = 600;
 
-class ConsoleJourney : public Journey {
+class ConsoleJourney : public GiftPickerJourney {
 protected:
-    void LaunchWithCode(std::string server = {}) {
-        Launch({.server = std::move(server), .console_digest = DebugConsole::ComputeHash(kCode)});
+    static app::Options WithCode(std::string server = {}) {
+        return {.server = std::move(server), .console_digest = DebugConsole::ComputeHash(kCode)};
     }
+    void LaunchWithCode(std::string server = {}) { Launch(WithCode(std::move(server))); }
 
     void EnterCode(const std::string& code) {
         for (int i = 0; i < 7; ++i) TapAt(kCorner);
@@ -156,8 +156,8 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
 // switches the publisher's network off in the Ads tab, whose rows were made before the switch, and the test network
 // serves the offers.
 TEST_F(ConsoleJourney, ShortenTimersRunsARewardedOfferThroughTheTestNetwork) {
-    LaunchWithCode();
-    PadlockOffer& offer = PadlockOffer::Place();
+    OpenThePicker(WithCode());
+    if (HasFatalFailure()) return;
     EnterCode(kCode);
     OpenTab("Ads");
     ASSERT_TRUE(WaitUntil([&] { return TextOf("SlotState") == "Loaded"; }));
@@ -176,15 +176,16 @@ TEST_F(ConsoleJourney, ShortenTimersRunsARewardedOfferThroughTheTestNetwork) {
 
     // The test network loads its slots in half a second.
     Wait(1);
-    ASSERT_TRUE(Tap("PadlockOffer"));
-    WaitFrames(8);
+    TapPresent("GINGER");
+    WaitFrames(6);
     EXPECT_TRUE(IsOnScreen("TestAd"));
     EXPECT_FALSE(IsOnScreen("AdBreak"));
     ASSERT_TRUE(Tap("Button-Completed"));
     WaitFrames(3);
     EXPECT_FALSE(IsOnScreen("TestAd"));
-    EXPECT_EQ(offer.unlocks, 1);
-    EXPECT_EQ(offer.answers, 1);
+    EXPECT_EQ(Kestrune::SavedData::GetInt("GINGER_char_unlocked", 0), 1) << "the watched ad took no padlock off";
+    EXPECT_TRUE(WaitUntil([] { return !Padlocked("GINGER"); }, 1.5)) << "the padlock stayed on";
+    EXPECT_EQ(Poofs(), 1) << "the reward came other than once";
 
     EnterCode(kCode);
     OpenTab("Stats");

@@ -4,11 +4,9 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
-#include "engine/render/camera.h"
 #include "sdk/ads/scheduler/ad_services.h"
-#include "sdk/core/entry/kestrune.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
+#include "tests/journeys/support/gift_picker.h"
 
 namespace tests {
 namespace {
@@ -17,42 +15,7 @@ using Kestrune::AdLocation;
 using Kestrune::AdServices;
 using Kestrune::SavedData;
 
-class GiftPickerAdJourney : public Journey {
-protected:
-    void OpenThePicker() {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-        WaitFrames(5);
-        ASSERT_TRUE(Tap("StartButton"));
-        ASSERT_TRUE(WaitUntil(
-            [] { return Scenes::ActiveIndex() == kCharacterSelection && Scenes::FindByName("Gift_GINGER"); }, 10));
-        Wait(1);
-        ASSERT_TRUE(WaitUntil([] { return AdServices::CanShowAd(AdLocation::KEYWORD_WATCH_AD_BUTTON); }, 5));
-    }
-    // The middle of the present, where a finger lands on it.
-    void TapPresent(std::string_view character) {
-        const Ref<Object> present = Scenes::FindByName("Gift_" + std::string(character));
-        ASSERT_TRUE(present) << character;
-        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(present->Position() + Vec3{0, 0.6f, 0});
-        TapAt({pixel.x, pixel.y});
-        WaitFrames(2);
-    }
-    static bool Padlocked(std::string_view character) {
-        const Ref<Object> present = Scenes::FindByName("Gift_" + std::string(character));
-        const Ref<Object> padlock = present ? present->FindDescendant("Padlock") : nullptr;
-        const Ref<Object> lock = padlock ? padlock->Find("Lock") : nullptr;
-        return lock && lock->IsActive();
-    }
-    static int Poofs() {
-        int poofs = 0;
-        for (const Ref<Object>& root : Scenes::Roots()) poofs += root->name.find("LockPoof") != std::string::npos;
-        return poofs;
-    }
-    static bool OverlayShown() {
-        const auto overlay = Kestrune::Kestrune::adOverlay();
-        return overlay && overlay->IsActive();
-    }
-};
+class GiftPickerAdJourney : public GiftPickerJourney {};
 
 TEST_F(GiftPickerAdJourney, AWatchedAdTakesThePadlockOffOnceWithTheSoundOffMeanwhile) {
     OpenThePicker();

@@ -5,8 +5,7 @@
 #include "app/stand_ins/analytics_services.h"
 #include "sdk/analytics/quorlet/quorlet_wrapper.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/journeys/support/journey.h"
-#include "tests/journeys/support/padlock_offer.h"
+#include "tests/journeys/support/gift_picker.h"
 #include "tests/support/analytics_server.h"
 
 namespace tests {
@@ -14,7 +13,7 @@ namespace {
 
 using Kestrune::SavedData;
 
-class AnalyticsJourney : public Journey {
+class AnalyticsJourney : public GiftPickerJourney {
 protected:
     AnalyticsJourney() {
         engine::Json config = server.StandardConfig();
@@ -146,12 +145,12 @@ TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAn
 }
 
 TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
-    LaunchWithServer();
-    ASSERT_TRUE(WaitForThreads([&] { return Accepted("app_open"); }));
-    PadlockOffer& offer = PadlockOffer::Place();
-    ASSERT_TRUE(Tap(PadlockOffer::kName));
-    Wait(3.5);
-    ASSERT_EQ(offer.unlocks, 1);
+    OpenThePicker({.server = server.base()});
+    if (HasFatalFailure()) return;
+    TapPresent("GINGER");
+    ASSERT_TRUE(WaitForThreads([] { return SavedData::GetInt("GINGER_char_unlocked", 0) == 1; }, 10))
+        << "the watched ad took no padlock off";
+    EXPECT_EQ(Poofs(), 1) << "the reward came other than once";
     ASSERT_TRUE(WaitForThreads([&] { return Accepted("ad_impression") && Accepted("ad_finished"); }));
     const auto records = server.AcceptedRecords();
     const engine::Json impression = records[IndexOf("ad_impression")]["ep"];
