@@ -31,6 +31,8 @@
 #include "engine/ui/ui_events.h"
 #include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/selection/char_selectable.h"
+#include "game/minigames/gift_box/zum_gift_box.h"
 #include "game/world/home/clickable_object.h"
 #include "game/world/objects/interactable_object.h"
 #include "tools/common/offscreen.h"
@@ -134,16 +136,22 @@ void AddWorldTarget(const Camera& camera, const Object& target, std::vector<Vec2
     }
 }
 
+template <class Tappable>
+void AddWorldTargets(const Camera& camera, std::vector<Vec2>& found) {
+    for (const Ref<Tappable>& tappable : Scenes::FindAll<Tappable>()) {
+        if (tappable->IsEnabled()) AddWorldTarget(camera, tappable->object(), found);
+    }
+}
+
 std::vector<Vec2> TappableInWorld() {
     std::vector<Vec2> found;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return found;
-    for (const Ref<game::InteractableObject>& interactable : Scenes::FindAll<game::InteractableObject>()) {
-        if (interactable->IsEnabled()) AddWorldTarget(*camera, interactable->object(), found);
-    }
-    for (const Ref<game::ClickableObject>& clickable : Scenes::FindAll<game::ClickableObject>()) {
-        if (clickable->IsEnabled()) AddWorldTarget(*camera, clickable->object(), found);
-    }
+    AddWorldTargets<game::InteractableObject>(*camera, found);
+    AddWorldTargets<game::ClickableObject>(*camera, found);
+    // The gift picker's presents and the gift game's boxes answer taps of their own.
+    AddWorldTargets<game::CharSelectable>(*camera, found);
+    AddWorldTargets<game::ZumGiftBox>(*camera, found);
     return found;
 }
 
