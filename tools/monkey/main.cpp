@@ -211,9 +211,10 @@ private:
         app::Options options;
         options.data_dir = data_.path().string();
         Screen::Resize(1280, 720);
+        // A relaunch opens as the game does, from its first scene, and resumes from the save.
         app::StartGame(options, {.seed = settings_.seed + static_cast<std::uint64_t>(launches_),
                                  .wall_start = sys_days{2026y / June / 20} + 10h,
-                                 .first_scene = settings_.scene});
+                                 .first_scene = launches_ == 0 ? settings_.scene : -2});
         if (launches_ == 0) LeaveOffIn(settings_.scene);
         ++launches_;
     }
