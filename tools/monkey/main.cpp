@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -220,11 +221,14 @@ private:
     }
 
     // A fresh install resumes where the player left off, which is the car chooser; a chosen room is played as if
-    // the player had left off there.
+    // the player had left off there. Activities and pickers are never where one left off: the town led to them.
     static void LeaveOffIn(int index) {
-        const auto scene = EnumFromInt<game::SceneList::SCENE_INDEX>(index);
+        using Scene = game::SceneList::SCENE_INDEX;
+        const auto scene = EnumFromInt<Scene>(index);
         if (!scene) return;
-        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = *scene});
+        const std::vector<Scene>& passing = game::SceneList::ReturnScenesWhereNotToInterrupt();
+        const bool kept = std::find(passing.begin(), passing.end(), *scene) == passing.end();
+        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = kept ? *scene : Scene::MAIN_MAP});
         Scenes::Load(index);
     }
 
