@@ -404,6 +404,34 @@ kit::GraphBuilder PlayerGraph() {
             .When("Sit", "Idle", {Condition::Trigger("Interrupt")}, 0.2f)
             .When("Sit", "JumpStart", {Condition::Trigger("JumpStart")}, 0.05f);
     }
+    {
+        // Astride the jet ski or the pony, hands on the bars, leaning into the turn that "Angle" gives (above 0 to
+        // the left); "QuickJump" gets off.
+        graph.Trigger("SitOnBike").Float("Angle");
+        const auto ride = [](const char* name, float lean) {
+            kit::ClipBuilder clip(name, 1.2f);
+            clip.Loop()
+                .Move("Body", {{0, rig::kBody + Vec3{0, -0.12f, 0}},
+                               {0.6f, rig::kBody + Vec3{0, -0.1f, 0}},
+                               {1.2f, rig::kBody + Vec3{0, -0.12f, 0}}})
+                .Rotate("Body", {{0, {8, 0, lean}}})
+                .Rotate("Body/ArmL", {{0, {70, 0, 8}}})
+                .Rotate("Body/ArmR", {{0, {70, 0, -8}}});
+            KeyLeg(clip, "L", {{0, {80, 0, 12}}});
+            KeyLeg(clip, "R", {{0, {80, 0, -12}}});
+            return clip.Build();
+        };
+        base.State("SitOnBike", ride("SitOnBike", 0))
+            .State("RideLeanLeft", ride("RideLeanLeft", -14))
+            .State("RideLeanRight", ride("RideLeanRight", 14))
+            .FromAny("SitOnBike", {Condition::Trigger("SitOnBike")}, 0.1f)
+            .When("SitOnBike", "RideLeanLeft", {Condition::Greater("Angle", 0.3f)}, 0.25f)
+            .When("SitOnBike", "RideLeanRight", {Condition::Less("Angle", -0.3f)}, 0.25f)
+            .When("RideLeanLeft", "SitOnBike", {Condition::Less("Angle", 0.2f)}, 0.25f)
+            .When("RideLeanRight", "SitOnBike", {Condition::Greater("Angle", -0.2f)}, 0.25f);
+        for (const char* state : {"SitOnBike", "RideLeanLeft", "RideLeanRight"})
+            base.When(state, "Idle", {Condition::Trigger("Interrupt")}, 0.2f);
+    }
     // Carrying: "Pickup" bends down and lifts; the item is held in front until thrown or dropped.
     base.State("Pickup", Move("Pickup", 0.5f)
                              .Rotate("Body", {{0, kRest}, {0.2f, {25, 0, 0}}, {0.5f, kRest}})

@@ -75,9 +75,10 @@ engine::Animator& AddFlash(Object& overlay, game::PhotoMode& photo) {
     image.SetRaycastTarget(false);
     GraphBuilder graph;
     graph.Trigger("Snap");
-    const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}});
+    constexpr int kImage = 1;  // after the rectangle among what animates
+    const kit::ClipRef rest = ClipBuilder("Rest", 0.5f).Property("", "color.a", {{0, 0}}, kImage);
     const kit::ClipRef snap = ClipBuilder("Snap", 0.45f)
-                                  .Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}})
+                                  .Property("", "color.a", {{0, 0.95f}, {0.08f, 0.9f}, {0.45f, 0}}, kImage)
                                   .Event(0.02f, "SwingSound")
                                   .Event(0.42f, "TurnCaptureBackOn");
     flash.Add<FlashEvents>().photo = photo;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,8 @@
 #include "engine/ui/ui_events.h"
 #include "game/core/manager/scene_list.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/selection/char_selectable.h"
+#include "game/minigames/gift_box/zum_gift_box.h"
 #include "game/world/home/clickable_object.h"
 #include "game/world/objects/interactable_object.h"
 #include "tools/common/offscreen.h"
@@ -134,16 +137,22 @@ void AddWorldTarget(const Camera& camera, const Object& target, std::vector<Vec2
     }
 }
 
+template <class Tappable>
+void AddWorldTargets(const Camera& camera, std::vector<Vec2>& found) {
+    for (const Ref<Tappable>& tappable : Scenes::FindAll<Tappable>()) {
+        if (tappable->IsEnabled()) AddWorldTarget(camera, tappable->object(), found);
+    }
+}
+
 std::vector<Vec2> TappableInWorld() {
     std::vector<Vec2> found;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return found;
-    for (const Ref<game::InteractableObject>& interactable : Scenes::FindAll<game::InteractableObject>()) {
-        if (interactable->IsEnabled()) AddWorldTarget(*camera, interactable->object(), found);
-    }
-    for (const Ref<game::ClickableObject>& clickable : Scenes::FindAll<game::ClickableObject>()) {
-        if (clickable->IsEnabled()) AddWorldTarget(*camera, clickable->object(), found);
-    }
+    AddWorldTargets<game::InteractableObject>(*camera, found);
+    AddWorldTargets<game::ClickableObject>(*camera, found);
+    // The gift picker's presents and the gift game's boxes answer taps of their own.
+    AddWorldTargets<game::CharSelectable>(*camera, found);
+    AddWorldTargets<game::ZumGiftBox>(*camera, found);
     return found;
 }
 
@@ -203,19 +212,23 @@ private:
         app::Options options;
         options.data_dir = data_.path().string();
         Screen::Resize(1280, 720);
+        // A relaunch opens as the game does, from its first scene, and resumes from the save.
         app::StartGame(options, {.seed = settings_.seed + static_cast<std::uint64_t>(launches_),
                                  .wall_start = sys_days{2026y / June / 20} + 10h,
-                                 .first_scene = settings_.scene});
+                                 .first_scene = launches_ == 0 ? settings_.scene : -2});
         if (launches_ == 0) LeaveOffIn(settings_.scene);
         ++launches_;
     }
 
     // A fresh install resumes where the player left off, which is the car chooser; a chosen room is played as if
-    // the player had left off there.
+    // the player had left off there. Activities and pickers are never where one left off: the town led to them.
     static void LeaveOffIn(int index) {
-        const auto scene = EnumFromInt<game::SceneList::SCENE_INDEX>(index);
+        using Scene = game::SceneList::SCENE_INDEX;
+        const auto scene = EnumFromInt<Scene>(index);
         if (!scene) return;
-        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = *scene});
+        const std::vector<Scene>& passing = game::SceneList::ReturnScenesWhereNotToInterrupt();
+        const bool kept = std::find(passing.begin(), passing.end(), *scene) == passing.end();
+        game::SceneList::SetSceneData({.isSet = true, .lastSceneIndex = kept ? *scene : Scene::MAIN_MAP});
         Scenes::Load(index);
     }
 

@@ -112,6 +112,26 @@ TEST_F(CharactersTest, CarriesThenWalksWithTheItemUntilThrownOrDropped) {
     ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "Idle"; }, 2));
 }
 
+// The jet ski and the pony seat their rider, who leans into the turns the mount steers and jumps off at the end.
+TEST_F(CharactersTest, RidesSeatedLeansIntoTurnsAndJumpsOff) {
+    Object& character = NewObject("Character");
+    AddPlayerCharacter(character, 2);
+    Animator& animator = *character.Get<Animator>();
+    const Object& body = *character.Find("Body");
+    RunFrames(2);
+    animator.SetTrigger("SitOnBike");
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "SitOnBike"; }, 0.5));
+    RunSeconds(0.3);
+    EXPECT_LT(body.LocalPosition().y, rig::kBody.y - 0.08f) << "the rider stands on the seat";
+    for (const auto& [angle, state] : {std::pair{1.f, "RideLeanLeft"}, {-1.f, "RideLeanRight"}, {0.f, "SitOnBike"}}) {
+        animator.SetFloat("Angle", angle);
+        EXPECT_TRUE(RunUntil([&] { return animator.CurrentState() == state; }, 0.5)) << angle;
+    }
+    animator.SetTrigger("QuickJump");
+    EXPECT_TRUE(RunUntil([&] { return animator.CurrentState() == "Idle"; }, 2));
+    EXPECT_FALSE(log.Has("has no")) << "the mounts drive a parameter the rider lacks";
+}
+
 // The podium and the gift box carry a character through the air: it hangs until told it has landed, then squashes.
 TEST_F(CharactersTest, JumpHangsInTheAirAndSquashesOnLanding) {
     Object& character = NewObject("Character");

@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "game/world/photo/photo_mode.h"
 #include "tests/journeys/support/journey.h"
 
@@ -64,7 +65,13 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Scenes::FindByName("Shutter")); }, 3))
             << "the shutter did not come back";
         ASSERT_TRUE(Tap("Shutter"));
-        Wait(0.8);  // the flash
+        EXPECT_TRUE(WaitUntil([] { return FlashAlpha() > 0.5f; }, 0.3)) << "the view did not flash";
+        Wait(0.8);  // the flash fades
+    }
+    static float FlashAlpha() {
+        const Ref<Object> flash = Scenes::FindByName("Flash");
+        const Ref<engine::Image> image = flash ? flash->Get<engine::Image>() : nullptr;
+        return image ? image->GetColor().a : 0;
     }
     static engine::Bitmap Photo(int slot) {
         const std::optional<engine::Bitmap> photo = engine::LoadImageFile(PhotoFile(slot));

@@ -62,6 +62,9 @@ const Damage kDamages[] = {
      R"({"currentColor":99,"currentWheels":-8,"current_car_model":70,"cars_unlocked":[70],"cars_level_unlocked":[]})",
      true, 3},
     {"CarsNotARecord", "CarCustomization", "7", true, 3},
+    {"CarFarAway", "CarXPos", "1e30", false, 13},
+    {"PonyNotARecord", "PonyData", "[", true, 13},
+    {"PonyFarAway", "PonyData", R"({"xPos":1e30,"zPos":-1e30})", true, 13},
     {"FurnitureNotARecord", "FurnitureData", "not json", true, 7},
     {"CharacterNameUnknown", "CharcaterName", "NOBODY", false, 13},
     {"RaceStepOutOfRange", "CurrentPlaceRace", "40", false, 4},
@@ -109,6 +112,8 @@ TEST_P(DamagedSaveJourney, TheGameStillOpensOnAPlayableScene) {
         SavedData::SetJSON(damage.key, damage.value);
     } else if (const auto number = engine::ParseInt(damage.value)) {
         SavedData::SetInt(damage.key, *number);
+    } else if (const auto real = engine::ParseDouble(damage.value)) {
+        SavedData::SetDouble(damage.key, *real);
     } else {
         SavedData::SetString(damage.key, damage.value);
     }
