@@ -85,23 +85,36 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     auto& screen = holder.Add<game::SelectionScreenManager>();
     screen.char_models_cont = &models;
 
-    // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest.
+    // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest. A long list takes
+    // two rows rather than cells too small for a small finger.
     constexpr float kSideMargin = 40;
+    constexpr float kLargest = 112;
+    constexpr float kSmallest = 100;
+    constexpr float kGap = 14;
     const float tray_width = game_ui::kNarrowestWidth - 2 * kSideMargin - buttons.right_margin;
-    Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, 140}},
-                                  kCream.WithAlpha(0.9f));
+    const int count = static_cast<int>(entries.size());
+    const auto cell_size = [&](int per_row) { return std::min(kLargest, (tray_width - 20) / per_row - kGap); };
+    const int rows = count > 1 && cell_size(count) < kSmallest ? 2 : 1;
+    const int per_row = (std::max(count, 1) + rows - 1) / rows;
+    const float size = cell_size(per_row);
+    const float tray_height = rows * size + (rows - 1) * kGap + 28;
+    Object& tray =
+        game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, tray_height}},
+                       kCream.WithAlpha(0.9f));
     tray.Get<RectTransform>()
         ->SetAnchors({0, 0}, {1, 0})
-        .SetSizeDelta({-(2 * kSideMargin + buttons.right_margin), 140});
+        .SetSizeDelta({-(2 * kSideMargin + buttons.right_margin), tray_height});
     Object& cells = tray.AddChild("Cells");
     cells.Add<RectTransform>().Stretch(10);
     screen.cells_cont = &cells;
-    const int count = static_cast<int>(entries.size());
-    const float size = std::min(112.f, (tray_width - 20) / std::max(count, 1) - 14);
     for (int i = 0; i < count; ++i) {
         const ListEntry& entry = entries[static_cast<std::size_t>(i)];
-        const float x = (i + 0.5f) / count;
-        const game_ui::Place place{{x, 0.5f}, {}, {size, size}};
+        // Rows fill from the top; a shorter last row sits in the middle.
+        const int row = i / per_row;
+        const int in_row = std::min(per_row, count - row * per_row);
+        const float x = (i % per_row + 0.5f + (per_row - in_row) / 2.f) / per_row;
+        const float y = ((rows - 1) / 2.f - row) * (size + kGap);
+        const game_ui::Place place{{x, 0.5f}, {0, y}, {size, size}};
         Button& button = game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon);
         Object& cell_object = button.object();
         auto& cell = cell_object.Add<game::CharCell>();
@@ -133,7 +146,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
 
     if (buttons.play) {
         Button& play = game_ui::RoundButton(canvas, "PlayButton",
-                                            {{1, 0}, {-110 - buttons.right_margin, 250}, {170, 120}}, kLeaf, "▶", 64);
+                                            {{1, 0}, {-110 - buttons.right_margin, tray_height + 110}, {170, 120}},
+                                            kLeaf, "▶", 64);
         play.on_click.Bind(screen, [&screen] { screen.CloseScene(false); });
         screen.play_btn = &play;
         play.object().SetActive(false);
