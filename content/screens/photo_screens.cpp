@@ -148,8 +148,9 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         album.m_photosButtons.push_back(&button);
     }
     album.m_closeButton = &game_ui::RoundButton(body, "AlbumClose", {{1, 1}, {-10, -10}, {96, 96}}, kBerry, "✖", 44);
+    // In the album's own corner: beside it, it would lie over the last row at 4:3.
     album.m_backToPhotoModeButton =
-        &game_ui::RoundButton(root, "BackToCamera", {{0, 0}, {100, 100}, {140, 120}}, kSea, "📷", 56);
+        &game_ui::RoundButton(body, "BackToCamera", {{0, 1}, {10, -10}, {96, 96}}, kSea, "📷", 44);
 
     Object& enlargement = root.AddChild("Enlargement");
     enlargement.Add<RectTransform>().Stretch();
@@ -307,7 +308,6 @@ const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
                                              root.Find("AlbumPanel")->SetActive(false);
                                              root.Find("Enlargement")->SetActive(false);
                                              root.Find("CloseBigPhoto")->SetActive(false);
-                                             root.Find("BackToCamera")->SetActive(false);
                                              engine::NewObject("OpenPhotoMode").Add<OpenPhotoMode>();
                                          }};
 
