@@ -303,9 +303,10 @@ void BuildGiftPicker(Object& canvas) {
     picker.m_selectionParticle = &sparkle;
 
     Object& prompt = canvas.AddChild("Prompt");
-    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -58}, {760, 100});
-    game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {640, 96}}, game_ui::colors::kCream);
-    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 48);
+    // Slim and high, so that the back row's pointing hands stand clear below it.
+    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -48}, {760, 84});
+    game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {620, 80}}, game_ui::colors::kCream);
+    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 42);
     picker.m_text = &prompt;
     prompt_keeper.prompt = &prompt;
 }

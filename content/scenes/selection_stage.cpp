@@ -37,23 +37,24 @@ void BuildStage(Color floor, Color wall) {
     kit::Model stage("Stage", 41);
     stage.ground_darkening = 0.2f;
     kit::PartBuilder& base = stage.Part("Floor");
-    base.Ellipsoid({10, 0.12f, 10}, 32).At({0, -0.1f, 0}).Color(floor);
+    // Wide enough that neither the floor's edge nor the backdrop's end shows at 21:9.
+    base.Ellipsoid({18, 0.12f, 12}, 40).At({0, -0.1f, 0}).Color(floor);
     base.Ellipsoid({2.2f, 0.18f, 2.2f}, 24).At({0, -0.05f, 0}).Color(p::Lighten(floor, 0.25f));  // the turntable
     for (int i = 0; i < 16; ++i) {
         const float a = i * 22.5f * 3.14159f / 180;
         base.Ball(0.09f, 6).At({std::sin(a) * 2.25f, 0.1f, std::cos(a) * 2.25f}).Color(i % 2 ? p::kYellow : p::kPink);
     }
     kit::PartBuilder& back = stage.Part("Backdrop");
-    back.Box({22, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
-    for (int i = 0; i < 9; ++i) {
-        const float x = -8 + i * 2;
+    back.Box({40, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
+    for (int i = 0; i < 17; ++i) {
+        const float x = -16 + i * 2;
         back.Ball(0.5f, 10)
             .At({x, 6.8f + (i % 2) * 0.4f, 5.7f})
             .Color(i % 3 == 0   ? p::kYellow
                    : i % 3 == 1 ? p::kCream
                                 : p::kPink);
     }
-    back.Box({22, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
+    back.Box({40, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
     Object& root = NewObject("Stage");
     kit::AddModel(root, stage, true);
 
