@@ -319,7 +319,7 @@ public:
     Vec3 page_from, page_at;
 
 private:
-    static constexpr Vec3 kLowerBy{0, 0.65f, 0};
+    static constexpr Vec3 kLowerBy{0, 0.75f, 0};
     static constexpr Vec3 kBackBy{0, 0, -0.6f};
     void OnUpdate() override {
         const float target = tray && tray->IsActive() ? 1.f : 0.f;

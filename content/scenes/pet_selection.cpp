@@ -29,7 +29,7 @@ constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false,
 void BuildPetPicker() {
     stage::BuildStage(p::kLeafLight, p::kWallPink);
     // Aimed low, so that the pet stands clear above the two rows of cells.
-    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, 0, 0}, 30);
+    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.12f, 0}, 30);
     Object& pets = NewObject("PetModels");
     std::vector<stage::ListEntry> entries;
     for (int type = 1; type <= models::kPetCount; ++type) {

@@ -97,7 +97,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     const auto cell_size = [&](int per_row) { return std::min(kLargest, (tray_width - 20) / per_row - kGap); };
     const int rows = count > 1 && cell_size(count) < kSmallest ? 2 : 1;
     const int per_row = (std::max(count, 1) + rows - 1) / rows;
-    const float size = cell_size(per_row);
+    // Two rows keep to the smallest size, to leave the most of the stage seen above them.
+    const float size = rows > 1 ? kSmallest : cell_size(per_row);
     const float tray_height = rows * size + (rows - 1) * kGap + 28;
     Object& tray =
         game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, tray_height}},
