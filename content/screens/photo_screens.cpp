@@ -182,6 +182,15 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     (void)screen;
 }
 
+// The last photo's picture stays hidden, showing the empty frame's picture beneath, until there is a photo: a picture
+// without one would be a blank white card.
+class ShownOnceTaken final : public engine::Component {
+    void OnLateUpdate() override {
+        const auto picture = object().Get<engine::RawImage>();
+        if (picture) picture->SetEnabled(picture->GetTexture() != nullptr);
+    }
+};
+
 }  // namespace
 
 Object& BuildPhotoMode() {
@@ -219,9 +228,11 @@ Object& BuildPhotoMode() {
         &game_ui::RoundButton(overlay, "TurnCamera", {{0, 0}, {260, 100}, {120, 110}}, kPlum, "🔄", 52);
     photo.m_zoomSlider = &AddZoomSlider(overlay);
     Object& preview_frame = game_ui::Panel(overlay, "LastPhotoFrame", {{0, 1}, {130, -100}, {200, 130}}, kCream);
+    game_ui::Label(preview_frame, "🖼️", 64).SetRaycastTarget(false);
     Object& preview = preview_frame.AddChild("LastPhoto");
     preview.Add<RectTransform>().Stretch(8);
     photo.m_photoTakenImage = &preview.Add<engine::RawImage>();
+    preview.Add<ShownOnceTaken>();
     photo.m_ImageTakenPlaceholder = &preview_frame;
     photo.m_blitzAnimator = &AddFlash(overlay, photo);
     photo.m_panel = &overlay;
