@@ -43,27 +43,6 @@ public:
     }
 };
 
-// The portrait camera's picture grows with the window's height, so the head in it is scaled along, about the point
-// at the picture's middle, to fill the frame as it does at 720 rows whatever the window.
-class PortraitFit final : public Component {
-    static constexpr float kFramedSize = 720 / 2000.f;
-    static constexpr float kBelowMiddle = 0.9f;  // where the bar puts the head's copy
-
-    // Late, and as the bar shows, so that even its first frame is drawn fitted.
-    void OnEnable() override { Fit(); }
-    void OnLateUpdate() override { Fit(); }
-    void Fit() {
-        const Ref<Camera> camera = object().Get<Camera>();
-        if (!camera || camera->orthographic_size <= 0) return;
-        const float scale = camera->orthographic_size / kFramedSize;
-        for (int i = 0; i < object().ChildCount(); ++i) {
-            Object& head = object().Child(i);
-            head.SetLocalScale(Vec3(scale));
-            head.SetLocalPosition({0, -kBelowMiddle * scale, head.LocalPosition().z});
-        }
-    }
-};
-
 GraphRef EmoteGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder builder;
@@ -156,7 +135,6 @@ void BuildBar(Object& root, bool player) {
     camera.culling_mask = PlayerHealth::PortraitLayer();
     camera.depth = -5;
     bar.m_characterRenderer = &camera;
-    eye.Add<PortraitFit>();
 }
 
 void BuildManager(Object& root) {
