@@ -53,6 +53,32 @@ std::shared_ptr<const engine::Sprite> WheelIcon(int style) {
     });
 }
 
+// A tin brimming with paint, a drip down its side and a brush stood in it: the paint tab's picture.
+const kit::Model& PaintPot() {
+    static const kit::Model model = [] {
+        kit::Model m("PaintPot", 86);
+        kit::PartBuilder& pot = m.Part("Pot");
+        const Vec2 tin[] = {{0, 0}, {0.42f, 0}, {0.42f, 0.02f}, {0.44f, 0.7f}, {0.4f, 0.72f}, {0, 0.72f}};
+        pot.Lathe(tin, 18).At({0, 0, 0}).Color(p::kStone);
+        pot.Torus(0.44f, 0.04f, 18, 6).At({0, 0.7f, 0}).Color(p::kStoneDark);
+        pot.Lathe(std::array<Vec2, 4>{{{0, 0}, {0.445f, 0}, {0.445f, 0.3f}, {0, 0.3f}}}, 18)
+            .At({0, 0.18f, 0})
+            .Color(p::kBlue);
+        pot.Ellipsoid({0.4f, 0.05f, 0.4f}, 16).At({0, 0.71f, 0}).Color(p::kRed);
+        for (const float a : {-0.5f, 0.2f, 0.9f}) {
+            pot.Capsule(0.05f, 0.16f + a * 0.1f)
+                .At({std::sin(a) * 0.44f, 0.56f - a * 0.06f, -std::cos(a) * 0.44f})
+                .Color(p::kRed);
+        }
+        kit::PartBuilder& brush = m.Part("Brush");
+        // Standing in the paint, leant towards the viewer's right.
+        brush.Capsule(0.05f, 0.85f).Turn({0, 0, -18}).At({0.05f, 0.45f, 0}).Color(p::kYellow);
+        brush.Box({0.15f, 0.14f, 0.09f}, 0.03f).Turn({0, 0, -18}).At({0.15f, 0.76f, 0}).Color(p::kStoneDark);
+        return m;
+    }();
+    return model;
+}
+
 Object& Tick(Object& parent) {
     Object& tick = parent.AddChild("Tick");
     tick.Add<RectTransform>().Place({1, 1}, {-6, -6}, {40, 40});
@@ -112,12 +138,13 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
     garage.m_carsGrid = cars_grid;
 
     // Stacked up from the tray, so that at 21:9, the shortest screen, they still end below the back button.
-    const auto tab = [&canvas](const char* name, int row, const char* label) {
-        return &game_ui::RoundButton(canvas, name, {{0, 0}, {80, 228 + 82.f * row}, {116, 76}}, kSun, label, 44);
+    const auto tab = [&canvas](const char* name, int row, const std::shared_ptr<const engine::Sprite>& icon) {
+        return &game_ui::IconButton(canvas, name, {{0, 0}, {80, 228 + 82.f * row}, {116, 76}}, kSun, icon);
     };
-    if (cars_grid) garage.m_carsToggle = tab("CarsTab", 2, "🚗");
-    garage.m_colorToggle = tab("PaintTab", 1, "🎨");
-    garage.m_wheelsToggle = tab("WheelsTab", 0, "🛞");
+    if (cars_grid)
+        garage.m_carsToggle = tab("CarsTab", 2, ModelIcon(std::string("car ") + models::kCarNames[0], models::Car(0)));
+    garage.m_colorToggle = tab("PaintTab", 1, ModelIcon("paint pot", PaintPot()));
+    garage.m_wheelsToggle = tab("WheelsTab", 0, WheelIcon(0));
     return garage;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -216,7 +217,24 @@ private:
     }
 };
 
-game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height) {
+// A present's pointing hand would loom at the edge of the close-up on the friend chosen, so all of them go with the
+// choice. Each stands in a holder of its own: its lock shows the hand again when left alone, which a hidden holder
+// overrules.
+class HintsUntilChosen : public Component {
+public:
+    Ref<game::CharacterSelection> picker;
+    std::vector<Ref<Object>> holders;
+
+private:
+    void OnUpdate() override {
+        if (!picker || !picker->characterSelected()) return;
+        for (const Ref<Object>& holder : holders)
+            if (holder) holder->SetActive(false);
+        Destroy(Ref<Component>(*this));
+    }
+};
+
+game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntilChosen& hints) {
     const std::string name = std::string(models::kSkinNames[skin]);
     Object& spot = NewObject("Spot_" + name, at);
     Object& pillar_holder = spot.AddChild("Pillar");
@@ -252,7 +270,9 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height) {
     lock.lock_disapear_effect = Effect("Effects/LockPoof");
     lock.shine_effect = Effect("Effects/GiftShine");
     if (kFree[skin]) {
-        Object& hint = spot.AddChild("GiftHint", {0, height + 1.55f, -0.3f});
+        Object& holder = spot.AddChild("GiftHintHolder");
+        hints.holders.emplace_back(&holder);
+        Object& hint = holder.AddChild("GiftHint", {0, height + 1.55f, -0.3f});
         hint.SetLocalEuler({20, 0, 0});  // faces the camera, which looks down a little
         BuildHint(hint);
         lock.tutorial = &hint;
@@ -269,11 +289,13 @@ void BuildGiftPicker(Object& canvas) {
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.
     auto& prompt_keeper = camera.Add<PromptUntilOpened>();
+    auto& hints = camera.Add<HintsUntilChosen>();
+    hints.picker = &picker;
     int skin = 0;
     for (int i = 0; i < 5; ++i)
-        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f));
+        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f, hints));
     for (int i = 0; i < 4; ++i)
-        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f));
+        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f, hints));
 
     Object& sparkle = NewObject("SelectionSparkle");
     kit::AddSparkleBurst(sparkle);
@@ -281,16 +303,37 @@ void BuildGiftPicker(Object& canvas) {
     picker.m_selectionParticle = &sparkle;
 
     Object& prompt = canvas.AddChild("Prompt");
-    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -58}, {760, 100});
-    game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {640, 96}}, game_ui::colors::kCream);
-    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 48);
+    // Slim and high, so that the back row's pointing hands stand clear below it.
+    prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -48}, {760, 84});
+    game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {620, 80}}, game_ui::colors::kCream);
+    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 42);
     picker.m_text = &prompt;
     prompt_keeper.prompt = &prompt;
 }
 
+// The list's two rows of faces reach higher than the wardrobe's pages leave free, so while they show the camera
+// stands back and aims low, and it glides between the two.
+class FrameAboveTray : public Component {
+public:
+    Ref<Object> tray;
+    Vec3 page_from, page_at;
+
+private:
+    static constexpr Vec3 kLowerBy{0, 0.75f, 0};
+    static constexpr Vec3 kBackBy{0, 0, -0.6f};
+    void OnUpdate() override {
+        const float target = tray && tray->IsActive() ? 1.f : 0.f;
+        shown_ = shown_ < 0 ? target : MoveTowards(shown_, target, engine::Time::Delta() * 3);
+        const float t = shown_ * shown_ * (3 - 2 * shown_);
+        object().SetPosition(page_from + kBackBy * t);
+        object().LookAt(page_at - kLowerBy * t);
+    }
+    float shown_ = -1;
+};
+
 void BuildCharacterList(Object& canvas) {
     BuildDressingRoom();
-    BuildDressingRoomCamera();
+    Object& camera = BuildDressingRoomCamera();
     Object& models_holder = NewObject("CharacterModels");
     std::vector<stage::ListEntry> entries;
     for (int skin = 0; skin < models::kSkinCount; ++skin) {
@@ -312,6 +355,10 @@ void BuildCharacterList(Object& canvas) {
     // Back is the one way out: a play button would sit under the wardrobe's pages.
     stage::BuildListScreen(list, canvas, models_holder, entries, {.play = false, .right_margin = 150});
     BuildWardrobeScreen(list, canvas.Find("CellTray"));
+    auto& framing = camera.Add<FrameAboveTray>();
+    framing.tray = canvas.Find("CellTray");
+    framing.page_from = camera.Position();
+    framing.page_at = camera.Position() + camera.Forward() * 5.5f;
 }
 
 bool ReachedFromStart() {

@@ -7,6 +7,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/models/car_models.h"
+#include "content/scenes/rooms/room.h"
 #include "content/scenes/town/town.h"
 #include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/game_ui.h"
@@ -259,7 +260,11 @@ void BuildGarageRoom() {
     BuildDoors();
 
     NewObject("WorldGrid").Add<game::WorldGrid>();
-    town::BuildCameraRig();
+    // The whole room at once and a garden either side, as in every cut-away room.
+    const rooms::RoomOptions shape{.size = {2 * kHalfWidth, kBack - kFront}};
+    rooms::BuildGarden(shape, {0, 0.28f, (kBack + kFront) / 2});
+    // Drawn back a little further, so that the tabs beside the grid leave the player by the door seen at 4:3.
+    rooms::BuildCamera({.size = {2 * kHalfWidth, 9.6f}});
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud({.minigame_button = false});

@@ -53,6 +53,24 @@ const kit::Model& Islet() {
     return model;
 }
 
+// A few pale streaks of foam on the swell, so that the open sea between the buoys shows it slides by.
+const kit::Model& Foam() {
+    static const kit::Model model = [] {
+        kit::Model m("Foam", 313);
+        kit::PartBuilder& foam = m.Part("Foam").NoShadows();
+        RandomStream random(313);
+        for (int i = 0; i < 6; ++i) {
+            const float length = random.Float(0.6f, 1.4f);
+            foam.Ellipsoid({length, 0.03f, length * 0.22f}, 10)
+                .At({random.Float(-6, 6), 0.03f, random.Float(-6, 6)})
+                .Turn({0, random.Float(-15, 15), 0})
+                .Color(p::kFoam);
+        }
+        return m;
+    }();
+    return model;
+}
+
 // Moves its children towards the camera and sends each back to the far end when it has passed.
 class SeaScroll final : public Component {
     void OnUpdate() override {
@@ -116,9 +134,13 @@ void BuildJetSkiRide() {
         Object& buoy = scenery.AddChild("Buoy", {side * random.Float(27, 34), 0, i * kLoopLength / 14});
         kit::AddModel(buoy, Buoy());
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 20; ++i) {
+        Object& foam = scenery.AddChild("Foam", {random.Float(-26, 26), 0, i * kLoopLength / 20});
+        kit::AddModel(foam, Foam());
+    }
+    for (int i = 0; i < 10; ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        Object& islet = scenery.AddChild("Islet", {side * random.Float(38, 55), 0, i * kLoopLength / 6 + 10});
+        Object& islet = scenery.AddChild("Islet", {side * random.Float(34, 46), 0, i * kLoopLength / 10 + 10});
         kit::AddModel(islet, Islet());
         for (int t = 0; t < 2; ++t) {
             Object& tree = islet.AddChild("Tree", {random.Float(-1.2f, 1.2f), 0.5f, random.Float(-1, 1)});

@@ -28,7 +28,8 @@ constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false,
 
 void BuildPetPicker() {
     stage::BuildStage(p::kLeafLight, p::kWallPink);
-    stage::BuildStageCamera({0, 1.1f, -2.6f}, {0, 0.25f, 0}, 30);
+    // Aimed low, so that the pet stands clear above the two rows of cells.
+    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.12f, 0}, 30);
     Object& pets = NewObject("PetModels");
     std::vector<stage::ListEntry> entries;
     for (int type = 1; type <= models::kPetCount; ++type) {

@@ -2,11 +2,14 @@
 // player, the player's figure (the pet, or a star-crowned pomble for a new player) on its step, the continue pop-up,
 // the versus card and the final card with the coins.
 
+#include <cmath>
+
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
+#include "content/models/town_models.h"
 #include "content/screens/hud_screen.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
@@ -79,12 +82,75 @@ private:
 
 Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<Text>(Search::IncludeInactive); }
 
+// The prize-giving's lawn: a low striped marquee wall with a scalloped top and bunting, trees and sky over it, a gold
+// cup over the top step, balloons, tufts and flowers, so that the steps stand in a party rather than before a wall.
+constexpr float kWallHeight = 4.4f;
+
+kit::Model Dressing() {
+    kit::Model m("PodiumDressing", 70);
+    m.Part("Floor").Box({60, 0.2f, 60}, 0.05f).At({0, -0.1f, -8}).Color(p::kGrass);
+    // A red carpet along the foot of the steps.
+    m.Part("Floor").Box({kStepWidth * kSteps + 1.2f, 0.04f, 1.2f}, 0.02f).At({0.05f, 0.02f, -1.4f}).Color(p::kRed);
+    kit::PartBuilder& wall = m.Part("Marquee");
+    for (int i = 0; i < 40; ++i) {
+        const float x = -20 + i * 1.f;
+        wall.Box({1.02f, kWallHeight, 0.3f}, 0.04f).At({x, kWallHeight / 2, 6}).Color(i % 2 ? p::kCream : p::kPink);
+        wall.Ball(0.5f, 10).Scale({1, 0.6f, 0.5f}).At({x, kWallHeight, 6}).Color(i % 2 ? p::kYellow : p::kOrange);
+    }
+    wall.Box({40, 0.5f, 0.5f}, 0.1f).At({0, 0.25f, 5.8f}).Color(p::kPurple);
+    // Bunting in swags of little pennants.
+    kit::PartBuilder& bunting = m.Part("Bunting");
+    const Color flags[] = {p::kYellow, p::kBlue, p::kRed, p::kGrass, p::kOrange, p::kTeal};
+    for (int i = 0; i < 44; ++i) {
+        const float x = -16 + i * 0.75f;
+        const float sag = 0.45f * std::sin(std::fmod(x + 16, 6.f) / 6.f * 3.14159f);
+        const Vec2 pennant[] = {{-0.22f, 0}, {0.22f, 0}, {0, -0.45f}};
+        bunting.Extrude(pennant, 0.04f, 0.01f).At({x, kWallHeight - 0.5f - sag, 5.6f}).Color(flags[i % 6]);
+    }
+    // The cup, gold on a stand behind the top step.
+    kit::PartBuilder& cup = m.Part("Cup");
+    const float cup_x = Anchor(kSteps - 1).x;
+    const Vec2 bowl[] = {{0, 0},       {0.18f, 0},    {0.08f, 0.1f}, {0.08f, 0.35f},
+                         {0.5f, 0.6f}, {0.62f, 1.2f}, {0.55f, 1.2f}, {0, 0.7f}};
+    cup.Box({0.9f, 0.3f, 0.9f}, 0.06f).At({cup_x, 3.45f, 4.6f}).Color(p::kPurple);
+    cup.Lathe(bowl, 16).At({cup_x, 3.6f, 4.6f}).Color(p::kYellow);
+    for (const float side : {-1.f, 1.f})
+        cup.Torus(0.22f, 0.06f, 10, 5).Turn({0, 0, 90}).At({cup_x + side * 0.62f, 4.45f, 4.6f}).Color(p::kYellow);
+    return m;
+}
+
+void BuildBalloon(Vec3 at, Color color, int seed) {
+    kit::Model balloon("PodiumBalloon", seed);
+    kit::PartBuilder& part = balloon.Part("Balloon");
+    part.Ellipsoid({0.4f, 0.5f, 0.4f}, 12).At({0, 0.5f, 0}).Color(color);
+    part.Capsule(0.015f, 1.8f, 4).At({0, -1.3f, 0}).Color(p::kCream);
+    kit::AddModel(NewObject("Balloon", at), balloon);
+}
+
+void BuildGarden() {
+    for (int i = 0; i < 9; ++i) {
+        Object& tree = NewObject("Tree", {-16 + i * 4.f + (i % 2) * 1.3f, 0, 8.5f + (i % 3) * 1.2f});
+        tree.SetLocalScale(Vec3(2.4f + (i % 3) * 0.3f));  // tall enough to show over the marquee
+        tree.SetLocalEuler({0, i * 47.f, 0});
+        kit::AddModel(tree, models::Tree());
+    }
+    // In the strip of lawn that the camera sees between its foot and the steps.
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 at{-9 + i * 0.6f + std::fmod(i * 0.77f, 0.9f), 0, -2.4f - std::fmod(i * 2.37f, 5.f)};
+        kit::AddModel(NewObject(i % 3 ? "Tuft" : "Flowers", at), i % 3 ? models::GrassTuft() : models::Flowers());
+    }
+    for (int i = 0; i < 8; ++i)
+        kit::AddModel(NewObject("Pebbles", {-7 + i * 2.6f, 0, -3.2f - (i % 3) * 1.1f}), models::Pebbles());
+    BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 2.5f}, p::kBlue, 72);
+    BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 3.5f}, p::kYellow, 73);
+    BuildBalloon({Anchor(kSteps - 1).x + 1.9f, 4.4f, 3}, p::kPink, 74);
+    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 5.0f, 4}, p::kTeal, 75);
+}
+
 void BuildStage(PodiumScene& podium) {
     Object& stage = NewObject("Stage");
-    kit::Model floor("PodiumFloor", 70);
-    floor.Part("Floor").Box({40, 0.2f, 40}, 0.05f).At({0, -0.1f, -14}).Color(p::kGrass);
-    floor.Part("Back").Box({40, 12, 0.4f}, 0.05f).At({0, 6, 6}).Color(p::kSky);
-    kit::AddModel(stage, floor);
+    kit::AddModel(stage, Dressing());
+    BuildGarden();
     for (int step = 0; step < kSteps; ++step) {
         Object& block = stage.AddChild("Step" + std::to_string(step), WithY(Anchor(step), 0));
         kit::AddModel(block, StepModel(step));
@@ -200,6 +266,7 @@ void BuildPodium() {
     Camera& camera = lens.Add<Camera>();
     camera.field_of_view = 22;
     camera.far_plane = 80;
+    camera.background = p::kSky;
     lens.Add<AudioListener>();
 
     Object& scene = NewObject("Podium");

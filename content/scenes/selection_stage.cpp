@@ -37,23 +37,24 @@ void BuildStage(Color floor, Color wall) {
     kit::Model stage("Stage", 41);
     stage.ground_darkening = 0.2f;
     kit::PartBuilder& base = stage.Part("Floor");
-    base.Ellipsoid({10, 0.12f, 10}, 32).At({0, -0.1f, 0}).Color(floor);
+    // Wide enough that neither the floor's edge nor the backdrop's end shows at 21:9.
+    base.Ellipsoid({18, 0.12f, 12}, 40).At({0, -0.1f, 0}).Color(floor);
     base.Ellipsoid({2.2f, 0.18f, 2.2f}, 24).At({0, -0.05f, 0}).Color(p::Lighten(floor, 0.25f));  // the turntable
     for (int i = 0; i < 16; ++i) {
         const float a = i * 22.5f * 3.14159f / 180;
         base.Ball(0.09f, 6).At({std::sin(a) * 2.25f, 0.1f, std::cos(a) * 2.25f}).Color(i % 2 ? p::kYellow : p::kPink);
     }
     kit::PartBuilder& back = stage.Part("Backdrop");
-    back.Box({22, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
-    for (int i = 0; i < 9; ++i) {
-        const float x = -8 + i * 2;
+    back.Box({40, 9, 0.4f}, 0.2f).At({0, 4.5f, 6}).Color(wall);
+    for (int i = 0; i < 17; ++i) {
+        const float x = -16 + i * 2;
         back.Ball(0.5f, 10)
             .At({x, 6.8f + (i % 2) * 0.4f, 5.7f})
             .Color(i % 3 == 0   ? p::kYellow
                    : i % 3 == 1 ? p::kCream
                                 : p::kPink);
     }
-    back.Box({22, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
+    back.Box({40, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
     Object& root = NewObject("Stage");
     kit::AddModel(root, stage, true);
 
@@ -85,23 +86,37 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     auto& screen = holder.Add<game::SelectionScreenManager>();
     screen.char_models_cont = &models;
 
-    // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest.
+    // As wide as the screen allows, so that it stays on a 4:3 screen, whose canvas is the narrowest. A long list takes
+    // two rows rather than cells too small for a small finger.
     constexpr float kSideMargin = 40;
+    constexpr float kLargest = 112;
+    constexpr float kSmallest = 100;
+    constexpr float kGap = 14;
     const float tray_width = game_ui::kNarrowestWidth - 2 * kSideMargin - buttons.right_margin;
-    Object& tray = game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, 140}},
-                                  kCream.WithAlpha(0.9f));
+    const int count = static_cast<int>(entries.size());
+    const auto cell_size = [&](int per_row) { return std::min(kLargest, (tray_width - 20) / per_row - kGap); };
+    const int rows = count > 1 && cell_size(count) < kSmallest ? 2 : 1;
+    const int per_row = (std::max(count, 1) + rows - 1) / rows;
+    // Two rows keep to the smallest size, to leave the most of the stage seen above them.
+    const float size = rows > 1 ? kSmallest : cell_size(per_row);
+    const float tray_height = rows * size + (rows - 1) * kGap + 28;
+    Object& tray =
+        game_ui::Panel(canvas, "CellTray", {{0.5f, 0}, {-buttons.right_margin / 2, 80}, {tray_width, tray_height}},
+                       kCream.WithAlpha(0.9f));
     tray.Get<RectTransform>()
         ->SetAnchors({0, 0}, {1, 0})
-        .SetSizeDelta({-(2 * kSideMargin + buttons.right_margin), 140});
+        .SetSizeDelta({-(2 * kSideMargin + buttons.right_margin), tray_height});
     Object& cells = tray.AddChild("Cells");
     cells.Add<RectTransform>().Stretch(10);
     screen.cells_cont = &cells;
-    const int count = static_cast<int>(entries.size());
-    const float size = std::min(112.f, (tray_width - 20) / std::max(count, 1) - 14);
     for (int i = 0; i < count; ++i) {
         const ListEntry& entry = entries[static_cast<std::size_t>(i)];
-        const float x = (i + 0.5f) / count;
-        const game_ui::Place place{{x, 0.5f}, {}, {size, size}};
+        // Rows fill from the top; a shorter last row sits in the middle.
+        const int row = i / per_row;
+        const int in_row = std::min(per_row, count - row * per_row);
+        const float x = (i % per_row + 0.5f + (per_row - in_row) / 2.f) / per_row;
+        const float y = ((rows - 1) / 2.f - row) * (size + kGap);
+        const game_ui::Place place{{x, 0.5f}, {0, y}, {size, size}};
         Button& button = game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon);
         Object& cell_object = button.object();
         auto& cell = cell_object.Add<game::CharCell>();
@@ -133,7 +148,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
 
     if (buttons.play) {
         Button& play = game_ui::RoundButton(canvas, "PlayButton",
-                                            {{1, 0}, {-110 - buttons.right_margin, 250}, {170, 120}}, kLeaf, "▶", 64);
+                                            {{1, 0}, {-110 - buttons.right_margin, tray_height + 110}, {170, 120}},
+                                            kLeaf, "▶", 64);
         play.on_click.Bind(screen, [&screen] { screen.CloseScene(false); });
         screen.play_btn = &play;
         play.object().SetActive(false);

@@ -53,16 +53,18 @@ void Backdrop(Object& canvas) {
     sky.Add<RectTransform>().Stretch(-8);
     sky.Add<engine::Image>().SetColor(kSky);
     // Placed by their pivots, which sit at the anchor: the bigger glow moves by the difference to share the centre.
-    Blob(canvas, "SunGlow", {{0.9f, 0.86f}, {22, 20}, {230, 230}}, Color::Hex(0xfffaf0, 0.45f), 115);
-    Blob(canvas, "Sun", {{0.9f, 0.86f}, {}, {170, 170}}, kSun, 85);
+    // Held in the corner, clear of the title's end even at 4:3.
+    Blob(canvas, "SunGlow", {{1, 1}, {10, 5}, {230, 230}}, Color::Hex(0xfffaf0, 0.45f), 115);
+    Blob(canvas, "Sun", {{1, 1}, {-20, -25}, {170, 170}}, kSun, 85);
     // Puffy clouds from three balls on a pill.
     for (const auto& [x, y, scale] : {std::tuple{0.17f, 0.86f, 1.f}, std::tuple{0.6f, 0.92f, 0.75f}}) {
         Blob(canvas, "Cloud", {{x, y}, {0, -10 * scale}, {230 * scale, 70 * scale}}, kCream, 35 * scale);
         Blob(canvas, "Cloud", {{x, y}, {-45 * scale, 15 * scale}, {90 * scale, 90 * scale}}, kCream, 45 * scale);
         Blob(canvas, "Cloud", {{x, y}, {25 * scale, 25 * scale}, {110 * scale, 110 * scale}}, kCream, 55 * scale);
     }
-    Blob(canvas, "HillBack", {{0.22f, 0}, {0, -500}, {1300, 760}}, Color::Hex(0x8fd16a), 380);
-    Blob(canvas, "HillFront", {{0.85f, 0}, {0, -620}, {1500, 820}}, kLeaf, 410);
+    // Wide enough that no corner of the sky shows under them at 21:9.
+    Blob(canvas, "HillBack", {{0.22f, 0}, {0, -500}, {1700, 760}}, Color::Hex(0x8fd16a), 380);
+    Blob(canvas, "HillFront", {{0.85f, 0}, {0, -620}, {1800, 820}}, kLeaf, 410);
     Picture(canvas, "🌳", {0.08f, 0.3f}, {}, 96);
     Picture(canvas, "🌲", {0.16f, 0.36f}, {}, 70);
     Picture(canvas, "🏡", {0.86f, 0.36f}, {}, 110);

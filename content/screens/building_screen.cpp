@@ -225,8 +225,10 @@ Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     root.Add<FitScreenShape>();
     root.SetLocalScale(Vec3(kUnitsPerPixel));
     auto& system = root.Add<game::ResourceSystem>();
-    // Down the left edge, out of the way of the play in the middle; games that pay only coins show only those.
-    const auto at = [](int row) { return Vec2(hud_layout::kMargin, hud_layout::kCounterTop - row * 88.f); };
+    // Down the left edge, out of the way of the play in the middle; games that pay only coins show only those, in
+    // the corner, as they have no mission card to keep below.
+    const float top = coins_only ? -hud_layout::kMargin : hud_layout::kCounterTop;
+    const auto at = [top](int row) { return Vec2(hud_layout::kMargin, top - row * 88.f); };
     if (!coins_only) {
         system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, at(0), ResourceIcon::Wood);
         system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, at(1), ResourceIcon::Stone);

@@ -149,8 +149,9 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         album.m_photosButtons.push_back(&button);
     }
     album.m_closeButton = &game_ui::RoundButton(body, "AlbumClose", {{1, 1}, {-10, -10}, {96, 96}}, kBerry, "✖", 44);
+    // In the album's own corner: beside it, it would lie over the last row at 4:3.
     album.m_backToPhotoModeButton =
-        &game_ui::RoundButton(root, "BackToCamera", {{0, 0}, {100, 100}, {140, 120}}, kSea, "📷", 56);
+        &game_ui::RoundButton(body, "BackToCamera", {{0, 1}, {10, -10}, {96, 96}}, kSea, "📷", 44);
 
     Object& enlargement = root.AddChild("Enlargement");
     enlargement.Add<RectTransform>().Stretch();
@@ -181,6 +182,15 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     animator.update_mode = engine::AnimatorUpdate::Unscaled;
     (void)screen;
 }
+
+// The last photo's picture stays hidden, showing the empty frame's picture beneath, until there is a photo: a picture
+// without one would be a blank white card.
+class ShownOnceTaken final : public engine::Component {
+    void OnLateUpdate() override {
+        const auto picture = object().Get<engine::RawImage>();
+        if (picture) picture->SetEnabled(picture->GetTexture() != nullptr);
+    }
+};
 
 }  // namespace
 
@@ -219,9 +229,11 @@ Object& BuildPhotoMode() {
         &game_ui::RoundButton(overlay, "TurnCamera", {{0, 0}, {260, 100}, {120, 110}}, kPlum, "🔄", 52);
     photo.m_zoomSlider = &AddZoomSlider(overlay);
     Object& preview_frame = game_ui::Panel(overlay, "LastPhotoFrame", {{0, 1}, {130, -100}, {200, 130}}, kCream);
+    game_ui::Label(preview_frame, "🖼️", 64).SetRaycastTarget(false);
     Object& preview = preview_frame.AddChild("LastPhoto");
     preview.Add<RectTransform>().Stretch(8);
     photo.m_photoTakenImage = &preview.Add<engine::RawImage>();
+    preview.Add<ShownOnceTaken>();
     photo.m_ImageTakenPlaceholder = &preview_frame;
     photo.m_blitzAnimator = &AddFlash(overlay, photo);
     photo.m_panel = &overlay;
@@ -308,7 +320,6 @@ const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
                                              root.Find("AlbumPanel")->SetActive(false);
                                              root.Find("Enlargement")->SetActive(false);
                                              root.Find("CloseBigPhoto")->SetActive(false);
-                                             root.Find("BackToCamera")->SetActive(false);
                                              engine::NewObject("OpenPhotoMode").Add<OpenPhotoMode>();
                                          }};
 

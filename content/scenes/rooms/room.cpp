@@ -157,11 +157,13 @@ const kit::Model& Shell(const RoomOptions& options) {
     return found->second;
 }
 
+}  // namespace
+
 // A garden along both sides of the house, where a screen wider than the room looks past its walls: a fence, a tree
 // at the back, and flowers, tufts and pebbles in the grass.
-void BuildGarden(const RoomOptions& options) {
+void BuildGarden(const RoomOptions& options, Vec3 at) {
     const float w = options.size.x, d = options.size.y;
-    Object& garden = NewObject("Garden");
+    Object& garden = NewObject("Garden", at);
     const auto place = [&garden](const kit::Model& model, Vec3 at, float yaw, float scale) {
         Object& thing = garden.AddChild(model.name(), at);
         thing.SetLocalEuler({0, yaw, 0});
@@ -192,8 +194,6 @@ void BuildCamera(const RoomOptions& options) {
     camera.background = p::kGrass;
     camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
 }
-
-}  // namespace
 
 Object& BuildRoom(const RoomOptions& options) {
     RenderSettings::Current().fog.enabled = false;

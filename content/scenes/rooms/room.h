@@ -43,6 +43,11 @@ inline constexpr float kDoorClear = 1.5f;  // metres kept free in front of the d
 // Builds the room in the scene being built and gives the door's object (named "ExitDoor").
 engine::Object& BuildRoom(const RoomOptions& options);
 
+// What BuildRoom puts round a room, for a room of another shape centred on `at`: the garden along both sides of it,
+// and the camera over its open front.
+void BuildGarden(const RoomOptions& options, engine::Vec3 at = {0, 0, 0});
+void BuildCamera(const RoomOptions& options);
+
 // The town's mission chain in a room where a mission is played: the manager with its bubble, the quest arrow, the
 // dialog bubble and the completion panel.
 void AddMissions(const MissionTargets& targets);

@@ -166,12 +166,13 @@ void BuildTennisPanel(Object& root) {
     ui.m_roundStateText = &BigWord(root, "RoundText", {0.5f, 0.5f}, {0, -10}, {700, 120}, 84, p::kYellow);
     ui.m_gameWonText = &BigWord(root, "GameText", {0.5f, 0.5f}, {0, -110}, {900, 160}, 110, p::kOrange);
 
-    // Hold and slide: a finger between two arrows at the foot of the screen.
+    // Hold and slide: a finger between two arrows at the very foot of the screen, low enough to leave the player,
+    // who stands just above it, seen.
     Object& hint = root.AddChild("TennisTutorial");
-    hint.Add<RectTransform>().Place({0.5f, 0}, {0, 40}, {420, 110});
-    Object& card = game_ui::Panel(hint, "HintCard", {{0.5f, 0.5f}, {0, 0}, {420, 110}}, kCream);
+    hint.Add<RectTransform>().Place({0.5f, 0}, {0, 8}, {380, 88});
+    Object& card = game_ui::Panel(hint, "HintCard", {{0.5f, 0.5f}, {0, 0}, {380, 88}}, kCream);
     for (const char* part : {"Face", "Outline", "Shadow"}) card.Find(part)->Get<Image>()->SetRaycastTarget(false);
-    game_ui::Label(card, "⬅️ 👆 ➡️", 60).SetRaycastTarget(false);
+    game_ui::Label(card, "⬅️ 👆 ➡️", 52).SetRaycastTarget(false);
     kit::GraphBuilder sway;
     sway.Layer("Base").State("Sway",
                              kit::ClipBuilder("HintSway", 1.6f)

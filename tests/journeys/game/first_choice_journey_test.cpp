@@ -72,6 +72,8 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_EQ(SavedData::GetString("CharcaterName"), "DARK");
     Wait(1);
     SavePicture("gift-chosen");
+    // The close-up is the chosen friend's alone: no other present's hand looms at its edge.
+    EXPECT_FALSE(Scenes::FindByName("GiftHint")) << "a pointing hand stays over the close-up";
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 6));
     Wait(1);
 
