@@ -237,6 +237,10 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height) {
     gift.SetLocalScale(Vec3(0.85f));
     kit::AddModel(gift, GiftModel(skin));
     kit::AddAnimator(gift, GiftGraph());
+    // Each gift squashes in its own time, not all together.
+    auto& out_of_step = gift.Add<game::StartAnimationAtRandom>();
+    out_of_step.layer_name = "Base";
+    out_of_step.animation_name = "Gift_Idle";
     Object& padlock = gift.AddChild("Padlock", {0, 0.55f, -0.58f});
     kit::AddModel(padlock, PadlockModel());
     auto& padlock_animator = kit::AddAnimator(padlock, PadlockGraph());
