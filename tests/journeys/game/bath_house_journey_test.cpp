@@ -1,8 +1,7 @@
 // The bath house: hopping into the tub, scrubbing with the soap, turning the shower on and off, hopping out with the
 // door button, using the toilet, sitting on the bench, and walking out to the map; and the mirror over the tub showing
-// the player who walks up across the room. The bath house's door on the map
-// comes with the building the player puts up, which is not built yet, so the game starts in the room, as the
-// desktop can.
+// the player who walks up across the room. The bath house's door on the map comes with the building the player puts
+// up, which is not built yet, so the game starts in the room, as the desktop can.
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
