@@ -37,6 +37,7 @@
 #include "game/core/selection/intro_decoration.h"
 #include "game/core/wardrobe/dress_up_manager.h"
 #include "game/minigames/cars/customization_item.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace content {
@@ -333,6 +334,7 @@ void BuildCharacterSelection() {
     }
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CHARACTER_SELECTION; });
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const SceneRegistration kScene{{.index = 2, .name = "CharacterSelection", .build = BuildCharacterSelection}};

@@ -39,6 +39,7 @@
 #include "game/minigames/podium/timer_sounds.h"
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/ui/ui_touch_button.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -254,6 +255,7 @@ void BuildCheckpointRace() {
     floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Object& race = NewObject("RaceManager");
     auto& manager = race.Add<RaceManager>();
     race.Add<GuideThePlayer>();
