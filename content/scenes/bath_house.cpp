@@ -1,6 +1,6 @@
 // The bath house (scene 14): a tiled washroom with a tub to hop into and scrub in (the soap waits on its shelf, the
 // shower tap above the tub turns the shower on and off), a toilet in its cubicle, a bench and the towels. The HUD's
-// round door button takes the player out of the tub.
+// round door button takes the player out of the tub. A mirror over the tub shows the room back.
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
@@ -11,6 +11,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -21,6 +25,7 @@
 #include "game/world/home/clickable_object.h"
 #include "game/world/home/sit_furniture.h"
 #include "game/world/home/toilet.h"
+#include "game/world/nature/small_props.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace content {
@@ -154,6 +159,59 @@ void BuildToilet() {
     use.Action.Bind({toilet, &game::Toilet::Interact});
 }
 
+const kit::Model& MirrorFrame(Vec2 glass) {
+    static const kit::Model model = [glass] {
+        kit::Model m("MirrorFrame", 141);
+        kit::PartBuilder& frame = m.Part("Frame");
+        frame.Box({glass.x + 0.16f, glass.y + 0.16f, 0.06f}, 0.06f).At({0, 0, -0.03f}).Color(p::kTeal);
+        frame.Box({glass.x * 0.55f, 0.05f, 0.14f}, 0.02f).At({0, -glass.y / 2 - 0.1f, 0.04f}).Color(p::kCream);
+        return m;
+    }();
+    return model;
+}
+
+// The glass: the mirror camera's picture on a quad facing the room. The picture's left edge lies on the room's
+// right as one looks in, which is what turns a camera's view into a reflection.
+std::shared_ptr<Mesh> GlassMesh(Vec2 size) {
+    auto mesh = std::make_shared<Mesh>("MirrorGlass");
+    const float x = size.x / 2, y = size.y / 2;
+    mesh->positions = {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+    mesh->normals.assign(4, Vec3{0, 0, 1});
+    mesh->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->AddSubMesh({0, 2, 1, 0, 3, 2});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+void BuildMirror() {
+    // On the back wall over the tub, between the shower's pipe and its head.
+    constexpr Vec2 kGlass{0.8f, 0.6f};
+    Object& mirror = NewObject("Mirror", {-2.35f, 1.75f, 3.44f});
+    mirror.SetLocalEuler({0, 180, 0});  // its front, local +z, looks into the room
+    kit::AddModel(mirror.AddChild("Frame"), MirrorFrame(kGlass));
+    // Well clear of the frame, or the two fight over the depth at a distance.
+    Object& glass = mirror.AddChild("Glass", {0, 0, 0.03f});
+    auto& renderer = glass.Add<MeshRenderer>();
+    renderer.mesh = GlassMesh(kGlass);
+    auto material = std::make_shared<Material>("MirrorGlass", Shading::Unlit);
+    material->double_sided = true;
+    renderer.materials = {material};
+    renderer.cast_shadows = false;
+    renderer.receive_shadows = false;
+
+    Object& eye = mirror.AddChild("MirrorCamera", {0, 0, 0.08f});
+    eye.LookAt(mirror.ToWorld({0, -0.45f, 1}));
+    auto& camera = eye.Add<Camera>();
+    camera.field_of_view = 50;
+    camera.near_plane = 0.1f;
+    camera.far_plane = 14;
+    camera.depth = -2;
+    camera.SetEnabled(false);
+    auto& reflection = mirror.Add<game::MirrorObject>();
+    reflection.mirror_camera = &camera;
+    reflection.mirror_mesh_renderer = &renderer;
+}
+
 void BuildBathHouse() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::BATH_HOUSE,
                       .size = {10, 7},
@@ -187,6 +245,7 @@ void BuildBathHouse() {
     rooms::Furnish(models::Rug(0), "BathMat", {{-0.6f, 0, -0.6f}}, {0, 0});
     rooms::Furnish(models::Cupboard(p::kTeal), "Cabinet", {{4.5f, 0, 0.6f}, -90}, {0.6f, 1.0f});
     rooms::Furnish(models::HousePlant(0), "Fern", {{-4.5f, 0, 0.4f}}, {0.6f, 0.6f});
+    BuildMirror();
 }
 
 const SceneRegistration kBathHouse{{.index = 14, .name = "BathHouse", .build = BuildBathHouse}};

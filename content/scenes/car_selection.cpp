@@ -21,6 +21,7 @@
 #include "game/core/selection/selection_screen_manager.h"
 #include "game/minigames/cars/customization_item.h"
 #include "game/minigames/cars/garage_customisation.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -177,6 +178,7 @@ void BuildCarPicker() {
     garage.play_btn = screen.play_btn;
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CAR_SELECTION; });
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const SceneRegistration kScene{{.index = 3, .name = "CarSelection", .build = BuildCarPicker}};

@@ -38,6 +38,7 @@
 #include "game/core/selection/intro_decoration.h"
 #include "game/core/wardrobe/dress_up_manager.h"
 #include "game/minigames/cars/customization_item.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace content {
@@ -255,6 +256,10 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntil
     gift.SetLocalScale(Vec3(0.85f));
     kit::AddModel(gift, GiftModel(skin));
     kit::AddAnimator(gift, GiftGraph());
+    // Each gift squashes in its own time, not all together.
+    auto& out_of_step = gift.Add<game::StartAnimationAtRandom>();
+    out_of_step.layer_name = "Base";
+    out_of_step.animation_name = "Gift_Idle";
     Object& padlock = gift.AddChild("Padlock", {0, 0.55f, -0.58f});
     kit::AddModel(padlock, PadlockModel());
     auto& padlock_animator = kit::AddAnimator(padlock, PadlockGraph());
@@ -376,6 +381,7 @@ void BuildCharacterSelection() {
     }
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CHARACTER_SELECTION; });
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const SceneRegistration kScene{{.index = 2, .name = "CharacterSelection", .build = BuildCharacterSelection}};

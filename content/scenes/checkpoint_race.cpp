@@ -25,6 +25,7 @@
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/ui/ui_touch_button.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -171,6 +172,7 @@ void BuildCheckpointRace() {
     BuildRaceGround();
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Object& race = NewObject("RaceManager");
     auto& manager = race.Add<RaceManager>();
     race.Add<GuideThePlayer>();

@@ -27,6 +27,7 @@
 #include "game/minigames/cars/car_model.h"
 #include "game/minigames/cars/garage_car.h"
 #include "game/minigames/cars/garage_customisation.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -271,6 +272,7 @@ void BuildGarageRoom() {
     BuildDialogBubble();
     BuildGarageUi();
     NewObject("GameManager").Add<game::GameManager>().scene_type = S::GARAGE;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

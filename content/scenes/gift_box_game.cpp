@@ -41,6 +41,7 @@
 #include "game/minigames/gift_box/zum_zum.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "game/world/characters/character.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -408,6 +409,7 @@ void BuildGiftBoxGame() {
     Object& manager = NewObject("GameManager");
     manager.hook_order = -20;
     manager.Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::ZUM_ZUM_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 
     Object& root = NewObject("ZumZum");
     auto& game = root.Add<game::ZumZum>();

@@ -19,6 +19,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/skin.h"
 #include "game/minigames/mounts/jet_ski.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -151,6 +152,7 @@ void BuildJetSkiRide() {
     }
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::SHIP_RACE_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     NewObject("ShipMinigame").Add<game::ShipMinigame>();
 
     Object& ski = NewObject("JetSki", {0, 0.1f, 0});

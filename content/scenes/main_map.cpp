@@ -33,6 +33,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/unlocket_npcs_manager.h"
 #include "game/core/player/skin.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -214,6 +215,7 @@ void BuildMainMap() {
     const Ref<Object> home_door = BuildHome();
     BuildQuest(folk, first_steps, fishing, hud, home_door);
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     BuildPetShop();
     BuildRides();
     NewObject("Friends").Add<game::UnlocketNPCsManager>();

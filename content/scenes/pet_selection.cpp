@@ -13,6 +13,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/selection/char_model.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -47,6 +48,7 @@ void BuildPetPicker() {
     stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = false});
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::PET_SELECTION; });
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const SceneRegistration kScene{{.index = 18, .name = "PetSelection", .build = BuildPetPicker}};

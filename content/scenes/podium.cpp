@@ -24,6 +24,7 @@
 #include "game/minigames/podium/podium_scene.h"
 #include "game/minigames/ui/lives_pop_up.h"
 #include "game/world/resources/resource_system.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -278,6 +279,7 @@ void BuildPodium() {
 
     NewObject("Resources").Add<game::ResourceSystem>();
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::PODIUM;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const SceneRegistration kPodium{{.index = 5, .name = "Podium", .build = BuildPodium}};

@@ -42,6 +42,7 @@
 #include "game/minigames/race/cars_unlock_manager.h"
 #include "game/minigames/race/new_race_manager.h"
 #include "game/minigames/race/track_minimap.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -195,6 +196,7 @@ void BuildRaceMinigame() {
     BuildRaceGround();
 
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::RACE_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Object& race = NewObject("NewRaceManager");
     auto& manager = race.Add<NewRaceManager>();
     manager.lap_to_race = kLaps;

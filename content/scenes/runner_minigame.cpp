@@ -41,6 +41,7 @@
 #include "game/minigames/runner/runner_background_loop.h"
 #include "game/minigames/runner/runner_manager.h"
 #include "game/world/resources/resource_system.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -379,6 +380,7 @@ void BuildRunnerMinigame() {
 
     auto& manager_object = NewObject("GameManager");
     manager_object.Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::RUNNER_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 
     Object& runner = NewObject("RunnerManager");
     auto& manager = runner.Add<game::RunnerManager>();

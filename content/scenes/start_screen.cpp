@@ -19,6 +19,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/start_scene_manager.h"
 #include "game/core/sound/sound_effects.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -173,6 +174,7 @@ void BuildStartScreen() {
     BuildStartCanvas();
     engine::BuildObject("GameManager",
                         [](Object& root) { root.Add<game::GameManager>().scene_type = S::START_SCREEN; });
+    engine::NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }
 
 const engine::SceneRegistration kStartScreen{{.index = 1, .name = "StartScreen", .build = BuildStartScreen}};

@@ -38,6 +38,7 @@
 #include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/player_health_manager.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -445,6 +446,7 @@ void BuildTennisCourt() {
     Object& manager = NewObject("GameManager");
     manager.hook_order = -20;
     manager.Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::TENNIS_MINIGAME;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 
     // Before the contestants: its start makes the heart bars' container that they add their bars to.
     Object& match = NewObject("Tennis");

@@ -27,6 +27,7 @@
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/object_map_data.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -187,6 +188,7 @@ void BuildTutorial() {
     auto& manager = NewObject("GameManager").Add<game::GameManager>();
     manager.scene_type = Scene::TUTORIAL;
     manager.m_customPlayerStartPositionCont = &gate;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/manager/animator_method_caller.h"
 #include "game/world/photo/album.h"
 #include "game/world/photo/photo_mode.h"
 
@@ -117,7 +118,8 @@ GraphRef AlbumGraph() {
         ClipBuilder("Shown", 0.3f)
             .Active("Body", {{0, true}})
             .Scale("Body", {{0, {0.6f, 0.6f, 1}}, {0.18f, {1.06f, 1.06f, 1}}, {0.3f, {1, 1, 1}}});
-    const kit::ClipRef hidden = ClipBuilder("Hidden", 0.2f).Active("Body", {{0, false}});
+    // Once hidden, the panel itself goes, so that nothing of it is left to draw or to catch a tap.
+    const kit::ClipRef hidden = ClipBuilder("Hidden", 0.2f).Active("Body", {{0, false}}).Event(0.2f, "Callback");
     graph.Layer("Base")
         .State("Hidden", hidden)
         .State("Shown", shown)
@@ -180,6 +182,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     album.m_album = &panel;
     auto& animator = kit::AddAnimator(panel, AlbumGraph());
     animator.update_mode = engine::AnimatorUpdate::Unscaled;
+    panel.Add<game::AnimatorMethodCaller>().m_event.Bind(album, &game::Album::DisableItself);
     (void)screen;
 }
 

@@ -33,6 +33,7 @@
 #include "game/world/home/sit_furniture.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
+#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content::rooms {
 
@@ -223,6 +224,7 @@ Object& BuildRoom(const RoomOptions& options) {
     // Furniture that talks, such as the toy cupboard, waits for the bubble to close before the camera comes back.
     BuildDialogBubble();
     NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     // After the HUD: the collection book, closing as it starts, would stop the walk in from the door.
     Object& door = NewObject("ExitDoor", {options.door_x, 0, d / 2 - 0.45f});
     door.SetLocalEuler({0, 180, 0});  // faces into the room

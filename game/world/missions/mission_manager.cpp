@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/grid/world_generator.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/player/player_tool_manager.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -187,6 +188,11 @@ void MissionManager::OnStep() {
     arrow.SetQuestArrowVisible(true);
     arrow.RefreshTarget(m_arrowTarget);
     arrow.RefreshAngle();
+}
+
+void MissionManager::AddTool(int tool) {
+    if (PlayerToolManager::itself)
+        PlayerToolManager::itself->AddNewTool(static_cast<PlayerToolManager::PLAYER_TOOLS>(tool), true);
 }
 
 void MissionManager::SetObjectActive(Ref<Object> object) {

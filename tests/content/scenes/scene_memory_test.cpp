@@ -34,6 +34,13 @@ protected:
         }
         return least;
     }
+    // What is allocated and not freed, in every arena. The resident size above also holds pages the allocator keeps
+    // for reuse, which wander by several megabytes from one reading point to the next with no growth at all.
+    double LiveHeapMegabytes() {
+        RunFrames(2);
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+    }
 };
 
 // Two mini-games, which no saved scene redirects from: characters, the HUD, sounds and props on both.
@@ -44,14 +51,14 @@ TEST_F(SceneMemoryTest, StaysFlatOverTwoHundredChangesBetweenTwoMiniGames) {
     ASSERT_GE(gifts, 0);
     Relaunch(tennis);
     ChangeScenes(20, tennis, gifts);
-    const double after_twenty = ResidentMegabytes();
+    const double after_twenty = LiveHeapMegabytes();
+    RecordProperty("resident_mb_after_20", std::to_string(ResidentMegabytes()));
     ChangeScenes(180, tennis, gifts);
-    const double after_two_hundred = ResidentMegabytes();
+    const double after_two_hundred = LiveHeapMegabytes();
+    RecordProperty("resident_mb_after_200", std::to_string(ResidentMegabytes()));
     // A leak of one small texture or mesh a load would add well over this.
-    RecordProperty("resident_mb_after_20", std::to_string(after_twenty));
-    RecordProperty("resident_mb_after_200", std::to_string(after_two_hundred));
     EXPECT_LT(after_two_hundred - after_twenty, 8.0)
-        << after_twenty << " MB after 20 loads, " << after_two_hundred << " MB after 200";
+        << after_twenty << " MB in use after 20 loads, " << after_two_hundred << " MB after 200";
 }
 
 }  // namespace

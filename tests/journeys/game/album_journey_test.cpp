@@ -124,6 +124,7 @@ TEST_F(AlbumJourney, NinePhotosOfTheViewOneDeletedOneRetakenThenTheAlbumClosesAn
     EXPECT_TRUE(IsOnScreen("photoEmpty")) << "the emptied slot does not show as empty";
     ASSERT_TRUE(Tap("BackToCamera"));
     ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ENABLED; }, 2));
+    EXPECT_TRUE(WaitUntil([] { return !Scenes::FindByName("AlbumPanel"); }, 1)) << "the hidden album stays active";
     TurnTheCamera();
     TurnTheCamera();
     TakePhoto();

@@ -1,10 +1,12 @@
 // The bath house: hopping into the tub, scrubbing with the soap, turning the shower on and off, hopping out with the
-// door button, using the toilet, sitting on the bench, and walking out to the map. The bath house's door on the map
-// comes with the building the player puts up, which is not built yet, so the game starts in the room, as the
-// desktop can.
+// door button, using the toilet, sitting on the bench, and walking out to the map; and the mirror over the tub showing
+// the player who walks up across the room. The bath house's door on the map comes with the building the player puts
+// up, which is not built yet, so the game starts in the room, as the desktop can.
 
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
@@ -25,6 +27,19 @@ protected:
     }
     static int Foam() { return Find("Foam")->Get<ParticleSystem>()->ParticleCount(); }
     static int Shower() { return Find("Shower")->Get<ParticleSystem>()->ParticleCount(); }
+    // The picture the mirror shows, read back from the next drawn frame.
+    std::vector<Color> MirrorPicture() {
+        const Ref<Camera> eye = Scenes::FindByName("MirrorCamera")->Get<Camera>();
+        if (!eye || !eye->target) return {};
+        RenderTexture& picture = *eye->target;
+        picture.RequestReadBack();
+        WaitFrames(2);
+        std::vector<Color> pixels;
+        for (int y = 0; y < picture.Height(); y += 4) {
+            for (int x = 0; x < picture.Width(); x += 4) pixels.push_back(picture.GetPixel(x, y));
+        }
+        return pixels;
+    }
 };
 
 TEST_F(BathHouseJourney, TakesABathUsesTheToiletSitsDownAndWalksOut) {
@@ -94,6 +109,32 @@ TEST_F(BathHouseJourney, TakesABathUsesTheToiletSitsDownAndWalksOut) {
     ASSERT_TRUE(Tap("ExitDoor"));
     EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 10))
         << "the door did not lead out";
+}
+
+double MeanDifference(const std::vector<Color>& a, const std::vector<Color>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+    return sum / static_cast<double>(std::max<std::size_t>(a.size(), 1));
+}
+
+TEST_F(BathHouseJourney, TheMirrorOverTheTubShowsThePlayerWhoStandsBeforeIt) {
+    DrawFrames();
+    StartInTheBathHouse();
+    const std::vector<Color> empty_room = MirrorPicture();
+    ASSERT_FALSE(empty_room.empty()) << "the mirror has no picture";
+    EXPECT_GT(MeanDifference(empty_room, std::vector<Color>(empty_room.size(), empty_room.front())), 0.05)
+        << "the mirror shows one flat colour";
+
+    // Across the room from the mirror, with the tub between.
+    const Vec3 spot{-2.3f, 0, -0.2f};
+    const Vec3 on_screen = Camera::Main()->WorldToScreenPoint(spot);
+    TapAt({on_screen.x, on_screen.y});
+    ASSERT_TRUE(WaitUntil([&] { return GroundDistance(Player()->Position(), spot) < 0.6f; }, 8))
+        << "the player did not walk over";
+    Wait(1);
+    // About 0.08 with the player in view; nothing else in the room moves.
+    EXPECT_GT(MeanDifference(empty_room, MirrorPicture()), 0.02) << "the mirror does not show the player";
 }
 
 }  // namespace

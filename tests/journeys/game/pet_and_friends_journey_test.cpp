@@ -101,12 +101,13 @@ TEST_F(PetAndFriendsJourney, AnOpenedPresentStandsAsAFriendByABuilding) {
     // By the guest house, south-west of its door.
     EXPECT_LT(Length(Vec2(at.x - 12, at.z + 8)), 5)
         << "the friend does not stand by a building: " << at.x << ", " << at.z;
-    // A town character: it strolls off on its own errands.
+    // A town character: it strolls off on its own errands. Each errand goes to a building drawn at random, which
+    // may be the one it stands by, so it gets a few draws.
     const Ref<Object> buddy = friends.front();
-    Wait(5);
-    ASSERT_TRUE(buddy) << "the friend is gone";
-    EXPECT_GT(Length(Vec2(buddy->Position().x - at.x, buddy->Position().z - at.z)), 1)
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !buddy || Length(Vec2(buddy->Position().x - at.x, buddy->Position().z - at.z)) > 1; }, 30))
         << "the friend stands stock still";
+    ASSERT_TRUE(buddy) << "the friend is gone";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/models/characters.h"
 #include "engine/animation/animator.h"
 #include "game/core/manager/animator_method_caller.h"
+#include "game/world/missions/mission_manager.h"
 #include "game/world/resources/inventory.h"
 #include "tests/game/support/player_scene.h"
 
@@ -75,6 +76,17 @@ TEST_F(ToolsTest, ANewToolIsCelebratedOnceAndStoredOnce) {
     tools->AddNewTool(Tool::AXE, true);
     EXPECT_EQ(Owned(Tool::AXE), 1);
     EXPECT_EQ(player->playerState, State::IDLE);
+}
+
+// Authored mission actions give tools by their number.
+TEST_F(ToolsTest, AMissionActionGivesTheNumberedToolWithItsCelebration) {
+    Build();
+    auto& missions = NewObject("Missions").Add<game::MissionManager>();
+    missions.AddTool(static_cast<int>(Tool::PICKAXE));
+    EXPECT_EQ(Owned(Tool::PICKAXE), 1);
+    EXPECT_EQ(Owned(Tool::AXE), 0);
+    EXPECT_TRUE(tools->m_pickaxe->IsActive());
+    EXPECT_EQ(player->playerState, State::CANT_WALK);
 }
 
 TEST_F(ToolsTest, AnInterruptLeftPendingWhileIdleDoesNotCutTheCelebrationShort) {
