@@ -47,7 +47,8 @@ TEST_F(SceneMemoryTest, StaysFlatOverTwoHundredChangesBetweenTwoMiniGames) {
     const double after_twenty = ResidentMegabytes();
     ChangeScenes(180, tennis, gifts);
     const double after_two_hundred = ResidentMegabytes();
-    // A leak of one small texture or mesh a load would add well over this.
+    // A leak of 45 KB a load, a model part of a few hundred triangles or a 128-pixel texture, would add more than
+    // this; the readings are of whole pages, after the allocator has handed its free ones back.
     RecordProperty("resident_mb_after_20", std::to_string(after_twenty));
     RecordProperty("resident_mb_after_200", std::to_string(after_two_hundred));
     EXPECT_LT(after_two_hundred - after_twenty, 8.0)
