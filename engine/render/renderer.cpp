@@ -63,6 +63,7 @@ struct Device {
     bool drew = false;
 };
 Device device;
+int contexts_attached = 0;
 
 void FreeFrameBuffers() {
     glDeleteFramebuffers(1, &device.msaa_framebuffer);
@@ -482,6 +483,8 @@ void Renderer::Finish() {
 
 bool Renderer::HasContext() { return device.attached; }
 
+int Renderer::ContextCount() { return contexts_attached; }
+
 const RenderStats& Renderer::LastFrame() { return state.stats; }
 
 const RenderQuality& Renderer::Quality() { return state.quality; }
@@ -538,6 +541,7 @@ bool Renderer::AttachContext() {
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     device.attached = true;
+    ++contexts_attached;
     return true;
 }
 
