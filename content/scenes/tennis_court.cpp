@@ -272,14 +272,21 @@ const kit::Model& Bench() {
     return model;
 }
 
+const kit::Model& Lawn() {
+    static const kit::Model model = [] {
+        kit::Model m("Lawn", 3);
+        m.tilt = 0;  // a lean across these metres would lift the grass through the court
+        // Far past the view on every side, so that wide screens never see where it ends. One flat, even piece whose
+        // shading is the same everywhere, so a few big rows draw it as well as many small ones.
+        m.Part("Grass").Box({400, 0.1f, 400}, 0.02f, 40).At({0, -0.05f, 150}).Color(p::kGrass).Crooked(0);
+        return m;
+    }();
+    return model;
+}
+
 void BuildGround() {
     Object& ground = NewObject("Ground");
-    kit::Model lawn("Lawn", 3);
-    lawn.tilt = 0;  // a lean across these metres would lift the grass through the court
-    kit::PartBuilder& grass = lawn.Part("Grass");
-    // Far past the view on every side, so that wide screens never see where it ends.
-    grass.Box({400, 0.1f, 400}, 0.02f).At({0, -0.05f, 150}).Color(p::kGrass).Crooked(0);
-    kit::AddModel(ground, lawn, true);
+    kit::AddModel(ground, Lawn(), true);
     auto& floor = ground.Add<BoxCollider>();
     floor.size = {80, 1, 80};
     floor.center = {0, -0.5f, 10};

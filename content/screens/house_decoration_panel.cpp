@@ -1,6 +1,8 @@
 #include "content/screens/house_decoration_panel.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 
 #include "content/kit/showcase.h"
@@ -31,7 +33,11 @@ constexpr Vec2 kCell{150, 130};
 constexpr Vec2 kTab{120, 96};
 
 // A copy of the kit's face coloured in: sprites carry their colour, since the manager swaps sprites, not tints.
+// Painted once per colour for the whole run: every cell shows the same few.
 std::shared_ptr<const engine::Sprite> Coloured(Color fill) {
+    static std::map<std::array<float, 4>, std::shared_ptr<const engine::Sprite>> painted;
+    std::shared_ptr<const engine::Sprite>& kept = painted[{fill.r, fill.g, fill.b, fill.a}];
+    if (kept) return kept;
     const engine::Sprite face = kit::RoundedSprites::Face({.radius = 24, .outline = 0});
     const engine::Texture& source = *face.texture;
     auto texture = std::make_shared<engine::Texture>(source.Width(), source.Height());
@@ -44,7 +50,8 @@ std::shared_ptr<const engine::Sprite> Coloured(Color fill) {
     texture->MarkChanged();
     engine::Sprite sprite = face;
     sprite.texture = std::move(texture);
-    return std::make_shared<const engine::Sprite>(sprite);
+    kept = std::make_shared<const engine::Sprite>(sprite);
+    return kept;
 }
 
 Object& Box(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {

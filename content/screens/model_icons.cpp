@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 
 namespace content {
@@ -34,31 +35,45 @@ constexpr IconFraming kOutfitFraming[] = {
     {{0, 0.06f, 0}, 0.2f},      // shoes
 };
 
-// Turns its camera off once it has drawn, so that a picture costs one frame.
-class DrawOnce : public Component {
-public:
-    Ref<Camera> camera;
-
-private:
-    void OnUpdate() override {
-        if (++frames_ > 2 && camera) camera->SetEnabled(false);
-    }
-    int frames_ = 0;
+struct Icon {
+    std::shared_ptr<const Sprite> sprite;
+    int drawn_in_context = 0;  // Renderer::ContextCount when its picture was drawn; 0 while it is not
 };
 
 struct Pending {
     IconSubject build;
     std::optional<IconFraming> framing;
     std::shared_ptr<RenderTexture> picture;
+    std::string key;
 };
 
-std::map<std::string, std::shared_ptr<const Sprite>> icons;
+std::map<std::string, Icon> icons;
 std::vector<Pending> pending;
 Ref<Object> studio;
 int placed = 0;
 
+// Turns its camera off once it has drawn, so that a picture costs one frame.
+class DrawOnce : public Component {
+public:
+    Ref<Camera> camera;
+    std::string key;
+
+private:
+    void OnUpdate() override {
+        if (++frames_ <= 2 || !camera || !camera->IsEnabled()) return;
+        camera->SetEnabled(false);
+        const auto found = icons.find(key);
+        if (found != icons.end() && Renderer::HasContext()) found->second.drawn_in_context = Renderer::ContextCount();
+    }
+    int frames_ = 0;
+};
+
+// A picture drawn in the context that is still current stays for a launch again in the same process, so that it
+// is not drawn once more; the rest are made again when asked for.
 const StaticReset kReset{[] {
-    icons.clear();
+    std::erase_if(icons, [](const auto& entry) {
+        return !Renderer::HasContext() || entry.second.drawn_in_context != Renderer::ContextCount();
+    });
     pending.clear();
     placed = 0;
 }};
@@ -107,7 +122,9 @@ void Shoot(const Pending& shot) {
     camera.culling_mask = kStudioLayer;
     camera.target = shot.picture;
     stand.SetLayerRecursively(kStudioLayer);
-    stand.Add<DrawOnce>().camera = &camera;
+    DrawOnce& once = stand.Add<DrawOnce>();
+    once.camera = &camera;
+    once.key = shot.key;
 }
 
 // Shoots what was asked for once a scene stands; the studio stays across loads.
@@ -126,13 +143,15 @@ const PhaseHook kShoot{Phase::Input, &ShootPending};
 }  // namespace
 
 std::shared_ptr<const Sprite> ModelIcon(const std::string& key, IconSubject build, std::optional<IconFraming> framing) {
-    auto& icon = icons[key];
-    if (!icon) {
+    Icon& icon = icons[key];
+    const bool lost = icon.drawn_in_context != 0 && icon.drawn_in_context != Renderer::ContextCount();
+    if (!icon.sprite || lost) {
+        icon.drawn_in_context = 0;
         auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
-        icon = std::make_shared<const Sprite>(Sprite::Whole(picture));
-        pending.push_back({std::move(build), framing, std::move(picture)});
+        icon.sprite = std::make_shared<const Sprite>(Sprite::Whole(picture));
+        pending.push_back({std::move(build), framing, std::move(picture), key});
     }
-    return icon;
+    return icon.sprite;
 }
 
 std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,

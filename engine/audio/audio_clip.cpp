@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 
 namespace engine {
 
@@ -73,6 +74,7 @@ float Pcm::At(std::size_t index) const {
 namespace {
 
 std::atomic<std::uint64_t> next_clip_id{1};
+constexpr float kLongClipSeconds = 2;
 
 const char* Problem(const Pcm& pcm) {
     if (pcm.channels != 1 && pcm.channels != 2) return "it has neither 1 nor 2 channels";
@@ -126,6 +128,8 @@ void AudioClip::MakeIfQueued() {
         Log::Error("Sound '{}' could not be made", name_);
     }
     generator_ = nullptr;  // what it captured is no longer needed
+    // A long clip is mixed in buffers many times its size, which would otherwise stay resident.
+    if (pcm_.Seconds() > kLongClipSeconds) Device::ReturnFreedMemory();
     {
         const std::lock_guard lock(mutex_);
         state_.store(outcome, std::memory_order_release);

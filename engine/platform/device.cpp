@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/application.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/http.h"
 #include "engine/platform/stored_settings.h"
@@ -104,5 +107,21 @@ std::int64_t Device::UsedMemoryBytes() {
     if (!(statm >> total >> resident)) return 0;
     return static_cast<std::int64_t>(resident) * sysconf(_SC_PAGE_SIZE);
 }
+
+void Device::ReturnFreedMemory() { malloc_trim(0); }
+
+namespace {
+
+// Once a new scene has drawn its first frames, the old scene's memory and the load's passing buffers are free.
+float last_since_load = -1;
+int frames_since_load = 0;
+const PhaseHook kTrimAfterLoad{Phase::FrameEnd, [] {
+                                   const float since = Time::SinceSceneLoad();
+                                   if (since < last_since_load) frames_since_load = 0;
+                                   last_since_load = since;
+                                   if (++frames_since_load == 3) Device::ReturnFreedMemory();
+                               }};
+
+}  // namespace
 
 }  // namespace engine

@@ -44,6 +44,9 @@ public:
 
     static std::int64_t SystemMemoryMegabytes();
     static std::int64_t UsedMemoryBytes();  // this process's resident memory
+    // Hands the allocator's free pages back to the system: after a scene change or a large passing buffer, whose
+    // memory would otherwise stay resident between the blocks still in use.
+    static void ReturnFreedMemory();
 };
 
 }  // namespace engine

@@ -17,12 +17,14 @@ struct Entry {
     std::weak_ptr<const T> owner;
     std::uint32_t version = 0;
     Gl gl;
+    std::uint64_t used = 0;  // the sweep it was last asked for in
 };
 
 std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes;
 std::unordered_map<const Texture*, Entry<Texture, unsigned>> textures;
 std::unordered_map<const RenderTexture*, Entry<RenderTexture, Target>> targets;
 unsigned white = 0;
+std::uint64_t sweeps = 0;
 
 void Free(MeshBuffers& buffers) {
     glDeleteVertexArrays(1, &buffers.vao);
@@ -160,7 +162,7 @@ auto& EntryFor(Map& map, const std::shared_ptr<const T>& owner, bool& made) {
             Free(found->second.gl);
             map.erase(found);
         }
-        found = map.emplace(owner.get(), typename Map::mapped_type{owner, 0, {}}).first;
+        found = map.emplace(owner.get(), typename Map::mapped_type{owner, 0, {}, sweeps}).first;
     }
     return found->second;
 }
@@ -190,6 +192,7 @@ auto& Uploaded(Map& map, const std::shared_ptr<const T>& owner) {
         Upload(*owner, entry.gl);
         entry.version = owner->Version();
     }
+    entry.used = sweeps;
     return entry.gl;
 }
 
@@ -225,9 +228,26 @@ const Target& TargetFor(const std::shared_ptr<const RenderTexture>& texture) {
 }
 
 void Sweep() {
+    ++sweeps;
     SweepMap(meshes);
     SweepMap(textures);
     SweepMap(targets);
+}
+
+void ReleaseIdle(int idle_sweeps) {
+    // Render targets stay: their picture lives only in the GL.
+    const auto release = [&](auto& map) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.used + static_cast<std::uint64_t>(idle_sweeps) > sweeps) {
+                ++it;
+                continue;
+            }
+            Free(it->second.gl);
+            it = map.erase(it);
+        }
+    };
+    release(meshes);
+    release(textures);
 }
 
 void ReleaseAll() {

@@ -33,8 +33,11 @@ const MeshBuffers& MeshFor(const std::shared_ptr<const Mesh>& mesh);
 unsigned TextureFor(const std::shared_ptr<const Texture>& texture);
 unsigned WhiteTexture();
 const Target& TargetFor(const std::shared_ptr<const RenderTexture>& texture);
-// Frees what belongs to meshes and textures that are gone.
+// Frees what belongs to meshes and textures that are gone. Once a frame.
 void Sweep();
+// Frees the GL side of meshes and textures that no draw asked for in the last `sweeps` sweeps, although they live:
+// what only another scene draws. It is uploaded again if it is drawn again.
+void ReleaseIdle(int sweeps);
 // Frees everything while the context is still current.
 void ReleaseAll();
 

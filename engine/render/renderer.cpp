@@ -40,6 +40,7 @@ struct State {
     std::vector<Ref<MeshRenderer>> renderers;
     float last_scene_time = -1;
     bool batches_wanted = true;
+    int frames_since_load = 0;
 };
 State state;
 
@@ -63,6 +64,7 @@ struct Device {
     bool drew = false;
 };
 Device device;
+int contexts_attached = 0;
 
 void FreeFrameBuffers() {
     glDeleteFramebuffers(1, &device.msaa_framebuffer);
@@ -131,6 +133,8 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
     }
     return state.renderers;
 }
+
+constexpr int kFramesBeforeIdleRelease = 3;
 
 enum VariantBit { kShadowed = 1, kTextured = 2, kAlphaTest = 4 };
 
@@ -416,7 +420,10 @@ void ReportGlErrors() {
 // A new scene merges its static scenery once it has started.
 void MaybeBuildBatches() {
     const float since = Time::SinceSceneLoad();
-    if (since < state.last_scene_time) state.batches_wanted = true;
+    if (since < state.last_scene_time) {
+        state.batches_wanted = true;
+        state.frames_since_load = 0;
+    }
     state.last_scene_time = since;
     if (state.batches_wanted) {
         state.batches_wanted = false;
@@ -441,6 +448,8 @@ void DrawFrame() {
         return;
     }
     gpu::Sweep();
+    // Once the new scene has drawn a few frames, what only the scenes before it drew leaves the GL.
+    if (++state.frames_since_load == kFramesBeforeIdleRelease) gpu::ReleaseIdle(kFramesBeforeIdleRelease);
     FitFrameBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
     glViewport(0, 0, device.width, device.height);
@@ -482,6 +491,8 @@ void Renderer::Finish() {
 }
 
 bool Renderer::HasContext() { return device.attached; }
+
+int Renderer::ContextCount() { return contexts_attached; }
 
 const RenderStats& Renderer::LastFrame() { return state.stats; }
 
@@ -539,6 +550,7 @@ bool Renderer::AttachContext() {
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
     device.attached = true;
+    ++contexts_attached;
     return true;
 }
 

@@ -36,6 +36,8 @@ struct FrameImage {
 class Renderer {
 public:
     static bool HasContext();
+    // Counts the contexts attached so far: what was drawn into a target lives as long as the context it counted.
+    static int ContextCount();
     static const RenderStats& LastFrame();
     static const RenderQuality& Quality();
     static void SetQuality(const RenderQuality& quality);

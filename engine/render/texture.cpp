@@ -17,7 +17,6 @@ std::uint8_t ToByte(float channel) {
 Texture::Texture(int width, int height, TextureFormat format, TextureFilter filter)
     : width_(width), height_(height), format_(format), filter_(filter) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size");
-    pixels_ = std::make_unique<std::uint8_t[]>(ByteCount());
 }
 
 Texture::~Texture() = default;
@@ -26,14 +25,19 @@ std::size_t Texture::ByteCount() const {
     return static_cast<std::size_t>(width_) * height_ * (format_ == TextureFormat::Rgba8 ? 4 : 1);
 }
 
+std::uint8_t* Texture::Data() const {
+    if (!pixels_) pixels_ = std::make_unique<std::uint8_t[]>(ByteCount());
+    return pixels_.get();
+}
+
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == TextureFormat::Alpha8) {
-        pixels_[at] = ToByte(color.a);
+        Data()[at] = ToByte(color.a);
         return;
     }
-    std::uint8_t* pixel = &pixels_[at * 4];
+    std::uint8_t* pixel = &Data()[at * 4];
     pixel[0] = ToByte(color.r);
     pixel[1] = ToByte(color.g);
     pixel[2] = ToByte(color.b);
@@ -44,8 +48,8 @@ Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
-    if (format_ == TextureFormat::Alpha8) return {1, 1, 1, pixels_[at] / 255.f};
-    const std::uint8_t* pixel = &pixels_[at * 4];
+    if (format_ == TextureFormat::Alpha8) return {1, 1, 1, Data()[at] / 255.f};
+    const std::uint8_t* pixel = &Data()[at * 4];
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 

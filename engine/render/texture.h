@@ -27,8 +27,8 @@ public:
     TextureFilter Filter() const { return filter_; }
 
     // Rgba8 is four bytes a pixel, straight alpha; Alpha8 one. Call MarkChanged after writing.
-    std::span<std::uint8_t> Pixels() { return {pixels_.get(), ByteCount()}; }
-    std::span<const std::uint8_t> Pixels() const { return {pixels_.get(), ByteCount()}; }
+    std::span<std::uint8_t> Pixels() { return {Data(), ByteCount()}; }
+    std::span<const std::uint8_t> Pixels() const { return {Data(), ByteCount()}; }
     void SetPixel(int x, int y, Color color);
     Color GetPixel(int x, int y) const;
     void MarkChanged() { ++version_; }
@@ -39,12 +39,14 @@ public:
 
 private:
     std::size_t ByteCount() const;
+    // Made on first use: a render target's picture lives in the GL, and most are never read back.
+    std::uint8_t* Data() const;
 
     int width_;
     int height_;
     TextureFormat format_;
     TextureFilter filter_;
-    std::unique_ptr<std::uint8_t[]> pixels_;
+    mutable std::unique_ptr<std::uint8_t[]> pixels_;
     std::uint32_t version_ = 1;
 };
 

@@ -70,7 +70,9 @@ PartBuilder& PartBuilder::Add(Mesh shape, bool boxy) {
     return *this;
 }
 
-PartBuilder& PartBuilder::Box(Vec3 size, float rounding) { return Add(RoundedBox(size, rounding), true); }
+PartBuilder& PartBuilder::Box(Vec3 size, float rounding, float row_span) {
+    return Add(RoundedBox(size, rounding, row_span), true);
+}
 PartBuilder& PartBuilder::Ball(float radius, int segments) { return Add(Sphere(radius, segments)); }
 PartBuilder& PartBuilder::Ellipsoid(Vec3 radii, int segments) { return Add(kit::Ellipsoid(radii, segments)); }
 PartBuilder& PartBuilder::Blob(Vec3 radii, float lumpiness, int segments) {

@@ -54,7 +54,7 @@ struct ColliderHint {
 class PartBuilder {
 public:
     PartBuilder& Add(Mesh shape, bool boxy = false);
-    PartBuilder& Box(Vec3 size, float rounding = 0.08f);
+    PartBuilder& Box(Vec3 size, float rounding = 0.08f, float row_span = 1.2f);  // see RoundedBox
     PartBuilder& Ball(float radius, int segments = 12);
     PartBuilder& Ellipsoid(Vec3 radii, int segments = 12);
     PartBuilder& Blob(Vec3 radii, float lumpiness = 0.15f, int segments = 10);

@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kMaxFaceSpan = 1.2f;  // metres between rows on a rounded box's flat faces
-
 void AddFacing(std::vector<std::uint32_t>& indices, const Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                Vec3 outward) {
     const Vec3 face = Cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
@@ -75,7 +73,7 @@ std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
 
 }  // namespace
 
-Mesh RoundedBox(Vec3 size, float radius) {
+Mesh RoundedBox(Vec3 size, float radius, float row_span) {
     const Vec3 half = glm::max(size * 0.5f, Vec3{1e-4f});
     radius = std::clamp(radius, 0.f, std::min({half.x, half.y, half.z}) * 0.999f);
     const bool rounded = radius > 1e-4f;
@@ -83,7 +81,7 @@ Mesh RoundedBox(Vec3 size, float radius) {
     // Rows across each face: long faces get inner ones, so baked shading has vertices to land on.
     std::vector<float> rows[3];
     for (int axis = 0; axis < 3; ++axis) {
-        const int spans = std::max(1, static_cast<int>(std::ceil(2 * inner[axis] / kMaxFaceSpan)));
+        const int spans = std::max(1, static_cast<int>(std::ceil(2 * inner[axis] / std::max(row_span, 0.01f))));
         for (int i = 0; i <= spans; ++i) {
             rows[axis].push_back(Lerp(-inner[axis], inner[axis], static_cast<float>(i) / static_cast<float>(spans)));
         }

@@ -17,7 +17,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 // A box of `size` centred on the origin whose edges round by `radius` (in metres, clamped to half the smallest side).
-Mesh RoundedBox(Vec3 size, float radius);
+// Its flat faces have rows at most `row_span` metres apart, for baked shading to land on; ground that bakes evenly
+// needs few.
+Mesh RoundedBox(Vec3 size, float radius, float row_span = 1.2f);
 // Centred on the origin. `segments` around y; half as many from pole to pole.
 Mesh Ellipsoid(Vec3 radii, int segments = 12);
 Mesh Sphere(float radius, int segments = 12);

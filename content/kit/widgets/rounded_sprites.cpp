@@ -3,8 +3,6 @@
 #include <map>
 #include <tuple>
 
-#include "engine/core/static_reset.h"
-
 namespace kit {
 
 namespace {
@@ -84,7 +82,8 @@ Sprite MakeBlot(float radius_units, float blur_units) {
     return SlicedSprite(std::move(texture), static_cast<float>(border));
 }
 
-// Keyed by what made them; they keep their textures until the app shuts down.
+// Keyed by what made them, and kept for the whole process: they depend on nothing but their key, so a launch again
+// in the same process finds them made.
 std::map<FaceStyle, Sprite>& Faces() {
     static std::map<FaceStyle, Sprite> faces;
     return faces;
@@ -94,11 +93,6 @@ std::map<std::tuple<float, float>, Sprite>& Blots() {
     static std::map<std::tuple<float, float>, Sprite> blots;
     return blots;
 }
-
-const engine::StaticReset kReset{[] {
-    Faces().clear();
-    Blots().clear();
-}};
 
 }  // namespace
 

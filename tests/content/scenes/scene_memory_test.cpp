@@ -2,6 +2,9 @@
 // across loads (meshes, icons, sounds) is made once. Early loads fill those caches; later ones must add nothing.
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <algorithm>
 
@@ -36,10 +39,15 @@ protected:
     }
     // What is allocated and not freed, in every arena. The resident size above also holds pages the allocator keeps
     // for reuse, which wander by several megabytes from one reading point to the next with no growth at all.
+    // Under the address sanitizer its own allocator holds the heap, and glibc's figures stand still.
     double LiveHeapMegabytes() {
         RunFrames(2);
+#if defined(__SANITIZE_ADDRESS__)
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#endif
     }
 };
 
@@ -56,7 +64,8 @@ TEST_F(SceneMemoryTest, StaysFlatOverTwoHundredChangesBetweenTwoMiniGames) {
     ChangeScenes(180, tennis, gifts);
     const double after_two_hundred = LiveHeapMegabytes();
     RecordProperty("resident_mb_after_200", std::to_string(ResidentMegabytes()));
-    // A leak of one small texture or mesh a load would add well over this.
+    // A leak of 45 KB a load, a model part of a few hundred triangles or a 128-pixel texture, would add more than
+    // this.
     EXPECT_LT(after_two_hundred - after_twenty, 8.0)
         << after_twenty << " MB in use after 20 loads, " << after_two_hundred << " MB after 200";
 }

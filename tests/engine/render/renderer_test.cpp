@@ -508,6 +508,38 @@ TEST_F(RendererTest, EditedMeshesAndTexturesAreUploadedAgain) {
     EXPECT_EQ(at(Draw(), right), Color::Hex(0x00ff00));
 }
 
+// A scene that draws for a few frames without them lets their GL side go; drawn again, they are uploaded anew.
+TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
+    auto texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
+    texture->SetPixel(0, 0, Color::Hex(0xff0000));
+    texture->SetPixel(1, 0, Color::Hex(0x0000ff));
+    auto material = std::make_shared<Material>("Poster", Shading::Unlit);
+    material->SetTexture("texture", texture);
+    auto quad = std::make_shared<Mesh>("Quad");
+    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+    quad->RecalculateBounds();
+    const auto show = [&] {
+        Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+        camera.clear = CameraClear::Color;
+        camera.background = Color::Hex(0x000000);
+        AddModel(NewObject("Poster"), quad, material);
+        const FrameImage image = Draw();
+        const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0}), right = camera.WorldToScreenPoint({0.5f, 0, 0});
+        EXPECT_TRUE(IsRed(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y))));
+        EXPECT_TRUE(IsBlue(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y))));
+    };
+    show();
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    AddCamera({0, 0, -3}, {0, 0, 0});
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    show();
+}
+
 TEST_F(RendererTest, AlphaTestDiscardsAndDoubleSidedShowsBothFaces) {
     Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
     camera.clear = CameraClear::Color;
