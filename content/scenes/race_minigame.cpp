@@ -115,7 +115,8 @@ GraphRef CountdownGraph() {
 }
 
 void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Object& camera) {
-    kit::Screen screen(NewObject("RaceScreen"));
+    // Under the HUD, whose pause panel and scene fade must cover the minimap and the pickup button.
+    kit::Screen screen(NewObject("RaceScreen"), {.sort_order = 9});
     BuildPickupControls(manager, screen, camera);
 
     // Place and laps, top left.

@@ -12,6 +12,8 @@
 #include "content/templates/food_items.h"
 #include "engine/animation/animator.h"
 #include "engine/core/templates.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
@@ -74,7 +76,16 @@ GraphRef ArrowGraph() {
 
 void BuildArrowParts(Object& root) {
     Object& visible = root.AddChild("Arrow", {0, 0, game::QuestArrow::ARROW_OFFSET_FORWARD});
-    kit::AddModel(visible.AddChild("Model"), ArrowModel());
+    Object& model = visible.AddChild("Model");
+    kit::AddModel(model, ArrowModel());
+    // Drawn over the world: lying on the ground, it would hide under the very tree or hut it points away from.
+    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
+        for (int sub = 0; sub < static_cast<int>(renderer->materials.size()); ++sub) {
+            engine::Material& material = renderer->InstanceMaterial(sub);
+            material.queue = engine::RenderQueue::Overlay;
+            material.depth_test = false;
+        }
+    }
     auto& animator = visible.Add<Animator>();
     animator.graph = ArrowGraph();
     root.Get<game::QuestArrow>()->m_arrowAnimator = &animator;

@@ -1,7 +1,8 @@
 // The town's panels cover the corner buttons beneath them: with the pause panel or the mini-game chooser open, the
-// photo button can be neither seen nor tapped.
+// photo button can be neither seen nor tapped. In a race the pause panel covers the race's own screen too.
 
 #include "engine/core/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "tests/journeys/support/town_start.h"
 
@@ -54,6 +55,28 @@ TEST_F(TownPanelsJourney, SlidingUpThePhotoZoomZoomsIn) {
     Drag(*track - Vec2(0, 150), *track + Vec2(0, 150), 0.5);
     Wait(0.2);
     EXPECT_GT(slider->NormalizedValue(), 0.8f);
+}
+
+// The minimap stands beside the pause button, where the open panel's home button reaches under it: the panel is drawn
+// over it and the home button takes the whole of its own face.
+TEST_F(TownPanelsJourney, InARaceThePausePanelLiesOverTheMinimap) {
+    FreshInstallToCarPicker();
+    ASSERT_TRUE(Tap("PlayButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRace && PlayerCar(); }, 15));
+    Wait(4);  // the countdown
+    ASSERT_TRUE(Tap("PauseButton"));
+    Wait(0.5);
+    ASSERT_TRUE(IsOnScreen("PauseBody"));
+    const Ref<Object> minimap = Scenes::FindByName("Minimap");
+    const Ref<Object> home = Scenes::FindByName("HomeButton");
+    ASSERT_TRUE(minimap && minimap->Parent() && home);
+    const Rect map = minimap->Parent()->Get<RectTransform>()->ScreenRect();
+    const Rect both = map.Intersection(home->Get<RectTransform>()->ScreenRect());
+    ASSERT_TRUE(both.width > 0 && both.height > 0) << "the home button no longer reaches under the minimap";
+
+    TapAt(both.Center());
+    EXPECT_TRUE(WaitUntil([] { return ActiveScene() != kRace; }, 5))
+        << "the home button's corner under the minimap did not leave the race";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "content/templates/townsfolk_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
@@ -322,6 +324,47 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+}
+
+// At the big tree the arrow to the Mayor lies under the tree's crown, which must not hide it.
+TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
+    DrawFrames();
+    StartOnTheMap({.zoom = 3});
+    const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(tree);
+    TapWorld(*tree, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "never got to the tree";
+    Wait(1);
+    ASSERT_TRUE(ArrowShown());
+    const Ref<Object> arrow = Scenes::FindByName("QuestArrow");
+    ASSERT_TRUE(arrow);
+    const Ref<engine::MeshRenderer> mesh = arrow->GetInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    // What is drawn of it: its gold over the rectangle it covers on screen, not the crown's green.
+    const engine::Bounds bounds = mesh->WorldBounds();
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(at);
+        lo = glm::min(lo, Vec2(pixel.x, pixel.y));
+        hi = glm::max(hi, Vec2(pixel.x, pixel.y));
+    }
+    const Rect covered = Rect::FromCorners(lo, hi);
+    const engine::FrameImage frame = engine::Window::ReadFrame();
+    ASSERT_GT(frame.width, 0);
+    int gold = 0, all = 0;
+    for (int y = std::max(0, int(covered.y)); y < std::min(frame.height, int(covered.y + covered.height)); ++y) {
+        for (int x = std::max(0, int(covered.x)); x < std::min(frame.width, int(covered.x + covered.width)); ++x) {
+            const std::uint8_t* rgba = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+            gold += rgba[0] > 200 && rgba[1] > 150 && rgba[2] < 120;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 100) << "the arrow covers almost nothing on screen";
+    SavePicture("arrow-under-the-tree");
+    // Drawn whole it fills about a fifth of that rectangle; under the crown, what peeks through is under a tenth.
+    EXPECT_GT(gold, all / 10) << "the crown hides the arrow: " << gold << " of " << all << " pixels are its gold";
 }
 
 }  // namespace
