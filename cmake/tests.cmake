@@ -18,6 +18,7 @@ endfunction()
 
 add_tests(engine_tests FOLDERS tests/engine tests/content/kit LAYERS engine kit)
 add_tests(sdk_tests FOLDERS tests/sdk LAYERS engine sdk)
+add_tests(tool_tests FOLDERS tests/tools tools/common LAYERS ${ALL_LAYERS})
 add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/models tests/content/scenes tests/content/screens tests/content/missions tests/content/sounds LAYERS ${ALL_LAYERS})
 
 # The real window under a virtual X display, clicked by a real mouse.

@@ -11,6 +11,25 @@ constexpr float kSame = 1e-6f;
 // Each sample step is walked in this many finer pieces, so that arc length is measured well.
 constexpr int kRefine = 10;
 constexpr int kMaxPiecesPerSegment = 100000;
+// Edges in one box of the closest-point search.
+constexpr int kRunEdges = 32;
+// A box is passed over only when it lies this much farther than the nearest point met, so that rounding in the
+// edge-by-edge sums can never make a passed edge the answer.
+constexpr double kPassFactor = 0.999;
+
+float LargestMagnitude(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+// The squared distance from a point to a box, less `slack` on each axis; 0 inside, and for a point that is not finite.
+double SquaredDistanceToBox(Vec3 point, Vec3 low, Vec3 high, float slack) {
+    double sum = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double below = static_cast<double>(low[axis]) - point[axis] - slack;
+        const double above = static_cast<double>(point[axis]) - high[axis] - slack;
+        const double gap = below > 0 ? below : above > 0 ? above : 0;
+        sum += gap * gap;
+    }
+    return sum;
+}
 
 Vec3 NormalOf(Vec3 direction) { return Normalized(Cross(kUp, direction)); }
 
@@ -71,6 +90,17 @@ VertexPath::VertexPath(const BezierSpline& spline, float spacing) : closed_(spli
         if (normal == kZero) normal = carried;
         carried = normal;
     }
+
+    const int edges = static_cast<int>(distances_.size()) - 1;
+    for (int first = 0; first < edges; first += kRunEdges) {
+        Run run{points_[first], points_[first]};
+        for (int i = first; i < std::min(first + kRunEdges, edges); ++i) {
+            run.low = glm::min(run.low, points_[(i + 1) % count]);
+            run.high = glm::max(run.high, points_[(i + 1) % count]);
+        }
+        const float slack = 1e-4f * (1 + std::max(LargestMagnitude(run.low), LargestMagnitude(run.high)));
+        runs_.push_back({run.low - Vec3{slack}, run.high + Vec3{slack}});
+    }
 }
 
 VertexPath::Place VertexPath::Locate(float distance, PathEnd end) const {
@@ -123,16 +153,8 @@ Vec3 VertexPath::PointAtFraction(float fraction, PathEnd end) const { return Poi
 
 Quat VertexPath::RotationAtFraction(float fraction, PathEnd end) const { return RotationAt(fraction * Length(), end); }
 
-float VertexPath::ClosestDistanceAndPoint(Vec3 point, Vec3& closest) const {
-    if (points_.empty()) {
-        closest = {};
-        return 0;
-    }
-    closest = points_[0];
-    float best_distance = 0;
-    float best = SquaredLength(point - closest);
-    const int edges = static_cast<int>(distances_.size()) - 1;
-    for (int i = 0; i < edges; ++i) {
+void VertexPath::NearestOnEdges(int first, int last, Vec3 point, Nearest& nearest) const {
+    for (int i = first; i < last; ++i) {
         const Vec3 a = points_[i];
         const Vec3 edge = points_[(i + 1) % VertexCount()] - a;
         const float span = distances_[i + 1] - distances_[i];
@@ -140,13 +162,46 @@ float VertexPath::ClosestDistanceAndPoint(Vec3 point, Vec3& closest) const {
         const float t = squared > 0 ? Clamp01(Dot(point - a, edge) / squared) : 0.f;
         const Vec3 candidate = a + edge * t;
         const float away = SquaredLength(point - candidate);
-        if (away < best) {
-            best = away;
-            closest = candidate;
-            best_distance = distances_[i] + span * t;
+        if (away < nearest.squared) nearest = {away, candidate, distances_[i] + span * t};
+    }
+}
+
+// The first edge, in order, that comes nearest; the first point when none comes nearer than it. Boxes that lie
+// farther than some point already met are passed over, which leaves that answer as it is.
+float VertexPath::ClosestDistanceAndPoint(Vec3 point, Vec3& closest) const {
+    if (points_.empty()) {
+        closest = {};
+        return 0;
+    }
+    const int edges = static_cast<int>(distances_.size()) - 1;
+    const float slack = 1e-4f * (1 + LargestMagnitude(point));
+    const auto run_edges = [&](int run) { return std::pair{run * kRunEdges, std::min((run + 1) * kRunEdges, edges)}; };
+    Nearest nearest{SquaredLength(point - points_[0]), points_[0], 0};
+
+    // A bound from the run whose box is nearest.
+    int nearest_run = -1;
+    double nearest_box = 0;
+    for (int run = 0; run < static_cast<int>(runs_.size()); ++run) {
+        const double box = SquaredDistanceToBox(point, runs_[run].low, runs_[run].high, slack);
+        if (nearest_run < 0 || box < nearest_box) {
+            nearest_run = run;
+            nearest_box = box;
         }
     }
-    return best_distance;
+    Nearest bound = nearest;
+    if (nearest_run >= 0) {
+        const auto [first, last] = run_edges(nearest_run);
+        NearestOnEdges(first, last, point, bound);
+    }
+
+    for (int run = 0; run < static_cast<int>(runs_.size()); ++run) {
+        const double box = SquaredDistanceToBox(point, runs_[run].low, runs_[run].high, slack);
+        if (box * kPassFactor > bound.squared) continue;
+        const auto [first, last] = run_edges(run);
+        NearestOnEdges(first, last, point, nearest);
+    }
+    closest = nearest.point;
+    return nearest.distance;
 }
 
 Vec3 VertexPath::ClosestPoint(Vec3 point) const {

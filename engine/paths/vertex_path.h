@@ -50,13 +50,25 @@ private:
         int index;    // vertex before
         float blend;  // towards the next, 0..1
     };
+    // A box round a run of edges, a little larger than they are, so that a closest-point search can pass over the
+    // runs that lie farther than a point it has already met.
+    struct Run {
+        Vec3 low, high;
+    };
+    struct Nearest {
+        float squared;
+        Vec3 point;
+        float distance;
+    };
     Place Locate(float distance, PathEnd end) const;
     float ClosestDistanceAndPoint(Vec3 point, Vec3& closest) const;
+    void NearestOnEdges(int first, int last, Vec3 point, Nearest& nearest) const;
 
     std::vector<Vec3> points_;
     std::vector<Vec3> directions_;
     std::vector<Vec3> normals_;
     std::vector<float> distances_;  // from the start; for a closed path one more, back to the first
+    std::vector<Run> runs_;         // of a few dozen edges each, in order
     bool closed_ = false;
 };
 

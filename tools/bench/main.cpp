@@ -1,9 +1,12 @@
 // bench [--built] [SCENE]
 //
 // One JSON line per scene (or for the one named), measured offscreen at 1280x720 in the game's normal quality while
-// scripted input plays it: load_ms, the simulation's cost per frame without drawing (sim_ms_p50, sim_ms_p99), frames
-// really drawn and finished per second, uncapped (fps), the CPU time of all threads per frame (cpu_ms), the last
-// frame's draws and triangles, and resident memory.
+// scripted input plays it (tools/common/scripted_player.h): the frames measured, the taps played, load_ms, the
+// simulation's cost per frame without drawing (sim_ms_p50, sim_ms_p99), the same in the main thread's CPU time
+// (sim_cpu_ms_p50, sim_cpu_ms_p99: what a busy machine's other work does not inflate), frames really drawn and
+// finished per second, uncapped (fps), the CPU time of all threads per frame (cpu_ms), the last frame's draws and
+// triangles, and resident memory. A measure ends where its scene changes: the loader's line says where it handed
+// over to, and a "left_for" says the scripted player walked out.
 //
 // --startup instead starts the game anew three times, as a launch would, and gives the time from the process's start
 // to its first finished frame (first_frame_ms) and to the start screen's first one (start_screen_ms).
@@ -40,7 +43,9 @@
 #include "game/world/building/building.h"
 #include "game/world/building/building_data.h"
 #include "game/world/building_ui/building_ui.h"
+#include "sdk/core/entry/loader.h"
 #include "tools/common/offscreen.h"
+#include "tools/common/scripted_player.h"
 
 namespace {
 
@@ -50,24 +55,35 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+// CPU time of every thread of the process, the software GL's included: steadier than the wall clock on a busy machine.
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+// The main thread's alone, where the simulation runs: it leaves out the time the machine gave to others.
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
 // How long the frame spent in drawing, swap included, so that the simulation's share can be told apart.
 Clock::time_point draw_began;
 double draw_seconds = 0;
-const PhaseHook kDrawBegins{Phase::Draw, [] { draw_began = Clock::now(); }, INT_MIN};
+double draw_cpu_began = 0;
+double draw_cpu_seconds = 0;
+const PhaseHook kDrawBegins{Phase::Draw,
+                            [] {
+                                draw_began = Clock::now();
+                                draw_cpu_began = ThreadCpuSeconds();
+                            },
+                            INT_MIN};
 // Finished, not only asked for: the software GL may still be drawing when the swap returns.
 const PhaseHook kDrawEnds{Phase::Draw,
                           [] {
                               Renderer::Finish();
                               draw_seconds = std::chrono::duration<double>(Clock::now() - draw_began).count();
+                              draw_cpu_seconds = ThreadCpuSeconds() - draw_cpu_began;
                           },
                           INT_MAX};
-
-// CPU time of every thread of the process, the software GL's included: steadier than the wall clock on a busy machine.
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -77,36 +93,6 @@ double Percentile(std::vector<double> values, double fraction) {
     const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(at, values.size() - 1)];
 }
-
-// A player who taps about and drags the view: a tap every half second, a slow drag circling the middle between.
-class ScriptedPlayer {
-public:
-    void Play(int frame) {
-        const Vec2 size = Screen::Size();
-        const int phase = frame % 90;
-        if (phase == 0) {
-            tap_ = {random_.Float(0.15f, 0.85f) * size.x, random_.Float(0.2f, 0.8f) * size.y};
-            InputFeed::TouchDown(0, tap_);
-        } else if (phase == 2) {
-            InputFeed::TouchUp(0, tap_);
-        } else if (phase == 30) {
-            InputFeed::TouchDown(0, Circle(frame));
-        } else if (phase > 30 && phase < 80) {
-            InputFeed::TouchMove(0, Circle(frame));
-        } else if (phase == 80) {
-            InputFeed::TouchUp(0, Circle(frame));
-        }
-    }
-
-private:
-    static Vec2 Circle(int frame) {
-        const float angle = static_cast<float>(frame) * 0.05f;
-        return Screen::Size() * 0.5f + Vec2{std::cos(angle), std::sin(angle)} * (Screen::Size().y * 0.25f);
-    }
-
-    RandomStream random_{42};
-    Vec2 tap_;
-};
 
 namespace fs = std::filesystem;
 
@@ -156,6 +142,9 @@ int BuildTown(const fs::path& folder) {
     return placed;
 }
 
+// One frame of the measure, apart so that a profiler can collect on it alone.
+[[gnu::noinline]] void MeasuredFrame() { Application::Frame(1.0 / 60); }
+
 void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const fs::path& built) {
     const auto load_start = Clock::now();
     const fs::path folder = data.path() / scene.name;
@@ -164,33 +153,47 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const
     tools::RunFrames(1);
     const double load_ms = Milliseconds(Clock::now() - load_start);
 
-    ScriptedPlayer player;
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        player.Play(frame);
+    // The loader takes no input and hands over by itself: it is measured up to then.
+    const bool hands_over = static_cast<bool>(Scenes::Find<Kestrune::IntroSceneController>());
+    tools::ScriptedPlayer player;
+    const auto play = [&](int frame) {
+        if (!hands_over) player.Play(frame);
+    };
+    const auto left = [&] { return Scenes::ActiveIndex() != scene.index; };
+    for (int frame = 0; frame < kWarmUpFrames && !left(); ++frame) {
+        play(frame);
         tools::RunFrames(1);
     }
-    std::vector<double> sim_ms;
+    std::vector<double> sim_ms, sim_cpu_ms;
     sim_ms.reserve(kMeasuredFrames);
+    sim_cpu_ms.reserve(kMeasuredFrames);
     const auto measured_start = Clock::now();
     const double cpu_start = ProcessCpuSeconds();
-    for (int frame = kWarmUpFrames; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-        player.Play(frame);
-        draw_seconds = 0;
+    for (int frame = kWarmUpFrames; frame < kWarmUpFrames + kMeasuredFrames && !left(); ++frame) {
+        play(frame);
+        draw_seconds = draw_cpu_seconds = 0;
         const auto frame_start = Clock::now();
-        Application::Frame(1.0 / 60);
+        const double frame_cpu_start = ThreadCpuSeconds();
+        MeasuredFrame();
+        // The frame that loaded the next scene is that scene's.
+        if (left()) break;
         sim_ms.push_back(Milliseconds(Clock::now() - frame_start) - draw_seconds * 1000);
+        sim_cpu_ms.push_back((ThreadCpuSeconds() - frame_cpu_start - draw_cpu_seconds) * 1000);
     }
+    const int frames = static_cast<int>(sim_ms.size());
     const double seconds = std::chrono::duration<double>(Clock::now() - measured_start).count();
-    const double cpu_ms = (ProcessCpuSeconds() - cpu_start) * 1000 / kMeasuredFrames;
+    const double cpu_ms = (ProcessCpuSeconds() - cpu_start) * 1000 / std::max(frames, 1);
     const RenderStats& stats = Renderer::LastFrame();
-    // The scripted taps may walk through a door; the figures are then partly another scene's.
-    const std::string left =
-        Scenes::ActiveIndex() == scene.index ? "" : ",\"left_for\":\"" + Scenes::ActiveName() + "\"";
+    // The scripted player keeps to the scene; a line that says it left shows a fault of its policy.
+    std::string moved;
+    if (left()) moved = fmt::format(",\"{}\":\"{}\"", hands_over ? "handed_over_to" : "left_for", Scenes::ActiveName());
     fmt::print(
-        "{{\"scene\":\"{}\"{},\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},\"fps\":{:.1f},"
-        "\"cpu_ms\":{:.1f},\"draws\":{},\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
-        scene.name, left, load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99), kMeasuredFrames / seconds, cpu_ms,
-        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        "{{\"scene\":\"{}\"{},\"frames\":{},\"taps\":{},\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},"
+        "\"sim_cpu_ms_p50\":{:.3f},\"sim_cpu_ms_p99\":{:.3f},\"fps\":{:.1f},\"cpu_ms\":{:.1f},\"draws\":{},"
+        "\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
+        scene.name, moved, frames, player.taps(), load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99),
+        Percentile(sim_cpu_ms, 0.5), Percentile(sim_cpu_ms, 0.99), frames / seconds, cpu_ms, stats.draws,
+        stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
     std::fflush(stdout);
     tools::Stop();
 }

@@ -1,6 +1,10 @@
 #include "game/core/grid/pathfinder.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace game {
@@ -17,17 +21,26 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
     const WorldGrid& grid = *m_worldGrid;
     WorldGrid::Node* end = nodeEnd.get();
 
-    // Plain list, scanned in order, so that ties go to the node appended first.
-    std::vector<WorldGrid::Node*> open{nodeStart.get()};
-    std::unordered_set<const WorldGrid::Node*> closed;
-    while (!open.empty()) {
-        auto best = open.begin();
-        for (auto it = std::next(open.begin()); it != open.end(); ++it) {
-            const int f = (*it)->fCost();
-            if (f < (*best)->fCost() || (f == (*best)->fCost() && (*it)->hCost < (*best)->hCost)) best = it;
+    // The open node with the least f, then h, then the one opened first; a node keeps its place when its cost drops,
+    // and the entry its old cost left is passed over.
+    struct Entry {
+        int f, h, opened;
+        WorldGrid::Node* node;
+        bool operator>(const Entry& other) const {
+            return std::tie(f, h, opened) > std::tie(other.f, other.h, other.opened);
         }
-        WorldGrid::Node* current = *best;
-        open.erase(best);
+    };
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    std::unordered_map<const WorldGrid::Node*, int> opened;  // every node ever opened, with its place
+    std::unordered_set<const WorldGrid::Node*> closed;
+    const auto push = [&](WorldGrid::Node* node, int place) { open.push({node->fCost(), node->hCost, place, node}); };
+    opened.emplace(nodeStart.get(), 0);
+    push(nodeStart.get(), 0);
+    while (!open.empty()) {
+        const Entry top = open.top();
+        open.pop();
+        WorldGrid::Node* current = top.node;
+        if (closed.contains(current) || top.f != current->fCost() || top.h != current->hCost) continue;
         closed.insert(current);
 
         if (current == end || grid.ReturnNodeDistance(current, end, diagonal) <= kReachedDistance) {
@@ -37,12 +50,15 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
             WorldGrid::Node* neighbour = neighbourRef.get();
             if (!neighbour->isWalkable || closed.contains(neighbour)) continue;
             const int cost = current->gCost + grid.ReturnNodeDistance(current, neighbour, diagonal);
-            const bool inOpen = std::find(open.begin(), open.end(), neighbour) != open.end();
+            const auto place = opened.find(neighbour);
+            const bool inOpen = place != opened.end();
             if (cost < neighbour->gCost || !inOpen) {
                 neighbour->gCost = cost;
                 neighbour->hCost = grid.ReturnNodeDistance(neighbour, end, diagonal);
                 neighbour->m_parentNode = current;
-                if (!inOpen) open.push_back(neighbour);
+                const int at = inOpen ? place->second : static_cast<int>(opened.size());
+                if (!inOpen) opened.emplace(neighbour, at);
+                push(neighbour, at);
             }
         }
     }

@@ -43,6 +43,9 @@ namespace {
 using S = SceneList::SCENE_INDEX;
 
 Ref<PlayerController> m_playerController;
+// The hierarchy in which the last search found no player: a scene without one asks every frame, and the search can
+// only turn one up once the hierarchy has changed.
+std::optional<std::uint64_t> no_player_in;
 
 // The mini-game whose visit unlocks a chooser entry; the race counts as the car picker.
 std::optional<S> VisitedMinigame(S scene) {
@@ -60,6 +63,7 @@ std::optional<S> VisitedMinigame(S scene) {
 const engine::StaticReset GameManager::kReset{[] {
     timeSpentOffMap = 0;
     m_playerController = {};
+    no_player_in.reset();
     gameMode = GAME_MODE::STORYLINE;
     isPaused = false;
     m_onTransitionCallback = {};
@@ -67,9 +71,15 @@ const engine::StaticReset GameManager::kReset{[] {
 
 Ref<PlayerController> GameManager::ReturnPlayerRefrence() {
     if (m_playerController) return m_playerController;
+    if (no_player_in == engine::HierarchyVersion()) return {};
     m_playerController = engine::Scenes::Find<PlayerController>();
+    if (!m_playerController) {
+        no_player_in = engine::HierarchyVersion();
+        return {};
+    }
+    no_player_in.reset();
     // Cached before Init, which looks the player up again through here.
-    if (m_playerController) m_playerController->Init();
+    m_playerController->Init();
     return m_playerController;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/maths.h"
+#include "engine/core/random.h"
 
 namespace tests {
 namespace {
@@ -132,6 +133,68 @@ TEST(VertexPath, ClosestPointAndDistanceAlong) {
     EXPECT_NEAR(line.ClosestDistance({3, 0, 4}), 4, 1e-4f);
     EXPECT_NEAR(line.ClosestDistance({0, 0, -5}), 0, 1e-4f);
     ExpectNear(line.ClosestPoint({1, 1, 50}), {0, 0, 10}, 1e-4f);
+}
+
+// The closest-point search passes over far boxes of edges; it must give what a walk over every edge gives, to the bit,
+// the first edge winning a tie.
+TEST(VertexPath, ClosestPointIsTheFirstNearestEdgeOfAll) {
+    // The distance along the path at each vertex, summed as the path sums it.
+    const auto along_of = [](const VertexPath& path) {
+        std::vector<float> along{0};
+        const int count = path.VertexCount();
+        for (int i = 1; i < count; ++i) along.push_back(along.back() + Distance(path.Vertex(i - 1), path.Vertex(i)));
+        if (path.IsClosed() && count > 1)
+            along.push_back(along.back() + Distance(path.Vertex(count - 1), path.Vertex(0)));
+        return along;
+    };
+    const auto every_edge = [](const VertexPath& path, const std::vector<float>& along, Vec3 point) {
+        const int count = path.VertexCount();
+        Vec3 closest = path.Vertex(0);
+        float best = SquaredLength(point - closest), distance = 0;
+        for (int i = 0; i + 1 < static_cast<int>(along.size()); ++i) {
+            const Vec3 a = path.Vertex(i);
+            const Vec3 edge = path.Vertex((i + 1) % count) - a;
+            const float squared = SquaredLength(edge);
+            const float t = squared > 0 ? Clamp01(Dot(point - a, edge) / squared) : 0.f;
+            const Vec3 candidate = a + edge * t;
+            if (SquaredLength(point - candidate) < best) {
+                best = SquaredLength(point - candidate);
+                closest = candidate;
+                distance = along[i] + (along[i + 1] - along[i]) * t;
+            }
+        }
+        return std::pair{distance, closest};
+    };
+    std::vector<Vec3> wiggle;
+    for (int i = 0; i < 40; ++i) {
+        const float angle = static_cast<float>(i) / 40 * 2 * kPi;
+        wiggle.push_back(Vec3{std::cos(angle), 0.05f * std::sin(5 * angle), std::sin(angle)} *
+                         (120 + 25 * std::sin(3 * angle)));
+    }
+    const struct {
+        const char* name;
+        VertexPath path;
+    } cases[] = {
+        {"a long winding loop", VertexPath(BezierSpline::ThroughAnchors(wiggle, true), 0.5f)},
+        {"out and back on itself", VertexPath(BezierSpline::ThroughAnchors({{0, 0, 0}, {0, 0, 60}, {0, 0, 0}}, false))},
+        {"far from the origin", VertexPath(Line({5000, 0, 5000}, {5300, 0, 5000}), 0.2f)},
+        {"one point", VertexPath(Line({1, 1, 1}, {1, 1, 1}))},
+    };
+    RandomStream random(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> along = along_of(c.path);
+        std::vector<Vec3> points{{NAN, 0, 0}, {INFINITY, 0, 0}, c.path.Vertex(0)};
+        for (int i = 0; i < c.path.VertexCount(); i += 23) points.push_back(c.path.Vertex(i));
+        const Vec3 middle = c.path.Vertex(c.path.VertexCount() / 2);
+        for (int i = 0; i < 1000; ++i)
+            points.push_back(middle + random.InsideUnitSphere() * (i % 3 == 0 ? 400.f : 40.f));
+        for (const Vec3& point : points) {
+            const auto [distance, closest] = every_edge(c.path, along, point);
+            ASSERT_EQ(c.path.ClosestDistance(point), distance) << point.x << " " << point.y << " " << point.z;
+            ASSERT_TRUE(c.path.ClosestPoint(point) == closest);
+        }
+    }
 }
 
 TEST(VertexPath, DegenerateControlPointsGiveFiniteAnswers) {

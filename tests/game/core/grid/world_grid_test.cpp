@@ -1,7 +1,9 @@
 #include "game/core/grid/world_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/grid/pathfinder.h"
@@ -182,6 +184,61 @@ TEST_F(PathfinderTest, CostsLeftOnTheNodesDoNotChangeTheNextSearch) {
         at = step;
     }
     EXPECT_EQ(std::abs(at.x - 10) + std::abs(at.z - 12), 1);
+}
+
+// The search's open list as a plain list scanned in order: least f, then h, then the node opened first.
+std::optional<std::vector<Vec3>> ScannedPath(WorldGrid& grid, WorldGrid::Node* start, WorldGrid::Node* end) {
+    std::vector<WorldGrid::Node*> open{start};
+    std::vector<const WorldGrid::Node*> closed;
+    const auto is_closed = [&](const WorldGrid::Node* node) {
+        return std::find(closed.begin(), closed.end(), node) != closed.end();
+    };
+    while (!open.empty()) {
+        auto best = open.begin();
+        for (auto it = std::next(open.begin()); it != open.end(); ++it) {
+            const int f = (*it)->fCost();
+            if (f < (*best)->fCost() || (f == (*best)->fCost() && (*it)->hCost < (*best)->hCost)) best = it;
+        }
+        WorldGrid::Node* current = *best;
+        open.erase(best);
+        closed.push_back(current);
+        if (current == end || grid.ReturnNodeDistance(current, end, true) <= 14) {
+            return Pathfinder::itself->Retrace(*start, *current);
+        }
+        for (const Ref<WorldGrid::Node>& next : grid.SelectNeighbors(*current, true)) {
+            WorldGrid::Node* neighbour = next.get();
+            if (!neighbour->isWalkable || is_closed(neighbour)) continue;
+            const int cost = current->gCost + grid.ReturnNodeDistance(current, neighbour, true);
+            const bool in_open = std::find(open.begin(), open.end(), neighbour) != open.end();
+            if (cost < neighbour->gCost || !in_open) {
+                neighbour->gCost = cost;
+                neighbour->hCost = grid.ReturnNodeDistance(neighbour, end, true);
+                neighbour->m_parentNode = current;
+                if (!in_open) open.push_back(neighbour);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Among routes of equal cost the search must pick the very one the plain list picks, round scattered walls too.
+TEST_F(PathfinderTest, PicksTheRouteThePlainOpenListPicks) {
+    engine::RandomStream random(5);
+    for (int i = 0; i < 160; ++i) {
+        const Vec2Int wall{random.Int(-20, 20), random.Int(-20, 20)};
+        Block({wall});
+        if (i % 4 == 0) Block({{wall.x + 1, wall.y}, {wall.x + 2, wall.y}});
+    }
+    for (int i = 0; i < 40; ++i) {
+        const Vec2Int from{random.Int(-22, 22), random.Int(-22, 22)}, to{random.Int(-22, 22), random.Int(-22, 22)};
+        const auto start = Grid().ReturnAtPosition(from), end = Grid().ReturnAtPosition(to);
+        const auto expected = ScannedPath(Grid(), start.get(), end.get());
+        const auto found = Path(from, to);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        if (found) {
+            EXPECT_EQ(*found, *expected) << from.x << "," << from.y << " to " << to.x << "," << to.y;
+        }
+    }
 }
 
 class OcuppiedZoneTest : public WorldGridTest {
