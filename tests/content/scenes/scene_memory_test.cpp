@@ -2,8 +2,10 @@
 // across loads (meshes, icons, sounds) is made once. Early loads fill those caches; later ones must add nothing.
 
 #include <malloc.h>
+#include <cstddef>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the address sanitizer's runtime, which the sanitized build links.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>
@@ -60,9 +62,11 @@ TEST_F(SceneMemoryTest, StaysFlatOverTwoHundredChangesBetweenTwoMiniGames) {
     Relaunch(tennis);
     ChangeScenes(20, tennis, gifts);
     const double after_twenty = LiveHeapMegabytes();
+    RecordProperty("in_use_mb_after_20", std::to_string(after_twenty));
     RecordProperty("resident_mb_after_20", std::to_string(ResidentMegabytes()));
     ChangeScenes(180, tennis, gifts);
     const double after_two_hundred = LiveHeapMegabytes();
+    RecordProperty("in_use_mb_after_200", std::to_string(after_two_hundred));
     RecordProperty("resident_mb_after_200", std::to_string(ResidentMegabytes()));
     // A leak of 45 KB a load, a model part of a few hundred triangles or a 128-pixel texture, would add more than
     // this.
