@@ -60,9 +60,37 @@ bool RayMeets(const Ray& ray, const Bounds& box) {
     return near <= far && far >= 0;
 }
 
+// A unit quad facing a camera at z -3, with a 2x1 point-filtered texture: red on the left, blue on the right.
+struct Poster {
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
+    std::shared_ptr<Material> material = std::make_shared<Material>("Poster", Shading::Unlit);
+    std::shared_ptr<Mesh> quad = std::make_shared<Mesh>("Quad");
+
+    Poster() {
+        texture->SetPixel(0, 0, Color::Hex(0xff0000));
+        texture->SetPixel(1, 0, Color::Hex(0x0000ff));
+        material->SetTexture("texture", texture);
+        quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+        quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
+        quad->RecalculateBounds();
+    }
+};
+
 class RendererTest : public OffscreenTest {
 protected:
     std::shared_ptr<Material> lit = std::make_shared<Material>("Lit");
+
+    static Color PixelAtPoint(const FrameImage& image, Vec3 point) {
+        return PixelAt(image, static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+    // At z -3 looking at the origin, over black.
+    Camera& AddFacingCamera() {
+        Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
+        camera.clear = CameraClear::Color;
+        camera.background = Color::Hex(0x000000);
+        return camera;
+    }
 
     MeshRenderer& AddBox(const char* name, Vec3 position, Vec3 size, Color color) {
         return AddModel(NewObject(name, position), BoxMesh(size, color), lit);
@@ -469,66 +497,39 @@ TEST_F(RendererTest, EffectsDrawWhereTheyAre) {
 }
 
 TEST_F(RendererTest, EditedMeshesAndTexturesAreUploadedAgain) {
-    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
-    camera.clear = CameraClear::Color;
-    camera.background = Color::Hex(0x000000);
-    // A 2x1 point-filtered texture: red on the left, blue on the right.
-    auto texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
-    texture->SetPixel(0, 0, Color::Hex(0xff0000));
-    texture->SetPixel(1, 0, Color::Hex(0x0000ff));
-    auto material = std::make_shared<Material>("Poster", Shading::Unlit);
-    material->SetTexture("texture", texture);
-    auto quad = std::make_shared<Mesh>("Quad");
-    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
-    quad->RecalculateBounds();
-    AddModel(NewObject("Poster"), quad, material);
+    Camera& camera = AddFacingCamera();
+    Poster poster;
+    AddModel(NewObject("Poster"), poster.quad, poster.material);
     const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0});
     const Vec3 right = camera.WorldToScreenPoint({0.5f, 0, 0});
-    const auto at = [](const FrameImage& image, Vec3 pixel) {
-        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    };
     FrameImage image = Draw();
-    EXPECT_TRUE(IsRed(at(image, left)));
-    EXPECT_TRUE(IsBlue(at(image, right)));
+    EXPECT_TRUE(IsRed(PixelAtPoint(image, left)));
+    EXPECT_TRUE(IsBlue(PixelAtPoint(image, right)));
 
-    texture->SetPixel(1, 0, Color::Hex(0xff0000));
-    texture->MarkChanged();
-    EXPECT_TRUE(IsRed(at(Draw(), right)));
+    poster.texture->SetPixel(1, 0, Color::Hex(0xff0000));
+    poster.texture->MarkChanged();
+    EXPECT_TRUE(IsRed(PixelAtPoint(Draw(), right)));
 
     // New UVs and colours: the whole quad takes the left texel, tinted green.
-    quad->uvs.assign(4, Vec2{0.25f, 0.5f});
-    quad->colors.assign(4, Color::Hex(0x00ff00));
-    quad->MarkChanged();
+    poster.quad->uvs.assign(4, Vec2{0.25f, 0.5f});
+    poster.quad->colors.assign(4, Color::Hex(0x00ff00));
+    poster.quad->MarkChanged();
     image = Draw();
-    EXPECT_EQ(at(image, right), Color::Hex(0x000000));  // red times green
-    texture->SetPixel(0, 0, Color::Hex(0xffffff));
-    texture->MarkChanged();
-    EXPECT_EQ(at(Draw(), right), Color::Hex(0x00ff00));
+    EXPECT_EQ(PixelAtPoint(image, right), Color::Hex(0x000000));  // red times green
+    poster.texture->SetPixel(0, 0, Color::Hex(0xffffff));
+    poster.texture->MarkChanged();
+    EXPECT_EQ(PixelAtPoint(Draw(), right), Color::Hex(0x00ff00));
 }
 
 // A scene that draws for a few frames without them lets their GL side go; drawn again, they are uploaded anew.
 TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
-    auto texture = std::make_shared<Texture>(2, 1, TextureFormat::Rgba8, TextureFilter::Point);
-    texture->SetPixel(0, 0, Color::Hex(0xff0000));
-    texture->SetPixel(1, 0, Color::Hex(0x0000ff));
-    auto material = std::make_shared<Material>("Poster", Shading::Unlit);
-    material->SetTexture("texture", texture);
-    auto quad = std::make_shared<Mesh>("Quad");
-    quad->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-    quad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    quad->sub_meshes = {{0, 1, 2, 0, 2, 3}};
-    quad->RecalculateBounds();
+    Poster poster;
     const auto show = [&] {
-        Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
-        camera.clear = CameraClear::Color;
-        camera.background = Color::Hex(0x000000);
-        AddModel(NewObject("Poster"), quad, material);
+        Camera& camera = AddFacingCamera();
+        AddModel(NewObject("Poster"), poster.quad, poster.material);
         const FrameImage image = Draw();
-        const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0}), right = camera.WorldToScreenPoint({0.5f, 0, 0});
-        EXPECT_TRUE(IsRed(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y))));
-        EXPECT_TRUE(IsBlue(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y))));
+        EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({-0.5f, 0, 0}))));
+        EXPECT_TRUE(IsBlue(PixelAtPoint(image, camera.WorldToScreenPoint({0.5f, 0, 0}))));
     };
     show();
     Relaunch();
@@ -541,9 +542,7 @@ TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
 }
 
 TEST_F(RendererTest, AlphaTestDiscardsAndDoubleSidedShowsBothFaces) {
-    Camera& camera = AddCamera({0, 0, -3}, {0, 0, 0});
-    camera.clear = CameraClear::Color;
-    camera.background = Color::Hex(0x000000);
+    AddFacingCamera();
     auto quad = std::make_shared<Mesh>("Quad");
     // Wound to face +z, away from the camera.
     quad->positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
