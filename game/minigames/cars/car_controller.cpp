@@ -180,6 +180,7 @@ void CarController::EnterCar() {
         exit_button->OnTouchDown.RemoveAll();
         exit_button->OnTouchDown.Add(*this, &CarController::ExitCar);
     }
+    if (PetManager::itself && player) player->JumpInCar(m_passengerSeatCont);
     ShowObjects(car_objects, true);
     if (controls_go) controls_go->SetActive(true);
     if (player) {
@@ -214,6 +215,7 @@ void CarController::EnterCar() {
 void CarController::ExitCar() {
     isBeingDriven_ = false;
     if (state == CAR_STATE::DiSABLED || InScene(Scene::RACE_MINIGAME)) return;
+    if (PetManager::itself && player) player->JumpOffTheCar();
     ShowZoomButtons(true);
     CarPhysicsActive(false);
     if (exit_button) exit_button->object().SetActive(false);
@@ -453,7 +455,11 @@ void CarController::OnTriggerEnter(engine::Collider& other) {
     rigid_body->SetVelocity(race_guide->guide_transform->Forward() * MAX_VELOCITY);
 }
 
-void CarController::SpinCar() { state = CAR_STATE::SPIN; }
+void CarController::SpinCar() {
+    state = CAR_STATE::SPIN;
+    spin_timer = 0;
+    start_rotation = object().Rotation();
+}
 
 void CarController::SavePos() {
     const Vec3 position = object().Position();

@@ -130,6 +130,9 @@ private:
     bool initted = false;
     CarModel::CAR_MODEL carModel = CarModel::CAR_MODEL::TRUCK;
     Ref<MouseScreenControls> mouse_screen_controls;
+    // Where a spin began; the body's animation plays the spin itself.
+    float spin_timer = 0;
+    engine::Quat start_rotation;
     float stuck_timer = 0;
     float start_boost_timer = 0;
     // A speed boost lifts the cap of a car without race controls only while it lasts.

@@ -161,6 +161,28 @@ TEST_F(CarControllerTest, TheMapCarComesBackWhereItWasLeftUnlessNothingWasStored
     EXPECT_NEAR(racer->object().Position().x, 30, 0.01f);
 }
 
+TEST_F(CarControllerTest, ThePetJumpsIntoTheSeatAndOffAgainWithTheCar) {
+    using Pet = game::PlayerPet::PET_STATE;
+    game::PetManager::itself = std::make_unique<game::PetManager>();
+    Object& figure = NewObject("Pet", {2, 0, 0});
+    figure.Add<Rigidbody>();
+    auto& pet = figure.Add<game::PlayerPet>();
+    game::PetManager::m_currentPetSelected = &pet;
+    const auto car = Kart({0, 0, 0});
+    RunFrames();
+
+    car->EnterCar();
+    EXPECT_EQ(pet.petState, Pet::JUMPING_IN_CAR);
+    ASSERT_TRUE(pet.m_seatCont);
+    EXPECT_TRUE(pet.m_seatCont->IsWithin(car->object())) << "the car's own passenger seat";
+    EXPECT_TRUE(figure.Get<Rigidbody>()->is_kinematic);
+
+    car->ExitCar();
+    EXPECT_EQ(pet.petState, Pet::IDLE);
+    EXPECT_FALSE(figure.Get<Rigidbody>()->is_kinematic);
+    EXPECT_FALSE(figure.Parent());
+}
+
 TEST_F(CarControllerTest, OnTheMapItDrivesToTheHeldSpotReversingToOneBehindAndStopsThere) {
     Object& eye = NewObject("Camera", {0, 40, 0});
     eye.SetWorldEuler({90, 0, 0});  // straight down; the screen's top is +z
