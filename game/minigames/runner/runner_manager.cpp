@@ -88,8 +88,7 @@ void RunnerManager::OnStart() {
     m_pet = PetManager::m_currentPetSelected;
     if (m_pet) {
         PlayerPet& pet = *m_pet;
-        pet.petState = PlayerPet::PET_STATE::RUNNING_IN_PLACE;
-        if (pet.m_animator) pet.m_animator->SetFloat("Speed", 1);
+        pet.SetRunningInPlace();
         pet.object().SetRotation({});
         if (pet.m_rigidbody) pet.m_rigidbody->is_kinematic = true;
         if (m_player) pet.object().SetPosition(m_player->object().Position() - Vec3{0.5f, 0, 0.5f});
@@ -270,7 +269,7 @@ void RunnerManager::ContinuePlaying(bool diedFromBoss) {
 void RunnerManager::SetWinScreen() {
     m_runnerState = RUNNER_STATE::END_SCREEN;
     if (m_runnerController) m_runnerController->SetWinAnimation();
-    if (m_pet && m_pet->m_animator) m_pet->m_animator->SetFloat("Speed", 0);
+    if (m_pet) m_pet->StopWalking();
     if (m_winKonfeti) m_winKonfeti->SetActive(true);
     if (Ref<PlayerCameraController> camera = Camera()) {
         const float x = m_runnerController ? m_runnerController->object().Position().x : 0;

@@ -150,8 +150,7 @@ void RunnerPlayerController::Jump() {
     jumpDeltaTime = 0;
     if (m_animator) m_animator->SetTrigger("QuickJump");
     SoundEffects::PlayInScene(&SoundEffects::zum_jump_in);
-    if (m_pet && m_pet->jumpState == PlayerPet::JUMP_STATE::ON_GROUND && m_pet->m_animator)
-        m_pet->m_animator->SetTrigger("Jump");
+    if (m_pet) m_pet->Jump();
 }
 
 void RunnerPlayerController::MoveBody(Vec3 position) {
@@ -233,7 +232,7 @@ void RunnerPlayerController::Die() {
         object().SetPosition({at.x, at.y, kDeathDepth});
     }
     PlacePet();
-    if (m_pet && m_pet->m_animator) m_pet->m_animator->SetFloat("Speed", 0);
+    if (m_pet) m_pet->StopWalking();
     SoundEffects::PlayInScene(&SoundEffects::boost_bomb_explotion);
 }
 
@@ -251,10 +250,7 @@ void RunnerPlayerController::Revive() {
         object().SetPosition({at.x, at.y, depth});
     }
     PlacePet();
-    if (m_pet) {
-        m_pet->petState = PlayerPet::PET_STATE::RUNNING_IN_PLACE;
-        if (m_pet->m_animator) m_pet->m_animator->SetFloat("Speed", 1);
-    }
+    if (m_pet) m_pet->SetRunningInPlace();
 }
 
 void RunnerPlayerController::SetWinAnimation() {

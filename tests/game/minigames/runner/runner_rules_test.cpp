@@ -1,18 +1,23 @@
 // The runner's rules that its journeys only pass through: a missile that hits the boss in mid-sweep, obstacle rows
-// when the pool has run dry, and the list of the town's characters that outlives the town.
+// when the pool has run dry, the list of the town's characters that outlives the town, and the pet alongside.
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/core/pets/pet_manager.h"
+#include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/runner/boss_runner.h"
 #include "game/minigames/runner/obstacles_manager.h"
 #include "game/minigames/runner/runner_manager.h"
 #include "game/minigames/runner/runner_player_controller.h"
 #include "game/world/characters/character.h"
+#include "sdk/core/saved_data/saved_data.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace tests {
@@ -114,6 +119,35 @@ TEST_F(RunnerRulesTest, TheTownsGoneCharactersAreSkippedAndTheLiveOnesBendThroug
                       runner.m_materials.end());
         }
     }
+}
+
+TEST_F(RunnerRulesTest, ThePetJumpsWithTheRunnerStopsWhenItFallsAndRunsOnAfter) {
+    using Pet = game::PlayerPet;
+    Kestrune::SavedData::SetJSON(game::PetManager::SAVE_KEY, R"({"currentPetTypeSelected":4,"petsUnlocked":[0,4]})");
+    StartRunner();
+    const Ref<Pet> pet = game::PetManager::m_currentPetSelected;
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->petState, Pet::PET_STATE::RUNNING_IN_PLACE);
+
+    const Vec2 middle{Screen::Width() / 2.f, Screen::Height() / 2.f};
+    InputFeed::TouchDown(0, middle);
+    RunFrames();
+    InputFeed::TouchMove(0, middle + Vec2{0, Screen::Width() / 4.f});
+    RunFrames();
+    InputFeed::TouchUp(0, middle);
+    RunFrames();
+    EXPECT_EQ(RunnerManager::instance->ReturnPlayerController()->jumpState,
+              game::RunnerPlayerController::JUMP_STATE::IN_AIR);
+    EXPECT_EQ(pet->jumpState, Pet::JUMP_STATE::IN_AIR) << "the pet stayed on the ground";
+    RunSeconds(1);
+    EXPECT_EQ(pet->jumpState, Pet::JUMP_STATE::ON_GROUND);
+
+    RunnerManager::instance->SetEndScreen(false);
+    ASSERT_TRUE(pet->m_animator);
+    EXPECT_EQ(pet->m_animator->GetFloat("Speed"), 0);
+    RunnerManager::instance->ContinuePlaying(false);
+    EXPECT_EQ(pet->m_animator->GetFloat("Speed"), 1);
+    EXPECT_EQ(pet->petState, Pet::PET_STATE::RUNNING_IN_PLACE);
 }
 
 }  // namespace
