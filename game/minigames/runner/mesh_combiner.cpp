@@ -73,18 +73,23 @@ void MeshCombiner::AddSubmesh(const SharedMaterial& material, CombineInstance en
 }
 
 std::shared_ptr<engine::Mesh> MeshCombiner::ReturnCombinedMesh() {
-    auto combined = std::make_shared<engine::Mesh>();
+    // Each group becomes one mesh of one sub-mesh; those are then laid side by side, one sub-mesh per group.
+    m_combinedInstances.clear();
     for (const Submesh& group : m_submeshes) {
-        engine::Mesh merged;
-        merged.sub_meshes.emplace_back();
+        auto merged = std::make_shared<engine::Mesh>();
+        merged->sub_meshes.emplace_back();
         for (const CombineInstance& entry : group.ReturnSubmeshes()) {
             // Only the one sub-mesh's triangles, placed in the world.
             engine::Mesh part = *entry.mesh;
             part.sub_meshes = {entry.mesh->sub_meshes[entry.subMeshIndex]};
-            merged.Append(part, entry.transform, 0);
+            merged->Append(part, entry.transform, 0);
         }
+        m_combinedInstances.push_back({std::move(merged), 0, engine::Mat4{1}});
+    }
+    auto combined = std::make_shared<engine::Mesh>();
+    for (const CombineInstance& entry : m_combinedInstances) {
         const int index = combined->AddSubMesh({});
-        combined->Append(merged, engine::Mat4{1}, index);
+        combined->Append(*entry.mesh, entry.transform, index);
     }
     combined->RecalculateBounds();
     return combined;
@@ -123,6 +128,7 @@ void MeshCombiner::Finish(const std::string& name, bool castShadows, bool genera
 
 void MeshCombiner::ClearData() {
     m_submeshes.clear();
+    m_combinedInstances.clear();
     m_combinedObject = {};
     m_combinedMeshRenderer = {};
 }

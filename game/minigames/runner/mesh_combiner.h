@@ -47,6 +47,7 @@ private:
                        Ref<Object> parent);
 
     static inline std::vector<Submesh> m_submeshes;
+    static inline std::vector<CombineInstance> m_combinedInstances;
     static inline Ref<Object> m_combinedObject;
     static inline Ref<engine::MeshRenderer> m_combinedMeshRenderer;
 };
