@@ -27,6 +27,9 @@ constexpr float kBoxRows[] = {0.12f, 0.3f, 0.48f, 0.66f, 0.82f};
 constexpr float kCheckpointRaceRows[] = {0.2f, 0.36f, 0.54f, 0.71f};
 constexpr float kRockets[] = {0.22f, 0.57f};
 constexpr float kSpeedPads[] = {0.4f, 0.74f};
+// Coin boxes stand in the bots' lanes, clear of the boxes, rockets and pads: the player steers out to take one.
+constexpr float kCoinBoxes[] = {0.35f, 0.7f};
+constexpr float kCoinBoxLane = 2.4f;
 // Five boxes across the twelve-unit road leave no gap a car fits through, and the bots, who keep to lanes 2.2 off
 // the middle, leave the middle one for the player.
 constexpr float kBoxLanes[] = {-4.8f, -2.4f, 0, 2.4f, 4.8f};
@@ -58,6 +61,12 @@ void PlacePickups(Object& track, const BezierPath& path, bool path_race) {
     }
     for (const float fraction : kRockets) PlaceAlong(track, path, "Race/RocketPickup", fraction, 0, "RocketPickup");
     for (const float fraction : kSpeedPads) PlaceAlong(track, path, "Race/SpeedBoost", fraction, 0, "SpeedPad");
+    if (!path_race) return;
+    for (const float fraction : kCoinBoxes) {
+        for (const float side : {-kCoinBoxLane, kCoinBoxLane}) {
+            PlaceAlong(track, path, "Race/CoinBox", fraction, side, "CoinBox").Get<game::BoostBox>()->new_race = true;
+        }
+    }
 }
 
 game::BoostBtn& DressBoostButton(kit::Widget& button, float icon_size) {

@@ -1,11 +1,12 @@
-// The race's pickups: the "?" box, the mine, the homing missile and the rocket lying on the road, the speed-boost pad
-// with its flames, and the bang they end in.
+// The race's pickups: the "?" box and the coin box, the mine, the homing missile and the rocket lying on the road, the
+// speed-boost pad with its flames, and the bang they end in.
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/showcase.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -46,6 +47,24 @@ const kit::Model& BoxModel() {
             star.Cone(0.16f, 0.42f, 6).Turn({0, 0, 72.f * i}).At({0, 0.9f, 0}).Color(p::kYellow);
         }
         star.Ball(0.16f, 8).At({0, 0.9f, 0}).Color(p::kYellow);
+        return m;
+    }();
+    return model;
+}
+
+// Gold with a big coin on top: the one box that only the player's car takes.
+const kit::Model& CoinBoxModel() {
+    static const kit::Model model = [] {
+        kit::Model m("CoinBox", 74);
+        m.ground_darkening = 0;
+        m.Part("Crate").Box({1.3f, 1.3f, 1.3f}, 0.22f).Color(p::kYellow);
+        kit::PartBuilder& trim = m.Part("Trim");
+        trim.Box({1.36f, 0.26f, 1.36f}, 0.08f).Color(p::kOrange);
+        trim.Box({0.26f, 1.36f, 1.36f}, 0.08f).Color(p::kOrange);
+        trim.Box({1.36f, 1.36f, 0.26f}, 0.08f).Color(p::kOrange);
+        kit::PartBuilder& coin = m.Part("Coin");
+        coin.Ellipsoid({0.5f, 0.5f, 0.1f}, 16).At({0, 1.2f, 0}).Color(p::kYellow);
+        coin.Ellipsoid({0.33f, 0.33f, 0.13f}, 14).At({0, 1.2f, 0}).Color(p::kOrange);
         return m;
     }();
     return model;
@@ -273,6 +292,20 @@ void BuildBoostBox(Object& root) {
     kit::AddAnimator(root, BoxGraph());
 }
 const Template kBoostBox{"Race/BoostBox", BuildBoostBox};
+
+// Only the player's car takes it, with a ring; it is back 10 s later.
+void BuildCoinBox(Object& root) {
+    Look(root, CoinBoxModel(), {0, 1.0f, 0});
+    auto& zone = root.Add<BoxCollider>();
+    zone.is_trigger = true;
+    zone.size = {2.6f, 2.4f, 2.2f};
+    zone.center = {0, 1.2f, 0};
+    root.Add<game::BoostBox>().is_coin = true;
+    kit::AddAnimator(root, BoxGraph());
+}
+const Template kCoinBox{"Race/CoinBox", BuildCoinBox};
+
+const kit::ShowcaseModel kCoinBoxShowcase{"race-coin-box", [](Object& root) { kit::AddModel(root, CoinBoxModel()); }};
 
 }  // namespace
 

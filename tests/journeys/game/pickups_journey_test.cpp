@@ -1,10 +1,13 @@
 // The pickups of both races as a child meets them: drive through the boxes, tap the button that lights up, and see
 // what it does; the bots use theirs at once, and the rockets and speed pads on the road go to whoever drives over.
+// The path race's coin boxes stand in the bots' lanes, and only the player's car takes one.
 
 #include <set>
 
 #include "engine/core/scenes.h"
+#include "engine/paths/bezier_path.h"
 #include "engine/physics/rigidbody.h"
+#include "game/minigames/pickups/boost_box.h"
 #include "game/minigames/pickups/race_mine.h"
 #include "game/minigames/pickups/race_rocket.h"
 #include "tests/journeys/support/race_driving.h"
@@ -26,6 +29,13 @@ protected:
             }
         }
         return count;
+    }
+    static std::vector<Ref<game::BoostBox>> CoinBoxes() {
+        std::vector<Ref<game::BoostBox>> boxes;
+        for (const Ref<game::BoostBox>& box : Scenes::FindAll<game::BoostBox>()) {
+            if (box->is_coin) boxes.push_back(box);
+        }
+        return boxes;
     }
     static float PlayerSpeed() {
         const Ref<Object> car = PlayerCar();
@@ -89,6 +99,62 @@ protected:
 };
 
 TEST_F(PickupsJourney, EachPickupDoesWhatItShowsInThePathRace) { RaceUsingEveryPickup(kRace, true); }
+
+TEST_F(PickupsJourney, ThePlayerSteersOutToACoinBoxThatTheBotsDriveThrough) {
+    Launch({}, kRace);
+    ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+    ASSERT_FALSE(CoinBoxes().empty());
+    const auto taken = [&] {
+        return std::ranges::any_of(CoinBoxes(), [](const Ref<game::BoostBox>& box) { return box->collected; });
+    };
+    const Vec2 size = ScreenCenter() * 2.f;
+    for (double spent = 0; spent < 60 && !taken();) {
+        const Ref<Object> car = PlayerCar();
+        const Ref<BezierPath> track = Scenes::Find<BezierPath>();
+        ASSERT_TRUE(car && track);
+        // The nearest coin box a little way down the road, else the road itself.
+        const float here = track->ClosestDistance(car->Position());
+        Vec3 aim = track->PointAtDistance(here + 14);
+        float nearest = 40;
+        for (const Ref<game::BoostBox>& box : CoinBoxes()) {
+            const Vec3 at = box->object().Position();
+            float ahead = track->ClosestDistance(at) - here;
+            if (ahead < 0) ahead += track->Length();
+            if (ahead > 4 && ahead < nearest) {
+                nearest = ahead;
+                aim = at;
+            }
+        }
+        const float bend = SignedAngle(car->Forward(), aim - car->Position(), kUp);
+        if (std::abs(bend) < 4) {
+            Wait(0.1);
+            spent += 0.1;
+        } else {
+            const double hold = std::clamp(std::abs(bend) / 40.0, 0.1, 0.6);
+            Hold({bend > 0 ? size.x * 0.85f : size.x * 0.15f, size.y * 0.5f}, hold);
+            spent += hold;
+        }
+    }
+    ASSERT_TRUE(taken()) << "the player never took a coin box";
+
+    // The bots keep to the lanes the coin boxes stand in, and leave them where they are.
+    Ref<game::BoostBox> passed;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const char* name : {"BotRex", "BotMimi", "BotBolt"}) {
+                const Ref<Object> bot = Scenes::FindByName(name);
+                for (const Ref<game::BoostBox>& box : CoinBoxes()) {
+                    const Vec3 apart = bot->Position() - box->object().Position();
+                    if (!box->collected && Length(Vec2(apart.x, apart.z)) < 1.2f) passed = box;
+                }
+            }
+            return static_cast<bool>(passed);
+        },
+        60))
+        << "no bot drove through a coin box";
+    WaitFrames(5);
+    EXPECT_FALSE(passed->collected) << "a bot took a coin box";
+}
 
 // The checkpoint race has no speed lines.
 TEST_F(PickupsJourney, EachPickupDoesWhatItShowsInTheCheckpointRace) { RaceUsingEveryPickup(kCheckpointRace, false); }
