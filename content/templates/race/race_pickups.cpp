@@ -31,16 +31,21 @@ namespace p = kit::palette;
 
 // --- Models ------------------------------------------------------------------------------------------------------
 
+// A rounded crate with a ribbon of `trim` round it each way.
+void Crate(kit::Model& m, Color body, Color trim) {
+    m.ground_darkening = 0;
+    m.Part("Crate").Box({1.3f, 1.3f, 1.3f}, 0.22f).Color(body);
+    kit::PartBuilder& ribbon = m.Part("Trim");
+    ribbon.Box({1.36f, 0.26f, 1.36f}, 0.08f).Color(trim);
+    ribbon.Box({0.26f, 1.36f, 1.36f}, 0.08f).Color(trim);
+    ribbon.Box({1.36f, 1.36f, 0.26f}, 0.08f).Color(trim);
+}
+
 // Pale, so that the box's material tints it.
 const kit::Model& BoxModel() {
     static const kit::Model model = [] {
         kit::Model m("BoostBox", 71);
-        m.ground_darkening = 0;
-        m.Part("Crate").Box({1.3f, 1.3f, 1.3f}, 0.22f).Color(p::kCream);
-        kit::PartBuilder& trim = m.Part("Trim");
-        trim.Box({1.36f, 0.26f, 1.36f}, 0.08f).Color(p::kHighlight);
-        trim.Box({0.26f, 1.36f, 1.36f}, 0.08f).Color(p::kHighlight);
-        trim.Box({1.36f, 1.36f, 0.26f}, 0.08f).Color(p::kHighlight);
+        Crate(m, p::kCream, p::kHighlight);
         // A star on top says "something good inside".
         kit::PartBuilder& star = m.Part("Star");
         for (int i = 0; i < 5; ++i) {
@@ -56,12 +61,7 @@ const kit::Model& BoxModel() {
 const kit::Model& CoinBoxModel() {
     static const kit::Model model = [] {
         kit::Model m("CoinBox", 74);
-        m.ground_darkening = 0;
-        m.Part("Crate").Box({1.3f, 1.3f, 1.3f}, 0.22f).Color(p::kYellow);
-        kit::PartBuilder& trim = m.Part("Trim");
-        trim.Box({1.36f, 0.26f, 1.36f}, 0.08f).Color(p::kOrange);
-        trim.Box({0.26f, 1.36f, 1.36f}, 0.08f).Color(p::kOrange);
-        trim.Box({1.36f, 1.36f, 0.26f}, 0.08f).Color(p::kOrange);
+        Crate(m, p::kYellow, p::kOrange);
         kit::PartBuilder& coin = m.Part("Coin");
         coin.Ellipsoid({0.5f, 0.5f, 0.1f}, 16).At({0, 1.2f, 0}).Color(p::kYellow);
         coin.Ellipsoid({0.33f, 0.33f, 0.13f}, 14).At({0, 1.2f, 0}).Color(p::kOrange);
