@@ -9,6 +9,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/sound/sound_effects.h"
+#include "game/minigames/race/new_race_manager.h"
 #include "game/world/missions/event_tracker.h"
 #include "sdk/core/saved_data/saved_data.h"
 
@@ -95,10 +96,14 @@ S PauseScreen::HomeScene() {
 void PauseScreen::Home() {
     engine::Time::SetScale(1);
     if (!GameManager::itself) return;
+    // The path race leaves by its own rule, which counts as finishing it.
+    if (GameManager::itself->scene_type == S::RACE_MINIGAME && NewRaceManager::itself) {
+        NewRaceManager::itself->LeaveRace();
+        return;
+    }
     // Leaving an activity from here still counts as finishing it, for the mission that waits on it.
     std::optional<EventTracker::EVENT_TYPE> finished;
     switch (GameManager::itself->scene_type) {
-        case S::RACE_MINIGAME: finished = EventTracker::EVENT_TYPE::RACE_FINISHED; break;
         case S::ZUM_ZUM_MINIGAME: finished = EventTracker::EVENT_TYPE::FINISH_ZUMZUM; break;
         case S::TENNIS_MINIGAME: finished = EventTracker::EVENT_TYPE::FINISH_TENNIS_ACITVITY; break;
         default: break;

@@ -1,6 +1,6 @@
 // The path race as a child plays it: hold the screen's left or right half to steer round the track, finish, take the
 // new car, and on the podium take the coins and go on. Then every track of the ladder, raced to the end, where every
-// bot finishes too and no car leaves the world.
+// bot finishes too and no car leaves the world; and a race left half-way through the pause panel.
 
 #include <set>
 
@@ -45,6 +45,16 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";
     EXPECT_EQ(coins(), coins_before + 5) << "paid twice";
+}
+
+TEST_F(RaceJourney, ThePausePanelsHomeLeavesTheRaceForTheCarPicker) {
+    Launch({}, kRace);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
+    ASSERT_NO_FATAL_FAILURE(SteerFor(6));
+    ASSERT_TRUE(Tap("PauseButton"));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("HomeButton"); }, 2));
+    ASSERT_TRUE(Tap("HomeButton"));
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCarSelection; }, 10));
 }
 
 TEST_F(RaceJourney, TheWholeLadderFiveTracksEachOfferingItsCarToTheTopStep) {
