@@ -1,5 +1,6 @@
 // The mini-games' heart bars and the tennis panel. A bar is a cream card with a live portrait in a round frame,
-// the contestant's name and a row of three hearts; a face pops out beside it when the contestant loses a point.
+// the contestant's name and a row of three hearts; a face pops out beside it and the lost heart bursts when the
+// contestant loses a point.
 // The panel holds the word said after each point, the match's last word and the hint that shows how to move.
 
 #include "game/minigames/tennis/tennis_ui.h"
@@ -8,6 +9,7 @@
 #include "content/kit/showcase.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/templates/runner/runner_look.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
@@ -113,6 +115,7 @@ void BuildBar(Object& root, bool player) {
     bar.m_health = &hearts;
     bar.m_heartActive = ResourceIconSprite(ResourceIcon::Heart);
     bar.m_heartInActive = ResourceIconSprite(ResourceIcon::HeartLost);
+    bar.m_healthLooseFX = Templates::Load(runner::kHeartLossTemplate);
 
     Object& emote = root.AddChild("Emote");
     emote.Add<RectTransform>().Place({player ? 1.f : 0.f, 0.5f}, {side * 70, -10}, {110, 110});

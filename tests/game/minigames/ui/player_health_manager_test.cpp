@@ -1,6 +1,7 @@
 #include "game/minigames/ui/player_health_manager.h"
 
 #include "engine/core/scenes.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,8 +24,11 @@ protected:
     static std::vector<bool> Shown(const PlayerHealth& bar) {
         std::vector<bool> shown;
         const Object& hearts = *bar.m_health;
-        for (int i = 0; i < hearts.ChildCount(); ++i)
-            shown.push_back(hearts.Child(i).Get<Image>()->GetSprite().texture == bar.m_heartActive->texture);
+        for (int i = 0; i < hearts.ChildCount(); ++i) {
+            // A lost heart's burst sits among them for a moment.
+            if (const Ref<Image> heart = hearts.Child(i).Get<Image>())
+                shown.push_back(heart->GetSprite().texture == bar.m_heartActive->texture);
+        }
         return shown;
     }
 };
@@ -35,6 +39,10 @@ TEST_F(HeartBarsTest, HeartsCountDownAndStopAtNone) {
     EXPECT_EQ(bar->ReturnHealth(), 3);
     EXPECT_EQ(bar->object().GetInChildren<Text>()->GetText(), "Luna");
     bar->RemoveHealthPoint();
+    // The heart just lost bursts where it stands.
+    const std::vector<Ref<ParticleSystem>> bursts = bar->m_health->GetAllInChildren<ParticleSystem>();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_LT(Distance(bursts[0]->object().Position(), bar->m_health->Child(2).Position()), 1);
     bar->RemoveHealthPoint();
     EXPECT_EQ(Shown(*bar), (std::vector<bool>{true, false, false}));
     // A point that comes after the last heart takes nothing and keeps the bar readable.
