@@ -82,8 +82,13 @@ public:
         });
     }
 
-    void ShowPanel() { Send(Group::Panel, Kind::Opened); }
+    // The desktop draws no panel; it only knows whether one is up.
+    void ShowPanel() {
+        panel_shown = true;
+        Send(Group::Panel, Kind::Opened);
+    }
 
+    bool panel_shown = false;
     std::vector<std::string> filters;
     std::string target_campaign;
 
@@ -166,8 +171,7 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
                              "setSingularEnabled",
                              "setIsCappingEnabled",
                              "setProductionAppId",
-                             "setPlatformName",
-                             "hidePanel"}) {
+                             "setPlatformName"}) {
         methods[name] = [](const JavaArgs&) -> JavaValue { return {}; };
     }
     const std::pair<const char*, Group> groups[] = {{"Interstitial", Group::Interstitial},
@@ -192,6 +196,10 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
     };
     methods["showPanel"] = [plugin](const JavaArgs&) -> JavaValue {
         plugin()->ShowPanel();
+        return {};
+    };
+    methods["hidePanel"] = [plugin](const JavaArgs&) -> JavaValue {
+        plugin()->panel_shown = false;
         return {};
     };
     methods["print"] = [](const JavaArgs& args) -> JavaValue {
@@ -221,6 +229,8 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
 }
 
 std::vector<std::string> AdsPluginFilters() { return Plugin() ? Plugin()->filters : std::vector<std::string>{}; }
+
+bool AdsPluginPanelShown() { return Plugin() && Plugin()->panel_shown; }
 
 std::string AdsPluginTargetCampaign() { return Plugin() ? Plugin()->target_campaign : std::string(); }
 

@@ -4,7 +4,8 @@
 // answered as loaded (or as no fill, for a plugin without fill), and again after every show. A show is a friendly
 // 3-second "ad break" card of our own with a Skip button, on unscaled time, in front of everything and taking every
 // tap; it reports opened, completed and closed as queued engine messages to the host object the bridge registered,
-// and no completed after a skip. It keeps the filters and the target campaign that the console sets.
+// and no completed after a skip. A panel is only noted as up until it is hidden. It keeps the filters and the target
+// campaign that the console sets.
 
 #include <string>
 #include <vector>
@@ -22,5 +23,6 @@ void RegisterAdsPlugin(const AdsPluginOptions& options = {});
 // What the plugin was last told, for tests and the console.
 std::vector<std::string> AdsPluginFilters();
 std::string AdsPluginTargetCampaign();
+bool AdsPluginPanelShown();
 
 }  // namespace app

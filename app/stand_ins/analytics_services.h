@@ -4,6 +4,7 @@
 // them exists off the phone, so these record what they are handed, for the journeys to read. Nothing leaves the
 // machine, and of the attribution key and secret only the fact that they were set is kept.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     void InitializeSingularSdk() override { initialized = true; }
     void Event(const std::string& name, const Arguments& arguments) override;
     void AdRevenue(const Kestrune::SingularAdData& data) override { revenues.push_back(data); }
+    void SetConversionValueUpdatedHandler(std::function<void(int value)> handler) override {
+        conversion_value_updated = std::move(handler);
+    }
 
     int session_timeout = 0;
     bool key_set = false;
@@ -61,6 +65,7 @@ public:
     std::vector<std::pair<std::string, std::string>> global_properties;
     std::vector<SentEvent> events;
     std::vector<Kestrune::SingularAdData> revenues;
+    std::function<void(int value)> conversion_value_updated;  // set once the wrapper has started
 };
 
 struct CustomEvent {

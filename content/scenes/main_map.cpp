@@ -217,6 +217,7 @@ void BuildMainMap() {
     NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::MAIN_MAP;
     NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     BuildPetShop();
+    BuildNoticeBoard();
     BuildRides();
     NewObject("Friends").Add<game::UnlocketNPCsManager>();
     Instantiate(Templates::Load("WalkCursor"));

@@ -19,6 +19,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/start_scene_manager.h"
 #include "game/core/sound/sound_effects.h"
+#include "sdk/ads/in_game/panel_ad_controller.h"
 #include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
@@ -175,6 +176,8 @@ void BuildStartScreen() {
     engine::BuildObject("GameManager",
                         [](Object& root) { root.Add<game::GameManager>().scene_type = S::START_SCREEN; });
     engine::NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
+    // The start panel's place: shown once the scheduler has one, hidden when the scene goes.
+    engine::NewObject("StartPanelAd").Add<PanelAdController>();
 }
 
 const engine::SceneRegistration kStartScreen{{.index = 1, .name = "StartScreen", .build = BuildStartScreen}};

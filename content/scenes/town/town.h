@@ -64,6 +64,9 @@ void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();
 
+// The notice board at the square's north-east corner, whose poster is an in-game ad surface (notice_board.cpp).
+void BuildNoticeBoard();
+
 // The pony's paddock, the jet ski, its dock and the checkpoint race's gate (rides.cpp).
 void BuildRides();
 // The jet ski, also ridden in its own scene.

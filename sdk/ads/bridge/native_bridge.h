@@ -85,7 +85,7 @@ public:
     virtual void SetInstalledAppTracking(bool _value) = 0;
     virtual void Print(const std::string& _tag, const std::string& _message) = 0;
     virtual void TrackInstall() = 0;
-    virtual void SetInstallTrackingUrl(const std::string& _url) = 0;
+    virtual void SetInstallTrackingUrl(const std::string& _tracking_url) = 0;
     virtual void SetSingularEnabled(bool _enabled) = 0;
     // The callback method names, in the plugin's order for each group.
     virtual void SetStaticEvents(const std::string& _object, const std::vector<std::string>& _methods) = 0;

@@ -77,7 +77,9 @@ public:
     void SetInstalledAppTracking(bool _value) override { Send("setInstallAppTracking", _value); }
     void Print(const std::string& _tag, const std::string& _message) override;
     void TrackInstall() override {}
-    void SetInstallTrackingUrl(const std::string& _url) override { Send("setInstallTrackingUrl", _url); }
+    void SetInstallTrackingUrl(const std::string& _tracking_url) override {
+        Send("setInstallTrackingUrl", _tracking_url);
+    }
     void SetSingularEnabled(bool _enabled) override { Send("setSingularEnabled", _enabled); }
     void SetStaticEvents(const std::string& _object, const std::vector<std::string>& _methods) override;
     void SetVideoInterstitialEvents(const std::string& _object, const std::vector<std::string>& _methods) override;

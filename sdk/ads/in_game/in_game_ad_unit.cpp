@@ -1,7 +1,10 @@
 #include "sdk/ads/in_game/in_game_ad_unit.h"
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "sdk/ads/scheduler/ad_services.h"
@@ -78,6 +81,24 @@ void InGameAdUnitClickHandler::OnClick() {
 }
 
 void InGameAdUnitClickHandler::OnPointerClick(const engine::PointerEvent& /*event*/) { OnClick(); }
+
+void InGameAdUnitClickHandler::OnUpdate() {
+    if (engine::Input::PointerDown()) pressed_ = PointerIsOver();
+    if (!engine::Input::PointerUp()) return;
+    if (pressed_ && PointerIsOver()) OnClick();
+    pressed_ = false;
+}
+
+bool InGameAdUnitClickHandler::PointerIsOver() const {
+    const engine::Ref<engine::Camera> camera = AdServices::MainCamera();
+    if (!coll || !coll->IsEnabled() || !camera) return false;
+    // Over it even where a blocker round the surface is hit first.
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray)) {
+        if (hit.collider == coll) return true;
+    }
+    return false;
+}
 
 engine::Ref<engine::MeshRenderer> PlaceholderReferences::Renderer() {
     if (rendererComponent) return rendererComponent;

@@ -92,6 +92,11 @@ public:
 
 private:
     void OnCreate() override;
+    // A surface in the world is clicked by a press and a release over its collider.
+    void OnUpdate() override;
+    bool PointerIsOver() const;
+
+    bool pressed_ = false;
 };
 
 // The parts of a placeholder surface.

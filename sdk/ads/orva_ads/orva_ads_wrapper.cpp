@@ -280,7 +280,9 @@ bool OrvaAdsWrapper::ShowAd(const std::shared_ptr<AdData>& ad) {
 
 void OrvaAdsWrapper::HidePanelAd(bool show_animation) {
     SdkLog("OrvaAds: Hide panel ad");
-    Host().HidePanel(show_animation);
+    // A scene's panel goes when its scene does, and at quit the host may have gone first.
+    const engine::Ref<OrvaAds> host = OrvaAds::instance();
+    if (host) host->HidePanel(show_animation);
 }
 
 std::optional<ImpressionData> OrvaAdsWrapper::GetImpressionData(const std::string& ad_type) const {

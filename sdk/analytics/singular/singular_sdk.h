@@ -4,6 +4,7 @@
 // an interface of its own. The SDK's scene component is what the app installs here; without one the wrapper does not
 // start. The API key and secret pass through here and are never logged or shown.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     virtual void InitializeSingularSdk() = 0;
     virtual void Event(const std::string& name, const Arguments& arguments = {}) = 0;
     virtual void AdRevenue(const SingularAdData& data) = 0;
+    // The SDK calls this whenever it updates the conversion value.
+    virtual void SetConversionValueUpdatedHandler(std::function<void(int value)> handler) = 0;
 };
 
 class SingularSdk {

@@ -57,6 +57,7 @@ void SingularWrapper::Init(const std::string& key, const std::string& secret) {
         engine::Log::Error("SingularWrapper:Init: Singular SDK instance is null");
         return;
     }
+    sdk->SetConversionValueUpdatedHandler(OnConversionValueUpdated);
     if (key.empty() || secret.empty()) {
         sdk->StopAllTracking();
         return;
@@ -114,6 +115,10 @@ void SingularWrapper::TrackAdFirst24hImpressions(int days, const std::string& co
     if (AdMilestones::Contains(AdMilestones::kFirstDay, AdMilestones::ParseCount(count))) {
         TrackEvent("ad_finished_24h_" + count);
     }
+}
+
+void SingularWrapper::OnConversionValueUpdated(int value) {
+    engine::Log::Info("Singular updated conversion value to {}", value);
 }
 
 void SingularAdTracking::Init() {

@@ -32,6 +32,8 @@ public:
     static void TrackAdImpressionEvent(const std::string& network, const std::string& adType, const std::string& count);
     static void TrackAdImpressionMilestoneEvents(const std::string& count);
     static void TrackAdFirst24hImpressions(int days, const std::string& count);
+    // The SDK's conversion-value listener.
+    static void OnConversionValueUpdated(int value);
 
     // The device's memory in whole gigabytes, halves to even, at least 1.
     static int RamGigabytes(long long megabytes);

@@ -23,6 +23,10 @@ class ContentText;
 class ContentSDKDebugging;
 class ContentAds;
 class ContentStats;
+class ContentIntegrationTest;
+class ContentSavedData;
+class ContentGeneral;
+class ContentAB;
 
 class Console : public engine::Component {
 public:
@@ -37,6 +41,10 @@ public:
     engine::Ref<ContentStats> content_stats;
     engine::Ref<ContentSDKDebugging> content_sdk_debugging;
     engine::Ref<ContentText> content_sdk_debugging_logs;
+    engine::Ref<ContentIntegrationTest> content_integration_tests;
+    engine::Ref<ContentSavedData> content_saved_data;
+    engine::Ref<ContentGeneral> content_general;
+    engine::Ref<ContentAB> content_ab;
 
     std::vector<engine::Ref<engine::Object>> custom_tabs;
     std::vector<engine::Ref<ConsoleButton>> custom_tabs_buttons;

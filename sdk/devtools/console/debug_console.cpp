@@ -18,7 +18,9 @@
 #include "sdk/devtools/integration_tests/content_integration_test.h"
 #include "sdk/devtools/integration_tests/integration_test_controller.h"
 #include "sdk/devtools/log_tabs/content_text.h"
+#include "sdk/devtools/saved_data_tab/content_saved_data.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
+#include "sdk/devtools/service_tabs/content_ab.h"
 #include "sdk/devtools/service_tabs/content_ads.h"
 #include "sdk/devtools/service_tabs/content_general.h"
 #include "sdk/devtools/service_tabs/content_stats.h"
@@ -161,13 +163,20 @@ void DebugConsole::OnCreate() {
         if (tab_name == "Logs") console->content_logs = tab->Get<ContentText>();
         if (tab_name == "SDK Debugging") console->content_sdk_debugging = tab->Get<ContentSDKDebugging>();
         if (tab_name == "SDK Debugging Logs") console->content_sdk_debugging_logs = tab->Get<ContentText>();
-        if (tab_name == "General") tab->Get<ContentGeneral>()->Init();
         if (tab_name == "Integration tests") {
+            console->content_integration_tests = tab->Get<ContentIntegrationTest>();
             if (Ref<IntegrationTestController> controller = object().Get<IntegrationTestController>()) {
-                controller->tab = tab->Get<ContentIntegrationTest>();
+                controller->tab = console->content_integration_tests;
             }
         }
+        // Its local half: the online half is a second panel beside it.
+        if (tab_name == "Saved Data") {
+            console->content_saved_data = tab->GetInChildren<ContentSavedData>(engine::Search::IncludeInactive);
+        }
+        if (tab_name == "General") console->content_general = tab->Get<ContentGeneral>();
+        if (tab_name == "A/B") console->content_ab = tab->Get<ContentAB>();
     }
+    if (console->content_general) console->content_general->Init();
     if (console->content_sdk_debugging) console->content_sdk_debugging->Init();
     PackageVersions::Init();
 }

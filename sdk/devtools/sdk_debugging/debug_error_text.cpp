@@ -33,6 +33,11 @@ const engine::StaticReset kReset{[] { g_label = DebugErrorText::DEFAULT_TEXT; }}
 
 const std::string& DebugErrorText::labelError() { return g_label; }
 
+const engine::TextStyle& DebugErrorText::labelStyle() {
+    static const engine::TextStyle style{.size = FONT_SIZE, .alignment = engine::Alignment::LowerCenter};
+    return style;
+}
+
 DebugErrorText* DebugErrorText::Instance() {
     if (!instance && host) {
         instance = host->Add<DebugErrorText>();
@@ -53,10 +58,10 @@ void DebugErrorText::Close() {
 }
 
 void DebugErrorText::OnLateUpdate() {
-    const engine::TextStyle style{.size = FONT_SIZE, .alignment = engine::Alignment::LowerCenter};
     const engine::Vec2 size = engine::Overlay::Measure(g_label, FONT_SIZE);
     const engine::Rect safe = engine::Screen::SafeArea();
-    GUIUtils::OutlinedLabel({0, 0, safe.width, size.y + 2}, g_label, style, TEXT_COLOR, engine::Color{0, 0, 0, 1});
+    GUIUtils::OutlinedLabel({0, 0, safe.width, size.y + 2}, g_label, labelStyle(), TEXT_COLOR,
+                            engine::Color{0, 0, 0, 1});
 }
 
 }  // namespace Kestrune::Utils::Debug

@@ -38,6 +38,8 @@ public:
     static void Show(const std::string* _text);
     static void Close();
     static const std::string& labelError();
+    // Built on first use.
+    static const engine::TextStyle& labelStyle();
 
 private:
     void OnLateUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "sdk/devtools/console/console_templates.h"
 #include "sdk/devtools/console/console_widgets.h"
+#include "sdk/devtools/frame_time_monitor/performance_monitor.h"
 #include "sdk/devtools/performance/performance_pop_up_template.h"
 #include "sdk/devtools/service_tabs/content_general.h"
 
@@ -62,6 +63,17 @@ void BuildGeneralTab(Object& root) {
     tab.gameSpeedInput = Widgets::Field(field_box, "GameSpeedField", "1");
     Widgets::Button(speed, "FasterButton", "+", 60, 40).button->on_click.Bind(tab, [&tab] {
         tab.IncreaseGameSpeed(kSpeedStep);
+    });
+
+    // The older frame-time monitor, placed here off: the button switches its object on, and from then on it keeps
+    // its own canvas for the rest of the run.
+    Object& monitor = root.AddChild("FrameTimeMonitor");
+    monitor.Add<::PerformanceMonitor>();
+    monitor.SetActive(false);
+    Object& frame_times = Row(column, "FrameTimesRow");
+    RowLabel(frame_times, "FrameTimesLabel", "Frame-time strip", 220);
+    Widgets::Button(frame_times, "ShowFrameTimeMonitor", "Show", 200, 40).button->on_click.Bind(monitor, [&monitor] {
+        monitor.SetActive(true);
     });
 
     Object& areas = Row(column, "AreasRow");

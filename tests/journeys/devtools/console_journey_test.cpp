@@ -246,6 +246,33 @@ TEST_F(ConsoleJourney, ThePerformancePopUpDragsExpandsAndSurvivesARelaunch) {
     EXPECT_TRUE(IsOnScreen("FrameRate"));
 }
 
+TEST_F(ConsoleJourney, TheFrameTimeStripComesFromTheGeneralTabAndATapInTheCornerHidesAndShowsIt) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("General");
+    ASSERT_TRUE(Tap("ShowFrameTimeMonitor"));
+    WaitFrames(2);
+    const auto strip = [] {
+        const Ref<Object> canvas = Scenes::FindByName("PerformanceMonitorCanvas");
+        return canvas ? canvas->FindDescendant("Mask") : Ref<Object>();
+    };
+    ASSERT_TRUE(strip());
+    EXPECT_TRUE(strip()->IsActive());
+
+    // It stays with the console closed, and the corner above the game's own buttons switches the strip.
+    ASSERT_TRUE(Tap("InputField"));
+    Type("close");
+    PressKey(Key::Return);
+    EXPECT_FALSE(ConsoleShown());
+    constexpr Vec2 kTopLeft{30, 712};
+    TapAt(kTopLeft);
+    EXPECT_FALSE(strip()->IsActive());
+    TapAt({640, 360});
+    EXPECT_FALSE(strip()->IsActive());
+    TapAt(kTopLeft);
+    EXPECT_TRUE(strip()->IsActive());
+}
+
 TEST_F(ConsoleJourney, ASnapshotBringsTheOldProgressBackAfterAResetAndARelaunch) {
     fs::create_directories(data_folder.path());
     std::ofstream(data_folder.path() / "saved_data.json")

@@ -147,6 +147,8 @@ TEST_F(AnalyticsJourney, TheOutsideServicesStartFromTheDownloadedConfigurationAn
 TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
     OpenThePicker({.server = server.base()});
     if (HasFatalFailure()) return;
+    // The start screen's panel may have been shown on the way, and counts.
+    const int shown_before = SavedData::GetInt("total_ads_finished");
     TapPresent("GINGER");
     ASSERT_TRUE(WaitForThreads([] { return SavedData::GetInt("GINGER_char_unlocked", 0) == 1; }, 10))
         << "the watched ad took no padlock off";
@@ -155,10 +157,10 @@ TEST_F(AnalyticsJourney, AWatchedAdGivesItsImpressionAndFinish) {
     const auto records = server.AcceptedRecords();
     const engine::Json impression = records[IndexOf("ad_impression")]["ep"];
     EXPECT_EQ(impression["f"].AsString(), "video");
-    EXPECT_EQ(impression["t"].AsString(), "1");  // the first ad of the installation
+    EXPECT_EQ(impression["t"].AsString(), std::to_string(shown_before + 1));  // the installation's count
     EXPECT_EQ(impression["i"].AsString(), "1");
     EXPECT_EQ(records[IndexOf("ad_finished")]["ep"]["f"].AsString(), "video");
-    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
+    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), shown_before + 1);
 }
 
 }  // namespace

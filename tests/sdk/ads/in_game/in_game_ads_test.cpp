@@ -1,6 +1,9 @@
 #include "sdk/ads/in_game/in_game_ad_unit.h"
 
 #include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "sdk/ads/in_game/panel_ad_controller.h"
 #include "tests/sdk/ads/support/ads_fixture.h"
 
@@ -107,6 +110,41 @@ TEST_F(InGameAdsTest, ClicksReachTheUnitOnlyWhileBothSidesAllowThem) {
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(handler.IsEnabled());
     handler.OnClick();
+    EXPECT_EQ(interactions, 1);
+}
+
+TEST_F(InGameAdsTest, APressAndAReleaseOverTheSurfaceInTheWorldIsAClick) {
+    Object& eye = engine::NewObject("Camera");
+    eye.tag = "MainCamera";
+    const Camera& camera = eye.Add<Camera>();
+    auto& unit_object = engine::NewObject("Billboard", {0, 0, 10});
+    auto& unit = unit_object.Add<InGameAdUnit>();
+    Object& surface = unit_object.AddChild("Surface");
+    surface.Add<BoxCollider>().size = {2, 2, 0.1f};
+    surface.Add<InGameAdUnitClickHandler>();
+    // A solid round it, nearer the eye, does not hide it.
+    engine::NewObject("Blocker", {0, 0, 9.5f}).Add<BoxCollider>().size = {3, 3, 2};
+    int interactions = 0;
+    unit.InteractEvent.Add({engine::kNoOwner, [&](engine::Ref<InGameAdUnit>) { ++interactions; }});
+    RunFrames(1);
+
+    const Vec2 on(camera.WorldToScreenPoint({0, 0, 10}));
+    const Vec2 off(camera.WorldToScreenPoint({4, 0, 10}));
+    const auto press = [&](Vec2 down, Vec2 up) {
+        InputFeed::TouchDown(0, down);
+        RunFrames(1);
+        InputFeed::TouchMove(0, up);
+        RunFrames(1);
+        InputFeed::TouchUp(0, up);
+        RunFrames(1);
+    };
+    press(on, on);
+    EXPECT_EQ(interactions, 1);
+    press(on, off);
+    press(off, on);
+    EXPECT_EQ(interactions, 1) << "a press or a release away from the surface made a click";
+    unit.SetHandleClick(false);
+    press(on, on);
     EXPECT_EQ(interactions, 1);
 }
 

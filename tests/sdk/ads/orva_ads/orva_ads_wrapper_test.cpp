@@ -2,6 +2,7 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
+#include "engine/core/scenes.h"
 #include "sdk/ads/bridge/orva_ads.h"
 #include "sdk/ads/services/ad_reporting_slots.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -220,6 +221,11 @@ TEST_F(OrvaAdsWrapperTest, APanelShowsWithoutCoveringTheGameAndIsReportedOnItsSh
     EXPECT_EQ(reports, std::vector<std::string>{"OrvaAds show start_panel panel 0.001 7"});
     AdServices::HidePanelAd(false);
     EXPECT_EQ(plugin.CallsTo("hidePanel"), std::vector<std::string>{"hidePanel(Activity,Context,false)"});
+
+    // At quit a scene's panel controller may outlive the host; its hide then reaches nothing and fails nothing.
+    engine::DestroyNow(engine::Scenes::FindByName("AdsHost"));
+    AdServices::HidePanelAd(false);
+    EXPECT_EQ(plugin.CallsTo("hidePanel").size(), 1u);
 }
 
 TEST_F(OrvaAdsWrapperTest, EarlyReportsWithoutALocationOrAShowGoOutWithoutAKeyword) {

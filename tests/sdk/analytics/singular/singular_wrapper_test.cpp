@@ -47,8 +47,12 @@ struct RecordingSingular : ISingularSdk {
                                        data.revenue, data.placement_name.value_or("-"),
                                        data.network_name.value_or("-")));
     }
+    void SetConversionValueUpdatedHandler(std::function<void(int value)> handler) override {
+        conversion_value_updated = std::move(handler);
+    }
     bool stopped = false;
     std::string secret_given;
+    std::function<void(int value)> conversion_value_updated;
     std::vector<std::string> calls, events, revenues;
 };
 
@@ -91,6 +95,13 @@ TEST_F(SingularWrapperTest, WithoutASecretAllTrackingStopsAndNothingIsSent) {
     EXPECT_EQ(sdk->calls, std::vector<std::string>{"stop"});
     SingularWrapper::AppOpenEvent();
     EXPECT_TRUE(sdk->events.empty());
+}
+
+TEST_F(SingularWrapperTest, AConversionValueUpdateFromTheSdkIsLogged) {
+    Configure("key-1", kSecret);
+    ASSERT_TRUE(sdk->conversion_value_updated);
+    sdk->conversion_value_updated(12);
+    EXPECT_TRUE(log.Has("Singular updated conversion value to 12"));
 }
 
 TEST(SingularRamTest, MemoryIsGivenInWholeGigabytesRoundedHalfToEven) {

@@ -7,11 +7,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "sdk/devtools/console/action_button.h"
+#include "sdk/devtools/console/console.h"
 #include "sdk/devtools/console/console_button.h"
 #include "sdk/devtools/console/console_templates.h"
 #include "sdk/devtools/console/custom_tabs_and_commands.h"
+#include "sdk/devtools/integration_tests/content_integration_test.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/log_tabs/log_entry.h"
+#include "sdk/devtools/saved_data_tab/content_saved_data.h"
+#include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
+#include "sdk/devtools/service_tabs/content_ab.h"
+#include "sdk/devtools/service_tabs/content_ads.h"
+#include "sdk/devtools/service_tabs/content_general.h"
+#include "sdk/devtools/service_tabs/content_stats.h"
 #include "tests/sdk/devtools/devtools_fixture.h"
 
 namespace tests {
@@ -199,6 +207,28 @@ TEST_F(DebugConsoleTest, TheTabStripIsReachedThroughItsButtonAndEachTabOpensAlon
         for (const Ref<Object>& tab : Tabs().custom_tabs) shown += tab->IsActive() ? 1 : 0;
         EXPECT_EQ(shown, 1);
         EXPECT_TRUE(Tabs().custom_tabs[&button - &Tabs().custom_tabs_buttons[0]]->IsActive());
+    }
+}
+
+TEST_F(DebugConsoleTest, EveryDefaultTabIsKeptInItsFieldInStripOrder) {
+    console::Console& tabs = Tabs();
+    const Ref<engine::Component> fields[] = {tabs.content_ads,
+                                             tabs.content_versions,
+                                             tabs.content_logs,
+                                             tabs.content_stats,
+                                             tabs.content_sdk_debugging,
+                                             tabs.content_sdk_debugging_logs,
+                                             tabs.content_integration_tests,
+                                             tabs.content_saved_data,
+                                             tabs.content_general,
+                                             tabs.content_ab};
+    ASSERT_GE(tabs.custom_tabs.size(), std::size(fields));
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        SCOPED_TRACE(tabs.custom_tabs_buttons[i]->buttonName);
+        ASSERT_TRUE(fields[i]);
+        Ref<Object> holder = fields[i]->object();
+        while (holder && holder != tabs.custom_tabs[i]) holder = holder->Parent();
+        EXPECT_TRUE(holder) << "the field holds a component of another tab";
     }
 }
 
