@@ -32,6 +32,19 @@ Vec3 Perpendicular(Vec3 v) {
     return Normalized(Cross(side, v));
 }
 
+// A critically damped spring, integrated exactly enough for any frame length by a rational fit of exp(-x): its
+// stiffness and how much of the offset is left after `delta_time`.
+struct Spring {
+    float omega;
+    float decay;
+};
+
+Spring CriticalSpring(float smooth_time, float delta_time) {
+    const float omega = 2 / std::max(1e-4f, smooth_time);
+    const float x = omega * delta_time;
+    return {omega, 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+
 }  // namespace
 
 float Clamp(float value, float low, float high) {
@@ -108,13 +121,9 @@ float MoveTowardsAngle(float current, float target, float max_delta) {
     return MoveTowards(current, current + delta, max_delta);
 }
 
-// A critically damped spring, integrated exactly enough for any frame length by a rational fit of exp(-x).
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time) {
     if (!(delta_time > 0)) return current;
-    smooth_time = std::max(1e-4f, smooth_time);
-    const float omega = 2 / smooth_time;
-    const float x = omega * delta_time;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const auto [omega, decay] = CriticalSpring(smooth_time, delta_time);
     const float change = current - target;
     const float temp = (velocity + omega * change) * delta_time;
     velocity = (velocity - omega * temp) * decay;
@@ -189,10 +198,7 @@ Vec3 RotateTowards(Vec3 current, Vec3 target, float max_degrees) {
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float delta_time) {
     if (!(delta_time > 0)) return current;
-    smooth_time = std::max(1e-4f, smooth_time);
-    const float omega = 2 / smooth_time;
-    const float x = omega * delta_time;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const auto [omega, decay] = CriticalSpring(smooth_time, delta_time);
     const Vec3 change = current - target;
     const Vec3 temp = (velocity + omega * change) * delta_time;
     velocity = (velocity - omega * temp) * decay;
