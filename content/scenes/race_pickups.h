@@ -42,8 +42,8 @@ private:
     void OnUpdate() override;
 };
 
-// The gallery's picture of a race: the scene that `build` makes, with a ShowMidRace on the `Race` it holds, whose
-// steering hint is `hint`.
+// The gallery's picture of a race under way: the scene that `build` makes, then its `Race`'s steering hint (`hint`)
+// and pickup button shown once the race is up.
 template <class Race>
 void BuildMidRace(void (*build)(), engine::Ref<engine::Object> Race::*hint) {
     build();
