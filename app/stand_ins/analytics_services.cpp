@@ -9,7 +9,6 @@ namespace {
 
 std::shared_ptr<RecordingFirebaseSdk> g_firebase;
 std::shared_ptr<RecordingSingularSdk> g_singular;
-std::shared_ptr<RecordingEngineAnalytics> g_engine_analytics;
 
 }  // namespace
 
@@ -41,8 +40,6 @@ void RegisterAnalyticsServices() {
     g_singular = std::make_shared<RecordingSingularSdk>();
     Kestrune::FirebaseSdk::Set(g_firebase);
     Kestrune::SingularSdk::Set(g_singular);
-    g_engine_analytics = std::make_shared<RecordingEngineAnalytics>();
-    Kestrune::EngineAnalytics::Set(g_engine_analytics);
 }
 
 RecordingFirebaseSdk& FirebaseStandIn() { return *g_firebase; }

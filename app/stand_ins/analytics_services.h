@@ -1,8 +1,8 @@
 #pragma once
 
-// Desktop stand-ins for the SDKs of the two outside services and for the engine vendor's analytics service. None of
-// them exists off the phone, so these record what they are handed, for the journeys to read. Nothing leaves the
-// machine, and of the attribution key and secret only the fact that they were set is kept.
+// Desktop stand-ins for the SDKs of the two outside services. Neither exists off the phone, so these record what they
+// are handed, for the journeys to read. Nothing leaves the machine, and of the attribution key and secret only the
+// fact that they were set is kept.
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "sdk/analytics/firebase/firebase_sdk.h"
-#include "sdk/analytics/hub/engine_analytics.h"
 #include "sdk/analytics/singular/singular_sdk.h"
 
 namespace app {
@@ -66,20 +65,6 @@ public:
     std::vector<SentEvent> events;
     std::vector<Kestrune::SingularAdData> revenues;
     std::function<void(int value)> conversion_value_updated;  // set once the wrapper has started
-};
-
-struct CustomEvent {
-    std::string name;
-    Kestrune::IEngineAnalytics::Parameters parameters;
-};
-
-class RecordingEngineAnalytics : public Kestrune::IEngineAnalytics {
-public:
-    void CustomEvent(const std::string& name, const Parameters& parameters) override {
-        events.push_back({name, parameters});
-    }
-
-    std::vector<app::CustomEvent> events;
 };
 
 // Installs fresh stand-ins for a launch.

@@ -10,7 +10,6 @@
 #include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
-#include "engine/animation/clip_event_receiver.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/paths/bezier_path.h"
@@ -74,16 +73,6 @@ void BuildControls(Object& root) {
 }
 const Template kControls{"CheckpointRace/Controls", BuildControls};
 
-// Starts the race on the countdown's last beat.
-class CheckpointRaceStarter final : public Component, public ClipEventReceiver {
-public:
-    bool OnClipEvent(const ClipEvent& event) override {
-        if (event.function != "StartRace") return false;
-        if (RaceManager::itself) RaceManager::itself->StartRace();
-        return true;
-    }
-};
-
 // The chase camera takes the player's car once the race has made it.
 class ChaseThePlayer final : public Component {
 public:
@@ -138,7 +127,7 @@ void BuildRaceScreen(RaceManager& manager) {
     manager.tutorial = &BuildSteeringHint(screen).object();
 
     kit::Widget countdown = BuildCountdown(screen);
-    countdown.object().Add<CheckpointRaceStarter>();
+    countdown.object().Add<RaceStarter<RaceManager>>();
 
     const FinishPanel panel = BuildFinishPanel(screen, {640, 560}, 50);
     kit::Widget finish(*panel.panel);
@@ -204,14 +193,8 @@ void BuildCheckpointRace() {
 
 const SceneRegistration kCheckpointRace{{.index = 20, .name = "CheckpointRace", .build = BuildCheckpointRace}};
 
-const kit::ShowcaseScreen kRaceHudShowcase{"checkpoint-race-hud", [] {
-                                               BuildCheckpointRace();
-                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
-                                                   const RaceManager* race = RaceManager::itself.get();
-                                                   return race ? std::pair(race->tutorial, race->boost_btn)
-                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
-                                               };
-                                           }};
+const kit::ShowcaseScreen kRaceHudShowcase{"checkpoint-race-hud",
+                                           [] { BuildMidRace(BuildCheckpointRace, &RaceManager::tutorial); }};
 
 }  // namespace
 

@@ -15,7 +15,6 @@
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/clip_event_receiver.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -76,16 +75,6 @@ Ref<CarController> NewPlaceholder() {
     return car;
 }
 
-// Starts the race on the countdown's last beat.
-class RaceStarter final : public Component, public ClipEventReceiver {
-public:
-    bool OnClipEvent(const ClipEvent& event) override {
-        if (event.function != "StartRace") return false;
-        if (NewRaceManager::itself) NewRaceManager::itself->StartRace();
-        return true;
-    }
-};
-
 // The steering hint goes once a finger is down, or after a few seconds.
 class HintFade final : public Component {
     float shown_for = 0;
@@ -141,7 +130,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
 
     // The countdown, big in the middle.
     kit::Widget countdown = BuildCountdown(screen);
-    countdown.object().Add<RaceStarter>();
+    countdown.object().Add<RaceStarter<NewRaceManager>>();
 
     const FinishPanel panel = BuildFinishPanel(screen, {620, 520}, 30);
     kit::Widget finish(*panel.panel);
@@ -236,14 +225,8 @@ void BuildRaceMinigame() {
 
 const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .build = BuildRaceMinigame}};
 
-const kit::ShowcaseScreen kRaceHudShowcase{"race-hud", [] {
-                                               BuildRaceMinigame();
-                                               NewObject("ShowMidRace").Add<ShowMidRace>().parts = [] {
-                                                   const NewRaceManager* race = NewRaceManager::itself.get();
-                                                   return race ? std::pair(race->race_tutorial, race->boost_btn)
-                                                               : std::pair<Ref<Object>, Ref<game::BoostBtn>>();
-                                               };
-                                           }};
+const kit::ShowcaseScreen kRaceHudShowcase{"race-hud",
+                                           [] { BuildMidRace(BuildRaceMinigame, &NewRaceManager::race_tutorial); }};
 
 }  // namespace
 

@@ -42,6 +42,18 @@ private:
     void OnUpdate() override;
 };
 
+// The gallery's picture of a race under way: the scene that `build` makes, then its `Race`'s steering hint (`hint`)
+// and pickup button shown once the race is up.
+template <class Race>
+void BuildMidRace(void (*build)(), engine::Ref<engine::Object> Race::*hint) {
+    build();
+    engine::NewObject("ShowMidRace").Add<ShowMidRace>().parts = [hint] {
+        const Race* race = Race::itself.get();
+        return race ? std::pair(race->*hint, race->boost_btn)
+                    : std::pair<engine::Ref<engine::Object>, engine::Ref<game::BoostBtn>>();
+    };
+}
+
 // The path race's pickup button and the speed lines under `camera`.
 void BuildPickupControls(game::NewRaceManager& manager, kit::Screen& screen, engine::Object& camera);
 

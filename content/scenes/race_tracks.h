@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/animation/animator_graph.h"
+#include "engine/animation/clip_event_receiver.h"
 #include "engine/core/color.h"
+#include "engine/core/component.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
 
@@ -79,6 +81,16 @@ RaceCameras BuildRaceCameras();
 kit::Widget BuildSteeringHint(kit::Screen& screen);
 // The countdown, big in the middle, with its animator and ticks; the scene adds what starts its race.
 kit::Widget BuildCountdown(kit::Screen& screen);
+// What starts a race of type `Race` on the countdown's last beat.
+template <class Race>
+class RaceStarter final : public engine::Component, public engine::ClipEventReceiver {
+public:
+    bool OnClipEvent(const engine::ClipEvent& event) override {
+        if (event.function != "StartRace") return false;
+        if (Race::itself) Race::itself->StartRace();
+        return true;
+    }
+};
 // The place and laps card, top left; the race shows its place, place suffix and laps in its texts.
 struct PlaceCard {
     engine::Object* container;

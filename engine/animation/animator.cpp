@@ -162,11 +162,6 @@ std::string_view Animator::NextState(int layer) const {
     return machine ? machine->NextState(layer) : std::string_view();
 }
 
-int Animator::LayerCount() const {
-    const auto& machine = Runtime().machine;
-    return machine ? machine->LayerCount() : 0;
-}
-
 int Animator::LayerIndex(std::string_view name) const {
     const auto& machine = Runtime().machine;
     return machine ? machine->graph().LayerIndex(name) : -1;

@@ -79,7 +79,6 @@ public:
     bool InTransition(int layer = 0) const;
     std::string_view NextState(int layer = 0) const;  // empty unless in transition
 
-    int LayerCount() const;
     int LayerIndex(std::string_view name) const;  // -1 when there is none
     void SetLayerWeight(int layer, float weight);
 

@@ -32,6 +32,25 @@ Vec3 Perpendicular(Vec3 v) {
     return Normalized(Cross(side, v));
 }
 
+// A critically damped spring, integrated exactly enough for any frame length by a rational fit of exp(-x). A coarse
+// step may carry it past the target, which `crossed` tells from where it started and where it got to; it stops there.
+template <class T, class Crossed>
+T DampedSpring(T current, T target, T& velocity, float smooth_time, float delta_time, Crossed crossed) {
+    if (!(delta_time > 0)) return current;
+    const float omega = 2 / std::max(1e-4f, smooth_time);
+    const float x = omega * delta_time;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const T change = current - target;
+    const T temp = (velocity + omega * change) * delta_time;
+    velocity = (velocity - omega * temp) * decay;
+    const T output = target + (change + temp) * decay;
+    if (crossed(target - current, output - target)) {
+        velocity = T{};
+        return target;
+    }
+    return output;
+}
+
 }  // namespace
 
 float Clamp(float value, float low, float high) {
@@ -108,23 +127,9 @@ float MoveTowardsAngle(float current, float target, float max_delta) {
     return MoveTowards(current, current + delta, max_delta);
 }
 
-// A critically damped spring, integrated exactly enough for any frame length by a rational fit of exp(-x).
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time) {
-    if (!(delta_time > 0)) return current;
-    smooth_time = std::max(1e-4f, smooth_time);
-    const float omega = 2 / smooth_time;
-    const float x = omega * delta_time;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * delta_time;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // A spring this coarse may cross the target; it must not.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
+    return DampedSpring(current, target, velocity, smooth_time, delta_time,
+                        [](float wanted, float beyond) { return (wanted > 0) == (beyond > 0); });
 }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -188,20 +193,8 @@ Vec3 RotateTowards(Vec3 current, Vec3 target, float max_degrees) {
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float delta_time) {
-    if (!(delta_time > 0)) return current;
-    smooth_time = std::max(1e-4f, smooth_time);
-    const float omega = 2 / smooth_time;
-    const float x = omega * delta_time;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vec3 change = current - target;
-    const Vec3 temp = (velocity + omega * change) * delta_time;
-    velocity = (velocity - omega * temp) * decay;
-    Vec3 output = target + (change + temp) * decay;
-    if (Dot(target - current, output - target) > 0) {
-        output = target;
-        velocity = {};
-    }
-    return output;
+    return DampedSpring(current, target, velocity, smooth_time, delta_time,
+                        [](Vec3 wanted, Vec3 beyond) { return Dot(wanted, beyond) > 0; });
 }
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {

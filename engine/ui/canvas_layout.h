@@ -56,7 +56,6 @@ struct CanvasState {
     std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
     std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
-    std::uint32_t root_pose = ~0u;
     bool has_layout = false;
 };
 

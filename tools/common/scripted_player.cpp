@@ -229,7 +229,6 @@ void ScriptedPlayer::KeepOutOfDoorways() {
     if (dragging_) {
         InputFeed::TouchUp(0, drag_at_);
         dragging_ = false;
-        ++turned_away_;
         return;
     }
     if (tap_up_at_ >= 0) return;
@@ -244,7 +243,6 @@ void ScriptedPlayer::KeepOutOfDoorways() {
             if (screen.z <= 0) continue;
             if (const auto tap = GroundTap(walker, {screen.x, screen.y}, doorways)) {
                 Tap(*tap);
-                ++turned_away_;
                 return;
             }
         }

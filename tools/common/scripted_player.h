@@ -19,9 +19,8 @@ public:
     // Feeds this frame's input; call before the frame runs.
     void Play(int frame);
 
-    // Taps fed, and how many of them were turned away from a doorway.
+    // Taps fed.
     int taps() const { return taps_; }
-    int turned_away() const { return turned_away_; }
 
 private:
     void Tap(engine::Vec2 at);
@@ -38,7 +37,6 @@ private:
     bool fed_ = false;                     // a touch was fed this frame
     int frame_ = 0;
     int taps_ = 0;
-    int turned_away_ = 0;
 };
 
 }  // namespace tools

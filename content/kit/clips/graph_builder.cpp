@@ -61,10 +61,6 @@ GraphBuilder& GraphBuilder::Bool(const std::string& name, bool initial) {
     parameters_.push_back({name, ParameterType::Bool, initial ? 1.f : 0.f});
     return *this;
 }
-GraphBuilder& GraphBuilder::Int(const std::string& name, int initial) {
-    parameters_.push_back({name, ParameterType::Int, static_cast<float>(initial)});
-    return *this;
-}
 GraphBuilder& GraphBuilder::Trigger(const std::string& name) {
     parameters_.push_back({name, ParameterType::Trigger, 0});
     return *this;

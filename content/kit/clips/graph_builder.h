@@ -57,7 +57,6 @@ class GraphBuilder {
 public:
     GraphBuilder& Float(const std::string& name, float initial = 0);
     GraphBuilder& Bool(const std::string& name, bool initial = false);
-    GraphBuilder& Int(const std::string& name, int initial = 0);
     GraphBuilder& Trigger(const std::string& name);
 
     // The layer of that name, made on first use: the first made is the base. Later calls return the same layer.

@@ -29,7 +29,6 @@ public:
 
     // Pops the panel away and raises the answer; later answers are ignored.
     void Answer(bool accepted);
-    bool Answered() const { return answered_; }
 
 private:
     bool answered_ = false;

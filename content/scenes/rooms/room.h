@@ -38,7 +38,6 @@ struct RoomOptions {
 };
 
 inline constexpr float kWallHeight = 2.6f;
-inline constexpr float kDoorClear = 1.5f;  // metres kept free in front of the door
 
 // Builds the room in the scene being built and gives the door's object (named "ExitDoor").
 engine::Object& BuildRoom(const RoomOptions& options);

@@ -25,9 +25,4 @@ kit::Model FishModel(const FishKind& kind, bool cooked = false);
 // The catchable item of kind `kind`.
 engine::Ref<engine::Object> FishItem(int kind);
 
-struct CookedPair {
-    std::string raw;     // template path of the raw item
-    std::string cooked;  // of what cooking makes of it
-};
-
 }  // namespace content

@@ -36,9 +36,6 @@ public:
     // Draws the padlock and the pillar for the state.
     void SetLock(bool _animation);
 
-    const std::string& ReturnPlayerName() const { return player_name; }
-    int ReturnClickTime() const { return click_time; }
-
 private:
     void OnUpdate() override;
     // A copy of the effect in the scene, or nothing when it is not set.

@@ -32,8 +32,6 @@ public:
     // Leaves the screen: back or play.
     void CloseScene(bool go_back);
 
-    const std::vector<Ref<CharCell>>& ReturnCells() const { return char_cells; }
-
 private:
     void OnStart() override;
     void OnUpdate() override;

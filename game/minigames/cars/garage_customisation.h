@@ -51,9 +51,6 @@ public:
 
     // The car the screen dresses now, or none.
     Ref<CarModel> ReturnCarModel() const { return car_model; }
-    Ref<CustomizationItem> ReturnCurrentColorItem() const { return current_color_item; }
-    Ref<CustomizationItem> ReturnCurrentWheelItem() const { return current_wheel_item; }
-    int ReturnCurrentGrid() const { return currentGrid; }
 
 private:
     void OnCreate() override;

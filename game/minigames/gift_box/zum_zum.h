@@ -66,8 +66,6 @@ public:
 
     Ref<Character> ReturnTargetCharacter() const { return target_character; }
     int ReturnSeekCount() const { return seek_count; }
-    int ReturnGameStep() const { return game_step; }
-    int ReturnLevel() const { return current_level; }
 
 private:
     void OnStart() override;

@@ -42,8 +42,6 @@ public:
     void SetBallVisible(bool visible);
     Vec3 ReturnTargetPosition() const { return targetPosition; }
     Vec3 ReturnTargetDirection() const { return targetDirection; }
-    Ref<Object> ReturnHitTarget() const { return m_hitTarget; }
-    float ReturnTargetFieldSideZ() const { return taretFieldSideZ; }
 
 private:
     void OnStart() override;

@@ -38,8 +38,6 @@ public:
     Ref<engine::Animator> ReturnAnimator() const { return m_animator; }
     const std::string& ReturnName() const { return opponentName; }
     Ref<PlayerHealth> ReturnHealth() const { return m_Health; }
-    Vec3 ReturnRunningTarget() const { return runningTarget; }
-    float ReturnDelayTarget() const { return delayTarget; }
     // 0.05 × the step the last podium stood on.
     static float ReturnDifficulty();
 

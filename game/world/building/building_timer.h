@@ -22,7 +22,6 @@ public:
     // Hides the label while zoomed.
     void SetActive(bool state);
 
-    int TimeLeft() const { return timeLeft; }
     // The label for that many seconds: "1h 0min", "59min 59s", "59s".
     static std::string FormatTime(int seconds);
 

@@ -48,9 +48,6 @@ public:
     bool IsBuildUIActive() const;
     void UnlockNewBuilding(Ref<BuildButton> buildButton);
 
-    Ref<Building> ReturnCurrentBuildable() const { return m_currentBuildable; }
-    const std::vector<Ref<BuildButton>>& ReturnButtons() const { return m_buttons; }
-
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -91,8 +88,6 @@ public:
     void SetButtonNotAvailable(bool state);
     void SetBuildingButtonUnlocked();
     void ShowMissingIngredientAnimation();
-    // The cost entries, one per cost item; each entry's child 2 is its missing mark.
-    const std::vector<Ref<engine::RectTransform>>& ReturnCostEntries() const { return m_resourcePlaceholderClones; }
 
 private:
     Ref<BuildingUI> m_buildingUI;

@@ -18,10 +18,6 @@ public:
     static constexpr float WAVE_TIME = 1.5f;        // seconds
     static constexpr float WAVE_COOLDOWN_TIME = 6;  // seconds
 
-    static constexpr float MOVING_SPEED = 1.8f;     // units a second
-    static constexpr float ROTATE_SPEED = 300;      // degrees a second
-    static constexpr float RAY_DISTANCE = 0.5f;     // obstacle probe, units
-    static constexpr float PATH_OFFSET = 1;         // sidestep, units
     static constexpr float STUCK_TIME = 1;          // seconds without progress before giving up the walk
     static constexpr float STUCK_DISTANCE = 0.01f;  // units in three steps that count as no progress
 

@@ -48,11 +48,6 @@ public:
     void SetInHand();
     void ShowDialog();
 
-    // The speed factor of the leg: 0 stands still, 1 is full speed.
-    float ReturnSpeedFactor() const { return normalSpeed; }
-    bool IsPausing() const { return inPlace; }
-    float ReturnWaitTime() const { return waitTime; }
-
 private:
     void OnStart() override;
     void OnUpdate() override;

@@ -71,12 +71,8 @@ void Bath::Interact() {
                                                              object().Rotation(), {}, false, 1);
     }
     if (collider) collider->SetEnabled(false);
-    animation_start_point = player_rigidbody->Position();
-    animation_start_rotation = player_rigidbody->Rotation();
-    if (bath_target) {
-        animation_end_point = bath_target->Position();
-        animation_end_rotation = bath_target->Rotation();
-    }
+    FurnitureHop::Start(*player_rigidbody, bath_target, animation_start_point, animation_start_rotation,
+                        animation_end_point, animation_end_rotation);
     Play(sound_effects, &BathSounds::bath_water_in);
     state = BATH_STATE::CHAR_IN;
 }

@@ -1,9 +1,20 @@
 #include "game/world/home/furniture_hop.h"
 
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 
 namespace game {
+
+void FurnitureHop::Start(const engine::Rigidbody& body, const Ref<Object>& target, Vec3& start, Quat& start_rotation,
+                         Vec3& end, Quat& end_rotation) {
+    start = body.Position();
+    start_rotation = body.Rotation();
+    if (target) {
+        end = target->Position();
+        end_rotation = target->Rotation();
+    }
+}
 
 bool FurnitureHop::Tick(engine::Rigidbody& body, Vec3 start, Vec3 end, Quat start_rotation, Quat end_rotation,
                         const Curve& height, float speed, float& timer) {

@@ -48,8 +48,6 @@ public:
     void DeselectCategoryItemsExcept(Ref<CharCell> cell);
     void ScrollCurrentItemCategory(int direction);
 
-    int CurrentDecorIndex() const { return currentDecorIndex; }
-
 private:
     void OnCreate() override;
     void OnUpdate() override;

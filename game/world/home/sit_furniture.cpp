@@ -35,12 +35,8 @@ void SitFurniture::Sit() {
     if (!player_controller || !player_rigidbody) return;
     player_controller->ChangeState(State::CANT_WALK, true);
     state = SIT_STATE::CHAR_ON;
-    animation_start_point = player_rigidbody->Position();
-    animation_start_rotation = player_rigidbody->Rotation();
-    if (seat_target) {
-        animation_end_point = seat_target->Position();
-        animation_end_rotation = seat_target->Rotation();
-    }
+    FurnitureHop::Start(*player_rigidbody, seat_target, animation_start_point, animation_start_rotation,
+                        animation_end_point, animation_end_rotation);
     ani_timer = 0;
     Trigger("Jump");
     player_rigidbody->is_kinematic = true;

@@ -62,12 +62,8 @@ void Toilet::Interact() {
     state = TOILET_STATE::SEAT_UP;
     SetTrigger(seat_animator, ANI_ON);
     Play(&BathSounds::wc_lid);
-    animation_start_point = player_rigidbody->Position();
-    animation_start_rotation = player_rigidbody->Rotation();
-    if (seat_target) {
-        animation_end_point = seat_target->Position();
-        animation_end_rotation = seat_target->Rotation();
-    }
+    FurnitureHop::Start(*player_rigidbody, seat_target, animation_start_point, animation_start_rotation,
+                        animation_end_point, animation_end_rotation);
     ani_timer = 0;
 }
 

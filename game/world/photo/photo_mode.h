@@ -51,10 +51,6 @@ public:
     void SwitchCamera();
     // Takes a photo into the first free slot of the album; nothing when it is full.
     void Capture();
-    // The photo camera on the player, once started.
-    Ref<engine::Camera> ReturnPhotoCamera() const { return m_camera; }
-    float ReturnPitch() const { return currentXAngle; }
-    float ReturnZoomTarget() const { return zoomTarget; }
 
     static constexpr float PHOTO_SCALE = 0.7f;      // of the screen's width and height
     static constexpr float ZOOM_SOUND_HOLD = 0.1f;  // seconds after the last slider change

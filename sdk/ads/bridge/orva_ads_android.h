@@ -106,8 +106,6 @@ public:
     void SetProductionAppId(const std::string& _production_app_id) { Send("setProductionAppId", _production_app_id); }
     void SetPlatformName(const std::string& _platform_name) { Send("setPlatformName", _platform_name); }
 
-    bool IsBound() const { return nativeBridge != nullptr; }
-
 private:
     // A call that needs only the bridge handle.
     void Send(std::string_view method, engine::JavaValue value);

@@ -32,7 +32,6 @@ struct InGameAdUnitConfig {
     RenderType renderType = RenderType::Video;
     engine::Vec2 aspectRatio{16, 9};
 
-    RenderType GetRenderType() const { return renderType; }
     float AspectRatio() const { return aspectRatio.x / aspectRatio.y; }
 };
 
@@ -57,7 +56,6 @@ public:
     void SetHandleClick(bool value);
     State CurrentState() const { return internalState; }
     engine::Ref<engine::Object> Placeholder() const { return placeholder; }
-    void SetPlaceholder(engine::Ref<engine::Object> value) { placeholder = value; }
     bool InteractableUnit() const { return interactableUnit; }
     void SetInteractableUnit(bool value) { interactableUnit = value; }
     InGameAds::RenderType AdRenderType() const { return config ? config->renderType : InGameAds::RenderType::Video; }

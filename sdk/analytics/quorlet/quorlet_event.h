@@ -81,7 +81,6 @@ public:
     void AddResultAction(ResultAction action);
     void InvokeResultAction(SendResult result);
     void RemoveEvents();
-    bool HasResultActions() const { return !SendResultAction.empty(); }
     void Dispose();
 
 private:

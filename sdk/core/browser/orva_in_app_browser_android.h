@@ -39,8 +39,6 @@ public:
     void ResizeSubview(int top, int bottom, int left, int right) override;
     void HideSubView(bool clearCache) override;
 
-    bool HasBridgeClass() const { return bridge_class.has_value(); }
-
     // A fresh plugin-side options object for every call.
     static engine::JavaRef ToJava(const DisplayOptions& options);
     // The plugin's listener interface, forwarding each callback at once, on the plugin's thread, to `listener`

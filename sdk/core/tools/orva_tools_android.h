@@ -52,8 +52,6 @@ public:
     void RemoveInstallTackerBySource(const std::string& source) override;
     void RemoveInstallTackerOlderThan(std::int64_t unix_seconds) override;
 
-    bool HasNativeBridge() const { return nativeBridge != nullptr; }
-
 private:
     void SetUp(const std::string& event_object_name);
     bool Ready() const { return nativeBridge && activity; }

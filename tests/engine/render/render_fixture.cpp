@@ -76,4 +76,22 @@ Color OffscreenTest::PixelAt(const FrameImage& image, int x, int y) {
     return {image.rgba[at] / 255.f, image.rgba[at + 1] / 255.f, image.rgba[at + 2] / 255.f, image.rgba[at + 3] / 255.f};
 }
 
+bool IsRed(Color c) { return c.r > 0.45f && c.g < 0.3f && c.b < 0.3f; }
+bool IsBlue(Color c) { return c.b > 0.45f && c.r < 0.3f && c.g < 0.4f; }
+
+Found FindPixels(const FrameImage& image, const std::function<bool(Color)>& wanted) {
+    Found found;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            const Color c{image.rgba[at] / 255.f, image.rgba[at + 1] / 255.f, image.rgba[at + 2] / 255.f, 1};
+            if (!wanted(c)) continue;
+            ++found.count;
+            found.centre += Vec2{x + 0.5f, y + 0.5f};
+        }
+    }
+    if (found.count) found.centre /= static_cast<float>(found.count);
+    return found;
+}
+
 }  // namespace tests

@@ -2,17 +2,50 @@
 
 #include <algorithm>
 
+#include "engine/core/event_list.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/pointer_listeners.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tests {
 namespace {
 
 using UiEventsTest = UiTest;
+
+// Pointer events as event lists. It answers only these, so a scroll view above still takes drags.
+class PressListener final : public BuiltInComponent,
+                            public PointerDownHandler,
+                            public PointerUpHandler,
+                            public PointerClickHandler,
+                            public PointerEnterHandler,
+                            public PointerExitHandler {
+public:
+    EventList<const PointerEvent&> on_down;
+    EventList<const PointerEvent&> on_up;
+    EventList<const PointerEvent&> on_click;
+    EventList<const PointerEvent&> on_enter;
+    EventList<const PointerEvent&> on_exit;
+
+    void OnPointerDown(const PointerEvent& event) override { on_down.Invoke(event); }
+    void OnPointerUp(const PointerEvent& event) override { on_up.Invoke(event); }
+    void OnPointerClick(const PointerEvent& event) override { on_click.Invoke(event); }
+    void OnPointerEnter(const PointerEvent& event) override { on_enter.Invoke(event); }
+    void OnPointerExit(const PointerEvent& event) override { on_exit.Invoke(event); }
+};
+
+// Drags as event lists. It takes the drags that begin on its object, from any scroll view above.
+class DragListener final : public BuiltInComponent, public DragHandler {
+public:
+    EventList<const PointerEvent&> on_begin;
+    EventList<const PointerEvent&> on_drag;
+    EventList<const PointerEvent&> on_end;
+
+    void OnBeginDrag(const PointerEvent& event) override { on_begin.Invoke(event); }
+    void OnDrag(const PointerEvent& event) override { on_drag.Invoke(event); }
+    void OnEndDrag(const PointerEvent& event) override { on_end.Invoke(event); }
+};
 
 // A button that counts its clicks.
 Button& CountingButton(Object& parent, std::string name, Rect rect, int& clicks) {
