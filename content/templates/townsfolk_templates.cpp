@@ -4,6 +4,7 @@
 
 #include "content/templates/townsfolk_templates.h"
 
+#include <cmath>
 #include <map>
 
 #include "content/kit/particles/particle_presets.h"
@@ -73,10 +74,15 @@ struct ResidentTemplates {
 };
 const ResidentTemplates kResidentTemplates;
 
-// The camera's pose for a talk, from the point halfway between the two: above and in front, looking down at them.
+// The camera's pose for a talk, from the point halfway between the two: in front and off to one side, looking down at
+// them. Straight in front, the player walking up to a neighbour stood between the camera and the neighbour's face.
 void BuildCameraPoint(Object& root) {
-    Object& pose = root.AddChild("Pose", {0, 2.6f, -3.4f});
-    pose.SetLocalEuler({32, 0, 0});
+    constexpr Vec3 kFrom{2.2f, 2.5f, -3.2f};
+    constexpr float kAimHeight = 0.5f;  // below their heads, which then stand clear above the bubble
+    Object& pose = root.AddChild("Pose", kFrom);
+    const float across = std::hypot(kFrom.x, kFrom.z);
+    pose.SetLocalEuler({std::atan2(kFrom.y - kAimHeight, across) * engine::kRadToDeg,
+                        std::atan2(-kFrom.x, -kFrom.z) * engine::kRadToDeg, 0});
 }
 const Template kCameraPoint{"CharacterInteractionCameraPoint", BuildCameraPoint};
 
