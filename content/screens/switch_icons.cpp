@@ -71,6 +71,13 @@ float Play(Vec2 p) {
     return std::max(right, left);
 }
 
+// A tick and a cross filling the picture, for yes and no.
+float Yes(Vec2 p) { return std::min(Segment(p, {28, 66}, {54, 38}, 12), Segment(p, {54, 38}, {102, 94}, 12)); }
+float No(Vec2 p) { return std::min(Segment(p, {36, 36}, {92, 92}, 12), Segment(p, {36, 92}, {92, 36}, 12)); }
+
+float Minus(Vec2 p) { return Segment(p, {32, 64}, {96, 64}, 12); }
+float Plus(Vec2 p) { return std::min(Minus(p), Segment(p, {64, 32}, {64, 96}, 12)); }
+
 float Bars(Vec2 p) { return std::min(Box(p, {46, 64}, {12, 36}), Box(p, {82, 64}, {12, 36})) - 5; }
 
 std::shared_ptr<const engine::Sprite> Draw(const Shape& shape, const Shape& mark, Color mark_color,
@@ -102,6 +109,10 @@ const SwitchIcons& Icons() {
         .back = Draw(BackArrow, nullptr, colors::kCocoa),
         .play = Draw(Play, nullptr, colors::kCream, colors::kCream),
         .pause = Draw(Bars, nullptr, colors::kCocoa),
+        .yes = Draw(Yes, nullptr, colors::kCream, colors::kCream),
+        .no = Draw(No, nullptr, colors::kCream, colors::kCream),
+        .plus = Draw(Plus, nullptr, colors::kCocoa),
+        .minus = Draw(Minus, nullptr, colors::kCocoa),
     };
     return icons;
 }
