@@ -43,6 +43,32 @@ public:
     }
 };
 
+// The bar's portrait camera sees more as the window grows taller, so the head in it is scaled along, about the
+// picture's middle, to fill the frame as it does at 720 rows. Only when the camera's size changes.
+class PortraitFit final : public Component {
+    static constexpr float kFramedSize = 720 / 2000.f;
+    static constexpr float kBelowMiddle = 0.9f;  // where the bar puts the head's copy
+
+    void OnEnable() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+    void Fit() {
+        const Ref<Camera> camera = object().Get<Camera>();
+        if (!camera || camera->orthographic_size <= 0) return;
+        const int children = object().ChildCount();
+        if (camera->orthographic_size == fitted_size_ && children == fitted_children_) return;
+        fitted_size_ = camera->orthographic_size;
+        fitted_children_ = children;
+        const float scale = fitted_size_ / kFramedSize;
+        for (int i = 0; i < children; ++i) {
+            Object& head = object().Child(i);
+            head.SetLocalScale(Vec3(scale));
+            head.SetLocalPosition({0, -kBelowMiddle * scale, head.LocalPosition().z});
+        }
+    }
+    float fitted_size_ = 0;
+    int fitted_children_ = 0;
+};
+
 GraphRef EmoteGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder builder;
@@ -135,6 +161,7 @@ void BuildBar(Object& root, bool player) {
     camera.culling_mask = PlayerHealth::PortraitLayer();
     camera.depth = -5;
     bar.m_characterRenderer = &camera;
+    eye.Add<PortraitFit>();
 }
 
 void BuildManager(Object& root) {
