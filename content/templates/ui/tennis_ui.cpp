@@ -8,6 +8,7 @@
 #include "content/kit/showcase.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/switch_icons.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
@@ -199,7 +200,16 @@ void BuildTennisPanel(Object& root) {
     hint.Add<RectTransform>().Place({0.5f, 0}, {0, 8}, {380, 88});
     Object& card = game_ui::Panel(hint, "HintCard", {{0.5f, 0.5f}, {0, 0}, {380, 88}}, kCream);
     for (const char* part : {"Face", "Outline", "Shadow"}) card.Find(part)->Get<Image>()->SetRaycastTarget(false);
-    game_ui::Label(card, "⬅️ 👆 ➡️", 52).SetRaycastTarget(false);
+    // Drawn arrows either side of the finger: the emoji arrows sit on grey keys.
+    Object& sign = card.AddChild("Label");
+    sign.Add<RectTransform>().Stretch();
+    for (const float side : {-1.f, 1.f}) {
+        Object& arrow = sign.AddChild(side < 0 ? "Left" : "Right");
+        arrow.Add<RectTransform>().Place({0.5f, 0.5f}, {side * 105, 2}, {72, 72});
+        arrow.SetLocalScale({-side, 1, 1});
+        arrow.Add<Image>().SetSprite(*game_ui::Icons().back).SetPreserveAspect(true).SetRaycastTarget(false);
+    }
+    game_ui::Label(sign, "👆", 52).SetRaycastTarget(false);
     kit::GraphBuilder sway;
     sway.Layer("Base").State("Sway",
                              kit::ClipBuilder("HintSway", 1.6f)
