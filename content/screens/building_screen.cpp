@@ -193,7 +193,8 @@ Object& BuildBuildingUi(Object& hud) {
         lock.Add<Image>()
             .SetSprite(game_ui::RoundedSprite(24))
             .SetType(ImageType::Sliced)
-            .SetColor(Color::Hex(0x233a5e, 0.55f));
+            // A pale veil: a dark one turns the card's colour to mud.
+            .SetColor(kCream.WithAlpha(0.6f));
         // In the corner, so that the picture still shows what unlocks.
         Object& padlock = lock.AddChild("Padlock");
         padlock.Add<RectTransform>().Place({1, 1}, {-42, -42}, {84, 84});
