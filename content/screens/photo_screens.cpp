@@ -146,9 +146,8 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         Object& empty = slot_object.AddChild("photoEmpty");
         empty.Add<RectTransform>().Stretch();
         game_ui::Label(empty, "🖼️", 54);
-        engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
-                                                      {{1, 1}, {14, 14}, {70, 70}}, kBerry, "🗑️", 34);
-        (void)remove;
+        game_ui::IconButton(slot_object, "DeletePhoto" + std::to_string(slot), {{1, 1}, {14, 14}, {72, 72}}, kBerry,
+                            game_ui::Icons().bin);
         album.m_photosButtons.push_back(&button);
     }
     album.m_closeButton =

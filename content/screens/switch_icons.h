@@ -13,8 +13,8 @@ struct SwitchIcons {
     std::shared_ptr<const engine::Sprite> sound_on, sound_off, music_on, music_off, back;
     // Cream on the big buttons.
     std::shared_ptr<const engine::Sprite> play, pause;
-    // Cream marks for yes and close.
-    std::shared_ptr<const engine::Sprite> yes, no;
+    // Cream marks for yes, close and throw away.
+    std::shared_ptr<const engine::Sprite> yes, no, bin;
     // The zoom buttons'.
     std::shared_ptr<const engine::Sprite> plus, minus;
 };
