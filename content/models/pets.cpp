@@ -84,8 +84,8 @@ void Eyes(kit::Model& m, Vec3 head, float radius, float spread) {
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(head + Vec3{0, 0.02f, -radius});
     for (float side : {-1.f, 1.f}) {
         const Vec3 at = head + Vec3{side * spread, 0.03f, -radius * 0.9f};
-        eyes.Ellipsoid({0.035f, 0.045f, 0.02f}, 7).At(at).Color(p::kInk);
-        eyes.Ball(0.012f, 4).At(at + Vec3{0.012f, 0.015f, -0.017f}).Color(p::kHighlight);
+        eyes.Ellipsoid({0.035f, 0.045f, 0.02f}, 12).At(at).Color(p::kInk);
+        eyes.Ball(0.012f, 6).At(at + Vec3{0.012f, 0.015f, -0.017f}).Color(p::kHighlight);
     }
     eyes.Unbaked().NoShadows();
 }
@@ -98,7 +98,7 @@ kit::PartBuilder& Face(kit::Model& m, Vec3 head_pivot) {
 
 void Cheeks(kit::PartBuilder& face, Vec3 centre, float radius) {
     for (float side : {-1.f, 1.f}) {
-        face.Ellipsoid({0.03f, 0.018f, 0.012f}, 5)
+        face.Ellipsoid({0.03f, 0.018f, 0.012f}, 8)
             .At(centre + Vec3{side * radius * 0.62f, -radius * 0.3f, -radius * 0.78f})
             .Color(p::kCheek);
     }
@@ -115,23 +115,23 @@ void Legs(kit::Model& m, const PetLook& look, float front_z, float back_z, float
         const Vec3 hip{x, hip_y, z};
         kit::PartBuilder& leg = m.Part(name).Pivot(hip);
         leg.Capsule(0.042f, hip_y, 5).At({x, 0.02f, z}).Color(look.kind == Kind::Robot ? look.belly : look.fur);
-        leg.Ellipsoid({0.05f, 0.03f, 0.06f}, 5).At({x, 0.025f, z - 0.015f}).Color(look.belly);
+        leg.Ellipsoid({0.05f, 0.03f, 0.06f}, 4).At({x, 0.025f, z - 0.015f}).Color(look.belly);
     }
 }
 
 void Collar(kit::PartBuilder& body, const PetLook& look, Vec3 at, float radius) {
-    body.Torus(radius, 0.018f, 8, 3).At(at).Turn({-30, 0, 0}).Color(look.collar);
-    body.Ball(0.025f, 5).At(at + Vec3{0, -radius * 0.85f, -radius * 0.55f}).Color(p::kYellow);
+    body.Torus(radius, 0.018f, 12, 4).At(at).Turn({-30, 0, 0}).Color(look.collar);
+    body.Ball(0.025f, 6).At(at + Vec3{0, -radius * 0.85f, -radius * 0.55f}).Color(p::kYellow);
 }
 
 kit::Model Pomble(const PetLook& look) {
     kit::Model m("Pomble", 61);
     // One round fluffy body that is mostly face.
     kit::PartBuilder& body = m.Part("Body").Pivot(kBody);
-    body.Blob({0.2f, 0.19f, 0.19f}, 0.08f, 12).At({0, 0.22f, 0}).Color(look.fur);
-    body.Ellipsoid({0.1f, 0.07f, 0.04f}, 8).At({0, 0.1f, -0.155f}).Color(look.belly);
+    body.Blob({0.2f, 0.19f, 0.19f}, 0.06f, 18).At({0, 0.22f, 0}).Color(look.fur);
+    body.Ellipsoid({0.1f, 0.07f, 0.04f}, 12).At({0, 0.1f, -0.155f}).Color(look.belly);
     for (float side : {-1.f, 1.f}) {
-        body.Ellipsoid({0.05f, 0.03f, 0.035f}, 6)
+        body.Ellipsoid({0.05f, 0.03f, 0.035f}, 8)
             .At({side * 0.19f, 0.2f, -0.02f})
             .Turn({0, 0, side * -30})
             .Color(look.fur);
@@ -141,30 +141,30 @@ kit::Model Pomble(const PetLook& look) {
     kit::PartBuilder& features = Face(m, {0, 0.3f, 0});
     // A tuft of three curls on top and two small round ears.
     for (int i = 0; i < 3; ++i) {
-        head.Bent(0.1f, 80, 0.035f, 0.01f, 5, 3)
+        head.Bent(0.1f, 80, 0.035f, 0.01f, 6, 4)
             .At({0.04f * (i - 1), 0.39f, 0})
             .Turn({0, 90.f + 50.f * (i - 1), 0})
             .Color(look.fur);
     }
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.05f, 0.06f, 0.03f}, 6)
+        head.Ellipsoid({0.05f, 0.06f, 0.03f}, 10)
             .At({side * 0.14f, 0.37f, 0.02f})
             .Turn({0, 0, side * -25})
             .Color(look.ears);
     }
     // A small open smile under the eyes.
-    features.Ellipsoid({0.035f, 0.022f, 0.015f}, 6).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
+    features.Ellipsoid({0.035f, 0.022f, 0.015f}, 8).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
     Cheeks(features, face, 0.2f);
     Eyes(m, face, 0.2f, 0.075f);
     for (const auto& [name, x] :
          std::array<std::pair<const char*, float>, 2>{{{"Body/LegFL", 0.09f}, {"Body/LegFR", -0.09f}}}) {
-        m.Part(name).Pivot({x, 0.08f, 0}).Ellipsoid({0.06f, 0.04f, 0.08f}, 7).At({x, 0.035f, -0.03f}).Color(look.belly);
+        m.Part(name).Pivot({x, 0.08f, 0}).Ellipsoid({0.06f, 0.04f, 0.08f}, 8).At({x, 0.035f, -0.03f}).Color(look.belly);
     }
     m.Part("Body/LegBL").Pivot({0.09f, 0.08f, 0.05f});
     m.Part("Body/LegBR").Pivot({-0.09f, 0.08f, 0.05f});
     m.Part("Body/Tail")
         .Pivot({0, 0.15f, 0.18f})
-        .Blob({0.05f, 0.05f, 0.05f}, 0.25f, 6)
+        .Blob({0.05f, 0.05f, 0.05f}, 0.2f, 8)
         .At({0, 0.15f, 0.2f})
         .Color(look.belly);
     return m;
@@ -174,7 +174,7 @@ kit::Model Dog(const PetLook& look) {
     kit::Model m("Doggo", 62);
     const float lift = 0.17f * (look.leg_length - 1);
     kit::PartBuilder& body = m.Part("Body").Pivot(kBody + Vec3{0, lift, 0});
-    body.Ellipsoid({0.12f, 0.11f, 0.19f}, 10).At({0, 0.27f + lift, 0.02f}).Color(look.fur);
+    body.Ellipsoid({0.12f, 0.11f, 0.19f}, 14).At({0, 0.27f + lift, 0.02f}).Color(look.fur);
     body.Ellipsoid({0.08f, 0.07f, 0.1f}, 8).At({0, 0.24f + lift, -0.1f}).Color(look.belly);
     for (int i = 0; i < look.spot_count; ++i) {
         // Spread over both flanks and the back, front to back.
@@ -188,26 +188,26 @@ kit::Model Dog(const PetLook& look) {
     Collar(body, look, {0, 0.35f + lift, -0.13f}, 0.085f);
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.36f + lift, -0.15f});
     kit::PartBuilder& features = Face(m, {0, 0.36f + lift, -0.15f});
-    head.Ball(0.14f, 10).At(face).Color(look.fur);
-    head.Ellipsoid({0.07f, 0.055f, 0.07f}, 7).At(face + Vec3{0, -0.045f, -0.12f}).Color(look.belly);
-    features.Ellipsoid({0.03f, 0.022f, 0.02f}, 5).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
-    features.Ellipsoid({0.025f, 0.012f, 0.01f}, 4).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
+    head.Ball(0.14f, 14).At(face).Color(look.fur);
+    head.Ellipsoid({0.07f, 0.055f, 0.07f}, 10).At(face + Vec3{0, -0.045f, -0.12f}).Color(look.belly);
+    features.Ellipsoid({0.03f, 0.022f, 0.02f}, 8).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
+    features.Ellipsoid({0.025f, 0.012f, 0.01f}, 6).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
     for (float side : {-1.f, 1.f}) {
         switch (look.dog_ears) {
             case DogEars::Floppy:
-                head.Ellipsoid({0.04f, 0.08f, 0.025f}, 6)
+                head.Ellipsoid({0.04f, 0.08f, 0.025f}, 8)
                     .At(face + Vec3{side * 0.13f, -0.01f, 0.02f})
                     .Turn({0, 0, side * 15})
                     .Color(look.ears);
                 break;
             case DogEars::Pointed:
-                head.Cone(0.055f, 0.13f, 4)
+                head.Cone(0.055f, 0.13f, 6)
                     .At(face + Vec3{side * 0.08f, 0.09f, 0.02f})
                     .Turn({0, 45, -side * 20})
                     .Color(look.ears);
                 break;
             case DogEars::Long:
-                head.Ellipsoid({0.045f, 0.12f, 0.03f}, 6)
+                head.Ellipsoid({0.045f, 0.12f, 0.03f}, 8)
                     .At(face + Vec3{side * 0.135f, -0.05f, 0.03f})
                     .Turn({0, 0, side * 8})
                     .Color(look.ears);
@@ -221,9 +221,9 @@ kit::Model Dog(const PetLook& look) {
     const Vec3 root{0, 0.32f + lift, 0.19f};
     kit::PartBuilder& tail = m.Part("Body/Tail").Pivot(root);
     if (look.dog_ears == DogEars::Long) {
-        tail.Blob({0.05f, 0.05f, 0.12f}, 0.2f, 6).At(root + Vec3{0, 0.04f, 0.08f}).Turn({-30, 0, 0}).Color(look.fur);
+        tail.Blob({0.05f, 0.05f, 0.12f}, 0.15f, 8).At(root + Vec3{0, 0.04f, 0.08f}).Turn({-30, 0, 0}).Color(look.fur);
     } else {
-        tail.Bent(0.16f, 60, 0.03f, 0.015f, 5, 3)
+        tail.Bent(0.16f, 60, 0.03f, 0.015f, 6, 4)
             .At(root)
             .Turn({0, -90, 0})
             .Color(look.spot_count ? look.fur : look.ears);
@@ -234,10 +234,10 @@ kit::Model Dog(const PetLook& look) {
 kit::Model Cat(const PetLook& look) {
     kit::Model m("Catto", 63);
     kit::PartBuilder& body = m.Part("Body").Pivot(kBody);
-    body.Ellipsoid({0.1f, 0.1f, 0.17f}, 9).At({0, 0.26f, 0.03f}).Color(look.fur);
+    body.Ellipsoid({0.1f, 0.1f, 0.17f}, 14).At({0, 0.26f, 0.03f}).Color(look.fur);
     body.Ellipsoid({0.07f, 0.065f, 0.08f}, 8).At({0, 0.24f, -0.08f}).Color(look.belly);
     for (int i = 0; i < look.spot_count; ++i) {
-        body.Ellipsoid({0.06f, 0.04f, 0.06f}, 5)
+        body.Ellipsoid({0.06f, 0.04f, 0.06f}, 6)
             .At({(i % 2 ? -1.f : 1.f) * 0.06f, 0.33f, -0.06f + 0.06f * static_cast<float>(i)})
             .Color(i % 2 ? p::kHairBrown : look.spots);
     }
@@ -245,13 +245,13 @@ kit::Model Cat(const PetLook& look) {
     const Vec3 face{0, 0.43f, -0.14f};
     kit::PartBuilder& head = m.Part("Body/Head").Pivot({0, 0.35f, -0.12f});
     kit::PartBuilder& features = Face(m, {0, 0.35f, -0.12f});
-    head.Ellipsoid({0.14f, 0.12f, 0.12f}, 10).At(face).Color(look.fur);
-    head.Ellipsoid({0.05f, 0.035f, 0.03f}, 6).At(face + Vec3{0, -0.045f, -0.1f}).Color(look.belly);
-    features.Ellipsoid({0.018f, 0.014f, 0.012f}, 4).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
+    head.Ellipsoid({0.14f, 0.12f, 0.12f}, 14).At(face).Color(look.fur);
+    head.Ellipsoid({0.05f, 0.035f, 0.03f}, 8).At(face + Vec3{0, -0.045f, -0.1f}).Color(look.belly);
+    features.Ellipsoid({0.018f, 0.014f, 0.012f}, 6).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
     for (float side : {-1.f, 1.f}) {
         const Color ear = look.spot_count ? (side > 0 ? look.ears : p::kHairBrown) : look.ears;
-        head.Cone(0.055f, 0.12f, 4).At(face + Vec3{side * 0.08f, 0.07f, 0.01f}).Turn({0, 45, -side * 18}).Color(ear);
-        head.Cone(0.03f, 0.08f, 4)
+        head.Cone(0.055f, 0.12f, 6).At(face + Vec3{side * 0.08f, 0.07f, 0.01f}).Turn({0, 45, -side * 18}).Color(ear);
+        head.Cone(0.03f, 0.08f, 6)
             .At(face + Vec3{side * 0.08f, 0.075f, -0.012f})
             .Turn({0, 45, -side * 18})
             .Color(p::kCheek);
@@ -269,7 +269,7 @@ kit::Model Cat(const PetLook& look) {
     // A tall tail that curls at its tip.
     const Vec3 root{0, 0.3f, 0.18f};
     const Vec3 path[] = {root, root + Vec3{0, 0.08f, 0.06f}, root + Vec3{0, 0.22f, 0.08f}, root + Vec3{0, 0.3f, 0.03f}};
-    m.Part("Body/Tail").Pivot(root).Tube(path, 0.03f, 0.022f, 5).Color(look.spot_count ? look.spots : look.fur);
+    m.Part("Body/Tail").Pivot(root).Tube(path, 0.03f, 0.022f, 6).Color(look.spot_count ? look.spots : look.fur);
     return m;
 }
 
@@ -315,6 +315,8 @@ kit::Model MakePet(int type) {
     m.ground_fade = 0.08f;
     m.crook = 0.002f;
     m.tilt = 0.5f;
+    // Low-poly in outline, soft in shading: a round creature should read as cuddly, not cut from stone.
+    m.flatness = look.kind == Kind::Robot ? 0.3f : 0.05f;
     return m;
 }
 

@@ -348,13 +348,7 @@ void BuildCharacterList(Object& canvas) {
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
         AddDressUp(model);
         model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
-        // A portrait: the head and shoulders of the rig's rest pose.
-        entries.push_back(
-            {.name = name,
-             .tint = kWrap[skin],
-             .icon = ModelIcon(
-                 "character " + name, [skin](Object& stand) { models::AddCharacter(stand, models::SkinLook(skin)); },
-                 IconFraming{{0, 0.84f, 0}, 0.27f})});
+        entries.push_back({.name = name, .tint = kWrap[skin], .icon = CharacterIcon(skin)});
     }
     Object& list = NewObject("CharacterList");
     // Back is the one way out: a play button would sit under the wardrobe's pages.

@@ -7,6 +7,7 @@
 #include "content/models/furniture.h"
 #include "content/scenes/rooms/room.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
@@ -95,8 +96,8 @@ Ref<Object> BuildDressUpCorner() {
     Object& root = game_ui::Canvas("DressUpPanel", 12);
     Object& body = game_ui::Panel(root, "DressUpBody", {{0.5f, 0}, {0, 90}, {560, 150}}, game_ui::colors::kCream);
     game_ui::Label(body, "Looking good!", 48);
-    engine::Button& close =
-        game_ui::RoundButton(body, "DressUpClose", {{1, 1}, {-10, -10}, {96, 96}}, game_ui::colors::kBerry, "✖", 44);
+    engine::Button& close = game_ui::IconButton(body, "DressUpClose", {{1, 1}, {-10, -10}, {96, 96}},
+                                                game_ui::colors::kBerry, game_ui::Icons().no);
     auto& animator = root.Add<Animator>();
     kit::GraphBuilder graph;
     graph.Bool("Enabled")

@@ -36,7 +36,7 @@ void BuildPetPicker() {
     for (int type = 1; type <= models::kPetCount; ++type) {
         const std::string name(models::kPetNames[type - 1]);
         Object& pet = pets.AddChild(name);
-        pet.SetLocalScale(Vec3(1.6f));
+        pet.SetLocalScale(Vec3(1.4f));
         pet.SetLocalEuler({0, -25, 0});
         models::AddPet(pet, type);
         pet.Add<game::PlayerPet>().petType = static_cast<game::PetManager::PET_TYPE>(type);

@@ -222,7 +222,7 @@ void BuildScreens(PodiumScene& podium) {
     versus.object().SetActive(false);
     podium.m_canvas = &versus.object();
 
-    kit::Widget finish = screen.Panel({.place = {.anchor = kCardsAt, .position = kCardsOffset, .size = {620, 460}}});
+    kit::Widget finish = screen.Panel({.place = {.anchor = kCardsAt, .position = kCardsOffset, .size = {500, 440}}});
     finish.object().name = "FinishCanvas";
     finish.Title("Well done!");
     kit::Widget placing =

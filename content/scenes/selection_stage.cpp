@@ -5,6 +5,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/switch_icons.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -147,15 +148,16 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
     screen.ad_lock = &ad_lock;
 
     if (buttons.play) {
-        Button& play = game_ui::RoundButton(canvas, "PlayButton",
-                                            {{1, 0}, {-110 - buttons.right_margin, tray_height + 110}, {170, 120}},
-                                            kLeaf, "▶", 64);
+        Button& play = game_ui::IconButton(canvas, "PlayButton",
+                                           {{1, 0}, {-110 - buttons.right_margin, tray_height + 110}, {170, 120}},
+                                           kLeaf, game_ui::Icons().play);
         play.on_click.Bind(screen, [&screen] { screen.CloseScene(false); });
         screen.play_btn = &play;
         play.object().SetActive(false);
     }
     if (buttons.back) {
-        Button& back = game_ui::RoundButton(canvas, "BackButton", {{0, 1}, {80, -56}, {110, 100}}, kCream, "⬅", 52);
+        Button& back =
+            game_ui::IconButton(canvas, "BackButton", {{0, 1}, {80, -56}, {110, 100}}, kCream, game_ui::Icons().back);
         back.on_click.Bind(screen, [&screen] { screen.CloseScene(true); });
     }
     return screen;

@@ -122,8 +122,10 @@ game::PopUpWindow& ResetPopup(Object& canvas, game::StartSceneManager& start) {
     Object& question = panel.AddChild("Question");
     question.Add<RectTransform>().Place({0.5f, 1}, {0, -40}, {560, 110});
     game_ui::Label(question, "🔄 Start all over again?", 44);
-    start.m_resetData = &game_ui::RoundButton(panel, "ResetYes", {{0.5f, 0}, {-130, 50}, {200, 120}}, kBerry, "✔", 64);
-    start.m_resetCancel = &game_ui::RoundButton(panel, "ResetNo", {{0.5f, 0}, {130, 50}, {200, 120}}, kLeaf, "✖", 64);
+    start.m_resetData =
+        &game_ui::IconButton(panel, "ResetYes", {{0.5f, 0}, {-130, 50}, {200, 120}}, kBerry, game_ui::Icons().yes);
+    start.m_resetCancel =
+        &game_ui::IconButton(panel, "ResetNo", {{0.5f, 0}, {130, 50}, {200, 120}}, kLeaf, game_ui::Icons().no);
     auto& animator = root.Add<engine::Animator>();
     animator.graph = PopupGraph();
     animator.update_mode = engine::AnimatorUpdate::Unscaled;

@@ -7,6 +7,7 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/model_icons.h"
 #include "content/screens/panel_pop.h"
+#include "content/screens/switch_icons.h"
 #include "content/templates/buildings/building_templates.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
@@ -160,7 +161,7 @@ Object& BuildBuildingUi(Object& hud) {
     ui.m_buildingUItable = &table;
     // In the body's corner, above the cards.
     ui.m_closeUIbutton =
-        &game_ui::RoundButton(body, "BuildTableClose", {{1, 1}, {-12, -12}, {96, 96}}, kBerry, "✖", 44);
+        &game_ui::IconButton(body, "BuildTableClose", {{1, 1}, {-12, -12}, {96, 96}}, kBerry, game_ui::Icons().no);
     ui.m_logPlaceholder = &Counter(table, "TableWood", {0.5f, 1}, {-252, -60}, ResourceIcon::Wood);
     ui.m_stonePlaceholder = &Counter(table, "TableStone", {0.5f, 1}, {-52, -60}, ResourceIcon::Stone);
     ui.m_coinPlaceholder = &Counter(table, "TableCoins", {0.5f, 1}, {148, -60}, ResourceIcon::Coin);
@@ -192,7 +193,8 @@ Object& BuildBuildingUi(Object& hud) {
         lock.Add<Image>()
             .SetSprite(game_ui::RoundedSprite(24))
             .SetType(ImageType::Sliced)
-            .SetColor(Color::Hex(0x233a5e, 0.55f));
+            // A pale veil: a dark one turns the card's colour to mud.
+            .SetColor(kCream.WithAlpha(0.6f));
         // In the corner, so that the picture still shows what unlocks.
         Object& padlock = lock.AddChild("Padlock");
         padlock.Add<RectTransform>().Place({1, 1}, {-42, -42}, {84, 84});
@@ -200,9 +202,10 @@ Object& BuildBuildingUi(Object& hud) {
         entry.m_maskLocked = &lock;
     }
 
-    ui.m_confirmButton = &game_ui::RoundButton(root, "BuildConfirm", {{0.5f, 0}, {90, 90}, {140, 120}}, kLeaf, "✔", 64);
+    ui.m_confirmButton =
+        &game_ui::IconButton(root, "BuildConfirm", {{0.5f, 0}, {90, 90}, {140, 120}}, kLeaf, game_ui::Icons().yes);
     ui.m_declineButton =
-        &game_ui::RoundButton(root, "BuildDecline", {{0.5f, 0}, {-90, 90}, {140, 120}}, kBerry, "✖", 60);
+        &game_ui::IconButton(root, "BuildDecline", {{0.5f, 0}, {-90, 90}, {140, 120}}, kBerry, game_ui::Icons().no);
 
     auto material = std::make_shared<Material>("BuildPreview", Shading::Transparent);
     ui.m_AvailabilityMaterial = material;

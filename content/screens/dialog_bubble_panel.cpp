@@ -51,7 +51,7 @@ Object& BuildDialogBubble() {
     dialog.m_characterNameText =
         kit::Widget(plate).Label("", {.size = 32, .color = colors::kLight, .shadow = true}).Get<Text>();
 
-    kit::Widget next = bubble.IconButton("▶️", {.place = {.anchor = {1, 0.5f}, .position = {-36, 0}}});
+    kit::Widget next = bubble.IconButton("👉", {.place = {.anchor = {1, 0.5f}, .position = {-36, 0}}});
     next.object().name = "DialogNext";
     dialog.m_continueButton = next.object().Get<engine::Button>();
 

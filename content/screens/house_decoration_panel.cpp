@@ -9,6 +9,7 @@
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/panel_pop.h"
+#include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -90,7 +91,8 @@ void BuildCell(Object& row, const DecorationCategory& category, int index, game:
 
     Object& tick = Box(cell, "Selected", {1, 1}, {-6, -6}, {52, 52});
     SlicedImage(tick, Coloured(kLeaf), Color::Hex(0xffffff)).SetRaycastTarget(false);
-    Emoji(tick, "✔️", 26);
+    Object& mark = Box(tick, "Mark", {0.5f, 0.5f}, {0, 0}, {40, 40});
+    mark.Add<engine::Image>().SetSprite(*game_ui::Icons().yes).SetRaycastTarget(false);
     cell_rule.selected_icon = &tick;
     Object& lock = Box(cell, "Padlock", {0, 0}, {6, 6}, {60, 60});
     SlicedImage(lock, Coloured(kSun), Color::Hex(0xffffff)).SetRaycastTarget(false);
@@ -137,7 +139,7 @@ Object& BuildDecorationPanel(game::HouseDecorationManager& manager, const std::v
         manager.m_categoryGrid.push_back(&grid);
     }
     engine::Button& close =
-        game_ui::RoundButton(body, "DecorationClose", {{1, 1}, {-14, -16}, {96, 96}}, kBerry, "✖", 44);
+        game_ui::IconButton(body, "DecorationClose", {{1, 1}, {-14, -16}, {96, 96}}, kBerry, game_ui::Icons().no);
     close.on_click.Bind({manager, [&manager] { manager.SetDecorationActive(false); }});
     return root;
 }

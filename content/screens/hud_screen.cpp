@@ -165,10 +165,10 @@ void AddZoomButtons(Object& hud, game::UISystem& system) {
     zoom.Add<RectTransform>().Place({1, 0}, {-(kMargin + kHammer + kGap), kMargin},
                                     {kZoomButton, 2 * kZoomButton + kGap});
     system.m_zoomPlaceholder = &zoom;
-    system.m_zoomInBtn =
-        &game_ui::RoundButton(zoom, "ZoomIn", {{0.5f, 1}, {0, 0}, {kZoomButton, kZoomButton}}, kCream, "➕", 48);
-    system.m_zoomOutBtn =
-        &game_ui::RoundButton(zoom, "ZoomOut", {{0.5f, 0}, {0, 0}, {kZoomButton, kZoomButton}}, kCream, "➖", 48);
+    system.m_zoomInBtn = &game_ui::IconButton(zoom, "ZoomIn", {{0.5f, 1}, {0, 0}, {kZoomButton, kZoomButton}}, kCream,
+                                              game_ui::Icons().plus);
+    system.m_zoomOutBtn = &game_ui::IconButton(zoom, "ZoomOut", {{0.5f, 0}, {0, 0}, {kZoomButton, kZoomButton}}, kCream,
+                                               game_ui::Icons().minus);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void BuildMinigameScreen(Object& root) {
     game_ui::Label(body, "🎮", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -60}, {200, 90});
     auto& chooser = root.Add<game::MinigamesUI>();
     chooser.m_toggleOff =
-        &game_ui::RoundButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, "✖", 44);
+        &game_ui::IconButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, game_ui::Icons().no);
 
     const struct {
         const char* name;
@@ -228,9 +228,9 @@ void BuildMinigameScreen(Object& root) {
         auto& entry = button.object().Add<game::MinigameButton>();
         button.on_click.Bind(entry, &game::MinigameButton::ClickButton);
         entry.goto_scene = game.scene;
-        Object& lock = button.object().AddChild("Lock");
-        lock.Add<RectTransform>().Place({1, 0}, {-10, 10}, {90, 90});
-        game_ui::Label(lock, "🔒", 42);
+        // A badge over the corner, clear of the game's picture.
+        Object& lock = game_ui::Panel(button.object(), "Lock", {{1, 1}, {16, 16}, {68, 68}}, kSun);
+        game_ui::Label(lock, "🔒", 38);
         entry.lock_obj = &lock;
         chooser.m_tennisMinigames.push_back(&entry);
     }

@@ -75,7 +75,7 @@ Object& BuildMissionCompletePanel() {
                                              .size = 44,
                                              .alignment = engine::Alignment::MiddleLeft})
                                  .Get<Text>();
-    kit::Widget go = card.Button("▶️", "Yay!", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    kit::Widget go = card.Button("👍", "Yay!", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
     go.object().name = "MissionContinue";
     panel.m_continueBtn = go.object().Get<engine::Button>();
     go.OnClick({panel, &game::MissionCompleteUI::SetAnimationInActive});

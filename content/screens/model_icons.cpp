@@ -7,6 +7,7 @@
 
 #include "content/kit/models/model.h"
 #include "content/models/character_rig.h"
+#include "content/models/characters.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
@@ -163,6 +164,13 @@ std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model
 std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
     return ModelIcon(fmt::format("outfit {} {}", category, index), models::WardrobeItem(category, index),
                      kOutfitFraming[category]);
+}
+
+std::shared_ptr<const Sprite> CharacterIcon(int skin) {
+    return ModelIcon(
+        fmt::format("character {}", models::kSkinNames[static_cast<std::size_t>(skin)]),
+        [skin](Object& stand) { models::AddCharacter(stand, models::SkinLook(skin)); },
+        IconFraming{{0, 0.84f, 0}, 0.27f});
 }
 
 std::shared_ptr<const Sprite> ToolIcon(int index) {

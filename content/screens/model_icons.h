@@ -39,6 +39,8 @@ std::shared_ptr<const engine::Sprite> ModelIcon(const std::string& key, const ki
 
 // The picture of a wardrobe item, by its category (the order of models::rig::kWardrobe) and index.
 std::shared_ptr<const engine::Sprite> OutfitIcon(int category, int index);
+// The head and shoulders of a player character, by skin.
+std::shared_ptr<const engine::Sprite> CharacterIcon(int skin);
 // The picture of a tool, by its index in models::rig::kTools.
 std::shared_ptr<const engine::Sprite> ToolIcon(int index);
 

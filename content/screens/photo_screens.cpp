@@ -9,6 +9,7 @@
 #include "content/kit/widgets/screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/core/layers.h"
@@ -145,12 +146,12 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
         Object& empty = slot_object.AddChild("photoEmpty");
         empty.Add<RectTransform>().Stretch();
         game_ui::Label(empty, "🖼️", 54);
-        engine::Button& remove = game_ui::RoundButton(slot_object, "DeletePhoto" + std::to_string(slot),
-                                                      {{1, 1}, {14, 14}, {70, 70}}, kBerry, "🗑️", 34);
-        (void)remove;
+        game_ui::IconButton(slot_object, "DeletePhoto" + std::to_string(slot), {{1, 1}, {14, 14}, {72, 72}}, kBerry,
+                            game_ui::Icons().bin);
         album.m_photosButtons.push_back(&button);
     }
-    album.m_closeButton = &game_ui::RoundButton(body, "AlbumClose", {{1, 1}, {-10, -10}, {96, 96}}, kBerry, "✖", 44);
+    album.m_closeButton =
+        &game_ui::IconButton(body, "AlbumClose", {{1, 1}, {-10, -10}, {96, 96}}, kBerry, game_ui::Icons().no);
     // In the album's own corner: beside it, it would lie over the last row at 4:3.
     album.m_backToPhotoModeButton =
         &game_ui::RoundButton(body, "BackToCamera", {{0, 1}, {10, -10}, {96, 96}}, kSea, "📷", 44);
@@ -164,7 +165,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     album.m_enlargementImage = &big.Add<engine::RawImage>();
     album.m_enlargement = &enlargement;
     album.m_turnOffEnlargement =
-        &game_ui::RoundButton(root, "CloseBigPhoto", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, "✖", 48);
+        &game_ui::IconButton(root, "CloseBigPhoto", {{1, 1}, {-70, -70}, {104, 104}}, kBerry, game_ui::Icons().no);
 
     Object& full = root.AddChild("AlbumFull");
     full.Add<RectTransform>().Stretch();
@@ -175,7 +176,7 @@ void BuildAlbum(kit::Screen& screen, Object& root, game::Album& album) {
     album.m_albumIsFullAccept =
         &game_ui::RoundButton(ask, "AlbumFullOpen", {{0.5f, 0}, {110, 80}, {180, 110}}, kLeaf, "📖", 52);
     album.m_albumIsFullDecline =
-        &game_ui::RoundButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, "✖", 48);
+        &game_ui::IconButton(ask, "AlbumFullLater", {{0.5f, 0}, {-110, 80}, {180, 110}}, kBerry, game_ui::Icons().no);
     full.SetActive(false);
     album.m_albumIsFull = &full;
 
@@ -241,10 +242,10 @@ Object& BuildPhotoMode() {
     photo.m_blitzAnimator = &AddFlash(overlay, photo);
     photo.m_panel = &overlay;
     // Over the button that opened it, so that the same spot closes it.
-    photo.m_closeButton = &game_ui::RoundButton(
+    photo.m_closeButton = &game_ui::IconButton(
         root, "LeavePhotoMode",
         {{1, 1}, {-hud_layout::kMargin, hud_layout::ColumnTop(1)}, {hud_layout::kButton, hud_layout::kButton}}, kBerry,
-        "✖", 48);
+        game_ui::Icons().no);
 
     auto& album = root.AddChild("AlbumController").Add<game::Album>();
     album.m_albumToggleButton =

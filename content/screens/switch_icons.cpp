@@ -71,6 +71,23 @@ float Play(Vec2 p) {
     return std::max(right, left);
 }
 
+// A tick and a cross filling the picture, for yes and no.
+float Yes(Vec2 p) { return std::min(Segment(p, {28, 66}, {54, 38}, 12), Segment(p, {54, 38}, {102, 94}, 12)); }
+float No(Vec2 p) { return std::min(Segment(p, {36, 36}, {92, 92}, 12), Segment(p, {36, 92}, {92, 36}, 12)); }
+
+// A bin with a lid and a handle, its ribs cut out.
+float Bin(Vec2 p) {
+    const float body =
+        std::max(Box(p, {64, 54}, {26, 32}) - 4,
+                 -std::min({Box(p, {52, 54}, {2, 20}), Box(p, {64, 54}, {2, 20}), Box(p, {76, 54}, {2, 20})}));
+    const float lid = Box(p, {64, 96}, {36, 4}) - 3;
+    const float handle = Box(p, {64, 106}, {10, 4}) - 2;
+    return std::min({body, lid, handle});
+}
+
+float Minus(Vec2 p) { return Segment(p, {32, 64}, {96, 64}, 12); }
+float Plus(Vec2 p) { return std::min(Minus(p), Segment(p, {64, 32}, {64, 96}, 12)); }
+
 float Bars(Vec2 p) { return std::min(Box(p, {46, 64}, {12, 36}), Box(p, {82, 64}, {12, 36})) - 5; }
 
 std::shared_ptr<const engine::Sprite> Draw(const Shape& shape, const Shape& mark, Color mark_color,
@@ -102,6 +119,11 @@ const SwitchIcons& Icons() {
         .back = Draw(BackArrow, nullptr, colors::kCocoa),
         .play = Draw(Play, nullptr, colors::kCream, colors::kCream),
         .pause = Draw(Bars, nullptr, colors::kCocoa),
+        .yes = Draw(Yes, nullptr, colors::kCream, colors::kCream),
+        .no = Draw(No, nullptr, colors::kCream, colors::kCream),
+        .bin = Draw(Bin, nullptr, colors::kCream, colors::kCream),
+        .plus = Draw(Plus, nullptr, colors::kCocoa),
+        .minus = Draw(Minus, nullptr, colors::kCocoa),
     };
     return icons;
 }

@@ -9,6 +9,7 @@
 #include "content/kit/widgets/screen.h"
 #include "content/models/character_rig.h"
 #include "content/models/characters.h"
+#include "content/screens/model_icons.h"
 #include "content/templates/dress_up.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -45,12 +46,15 @@ struct Category {
 
 // In the order of the rig's containers.
 const Category kCategories[] = {
-    {Type::HATS, "Hats", "🎩", p::kPink, {"Crown", "Party hat", "Beanie", "Sun hat"}},
+    {Type::HATS, "Hats", "👑", p::kPink, {"Crown", "Party hat", "Beanie", "Sun hat"}},
     {Type::GLASSES, "Glasses", "👓", p::kBlue, {"Round", "Stars", "Hearts", "Goggles"}},
     {Type::TOPS, "Tops", "👕", p::kGrass, {"Star tee", "Stripes", "Cape", "Scarf"}},
     {Type::PANTS, "Pants", "👖", p::kPurple, {"Shorts", "Tutu", "Cords", "Dungarees"}},
     {Type::SHOES, "Shoes", "👟", p::kOrange, {"Sneakers", "Wellies", "Flippers", "Bunnies"}},
 };
+
+// The item each tab shows: the one whose shape says its page best, alone and small.
+constexpr int kTabItem[] = {0, 1, 2, 3, 1};
 
 constexpr Vec2 kCard{240, 200};
 constexpr float kGap = 16;
@@ -131,12 +135,16 @@ game::DressUpManager& BuildWardrobeScreen(Object& list_screen, Ref<Object> chara
     wardrobe.animation_curve = Curve::Smooth({{0, 0}, {0.25f, 1.25f}, {0.45f, 0.92f}, {0.65f, 1.04f}, {1, 1}});
 
     kit::Widget tabs = screen.Column({.anchor = {1, 0.5f}, .position = {-16, 0}, .size = {110, 690}}, 8);
-    const auto tab = [&](const char* name, const char* icon, Color color) {
-        kit::Widget button = tabs.IconButton(icon, {.place = {.size = {104, 104}}, .color = color, .icon_size = 56});
+    // Each tab shows a thing of its page, drawn from its model, on the face that the manager swaps.
+    const auto tab = [&](const char* name, const std::shared_ptr<const Sprite>& icon, Color color) {
+        kit::Widget button = tabs.IconButton("", {.place = {.size = {104, 104}}, .color = color});
         button.object().name = name;
+        Object& picture = button.content().AddChild("Picture");
+        RectOf(picture).Place({0.5f, 0.5f}, {0, 3}, {100, 100});
+        picture.Add<Image>().SetSprite(*icon).SetPreserveAspect(true).SetRaycastTarget(false);
         return Ref<Button>(button.object().Get<Button>());
     };
-    wardrobe.chars_toggle = tab("CharactersTab", "🧒", p::kYellow);
+    wardrobe.chars_toggle = tab("CharactersTab", CharacterIcon(0), p::kYellow);
     Ref<Button>* toggles[] = {&wardrobe.hat_toggle, &wardrobe.glasses_toggle, &wardrobe.tops_toggle,
                               &wardrobe.pants_toggle, &wardrobe.shoes_toggle};
     Ref<Object>* grids[] = {&wardrobe.hat_grid, &wardrobe.glasses_grid, &wardrobe.tops_grid, &wardrobe.pants_grid,
@@ -145,7 +153,7 @@ game::DressUpManager& BuildWardrobeScreen(Object& list_screen, Ref<Object> chara
                                  &wardrobe.shoes_cont};
     for (int i = 0; i < 5; ++i) {
         const Category& category = kCategories[i];
-        *toggles[i] = tab((std::string(category.name) + "Tab").c_str(), category.icon, category.color);
+        *toggles[i] = tab((std::string(category.name) + "Tab").c_str(), OutfitIcon(i, kTabItem[i]), category.color);
         const Page page = AddItemPage(screen, category);
         *grids[i] = page.page;
         *containers[i] = page.items;

@@ -19,7 +19,8 @@ namespace {
 using namespace engine;
 namespace p = kit::palette;
 
-constexpr Vec3 kBigTree{-5, 0, -5};
+// Near enough to the start that a 4:3 screen, the narrowest, shows its trunk and most of its crown there.
+constexpr Vec3 kBigTree{-3.2f, 0, -3.4f};
 constexpr Vec3 kSpotInFront{0, 0, -1.2f};
 constexpr Vec3 kHut{-8, 0, -9.5f};
 

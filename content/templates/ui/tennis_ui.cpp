@@ -9,6 +9,7 @@
 #include "content/kit/showcase.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/switch_icons.h"
 #include "content/templates/runner/runner_look.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
@@ -43,6 +44,32 @@ public:
         if (bar) bar->TurnOffEmoji();
         return true;
     }
+};
+
+// The bar's portrait camera sees more as the window grows taller, so the head in it is scaled along, about the
+// picture's middle, to fill the frame as it does at 720 rows. Only when the camera's size changes.
+class PortraitFit final : public Component {
+    static constexpr float kFramedSize = 720 / 2000.f;
+    static constexpr float kBelowMiddle = 0.9f;  // where the bar puts the head's copy
+
+    void OnEnable() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+    void Fit() {
+        const Ref<Camera> camera = object().Get<Camera>();
+        if (!camera || camera->orthographic_size <= 0) return;
+        const int children = object().ChildCount();
+        if (camera->orthographic_size == fitted_size_ && children == fitted_children_) return;
+        fitted_size_ = camera->orthographic_size;
+        fitted_children_ = children;
+        const float scale = fitted_size_ / kFramedSize;
+        for (int i = 0; i < children; ++i) {
+            Object& head = object().Child(i);
+            head.SetLocalScale(Vec3(scale));
+            head.SetLocalPosition({0, -kBelowMiddle * scale, head.LocalPosition().z});
+        }
+    }
+    float fitted_size_ = 0;
+    int fitted_children_ = 0;
 };
 
 GraphRef EmoteGraph() {
@@ -138,6 +165,7 @@ void BuildBar(Object& root, bool player) {
     camera.culling_mask = PlayerHealth::PortraitLayer();
     camera.depth = -5;
     bar.m_characterRenderer = &camera;
+    eye.Add<PortraitFit>();
 }
 
 void BuildManager(Object& root) {
@@ -175,7 +203,16 @@ void BuildTennisPanel(Object& root) {
     hint.Add<RectTransform>().Place({0.5f, 0}, {0, 8}, {380, 88});
     Object& card = game_ui::Panel(hint, "HintCard", {{0.5f, 0.5f}, {0, 0}, {380, 88}}, kCream);
     for (const char* part : {"Face", "Outline", "Shadow"}) card.Find(part)->Get<Image>()->SetRaycastTarget(false);
-    game_ui::Label(card, "⬅️ 👆 ➡️", 52).SetRaycastTarget(false);
+    // Drawn arrows either side of the finger: the emoji arrows sit on grey keys.
+    Object& sign = card.AddChild("Label");
+    sign.Add<RectTransform>().Stretch();
+    for (const float side : {-1.f, 1.f}) {
+        Object& arrow = sign.AddChild(side < 0 ? "Left" : "Right");
+        arrow.Add<RectTransform>().Place({0.5f, 0.5f}, {side * 105, 2}, {72, 72});
+        arrow.SetLocalScale({-side, 1, 1});
+        arrow.Add<Image>().SetSprite(*game_ui::Icons().back).SetPreserveAspect(true).SetRaycastTarget(false);
+    }
+    game_ui::Label(sign, "👆", 52).SetRaycastTarget(false);
     kit::GraphBuilder sway;
     sway.Layer("Base").State("Sway",
                              kit::ClipBuilder("HintSway", 1.6f)

@@ -20,7 +20,8 @@ TEST_F(PetsTest, EveryPetKeepsItsBudgetAndHasEveryPartTheClipsMove) {
     for (int type = 1; type <= kPetCount; ++type) {
         const int triangles = PetModel(type).TriangleCount();
         std::printf("%s: %d triangles\n", std::string(kPetNames[type - 1]).c_str(), triangles);
-        EXPECT_LE(triangles, 800) << kPetNames[type - 1];
+        // Round enough to shade softly, and still a small share of the 40,000 triangles a view may draw.
+        EXPECT_LE(triangles, 1500) << kPetNames[type - 1];
         Object& pet = NewObject(std::string(kPetNames[type - 1]));
         AddPet(pet, type);
     }

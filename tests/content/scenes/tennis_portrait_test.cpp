@@ -1,7 +1,10 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
-// the face near its middle.
+// the face near its middle, and as large in it whatever the window's height.
+
+#include <fmt/format.h>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/minigames/tennis/tennis.h"
@@ -11,10 +14,11 @@
 namespace tests {
 namespace {
 
-class TennisPortraitTest : public EngineTest {};
+class TennisPortraitTest : public EngineTest, public testing::WithParamInterface<Vec2> {};
 
-TEST_F(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
+TEST_P(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
     Relaunch(Scenes::IndexOf("TennisMinigame"));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
     // The bars come up when play starts, after the countdown.
     ASSERT_TRUE(RunUntil(
         [] {
@@ -28,6 +32,7 @@ TEST_F(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
         SCOPED_TRACE(bar->object().name);
         ASSERT_TRUE(camera.orthographic);
         const float half = camera.orthographic_size;  // the picture is square
+        ASSERT_FLOAT_EQ(half, GetParam().y / 2000) << "the bar was filled before the window took its size";
         const Mat4 to_camera = glm::inverse(camera.object().WorldMatrix());
         std::optional<Bounds> head;
         for (const Ref<MeshRenderer>& part : camera.object().GetAllInChildren<MeshRenderer>()) {
@@ -40,8 +45,16 @@ TEST_F(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
         EXPECT_GT(head->min.y, -half) << "the chin is cut off";
         EXPECT_LT(std::abs(head->Center().y), half * 0.3f) << "the head is not in the middle";
         EXPECT_LT(std::max(std::abs(head->min.x), std::abs(head->max.x)), half) << "the head is cut at a side";
+        // The head fills most of the picture's height, as at 720 rows.
+        EXPECT_GT(head->max.y - head->min.y, 1.4f * half) << "the head is lost in a picture of the whole body";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TennisPortraitTest,
+                         testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2048, 1536}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 }  // namespace
 }  // namespace tests
