@@ -27,7 +27,8 @@ struct DrawItem {
     bool cast_shadows = true;
     bool receive_shadows = true;
     float distance = 0;  // from the camera
-    const std::vector<batching::Tile>* tiles = nullptr;  // a batch's, within first and count
+    // A batch's, within first and count; null for the rest.
+    const std::vector<batching::Tile>* tiles = nullptr;
 };
 
 // A mesh handed to DrawMesh for this frame.

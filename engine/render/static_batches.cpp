@@ -115,7 +115,8 @@ std::vector<Tile> SortIntoTiles(Mesh& mesh) {
         } else {
             invalid += 3;
         }
-        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(t * 3), 3, sorted.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(t * 3), 3,
+                    sorted.begin() + static_cast<std::ptrdiff_t>(to));
     }
     std::copy(indices.begin() + static_cast<std::ptrdiff_t>(triangles * 3), indices.end(),
               sorted.begin() + static_cast<std::ptrdiff_t>(triangles * 3));

@@ -5,8 +5,8 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/ui_batch_queue.h"
 #include "engine/render/static_batches.h"
+#include "engine/render/ui_batch_queue.h"
 #include "engine/render/vertex_bend.h"
 #include "tests/engine/render/render_fixture.h"
 
