@@ -14,7 +14,8 @@ bool Drawable(const MeshRenderer& renderer) {
 
 // Something outside the view goes only to the casters.
 void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& model, int sub_mesh,
-             const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true) {
+             const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true,
+             const std::vector<batching::Tile>* tiles = nullptr) {
     if (!material) return;
     const gpu::MeshBuffers& buffers = gpu::MeshFor(mesh);
     if (sub_mesh >= static_cast<int>(buffers.ranges.size())) return;
@@ -22,6 +23,7 @@ void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat
     if (count == 0) return;
     DrawItem item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
     item.distance = Distance(eye, item.bounds.Center());
+    if (tiles && !tiles->empty()) item.tiles = tiles;
     // Only solid things throw shadows; alpha-tested ones throw their whole triangles.
     if (cast && (material->queue == RenderQueue::Opaque || material->queue == RenderQueue::AlphaTest)) {
         lists.casters.push_back(item);
@@ -62,7 +64,7 @@ DrawList CollectDrawList(const Camera& camera, const std::vector<Ref<MeshRendere
         const bool seen = camera.Sees(batch.mesh->bounds);
         if (!seen && !batch.cast_shadows) continue;
         AddMesh(lists, batch.mesh, Mat4{1}, 0, batch.material.get(), batch.cast_shadows, batch.receive_shadows, eye,
-                seen);
+                seen, &batch.tiles);
     }
     for (const ImmediateDraw& draw : immediate) {
         if (!mask.Contains(draw.options.layer)) continue;

@@ -11,6 +11,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/static_batches.h"
 #include "engine/render/ui_batch.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ struct DrawItem {
     bool cast_shadows = true;
     bool receive_shadows = true;
     float distance = 0;  // from the camera
+    // A batch's, within first and count; null for the rest.
+    const std::vector<batching::Tile>* tiles = nullptr;
 };
 
 // A mesh handed to DrawMesh for this frame.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <unordered_map>
@@ -44,12 +46,18 @@ bool IsCurrent(const Map& map, typename Map::const_iterator found, const std::sh
     return found != map.end() && !found->second.owner.owner_before(owner) && !owner.owner_before(found->second.owner);
 }
 
+// Colours go up as normalised bytes: a quarter of the floats to fetch and set up, and palette colours are bytes.
 struct Vertex {
     Vec3 position;
     Vec3 normal;
-    Color color;
+    std::array<std::uint8_t, 4> color;
     Vec2 uv;
 };
+
+std::array<std::uint8_t, 4> ColorBytes(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 void Upload(const Mesh& mesh, MeshBuffers& buffers) {
     if (!buffers.vao) {
@@ -59,14 +67,15 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
         glBindVertexArray(buffers.vao);
         glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
-        const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offset));
         };
-        attribute(0, 3, offsetof(Vertex, position));
-        attribute(1, 3, offsetof(Vertex, normal));
-        attribute(2, 4, offsetof(Vertex, color));
-        attribute(3, 2, offsetof(Vertex, uv));
+        attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+        attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+        attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        attribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
     } else {
         glBindVertexArray(buffers.vao);
         glBindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
@@ -74,7 +83,8 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
     std::vector<Vertex> vertices(mesh.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
-                       i < mesh.colors.size() ? mesh.colors[i] : Color{}, i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
+                       ColorBytes(i < mesh.colors.size() ? mesh.colors[i] : Color{}),
+                       i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}};
     }
     std::vector<std::uint32_t> indices;
     buffers.ranges.clear();

@@ -54,7 +54,7 @@ const StaticReset kReset{[] {
 struct Device {
     bool attached = false;
     // The world programs by WorldVariant; compiled on first use, as most scenes need few of them.
-    std::array<gpu::Program, 24> world;
+    std::array<gpu::Program, 3 * 16> world;
     gpu::Program sky, ui;
     ShadowMap shadows;
     int width = 0, height = 0, samples = 0;
@@ -136,9 +136,10 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
 
 constexpr int kFramesBeforeIdleRelease = 3;
 
-enum VariantBit { kShadowed = 1, kTextured = 2, kAlphaTest = 4 };
+enum VariantBit { kShadowed = 1, kTextured = 2, kAlphaTest = 4, kFogged = 8 };
+constexpr int kShadingStride = 16;
 
-int WorldVariant(const Material& material, bool shadowed) {
+int WorldVariant(const Material& material, bool shadowed, bool fogged) {
     int shading = 0;
     switch (material.shading) {
         case Shading::Unlit: shading = 1; break;
@@ -150,19 +151,30 @@ int WorldVariant(const Material& material, bool shadowed) {
     if (material.queue == RenderQueue::AlphaTest) bits |= kAlphaTest;
     // Unlit things take no light, so no shade either.
     if (shadowed && shading != 1) bits |= kShadowed;
-    return shading * 8 + bits;
+    if (fogged) bits |= kFogged;
+    return shading * kShadingStride + bits;
 }
 
 gpu::Program& WorldProgram(int variant) {
     gpu::Program& program = device.world.at(static_cast<std::size_t>(variant));
     if (program.Id()) return program;
     static constexpr const char* kShadings[] = {"", "#define UNLIT\n", "#define WATER\n"};
-    std::string defines = kShadings[variant / 8];
+    std::string defines = kShadings[variant / kShadingStride];
     if (variant & kShadowed) defines += "#define SHADOWED\n";
     if (variant & kTextured) defines += "#define TEXTURED\n";
     if (variant & kAlphaTest) defines += "#define ALPHA_TEST\n";
+    if (variant & kFogged) defines += "#define FOGGED\n";
     program = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, defines);
     return program;
+}
+
+// Whether any of it can lie in the fog: the bend moves vertices away from their bounds, so a bent one always can.
+bool CanBeFogged(const DrawItem& item, Vec3 eye) {
+    const Fog& fog = RenderSettings::Current().fog;
+    if (!fog.enabled) return false;
+    if (item.material->vertex_bend && VertexBend::Current().amount != Vec3{}) return true;
+    const Vec3 far = glm::max(glm::abs(eye - item.bounds.min), glm::abs(eye - item.bounds.max));
+    return Length(far) > fog.start;
 }
 
 void SetColor3(gpu::Program& program, const char* name, Color color, float scale = 1) {
@@ -246,8 +258,12 @@ bool FullyTransparent(const UiMesh& mesh) {
     return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UiVertex& v) { return v.color.a <= 0; });
 }
 
+// How a tile of a batch is drawn: not at all when out of view, else with or without the shadow taps.
+enum class TileDraw { Skip, Plain, Shaded };
+
 void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowLookup& shadow) {
     gpu::Program* current = nullptr;
+    const Vec3 eye = camera.object().Position();
     for (const DrawItem& item : items) {
         if (item.ui) {
             if (FullyTransparent(*item.ui)) continue;
@@ -258,20 +274,51 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             continue;
         }
         const bool shaded = item.receive_shadows && shadow.CanShade(item.bounds);
-        gpu::Program& program = WorldProgram(WorldVariant(*item.material, shaded));
-        if (&program != current) {
-            SetSceneUniforms(program, camera, shadow);
-            current = &program;
-        }
-        SetMaterialUniforms(program, *item.material);
-        glUniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(item.model));
+        const bool fogged = CanBeFogged(item, eye);
         const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
-        glBindVertexArray(item.buffers->vao);
-        glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
-        ++state.stats.draws;
-        state.stats.triangles += item.count / 3;
+        gpu::Program* prepared = nullptr;
+        const auto draw = [&](bool with_taps, int first, int count) {
+            gpu::Program& program = WorldProgram(WorldVariant(*item.material, with_taps, fogged));
+            if (&program != current) {
+                SetSceneUniforms(program, camera, shadow);
+                current = &program;
+            }
+            if (&program != prepared) {
+                SetMaterialUniforms(program, *item.material);
+                glUniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(item.model));
+                glUniformMatrix3fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
+                glBindVertexArray(item.buffers->vao);
+                prepared = &program;
+            }
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * 4));
+            ++state.stats.draws;
+            state.stats.triangles += count / 3;
+        };
+        if (!item.tiles) {
+            draw(shaded, item.first, item.count);
+            continue;
+        }
+        // A batch's tiles in runs that are drawn alike. The bend moves what is drawn off its bounds, so a bent
+        // batch is not culled by tile.
+        const bool cull = !item.material->vertex_bend;
+        const auto how = [&](const batching::Tile& tile) {
+            if (cull && !camera.Sees(tile.bounds)) return TileDraw::Skip;
+            return shaded && shadow.CanShade(tile.bounds) ? TileDraw::Shaded : TileDraw::Plain;
+        };
+        const std::vector<batching::Tile>& tiles = *item.tiles;
+        std::size_t start = 0;
+        TileDraw run = how(tiles[0]);
+        for (std::size_t i = 1; i <= tiles.size(); ++i) {
+            const TileDraw next = i < tiles.size() ? how(tiles[i]) : TileDraw::Skip;
+            if (i < tiles.size() && next == run) continue;
+            if (run != TileDraw::Skip) {
+                const int first = tiles[start].first;
+                draw(run == TileDraw::Shaded, item.first + first, tiles[i - 1].first + tiles[i - 1].count - first);
+            }
+            start = i;
+            run = next;
+        }
     }
 }
 
@@ -523,7 +570,7 @@ bool Renderer::AttachContext() {
     if (device.attached) return true;
     try {
         // The plainest of each shading now, so that a shader that cannot compile stops the start.
-        for (const int variant : {0, 8, 16}) WorldProgram(variant);
+        for (const int variant : {0, kShadingStride, 2 * kShadingStride}) WorldProgram(variant | kFogged);
         device.sky = gpu::Program(shaders::kSkyVertex, shaders::kSkyFragment, "");
         device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
         std::string error;

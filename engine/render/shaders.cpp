@@ -91,8 +91,8 @@ uniform float u_time;
 out vec4 o_color;
 
 // The software GL runs both sides of a branch, so what a draw does not need is left out of its variant rather
-// than skipped at run time: the shadow taps (SHADOWED), the texture fetch (TEXTURED) and the discard (ALPHA_TEST),
-// which would also keep the depth write late.
+// than skipped at run time: the shadow taps (SHADOWED), the texture fetch (TEXTURED), the discard (ALPHA_TEST),
+// which would also keep the depth write late, and the fog (FOGGED) where nothing drawn lies far enough.
 #ifdef SHADOWED
 float SunVisibility() {
     vec3 p = v_shadow;
@@ -147,8 +147,11 @@ void main() {
     rgb = mix(rgb, u_edge_color.rgb, foam * u_edge_color.a);
     base.a = mix(base.a, 1.0, foam * u_edge_color.a);
 #endif
+#ifdef FOGGED
     float fog = u_fog.z * clamp((distance(v_world, u_camera_pos) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
-    o_color = vec4(mix(rgb, u_fog_color, fog), base.a);
+    rgb = mix(rgb, u_fog_color, fog);
+#endif
+    o_color = vec4(rgb, base.a);
 }
 )";
 

@@ -5,7 +5,7 @@
 namespace engine::shaders {
 
 extern const char* const kWorldVertex;    // defines: WATER
-extern const char* const kWorldFragment;  // defines: UNLIT, WATER
+extern const char* const kWorldFragment;  // defines: UNLIT, WATER, SHADOWED, TEXTURED, ALPHA_TEST, FOGGED
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;

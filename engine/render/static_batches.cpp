@@ -1,5 +1,7 @@
 #include "engine/render/static_batches.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -14,6 +16,9 @@ namespace {
 
 // Batches stay within a cell so that frustum culling still leaves most of a large world out.
 constexpr float kCellSize = 24;  // world units
+// Tiles are small enough that a caster's shadow covers few of them, and few enough to be checked every frame.
+constexpr float kTileSize = 3;  // world units
+constexpr int kMostTilesAlong = 24;
 
 struct Member {
     Ref<MeshRenderer> renderer;
@@ -47,6 +52,10 @@ void Merge(Group& group) {
         part.sub_meshes = {member.mesh->sub_meshes[member.sub_mesh]};
         merged->Append(part, member.renderer->object().WorldMatrix(), 0);
     }
+    // Only solid things: the order of blended triangles is part of their look.
+    const RenderQueue queue = group.batch.material->queue;
+    group.batch.tiles.clear();
+    if (queue == RenderQueue::Opaque || queue == RenderQueue::AlphaTest) group.batch.tiles = SortIntoTiles(*merged);
     group.batch.mesh = std::move(merged);
 }
 
@@ -66,6 +75,60 @@ bool StillFits(const Member& member) {
 }
 
 }  // namespace
+
+std::vector<Tile> SortIntoTiles(Mesh& mesh) {
+    if (mesh.sub_meshes.size() != 1) return {};
+    std::vector<std::uint32_t>& indices = mesh.sub_meshes[0];
+    const Vec3 size = mesh.bounds.Size();
+    std::array<int, 3> along{};
+    for (int axis = 0; axis < 3; ++axis) {
+        along[axis] = std::clamp(static_cast<int>(std::ceil(size[axis] / kTileSize)), 1, kMostTilesAlong);
+    }
+    if (along[0] * along[1] * along[2] < 2) return {};
+    const auto cell = [&](Vec3 point, int axis) {
+        const float at = (point[axis] - mesh.bounds.min[axis]) / std::max(size[axis], 1e-6f) * along[axis];
+        return std::clamp(static_cast<int>(at), 0, along[axis] - 1);
+    };
+    const std::size_t triangles = indices.size() / 3;
+    std::vector<int> tile_of(triangles, -1);
+    std::vector<int> counts(static_cast<std::size_t>(along[0] * along[1] * along[2]), 0);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::uint32_t a = indices[t * 3], b = indices[t * 3 + 1], c = indices[t * 3 + 2];
+        if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size()) continue;
+        const Vec3 middle = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.f;
+        tile_of[t] = (cell(middle, 2) * along[1] + cell(middle, 1)) * along[0] + cell(middle, 0);
+        ++counts[tile_of[t]];
+    }
+    // A stable counting sort; triangles with an index out of range keep their place at the end, left to the upload.
+    std::vector<int> starts(counts.size() + 1, 0);
+    for (std::size_t i = 0; i < counts.size(); ++i) starts[i + 1] = starts[i] + counts[i];
+    std::vector<std::uint32_t> sorted(indices.size());
+    std::vector<int> next(starts.begin(), starts.end() - 1);
+    std::size_t invalid = static_cast<std::size_t>(starts.back()) * 3;
+    std::vector<Tile> tiles(counts.size());
+    for (Tile& tile : tiles) tile.bounds = {Vec3{1e30f}, Vec3{-1e30f}};
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::size_t to = invalid;
+        if (tile_of[t] >= 0) {
+            to = static_cast<std::size_t>(next[tile_of[t]]++) * 3;
+            for (int k = 0; k < 3; ++k) tiles[tile_of[t]].bounds.Include(mesh.positions[indices[t * 3 + k]]);
+        } else {
+            invalid += 3;
+        }
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(t * 3), 3,
+                    sorted.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    std::copy(indices.begin() + static_cast<std::ptrdiff_t>(triangles * 3), indices.end(),
+              sorted.begin() + static_cast<std::ptrdiff_t>(triangles * 3));
+    indices = std::move(sorted);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i].first = starts[i] * 3;
+        tiles[i].count = counts[i] * 3;
+    }
+    std::erase_if(tiles, [](const Tile& tile) { return tile.count == 0; });
+    if (tiles.size() < 2) tiles.clear();
+    return tiles;
+}
 
 void Build(const std::vector<Ref<MeshRenderer>>& renderers) {
     Clear();

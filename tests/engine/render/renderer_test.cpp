@@ -184,6 +184,59 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     Renderer::SetQuality({});
 }
 
+// A static floor is drawn in tiles, with the shadow taps only where a caster's shadow can fall and nothing out of
+// view; the picture must be the one the floor gives drawn whole.
+TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    settings.fog.enabled = false;
+    constexpr int kCells = 24;  // one-unit squares around the origin
+    auto floor = std::make_shared<Mesh>("Floor");
+    for (int i = 0; i <= kCells; ++i) {
+        for (int j = 0; j <= kCells; ++j) floor->positions.push_back({i - kCells / 2.f, 0, j - kCells / 2.f});
+    }
+    const auto at = [](int i, int j) { return static_cast<std::uint32_t>(i * (kCells + 1) + j); };
+    floor->sub_meshes.emplace_back();
+    for (int i = 0; i < kCells; ++i) {
+        for (int j = 0; j < kCells; ++j) {
+            floor->sub_meshes[0].insert(floor->sub_meshes[0].end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
+            floor->sub_meshes[0].insert(floor->sub_meshes[0].end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+        }
+    }
+    floor->normals.assign(floor->positions.size(), kUp);
+    floor->colors.assign(floor->positions.size(), Color::Hex(0x88c060));
+    floor->RecalculateBounds();
+    MeshRenderer& ground = AddModel(NewObject("Floor"), floor, lit);
+    ground.cast_shadows = false;
+    // One caster on a tile's edge, one inside a tile, one whose shadow falls across several, one far from the rest.
+    AddBox("Post", {0, 1, 0}, {0.3f, 2, 0.3f}, kRed);
+    AddBox("Stool", {-4.5f, 0.5f, 1.5f}, {0.6f, 1, 0.6f}, kBlue);
+    AddBox("Beam", {2, 3, -3}, {0.2f, 0.2f, 4}, kRed);
+    AddBox("Crate", {7.5f, 0.5f, 7.5f}, kOne, kBlue);
+    Camera& camera = AddCamera({-2, 9, -11}, {1, 0, 2});
+    camera.field_of_view = 50;
+
+    const FrameImage whole = Draw();
+    const RenderStats one_draw = Renderer::LastFrame();
+    ground.is_static = true;
+    Renderer::BuildStaticBatches();
+    const FrameImage tiled = Draw();
+    const RenderStats tiles = Renderer::LastFrame();
+    ASSERT_EQ(Renderer::StaticBatchCount(), 1);
+    EXPECT_GT(tiles.draws, one_draw.draws);          // runs with and without the taps
+    EXPECT_LT(tiles.triangles, one_draw.triangles);  // the squares out of view are left out
+
+    // The shadows are there to be lost: the post's falls along +x, a little towards +z.
+    const auto floor_at = [&](Vec3 world) { return PixelAtPoint(whole, camera.WorldToScreenPoint(world)); };
+    EXPECT_LT(floor_at({1.2f, 0, 0.36f}).g, floor_at({-2, 0, -3}).g * 0.8f);
+    ASSERT_EQ(whole.rgba.size(), tiled.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) {
+        if (std::abs(whole.rgba[i] - tiled.rgba[i]) > 1) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
 // thin bar throws a full shadow rather than a faint smear.
 TEST_F(RendererTest, ShadowsOfThinThingsAreSharpOnASmallSet) {
@@ -232,7 +285,11 @@ TEST_F(RendererTest, FogFadesFarThingsIntoItsColour) {
     auto unlit = std::make_shared<Material>("Flat", Shading::Unlit);
     AddModel(NewObject("Near", {-1, 0, 0}), BoxMesh({1, 1, 0.1f}, kRed), unlit);
     AddModel(NewObject("Far", {6, 0, 25}), BoxMesh({3, 3, 0.1f}, kRed), unlit);
+    // Begins near and runs into the fog: its far end fades too.
+    AddModel(NewObject("Long", {3, -2, 15}), BoxMesh({1, 0.2f, 30}, kRed), unlit);
     const FrameImage image = Draw();
+    EXPECT_GT(PixelAtPoint(image, camera.WorldToScreenPoint({3, -1.9f, 28})).g, 0.8f);
+    EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({3, -1.9f, 1}))));
     const Vec3 near = camera.WorldToScreenPoint({-1, 0, 0});
     const Vec3 far = camera.WorldToScreenPoint({6, 0, 25});
     EXPECT_TRUE(IsRed(PixelAt(image, static_cast<int>(near.x), static_cast<int>(near.y))));
