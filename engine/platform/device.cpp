@@ -112,6 +112,15 @@ void Device::ReturnFreedMemory() { malloc_trim(0); }
 
 namespace {
 
+// Set before any thread starts. The software GL's many drawing threads would each take an arena of their own, and
+// glibc's sliding mmap threshold would let big passing buffers (sound mixes, loads) settle in the heap for good.
+const bool kAllocatorTuned = [] {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    return true;
+}();
+
 // Once a new scene has drawn its first frames, the old scene's memory and the load's passing buffers are free.
 float last_since_load = -1;
 int frames_since_load = 0;

@@ -138,17 +138,32 @@ void Make(const RenderTexture& texture, Target& target) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &target.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+}
+
+// Depth is needed only while a target is drawn into, and most are drawn once (icons): it comes and goes with drawing.
+void AttachDepth(const RenderTexture& texture, Target& target) {
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::Error("A render texture of {}x{} could not be made", texture.Width(), texture.Height());
     }
 }
+
+// A renderbuffer still attached to a framebuffer keeps its storage, even deleted.
+void DetachDepth(Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glDeleteRenderbuffers(1, &target.depth);
+    target.depth = 0;
+}
+
+constexpr std::uint64_t kDepthIdleSweeps = 3;
 
 template <class Map>
 void SweepMap(Map& map) {
@@ -237,11 +252,22 @@ const Target& TargetFor(const std::shared_ptr<const RenderTexture>& texture) {
     return entry.gl;
 }
 
+const Target& DrawTargetFor(const std::shared_ptr<const RenderTexture>& texture) {
+    TargetFor(texture);
+    auto& entry = targets.find(texture.get())->second;
+    if (!entry.gl.depth) AttachDepth(*texture, entry.gl);
+    entry.used = sweeps;
+    return entry.gl;
+}
+
 void Sweep() {
     ++sweeps;
     SweepMap(meshes);
     SweepMap(textures);
     SweepMap(targets);
+    for (auto& [key, entry] : targets) {
+        if (entry.gl.depth && entry.used + kDepthIdleSweeps <= sweeps) DetachDepth(entry.gl);
+    }
 }
 
 void ReleaseIdle(int idle_sweeps) {

@@ -33,6 +33,8 @@ const MeshBuffers& MeshFor(const std::shared_ptr<const Mesh>& mesh);
 unsigned TextureFor(const std::shared_ptr<const Texture>& texture);
 unsigned WhiteTexture();
 const Target& TargetFor(const std::shared_ptr<const RenderTexture>& texture);
+// The same with a depth buffer, for drawing into; the depth goes again once the target is not drawn for a few frames.
+const Target& DrawTargetFor(const std::shared_ptr<const RenderTexture>& texture);
 // Frees what belongs to meshes and textures that are gone. Once a frame.
 void Sweep();
 // Frees the GL side of meshes and textures that no draw asked for in the last `sweeps` sweeps, although they live:

@@ -365,7 +365,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);
 
     GLuint framebuffer = DrawingFramebuffer();
-    if (camera.target) framebuffer = gpu::TargetFor(camera.target).framebuffer;
+    if (camera.target) framebuffer = gpu::DrawTargetFor(camera.target).framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const Rect rect = camera.PixelRect();
     const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));

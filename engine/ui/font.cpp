@@ -15,29 +15,34 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
+// Emoji come at most at their strike's size, a few to a page, and take four bytes a texel.
+constexpr int kColourPageSize = 512;
 constexpr int kGap = 1;    // empty pixels around each glyph, so that linear filtering stays inside it
 constexpr int kSolid = 4;  // the solid block's side, at the first page's corner
 
 // Shelves of rows across one texture.
 class AtlasPage {
 public:
-    explicit AtlasPage(TextureFormat format) : texture(std::make_shared<Texture>(kPageSize, kPageSize, format)) {}
+    explicit AtlasPage(TextureFormat format)
+        : size(format == TextureFormat::Rgba8 ? kColourPageSize : kPageSize),
+          texture(std::make_shared<Texture>(size, size, format)) {}
 
     // Where a bitmap of this size goes, or nothing when the page is full.
     std::optional<Vec2> Reserve(int width, int height) {
-        if (width + 2 * kGap > kPageSize) return std::nullopt;
-        if (x_ + width + 2 * kGap > kPageSize) {
+        if (width + 2 * kGap > size) return std::nullopt;
+        if (x_ + width + 2 * kGap > size) {
             y_ += row_height_;
             x_ = 0;
             row_height_ = 0;
         }
-        if (y_ + height + 2 * kGap > kPageSize) return std::nullopt;
+        if (y_ + height + 2 * kGap > size) return std::nullopt;
         const Vec2 at(x_ + kGap, y_ + kGap);
         x_ += width + 2 * kGap;
         row_height_ = std::max(row_height_, height + 2 * kGap);
         return at;
     }
 
+    int size;
     std::shared_ptr<Texture> texture;
 
 private:
@@ -89,6 +94,7 @@ struct Font::Impl {
             if (!at) return glyph;
         }
         Texture& texture = *pages.back().texture;
+        const int side = pages.back().size;
         std::uint8_t* bytes = texture.Pixels().data();
         const int channels = format == TextureFormat::Rgba8 ? 4 : 1;
         for (int y = 0; y < height; ++y) {
@@ -96,7 +102,7 @@ struct Font::Impl {
                 const Color color = pixel(x, y);
                 std::uint8_t* out =
                     bytes +
-                    ((static_cast<int>(at->y) + height - 1 - y) * kPageSize + static_cast<int>(at->x) + x) * channels;
+                    ((static_cast<int>(at->y) + height - 1 - y) * side + static_cast<int>(at->x) + x) * channels;
                 const auto byte = [](float value) {
                     return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
                 };
@@ -112,8 +118,9 @@ struct Font::Impl {
         }
         texture.MarkChanged();
         glyph.page = pages.back().texture;
-        glyph.uv = {at->x / kPageSize, at->y / kPageSize, static_cast<float>(width) / kPageSize,
-                    static_cast<float>(height) / kPageSize};
+        const auto fraction = [side](float pixels) { return pixels / static_cast<float>(side); };
+        glyph.uv = {fraction(at->x), fraction(at->y), fraction(static_cast<float>(width)),
+                    fraction(static_cast<float>(height))};
         return glyph;
     }
 

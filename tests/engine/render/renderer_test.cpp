@@ -353,6 +353,40 @@ TEST_F(RendererTest, CamerasDrawIntoRenderTexturesThatCanBeReadBack) {
     EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
 }
 
+// A target keeps its depth only while it is drawn into; its picture stays, and drawn again it hides far things again.
+TEST_F(RendererTest, ARenderTextureLeftAWhileKeepsItsPictureAndDepthTestsWhenDrawnAgain) {
+    // Drawn near first, so that only the depth test keeps the far wall from covering the box.
+    AddBox("Near", {0, 0, 0}, kOne, kRed);
+    AddBox("Far", {0, 0, 3}, {6, 6, 0.1f}, kBlue);
+    Camera& portrait = AddCamera({0, 0, -3}, {0, 0, 0}, "");
+    portrait.target = std::make_shared<RenderTexture>(32, 16);
+    portrait.clear = CameraClear::Color;
+    const auto centre = [&] {
+        portrait.target->RequestReadBack();
+        RunFrames(1);
+        return portrait.target->GetPixel(16, 8);
+    };
+    EXPECT_TRUE(IsRed(centre()));
+
+    portrait.SetEnabled(false);
+    Camera& main = AddCamera({0, 20, -3}, {0, 20, 0});
+    main.clear = CameraClear::Color;
+    main.background = Color::Hex(0x000000);
+    auto screen = std::make_shared<Material>("Screen", Shading::Unlit);
+    screen->SetTexture("texture", portrait.target);
+    auto quad = BoxMesh({2, 2, 0.01f});
+    quad->uvs.assign(quad->positions.size(), Vec2{0.5f, 0.5f});
+    AddModel(NewObject("Monitor", {0, 20, 0}), quad, screen);
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    EXPECT_TRUE(IsRed(PixelAt(Draw(), kWidth / 2, kHeight / 2)));
+
+    main.SetEnabled(false);
+    portrait.SetEnabled(true);
+    portrait.background = Color::Hex(0x00ff00);
+    EXPECT_TRUE(IsRed(centre()));
+    EXPECT_EQ(portrait.target->GetPixel(0, 0), Color::Hex(0x00ff00));
+}
+
 TEST_F(RendererTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
     AddBox("Red", {0, 0, 0}, kOne, kRed);
     AddBox("Blue", {0, 50, 0}, kOne, kBlue);
