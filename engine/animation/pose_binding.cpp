@@ -95,6 +95,8 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
     }
     result_.assign(floats_.size(), 0);
     result_turns_.assign(rotations_.size(), Quat(1, 0, 0, 0));
+    blended_.clear();
+    blended_.reserve(layers);
     bound_ = true;
 }
 
@@ -208,7 +210,23 @@ int PoseBinding::RotationSlotFor(int target_index) {
 }
 
 void PoseBinding::Snapshot(int layer) {
-    if (bound_) snapshots_[layer] = last_[layer];
+    if (!bound_) return;
+    snapshots_[layer] = last_[layer];
+    blended_.clear();
+}
+
+bool PoseBinding::BlendsAsBefore(const StateMachine& machine) const {
+    if (static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
+    const auto same = [](const LayerSource& a, const LayerSource& b) {
+        return a.clip == b.clip && a.snapshot == b.snapshot && a.sample_time == b.sample_time && a.weight == b.weight;
+    };
+    for (int layer = 0; layer < machine.LayerCount(); ++layer) {
+        const Blended& before = blended_[layer];
+        if (before.weight != machine.Weight(layer)) return false;
+        const std::array<LayerSource, 2> now = machine.Sources(layer);
+        if (!same(now[0], before.sources[0]) || !same(now[1], before.sources[1])) return false;
+    }
+    return true;
 }
 
 void PoseBinding::Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer) {
@@ -254,9 +272,17 @@ void PoseBinding::AccumulateSnapshot(int layer, float weight) {
 
 void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
     if (!bound_) return;
+    // A pose held still, as most props and hidden panels are, blends to what it did: only the writing is due again,
+    // since something else may have moved a target meanwhile.
+    if (BlendsAsBefore(machine)) {
+        Write(owner);
+        return;
+    }
+    blended_.clear();
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
         LayerPose& own = last_[layer];
         const float weight = machine.Weight(layer);
+        blended_.push_back({weight, machine.Sources(layer)});
         if (layer > 0 && weight <= 0) {
             std::fill(own.cover.begin(), own.cover.end(), 0.f);
             std::fill(own.turn_cover.begin(), own.turn_cover.end(), 0.f);
@@ -266,7 +292,7 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
         std::fill(sum_.cover.begin(), sum_.cover.end(), 0.f);
         std::fill(sum_.turn.begin(), sum_.turn.end(), Quat(0, 0, 0, 0));
         std::fill(sum_.turn_cover.begin(), sum_.turn_cover.end(), 0.f);
-        for (const LayerSource& source : machine.Sources(layer)) {
+        for (const LayerSource& source : blended_.back().sources) {
             if (source.weight <= 0) continue;
             if (source.snapshot) {
                 AccumulateSnapshot(layer, source.weight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ private:
     void AccumulateSnapshot(int layer, float weight);
     bool Allowed(int layer, int target) const { return allowed_[layer * targets_.size() + target] != 0; }
     void Write(Handle owner);
+    // Whether the machine asks for just what the last Apply blended, whose result then stands.
+    bool BlendsAsBefore(const StateMachine& machine) const;
 
     bool bound_ = false;
     std::vector<Target> targets_;
@@ -94,6 +97,12 @@ private:
     std::vector<LayerPose> snapshots_;
     std::vector<float> result_;
     std::vector<Quat> result_turns_;
+    // Per layer, the weight and sources of the last Apply; emptied by a bind or a snapshot.
+    struct Blended {
+        float weight;
+        std::array<LayerSource, 2> sources;
+    };
+    std::vector<Blended> blended_;
 };
 
 }  // namespace engine::detail

@@ -7,6 +7,15 @@ namespace engine {
 
 class Object;
 
+namespace detail {
+// Which per-frame hooks a type leaves to the defaults, as its components have shown so far: shared by them all.
+struct DefaultHooks {
+    bool step = false;
+    bool update = false;
+    bool late_update = false;
+};
+}  // namespace detail
+
 // Behaviour attached to an object, which owns it. Content sets its public fields after Object::Add and before any
 // hook runs. object() is not usable in a constructor; use OnCreate.
 //
@@ -56,6 +65,7 @@ private:
     bool wants_step_ = true;
     bool wants_update_ = true;
     bool wants_late_update_ = true;
+    detail::DefaultHooks* default_hooks_ = nullptr;  // set at creation
 };
 
 // The engine's own components. They are created and enabled ahead of all others, so that any creation hook can

@@ -204,6 +204,12 @@ void Lifecycle::CreateAndEnable(Component& component) {
     if (!component.created_) {
         component.created_ = true;
         State& s = S();
+        // A hook that another of its type showed to be the default would only clear its flag at its first call.
+        detail::DefaultHooks& defaults = s.default_hooks[std::type_index(typeid(component))];
+        component.default_hooks_ = &defaults;
+        if (defaults.step) component.wants_step_ = false;
+        if (defaults.update) component.wants_update_ = false;
+        if (defaults.late_update) component.wants_late_update_ = false;
         if (component.wants_step_) s.steppers.push_back({&component, handle});
         if (component.wants_update_) s.updaters.push_back({&component, handle});
         if (component.wants_late_update_) s.late_updaters.push_back({&component, handle});
@@ -352,7 +358,7 @@ void Lifecycle::ForgetSceneStarts() {
     });
 }
 
-template <bool Component::*wants, void (Component::*hook)()>
+template <bool Component::*wants, bool detail::DefaultHooks::*is_default, void (Component::*hook)()>
 void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
     // Components added meanwhile wait for the next frame.
     const std::size_t count = list.size();
@@ -365,10 +371,18 @@ void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
             continue;
         }
         Component& component = *entry.component;
+        // Found out by another of its type, so that those waiting inactive do not stay in the list for good.
+        if (component.default_hooks_->*is_default) {
+            component.*wants = false;
+            list[i].component = nullptr;
+            dropped = true;
+            continue;
+        }
         if (!component.running_ || !component.started_ || component.dying_) continue;
         Hook(name, component, [&] { (component.*hook)(); });
         // The default hooks clear their flag: this one was never overridden.
         if (entry.handle.IsAlive() && !(component.*wants)) {
+            component.default_hooks_->*is_default = true;
             list[i].component = nullptr;
             dropped = true;
         }
@@ -376,10 +390,15 @@ void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
     if (dropped) std::erase_if(list, [](const FrameEntry& entry) { return !entry.component; });
 }
 
-void Lifecycle::RunSteps() { RunList<&Component::wants_step_, &Component::OnStep>(S().steppers, "OnStep"); }
-void Lifecycle::RunUpdates() { RunList<&Component::wants_update_, &Component::OnUpdate>(S().updaters, "OnUpdate"); }
+void Lifecycle::RunSteps() {
+    RunList<&Component::wants_step_, &detail::DefaultHooks::step, &Component::OnStep>(S().steppers, "OnStep");
+}
+void Lifecycle::RunUpdates() {
+    RunList<&Component::wants_update_, &detail::DefaultHooks::update, &Component::OnUpdate>(S().updaters, "OnUpdate");
+}
 void Lifecycle::RunLateUpdates() {
-    RunList<&Component::wants_late_update_, &Component::OnLateUpdate>(S().late_updaters, "OnLateUpdate");
+    RunList<&Component::wants_late_update_, &detail::DefaultHooks::late_update, &Component::OnLateUpdate>(
+        S().late_updaters, "OnLateUpdate");
 }
 
 void Lifecycle::Broadcast(AppEvent event, bool value) {

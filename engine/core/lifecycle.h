@@ -71,7 +71,7 @@ private:
     static void CreateAndEnable(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
-    template <bool Component::*wants, void (Component::*hook)()>
+    template <bool Component::*wants, bool detail::DefaultHooks::*is_default, void (Component::*hook)()>
     static void RunList(std::vector<FrameEntry>& list, const char* name);
 };
 

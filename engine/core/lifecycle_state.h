@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/lifecycle.h"
@@ -33,6 +35,8 @@ struct State {
     std::vector<LaterDestroy> queued_destroys;
     std::vector<LaterDestroy> later;
     std::uint64_t version = 1;
+    // By component type; what a type's vtable holds never changes, so this outlives Clear.
+    std::unordered_map<std::type_index, detail::DefaultHooks> default_hooks;
 };
 
 State& S();

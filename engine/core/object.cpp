@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -193,6 +195,20 @@ Component& Object::Attach(Component* owned) {
     owned->object_ = this;
     Lifecycle::Attached(*owned);
     return *owned;
+}
+
+bool Object::KnownToBe(const Component& component, const std::type_info& wanted, Filter cast) {
+    using Key = std::pair<const std::type_info*, const std::type_info*>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.first) * 31 + std::hash<const void*>()(key.second);
+        }
+    };
+    static std::unordered_map<Key, bool, KeyHash> known;
+    const Key key{&typeid(component), &wanted};
+    auto found = known.find(key);
+    if (found == known.end()) found = known.emplace(key, cast(component)).first;
+    return found->second;
 }
 
 Component* Object::FirstMatch(Filter filter) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -119,6 +120,11 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         return Cast<T>(Matches(&Is<T>, true, search));
     }
+    // Whether any of its components implements an interface.
+    template <class Interface>
+    bool Implements() const {
+        return FirstMatch(&Is<Interface>) != nullptr;
+    }
     // Calls `visit(component, interface)` for each component that implements an interface. It may edit the object.
     template <class Interface, class F>
     void ForEach(F visit) const {
@@ -134,8 +140,11 @@ public:
     using Filter = bool (*)(const Component&);
     template <class T>
     static bool Is(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        return KnownToBe(component, typeid(T),
+                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
+    // The cast's answer for the component's type, worked out once: it is the same for every component of a type.
+    static bool KnownToBe(const Component& component, const std::type_info& wanted, Filter cast);
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Ref<Component>>& components) {
         std::vector<Ref<T>> typed(components.size());

@@ -20,16 +20,14 @@ HandleTable& Table() {
 
 }  // namespace
 
-bool Handle::IsAlive() const {
-    const HandleTable& table = Table();
-    return generation != 0 && slot < table.generations.size() && table.generations[slot] == generation;
-}
+detail::Generations detail::generations;
 
 Tracked::Tracked() {
     HandleTable& table = Table();
     if (table.free_slots.empty()) {
         handle_.slot = static_cast<std::uint32_t>(table.generations.size());
         table.generations.push_back(1);
+        detail::generations = {table.generations.data(), table.generations.size()};
     } else {
         handle_.slot = table.free_slots.back();
         table.free_slots.pop_back();

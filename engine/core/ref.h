@@ -16,6 +16,19 @@ struct Handle {
     friend auto operator<=>(Handle, Handle) = default;
 };
 
+namespace detail {
+// The live generation of each slot, kept by ref.cpp: read inline, since every Ref asks it at every use.
+struct Generations {
+    const std::uint32_t* data = nullptr;
+    std::size_t size = 0;
+};
+extern Generations generations;
+}  // namespace detail
+
+inline bool Handle::IsAlive() const {
+    return generation != 0 && slot < detail::generations.size && detail::generations.data[slot] == generation;
+}
+
 // Base of whatever a Ref may point to or a callback may be bound to: objects, components, and any plain class that
 // wants the same safety. Main thread only.
 class Tracked {

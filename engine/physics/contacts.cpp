@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -51,13 +52,25 @@ Vec3 VelocityBefore(const Collider& collider) {
     return body ? body->velocity_before_step : Vec3();
 }
 
-// Calls `call` on each receiver of one side: on the collider's object, and on its body's object.
+// The objects whose receivers hear one side: the collider's, and its body's.
+std::array<Ref<Object>, 2> ReceivingObjects(const Collider& self) {
+    const Ref<Object> own = &self.object();
+    const Ref<Rigidbody> body = self.AttachedRigidbody();
+    const Ref<Object> carrier = body ? &body->object() : nullptr;
+    return {own, carrier == own ? Ref<Object>() : carrier};
+}
+
+bool HasReceivers(const Collider& self) {
+    for (const Ref<Object>& target : ReceivingObjects(self)) {
+        if (target && target->IsActive() && target->Implements<ContactReceiver>()) return true;
+    }
+    return false;
+}
+
+// Calls `call` on each receiver of one side.
 template <class F>
 void ForReceivers(const Ref<Collider>& self, F call) {
-    const Ref<Object> own = &self->object();
-    const Ref<Rigidbody> body = self->AttachedRigidbody();
-    const Ref<Object> carrier = body ? &body->object() : nullptr;
-    for (const Ref<Object>& target : {own, carrier == own ? Ref<Object>() : carrier}) {
+    for (const Ref<Object>& target : ReceivingObjects(*self)) {
         if (!target || !target->IsActive()) continue;
         target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) { call(receiver); });
     }
@@ -67,6 +80,8 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     const Ref<Collider>& self = first_side ? pair.first : pair.second;
     const Ref<Collider>& other = first_side ? pair.second : pair.first;
     if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
+    // Most resting contacts, the ground's above all, have no one to hear them.
+    if (!HasReceivers(*self)) return;
     if (pair.trigger) {
         ForReceivers(self, [&](ContactReceiver& receiver) {
             if (!Present(self) || !Present(other)) return;

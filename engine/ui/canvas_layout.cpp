@@ -294,7 +294,11 @@ void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pix
 bool CanvasLayout::PosesMoved(CanvasState& state) {
     for (CanvasElement& element : state.elements) {
         if (!element.object) return true;
-        if (element.rect && element.object->PoseVersion() != element.pose_version) return true;
+        if (!element.rect) continue;
+        const Object& object = *element.object;
+        if (object.LocalRotation() != element.placed_rotation || object.LocalScale() != element.placed_scale) {
+            return true;
+        }
     }
     return false;
 }
@@ -327,7 +331,9 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     updating = false;
     laying_out = nullptr;
     for (CanvasElement& element : state.elements) {
-        if (element.rect) element.pose_version = element.object->PoseVersion();
+        if (!element.rect) continue;
+        element.placed_rotation = element.object->LocalRotation();
+        element.placed_scale = element.object->LocalScale();
     }
     state.hierarchy_version = HierarchyVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {

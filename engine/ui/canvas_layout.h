@@ -40,7 +40,9 @@ struct CanvasElement {
     CanvasGroupState groups;  // inherited
     Rect local_rect;
     Mat4 to_canvas{1};
-    std::uint32_t pose_version = 0;
+    // Its own turn and scale when placed: the only parts of its pose that its placement reads.
+    Quat placed_rotation{1, 0, 0, 0};
+    Vec3 placed_scale{1};
     // What it drew last, in output space, and from which revisions of its graphics.
     std::vector<UiGeometry::Part> drawn;
     std::vector<std::uint64_t> drawn_revisions;

@@ -39,6 +39,8 @@ void MarkUiChanged(UiChange change) {
 }
 
 void MarkUiChanged(UiChange change, const Object& where) {
+    // No canvas holds an inactive object, and activating it changes the hierarchy, which lays everything out again.
+    if (!where.IsActive()) return;
     // The nearest rectangle knows its canvas once that canvas has collected it; before that, every canvas looks.
     for (const Object* at = &where; at; at = at->Parent().get()) {
         const Ref<RectTransform> rect = at->Get<RectTransform>();

@@ -1,11 +1,9 @@
 #include "game/core/grid/pathfinder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <queue>
-#include <tuple>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace game {
 namespace {
@@ -27,40 +25,48 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
         int f, h, opened;
         WorldGrid::Node* node;
         bool operator>(const Entry& other) const {
-            return std::tie(f, h, opened) > std::tie(other.f, other.h, other.opened);
+            if (f != other.f) return f > other.f;
+            if (h != other.h) return h > other.h;
+            return opened > other.opened;
         }
     };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    std::unordered_map<const WorldGrid::Node*, int> opened;  // every node ever opened, with its place
-    std::unordered_set<const WorldGrid::Node*> closed;
+    std::vector<Entry> heap;
+    heap.reserve(256);
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>(), std::move(heap));
+    // By the node's place in the grid: the place it was first opened in (-1 for never), and whether it is closed.
+    const auto slot = [](const WorldGrid::Node& node) {
+        const Vec2Int index = node.ReturnNodeIndex();
+        return static_cast<std::size_t>(index.x * WorldGrid::GRID_SIZE_Z + index.y);
+    };
+    std::vector<int> opened(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z, -1);
+    std::vector<std::uint8_t> closed(opened.size());
+    int opened_count = 0;
     const auto push = [&](WorldGrid::Node* node, int place) { open.push({node->fCost(), node->hCost, place, node}); };
-    opened.emplace(nodeStart.get(), 0);
+    opened[slot(*nodeStart)] = opened_count++;
     push(nodeStart.get(), 0);
     while (!open.empty()) {
         const Entry top = open.top();
         open.pop();
         WorldGrid::Node* current = top.node;
-        if (closed.contains(current) || top.f != current->fCost() || top.h != current->hCost) continue;
-        closed.insert(current);
+        if (closed[slot(*current)] || top.f != current->fCost() || top.h != current->hCost) continue;
+        closed[slot(*current)] = true;
 
         if (current == end || grid.ReturnNodeDistance(current, end, diagonal) <= kReachedDistance) {
             return Retrace(*nodeStart, *current);
         }
-        for (const Ref<WorldGrid::Node>& neighbourRef : grid.SelectNeighbors(*current, diagonal)) {
-            WorldGrid::Node* neighbour = neighbourRef.get();
-            if (!neighbour->isWalkable || closed.contains(neighbour)) continue;
-            const int cost = current->gCost + grid.ReturnNodeDistance(current, neighbour, diagonal);
-            const auto place = opened.find(neighbour);
-            const bool inOpen = place != opened.end();
-            if (cost < neighbour->gCost || !inOpen) {
-                neighbour->gCost = cost;
-                neighbour->hCost = grid.ReturnNodeDistance(neighbour, end, diagonal);
-                neighbour->m_parentNode = current;
-                const int at = inOpen ? place->second : static_cast<int>(opened.size());
-                if (!inOpen) opened.emplace(neighbour, at);
-                push(neighbour, at);
+        grid.ForEachNeighbor(*current, diagonal, [&](WorldGrid::Node& neighbour) {
+            const std::size_t at = slot(neighbour);
+            if (!neighbour.isWalkable || closed[at]) return;
+            const int cost = current->gCost + grid.ReturnNodeDistance(current, &neighbour, diagonal);
+            const bool inOpen = opened[at] >= 0;
+            if (cost < neighbour.gCost || !inOpen) {
+                neighbour.gCost = cost;
+                neighbour.hCost = grid.ReturnNodeDistance(&neighbour, end, diagonal);
+                neighbour.m_parentNode = current;
+                if (!inOpen) opened[at] = opened_count++;
+                push(&neighbour, opened[at]);
             }
-        }
+        });
     }
     return std::nullopt;
 }

@@ -59,14 +59,7 @@ int WorldGrid::ReturnNodeDistance(const Node* a, const Node* b, bool /*diagonal*
 std::vector<Ref<WorldGrid::Node>> WorldGrid::SelectNeighbors(const Node& node, bool diagonal) const {
     std::vector<Ref<Node>> neighbours;
     neighbours.reserve(8);
-    const Vec2Int index = node.ReturnNodeIndex();
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dz = -1; dz <= 1; ++dz) {
-            if (dx == 0 && dz == 0) continue;
-            if (!diagonal && dx != 0 && dz != 0) continue;
-            if (Ref<Node> neighbour = ReturnNodeByIndex(index + Vec2Int(dx, dz))) neighbours.push_back(neighbour);
-        }
-    }
+    ForEachNeighbor(node, diagonal, [&](Node& neighbour) { neighbours.emplace_back(neighbour); });
     return neighbours;
 }
 

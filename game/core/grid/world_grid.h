@@ -67,6 +67,19 @@ public:
     int ReturnNodeDistance(const Node* a, const Node* b, bool diagonal) const;
     // Neighbours inside the grid, x offset outer and z offset inner, each -1..1.
     std::vector<Ref<Node>> SelectNeighbors(const Node& node, bool diagonal) const;
+    // The same, one at a time as `visit(Node&)`, for searches that would not gather them.
+    template <class F>
+    void ForEachNeighbor(const Node& node, bool diagonal, F visit) const {
+        const Vec2Int index = node.ReturnNodeIndex();
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                if ((dx == 0 && dz == 0) || (!diagonal && dx != 0 && dz != 0)) continue;
+                const Vec2Int at = index + Vec2Int(dx, dz);
+                if (at.x < 0 || at.x >= GRID_SIZE_X || at.y < 0 || at.y >= GRID_SIZE_Z || m_grid.empty()) continue;
+                visit(*m_grid[at.x * GRID_SIZE_Z + at.y]);
+            }
+        }
+    }
 
 private:
     void Build();

@@ -1,5 +1,6 @@
 #include "game/world/props/cylinder_generator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/mesh.h"
@@ -74,8 +75,13 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<engine::Mesh>& mesh, std::spa
 }
 
 void CylinderGenerator::ShowTube(const Ref<engine::MeshRenderer>& renderer, std::shared_ptr<engine::Mesh>& mesh,
-                                 std::span<const Vec3> points, int resolutionU, float thickness) {
-    CreateMesh(mesh, points, resolutionU, thickness);
+                                 Built& built, std::span<const Vec3> points, int resolutionU, float thickness) {
+    const bool same = mesh && built.resolution == resolutionU && built.thickness == thickness &&
+                      std::equal(points.begin(), points.end(), built.points.begin(), built.points.end());
+    if (!same) {
+        CreateMesh(mesh, points, resolutionU, thickness);
+        built = {{points.begin(), points.end()}, resolutionU, thickness};
+    }
     if (!renderer) return;
     Object& holder = renderer->object();
     holder.SetPosition({});

@@ -21,12 +21,20 @@ public:
         Vec3 normal;
     };
 
+    // What a shown tube was built from, so that one at rest is not built again every frame.
+    struct Built {
+        std::vector<Vec3> points;
+        int resolution = 0;
+        float thickness = 0;
+    };
+
     // Builds or rebuilds the tube in `mesh` (made when null). Fewer than two points leave an empty mesh.
     static void CreateMesh(std::shared_ptr<engine::Mesh>& mesh, std::span<const Vec3> points, int resolutionU,
                            float thickness);
     // Rebuilds the tube and draws it with `renderer`, whose object is put at the world's origin since the points are
-    // in world space. Without a renderer only the mesh is made.
-    static void ShowTube(const Ref<engine::MeshRenderer>& renderer, std::shared_ptr<engine::Mesh>& mesh,
+    // in world space. Without a renderer only the mesh is made. The mesh is left as it is when `built` says it was
+    // made from the same points and sizes.
+    static void ShowTube(const Ref<engine::MeshRenderer>& renderer, std::shared_ptr<engine::Mesh>& mesh, Built& built,
                          std::span<const Vec3> points, int resolutionU, float thickness);
     // One frame per point, by double reflection. Needs at least two points; gives none otherwise.
     static std::vector<PathVertex> CalcNormals(std::span<const Vec3> localPoints);

@@ -60,6 +60,8 @@ void Hose::ConstrainConnections() {
     }
 }
 
-void Hose::OnLateUpdate() { CylinderGenerator::ShowTube(meshFilter, mesh, points, cylinderResolution, meshThickness); }
+void Hose::OnLateUpdate() {
+    CylinderGenerator::ShowTube(meshFilter, mesh, built, points, cylinderResolution, meshThickness);
+}
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
 
 // A garden hose: a rope of points that hangs and sways between its nozzle end and its fixed end, drawn as a tube.
-// The points live in world space; the tube is rebuilt after every frame.
+// The points live in world space; the tube is rebuilt after every frame that moved them.
 
 #include "game/core/engine_names.h"
+#include "game/world/props/cylinder_generator.h"
 
 namespace engine {
 class Mesh;
@@ -27,6 +28,7 @@ public:
     float pointSpacing = 0;
     std::vector<Vec3> points, pointsOld;
     std::shared_ptr<engine::Mesh> mesh;
+    CylinderGenerator::Built built;
     bool pinStart = true;
     bool pinEnd = true;
 

@@ -76,7 +76,7 @@ void WaterStream::OnUpdate() {
 }
 
 void WaterStream::OnLateUpdate() {
-    CylinderGenerator::ShowTube(meshFilter, mesh, points, cylinderResolution, meshThickness);
+    CylinderGenerator::ShowTube(meshFilter, mesh, built, points, cylinderResolution, meshThickness);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/layers.h"
 #include "game/core/engine_names.h"
+#include "game/world/props/cylinder_generator.h"
 
 namespace engine {
 class Mesh;
@@ -29,6 +30,7 @@ public:
     Vec3 start_point;
     Ref<Object> this_transform;
     std::shared_ptr<engine::Mesh> mesh;
+    CylinderGenerator::Built built;
     std::vector<Vec3> points;
     std::vector<Vec3> updated_points;
 

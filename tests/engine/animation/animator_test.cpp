@@ -237,6 +237,28 @@ TEST_F(AnimatorTest, ALateUpdatePosesABoneOverTheAnimation) {
     EXPECT_NEAR(hero_->Get<LookUp>()->animated, 3.1f, 1e-3f) << "and writes its own pose again the next frame";
 }
 
+TEST_F(AnimatorTest, AHeldPoseIsWrittenAgainAndFollowsWhatItBlends) {
+    auto base = std::make_shared<Clip>("Base", ClipWrap::Once);
+    base->Key("Body/Head", Channel::PositionY, Curve::Linear({{0, 0}, {0.5f, 2}}));
+    auto top = std::make_shared<Clip>("Top", ClipWrap::Once);
+    top->Key("Body/Head", Channel::PositionY, Curve::Linear({{0, 0}, {0.5f, 6}}));
+    Animator& animator = Build({.layers = {
+                                    {.states = {{.name = "Base", .clip = base}}},
+                                    {.name = "Face", .weight = 0.5f, .states = {{.name = "Top", .clip = top}}},
+                                }});
+    RunFrames(60);
+    EXPECT_NEAR(Head().LocalPosition().y, 4, 1e-5f);
+    Head().SetLocalPosition({0, 42, 0});
+    RunFrames(1);
+    EXPECT_NEAR(Head().LocalPosition().y, 4, 1e-5f) << "a held pose is still written";
+    animator.SetLayerWeight(1, 1);
+    RunFrames(1);
+    EXPECT_NEAR(Head().LocalPosition().y, 6, 1e-5f);
+    animator.Play("Top", 1, 0.5f);
+    RunFrames(1);
+    EXPECT_NEAR(Head().LocalPosition().y, 3 + 6 / 30.f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     auto base = std::make_shared<Clip>("Base", ClipWrap::Loop);
     base->Key("Body/Head", Channel::PositionY, Curve::Constant(2)).Key("Body", Channel::PositionX, Curve::Constant(1));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/lifecycle_state.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -215,6 +216,55 @@ TEST_F(ObjectLifecycleTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     RunFrames(2);
     EXPECT_EQ(other.updates, 2);
     EXPECT_EQ(thrower.updates, 2);
+}
+
+// Per-frame hooks: one type updates, one leaves every hook to the defaults, one inherits the update.
+class Updating : public Component {
+public:
+    explicit Updating(std::string label) : label_(std::move(label)) {}
+
+private:
+    void OnUpdate() override { g_calls.push_back(label_); }
+    std::string label_;
+};
+class Idle : public Component {};
+class Inheriting : public Updating {
+public:
+    using Updating::Updating;
+};
+
+TEST_F(ObjectLifecycleTest, PerFrameHooksReachOnlyTheTypesThatHaveThemInTheOrderOfCreation) {
+    std::vector<Ref<Object>> parked;
+    for (int i = 0; i < 3; ++i) {
+        Object& object = NewObject("Parked");
+        object.Add<Idle>();
+        object.Add<Updating>("parked " + std::to_string(i));
+        parked.emplace_back(object);
+    }
+    Object& active = NewObject("Active");
+    active.Add<Idle>();
+    active.Add<Inheriting>("inheriting");
+    // Put away before any frame, as a hidden prop or a closed panel is.
+    for (const Ref<Object>& object : parked) object->SetActive(false);
+    RunFrames(4);
+    EXPECT_EQ(Take(), (Calls{"inheriting", "inheriting", "inheriting", "inheriting"}));
+
+    // Once the frames found out the idle type, none of its components sit in the lists the frame walks,
+    // waiting or new.
+    NewObject("Later").Add<Idle>();
+    const auto idle_entries = [] {
+        int count = 0;
+        for (const auto* list : {&lifecycle::S().steppers, &lifecycle::S().updaters, &lifecycle::S().late_updaters}) {
+            for (const Lifecycle::FrameEntry& entry : *list) count += dynamic_cast<Idle*>(entry.component) != nullptr;
+        }
+        return count;
+    };
+    EXPECT_EQ(idle_entries(), 0);
+
+    parked[2]->SetActive(true);
+    parked[0]->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Calls{"parked 0", "parked 2", "inheriting"}));
 }
 
 }  // namespace

@@ -120,6 +120,34 @@ TEST_F(RectTransformTest, LaysOutAgainOnlyWhenSomethingChanged) {
     EXPECT_FALSE(CanvasLayout::Refresh(canvas));
 }
 
+// A canvas carried along in the world, and changes below an inactive object, leave its picture as it was.
+TEST_F(RectTransformTest, WhatLeavesThePictureAsItWasLaysNothingOut) {
+    Object& holder = NewObject("Holder");
+    Object& canvas_object = holder.AddChild("Bubble");
+    Canvas& canvas = canvas_object.Add<Canvas>().SetWorld({});
+    RectOf(canvas_object).SetSizeDelta({200, 200});
+    Object& box = Box(canvas_object, "Box", {10, 10, 50, 50});
+    Object& hidden = Box(box, "Hidden", {0, 0, 10, 10});
+    hidden.SetActive(false);
+    RunFrames(2);
+    ASSERT_FALSE(CanvasLayout::Refresh(canvas));
+
+    holder.SetPosition({5, 1, 3});
+    holder.SetRotation(AngleAxis(40, kUp));
+    canvas_object.SetLocalPosition({0, 2, 0});
+    EXPECT_FALSE(CanvasLayout::Refresh(canvas));
+    RectOf(hidden).SetSizeDelta({30, 20});
+    RectOf(hidden).SetAnchoredPosition({4, 4});
+    EXPECT_FALSE(CanvasLayout::Refresh(canvas));
+
+    hidden.SetActive(true);
+    EXPECT_TRUE(CanvasLayout::Refresh(canvas));
+    ExpectRectNear(CanvasLayout::Bounds(RectOf(hidden).ToCanvas(), RectOf(hidden).LocalRect()), {-86, -86, 30, 20});
+    // Its own turn is still its placement's.
+    RectOf(box).SetLocalRotation(90);
+    EXPECT_TRUE(CanvasLayout::Refresh(canvas));
+}
+
 // Counts how often the canvas asks it to arrange.
 class CountingLayout : public LayoutGroup {
 public:

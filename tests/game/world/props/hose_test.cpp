@@ -1,6 +1,7 @@
 #include "game/world/props/hose.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
@@ -31,6 +32,41 @@ TEST_F(PropsTest, FramesStartFromUpOrFromBackForASteepFirstSegment) {
     const std::vector<Vec3> bend{{0, 0, 0}, {1, 0, 0}, {2, 0, 0.5f}, {2.5f, 0, 1.5f}};
     for (const auto& frame : CylinderGenerator::CalcNormals(bend))
         EXPECT_NEAR(Dot(frame.normal, frame.tangent), 0, 1e-4f);
+}
+
+TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
+    std::vector<Vec3> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0.5f}};
+    std::shared_ptr<engine::Mesh> mesh;
+    CylinderGenerator::Built built;
+    CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
+    ASSERT_TRUE(mesh);
+    const std::uint32_t first = mesh->Version();
+    CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
+    EXPECT_EQ(mesh->Version(), first);
+
+    const auto fresh = [](const std::vector<Vec3>& along, int resolution, float thickness) {
+        std::shared_ptr<engine::Mesh> made;
+        CylinderGenerator::CreateMesh(made, along, resolution, thickness);
+        return made->positions;
+    };
+    const std::function<void()> changes[] = {
+        [&] { points[2].y += 1e-6f; },
+        [&] {
+            points.push_back({3, 0, 1});
+        },
+        [&] { points.pop_back(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const std::uint32_t before = mesh->Version();
+        CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
+        EXPECT_NE(mesh->Version(), before);
+        EXPECT_EQ(mesh->positions, fresh(points, 5, 0.1f));
+    }
+    CylinderGenerator::ShowTube(nullptr, mesh, built, points, 6, 0.1f);
+    EXPECT_EQ(mesh->positions, fresh(points, 6, 0.1f));
+    CylinderGenerator::ShowTube(nullptr, mesh, built, points, 6, 0.2f);
+    EXPECT_EQ(mesh->positions, fresh(points, 6, 0.2f));
 }
 
 TEST_F(PropsTest, CoincidentPointsGiveAFiniteTubeAndThePullPartsThem) {
