@@ -32,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/camera/player_camera_controller.h"
+#include "game/core/manager/animator_method_caller.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/skin.h"
 #include "game/minigames/tennis/ball_behavior.h"
@@ -159,6 +160,9 @@ void BuildOpponent(Object& root, int step) {
     body.name = "Model";
     if (const Ref<Object> racket = root.Find(std::string("Model/Body/ArmR/HandR/") + models::rig::kTools[3]))
         racket->SetActive(true);
+    // The player's swing raises the blow's event, which the rival's own rule does not need: a relay with nothing
+    // bound hears it.
+    root.Add<game::AnimatorMethodCaller>();
     auto& opponent = root.Add<game::Opponent>();
     opponent.opponentName = rival.name;
     opponent.m_headTransform = root.Find("Model/Body/Head");

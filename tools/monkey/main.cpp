@@ -1,8 +1,9 @@
 // monkey [--seed N] [--frames N] [--scene NAME]   (a room given is played as if the player had left off there)
 //
 // Plays the game headless like a restless child: taps (mostly on things that can be tapped), drags, double taps,
-// pauses and relaunches, at random from the seed. It prints the scenes it reached and exits with 1 when an error was
-// logged or when the player was left for 30 seconds with nothing to tap and no character able to walk.
+// pauses and relaunches, at random from the seed. It learns which widgets lead out of their scene and leaves them
+// alone while a visit is young. It prints the scenes it reached and exits with 1 when an error was logged or when the
+// player was left for 30 seconds with nothing to tap and no character able to walk.
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,11 @@ using State = game::PlayerController::PLAYER_STATE;
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kStuckFrames = 30 * 60;
+// A visit this young leaves alone the widgets that lead out of the scene, and a lone widget not yet seen to keep the
+// player in it (most often the way on), so that a scene with its way out in plain sight is played for a while.
+constexpr long kYoungVisitFrames = 15 * 60;
+// A scene change this soon after a widget's tap is taken for its doing; none, for the widget's keeping the player in.
+constexpr long kTapSettleFrames = 5 * 60;
 
 struct Settings {
     std::uint64_t seed = 1;
@@ -81,10 +88,14 @@ class ErrorWatch {
 public:
     ErrorWatch() {
         Log::SetSink([this](const LogLine& line) {
+            // Warnings and errors are marked, so that a long run's log can be searched for them.
+            const char* mark = line.level == LogLevel::Info      ? ""
+                               : line.level == LogLevel::Warning ? "warning: "
+                                                                 : "error: ";
             if (line.trace.empty()) {
-                fmt::print(stderr, "{}\n", line.message);
+                fmt::print(stderr, "{}{}\n", mark, line.message);
             } else {
-                fmt::print(stderr, "{} ({})\n", line.message, line.trace);
+                fmt::print(stderr, "{}{} ({})\n", mark, line.message, line.trace);
             }
             if (line.level == LogLevel::Error || line.level == LogLevel::Exception) {
                 const std::lock_guard lock(mutex_);
@@ -104,9 +115,14 @@ private:
     std::vector<std::string> errors_;
 };
 
-// The centres of widgets that a tap there would reach.
-std::vector<Vec2> TappableWidgets() {
-    std::vector<Vec2> found;
+// A widget a tap would reach: where, and its path, by which the monkey remembers what the tap did.
+struct Widget {
+    Vec2 at;
+    std::string path;
+};
+
+std::vector<Widget> TappableWidgets() {
+    std::vector<Widget> found;
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     for (const Ref<Selectable>& selectable : Scenes::FindAll<Selectable>()) {
         if (!selectable->IsInteractable() || !selectable->IsEnabled()) continue;
@@ -115,7 +131,7 @@ std::vector<Vec2> TappableWidgets() {
         const Vec2 center = rect->ScreenRect().Center();
         if (!screen.Contains(center)) continue;
         const Ref<Object> hit = UiEvents::HitTest(center);
-        if (hit && hit->IsWithin(selectable->object())) found.push_back(center);
+        if (hit && hit->IsWithin(selectable->object())) found.push_back({center, selectable->object().Path()});
     }
     return found;
 }
@@ -175,21 +191,24 @@ public:
 
     int Play() {
         Start();
-        int stuck = 0;
-        for (long frame = 0; frame < settings_.frames;) {
+        long stuck = 0;
+        while (frame_ < settings_.frames) {
             const int took = Act();
-            frame += took;
+            frame_ += took;
+            visit_frames_ += took;
             const std::string scene = Scenes::ActiveName();
             if (!scene.empty()) visits_[scene] += took;
+            LearnFromTap(scene);
             if (scene != last_scene_) {
-                fmt::print("frame {}: {}\n", frame, scene);
+                fmt::print("frame {}: {}\n", frame_, scene);
                 std::fflush(stdout);  // seen as it happens, and kept when a sanitizer ends the run
                 last_scene_ = scene;
+                visit_frames_ = 0;
                 stuck = 0;
             }
-            whereabouts.frame = frame;
+            whereabouts.frame = frame_;
             *fmt::format_to_n(whereabouts.scene, sizeof whereabouts.scene - 1, "{}", scene).out = '\0';
-            stuck = TappableWidgets().empty() && TappableInWorld().empty() && !PlayerCanWalk() ? stuck + 1 : 0;
+            stuck = TappableWidgets().empty() && TappableInWorld().empty() && !PlayerCanWalk() ? stuck + took : 0;
             if (stuck >= kStuckFrames) {
                 fmt::print(stderr, "monkey: stuck in {} for 30 s: nothing to tap and no one can walk\n", scene);
                 failed_ = true;
@@ -248,18 +267,55 @@ private:
         return {random_.Float(0, size.x - 1), random_.Float(0, size.y - 1)};
     }
 
+    static std::string Key(const std::string& scene, const std::string& widget) { return scene + ":" + widget; }
+
+    // What the last widget tap did, once it is plain.
+    void LearnFromTap(const std::string& scene) {
+        if (tapped_.widget.empty()) return;
+        const std::string key = Key(tapped_.scene, tapped_.widget);
+        if (scene != tapped_.scene) {
+            if (frame_ - tapped_.frame <= kTapSettleFrames) {
+                ways_out_.insert(key);
+                stays_.erase(key);
+            }
+            tapped_ = {};
+        } else if (frame_ - tapped_.frame > kTapSettleFrames) {
+            if (!ways_out_.contains(key)) stays_.insert(key);
+            tapped_ = {};
+        }
+    }
+
+    std::vector<Widget> Choosable(std::vector<Widget> widgets) const {
+        if (visit_frames_ >= kYoungVisitFrames) return widgets;
+        const std::string scene = Scenes::ActiveName();
+        std::erase_if(widgets, [&](const Widget& widget) { return ways_out_.contains(Key(scene, widget.path)); });
+        if (widgets.size() == 1 && !stays_.contains(Key(scene, widgets[0].path))) widgets.clear();
+        return widgets;
+    }
+
+    bool TapWidget() {
+        const std::vector<Widget> widgets = Choosable(TappableWidgets());
+        if (widgets.empty()) return false;
+        const Widget& widget = widgets[random_.Int(0, static_cast<int>(widgets.size()))];
+        tapped_ = {Scenes::ActiveName(), widget.path, frame_};
+        TapAt(widget.at);
+        return true;
+    }
+
+    bool TapInWorld() {
+        const std::vector<Vec2> targets = TappableInWorld();
+        if (targets.empty()) return false;
+        TapAt(targets[random_.Int(0, static_cast<int>(targets.size()))]);
+        return true;
+    }
+
     // One action and the frames it took.
     int Act() {
         const float pick = random_.Float(0, 1);
         if (pick < 0.45f) {
             // Widgets first, or things in the world first; the other kind when there is none of the first.
-            std::vector<Vec2> tappables = pick < 0.3f ? TappableWidgets() : TappableInWorld();
-            if (tappables.empty()) tappables = pick < 0.3f ? TappableInWorld() : TappableWidgets();
-            if (tappables.empty()) {
-                TapAt(AnyPixel());
-            } else {
-                TapAt(tappables[random_.Int(0, static_cast<int>(tappables.size()))]);
-            }
+            const bool tapped = pick < 0.3f ? TapWidget() || TapInWorld() : TapInWorld() || TapWidget();
+            if (!tapped) TapAt(AnyPixel());
             const int rest = random_.Int(1, 40);
             Frames(rest);
             return 2 + rest;
@@ -299,6 +355,7 @@ private:
             return away;
         }
         if (pick < 0.905f) {
+            tapped_ = {};
             Application::Shutdown();
             Start();
             return 1;
@@ -320,6 +377,14 @@ private:
     ErrorWatch errors_;
     std::map<std::string, long> visits_;
     std::string last_scene_;
+    long frame_ = 0;
+    long visit_frames_ = 0;
+    struct {
+        std::string scene, widget;
+        long frame = 0;
+    } tapped_;
+    std::set<std::string> ways_out_, stays_;  // widgets by Key
+
     int launches_ = 0;
     bool failed_ = false;
 };

@@ -70,7 +70,8 @@ void SoundEffects::SetSoundtrack() {
         default: soundtrack_source->clip = inside_music; break;
     }
     soundtrack_source->loop = true;
-    soundtrack_source->Play();
+    // With the music off the source is disabled; RefreshSettings starts this clip when it is switched back on.
+    if (soundtrack_on) soundtrack_source->Play();
 }
 
 void SoundEffects::PlayInScene(Clip SoundEffects::*clip) {

@@ -12,6 +12,7 @@
 #include "game/core/player/player_controller.h"
 #include "game/minigames/fishing/fishing_activity.h"
 #include "game/world/building/building.h"
+#include "game/world/resources/lootable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/minigame_play.h"
 
@@ -80,14 +81,17 @@ protected:
         const auto asking = [&] { return Objective().starts_with(what); };
         if (!WaitUntil(asking, 1)) return;
         for (int taken = 0; taken < 12 && asking(); ++taken) {
-            ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(ArrowTarget()); }, 4)) << "no arrow for " << what;
+            // The arrow moves on from the last thing taken a moment after its pieces are booked.
+            const auto showing = [&] { return ArrowTarget() && ArrowTarget()->name.find(source) != std::string::npos; };
+            ASSERT_TRUE(WaitUntil(showing, 4))
+                << "the arrow for " << what << " shows " << (ArrowTarget() ? ArrowTarget()->name : "nothing");
             const Ref<Object> target = ArrowTarget();
-            ASSERT_NE(target->name.find(source), std::string::npos) << "the arrow shows " << target->name;
             ASSERT_TRUE(Approach(target, 0.8f))
                 << "could not reach " << target->name << " at " << target->Position().x << ", " << target->Position().z;
             TapWorld(*target, 0.8f);
             ASSERT_TRUE(WaitUntil([&] { return !target; }, 40)) << target->name << " was never felled or dug up";
-            Wait(3);  // the pieces fly to the counter one after another
+            // The pieces fly to the counter one after another, and are booked on arrival.
+            (void)WaitUntil([] { return Scenes::FindAll<game::LootableObject>().empty(); }, 3);
         }
         EXPECT_FALSE(asking()) << "still asking for " << what;
     }

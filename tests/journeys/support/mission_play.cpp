@@ -182,22 +182,39 @@ bool MissionJourney::InClearView(const Object& thing, float height) {
     return on_screen && !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
+bool MissionJourney::BookOpen() {
+    return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK;
+}
+
 void MissionJourney::DismissWhatPopsUp() {
-    const auto book_open = [] {
-        return game::UISystem::currentMenuState == game::UISystem::MENU_STATE::COLLECTION_BOOK;
-    };
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 16; ++i) {
         if (Talking()) {
-            TalkToTheEnd();
-        } else if (book_open()) {
+            // Read line by line; someone met on the way who asks to play is told "Not now".
+            Line();
+            ASSERT_TRUE(Tap(IsOnScreen("DialogNo") ? "DialogNo" : "DialogNext"));
+            Wait(0.3);
+        } else if (BookOpen()) {
             Wait(0.5);
             TapAt(game::CollectionUI::itself->m_closeButton->object().Get<RectTransform>()->ScreenRect().Center());
             Wait(0.5);
         } else {
             Wait(0.5);
-            if (!Talking() && !book_open()) return;
+            if (!Talking() && !BookOpen()) return;
         }
     }
+    EXPECT_FALSE(Talking()) << "the talk did not end";
+}
+
+void MissionJourney::WaitOutTheStep() {
+    const auto walking = [] {
+        const Ref<Object> player = Player();
+        const Ref<game::PlayerController> controller = player ? player->Get<game::PlayerController>() : nullptr;
+        using State = game::PlayerController::PLAYER_STATE;
+        return controller &&
+               (controller->playerState == State::RUNNING_TO_TARGET || controller->playerState == State::RUNNING);
+    };
+    Wait(0.2);
+    (void)WaitUntil([&] { return !walking(); }, 1.5);
 }
 
 bool MissionJourney::WalkTo(Vec3 to, float within) {
@@ -205,12 +222,13 @@ bool MissionJourney::WalkTo(Vec3 to, float within) {
     for (int step = 0; step < 60; ++step) {
         const Ref<Object> player = Player();
         if (!player || ActiveScene() != kMainMap) return false;
-        DismissWhatPopsUp();
+        // The last step's wait gave a talk or the book time to come up.
+        if (Talking() || BookOpen()) DismissWhatPopsUp();
         if (!player || ActiveScene() != kMainMap) return false;
         const Vec3 from = player->Position();
         if (GroundDistance(from, to) <= within) return true;
         TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from, to))));
-        Wait(1.2);
+        WaitOutTheStep();
     }
     return false;
 }
@@ -224,11 +242,11 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
         }
         const Ref<Object> player = Player();
         if (!player) return false;
-        DismissWhatPopsUp();
+        if (Talking() || BookOpen()) DismissWhatPopsUp();
         const Vec3 from = player->Position();
         const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
         TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, target->Position()))));
-        Wait(1.2);
+        WaitOutTheStep();
     }
     return target && InClearView(*target, height);
 }

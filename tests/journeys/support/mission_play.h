@@ -18,13 +18,14 @@ protected:
     static std::string MissionName();
 
     static bool Talking();
+    static bool BookOpen();
     // The bubble's line once it has been typed out.
     std::string Line();
     // Taps the bubble's continue arrow through the rest of the talk.
     void TalkToTheEnd();
 
-    // Taps through a talk and closes the book where a new kind opened it: what a tap on the way may start, when it
-    // meets an inhabitant or a butterfly.
+    // Taps through a talk, declining what it asks, and closes the book where a new kind opened it: what a tap on the
+    // way may start, when it meets an inhabitant or a butterfly.
     void DismissWhatPopsUp();
 
     static bool ArrowShown();
@@ -38,6 +39,8 @@ protected:
     // Taps the ground a few steps at a time towards the thing until a finger can reach it. False when it never came
     // into reach.
     bool Approach(const Ref<Object>& thing, float height = 0.5f);
+    // After a tap on the ground: until the player halts, or as long as a step of the walk takes.
+    void WaitOutTheStep();
     // Walks by taps on the ground, over the nearest bridge when the place lies across the river, until it is within
     // reach. False when it is not.
     bool WalkTo(Vec3 to, float within);

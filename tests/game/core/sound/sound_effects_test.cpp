@@ -91,6 +91,22 @@ TEST_F(SoundEffectsTest, MusicOffDisablesTheMusicButKeepsTheScenesClip) {
     EXPECT_TRUE(sounds.ambient_beach->IsEnabled());
 }
 
+TEST_F(SoundEffectsTest, MusicOffStaysQuietThroughSceneChangesAndOnPlaysTheScenesMusic) {
+    SavedData::SetInt(SoundEffects::MUSIC_KEY, 0);
+    SoundEffects& sounds = MakePlayer();
+    EXPECT_FALSE(sounds.soundtrack_source->IsEnabled());
+    EXPECT_FALSE(sounds.soundtrack_source->IsPlaying());
+    SetScene(S::TENNIS_MINIGAME);
+    sounds.SetSoundtrack();
+    EXPECT_FALSE(sounds.soundtrack_source->IsPlaying());
+    EXPECT_FALSE(log.Has("disabled sound source"));
+
+    SavedData::SetInt(SoundEffects::MUSIC_KEY, 1);
+    sounds.RefreshSettings();
+    EXPECT_TRUE(sounds.soundtrack_source->IsPlaying());
+    EXPECT_EQ(sounds.soundtrack_source->clip, sounds.minigame_music);
+}
+
 TEST_F(SoundEffectsTest, EachSceneHasItsMusic) {
     const struct {
         S scene;
