@@ -106,6 +106,29 @@ Item& AddItem(Object& grid, std::string name, float x, Color fill, bool ad_locke
     return item;
 }
 
+// The open tab is bright and stands out from the edge; the closed ones are pale, so a child sees which grid shows.
+void ShowTabOpen(const std::vector<Ref<Button>>& tabs, const Button* open) {
+    for (const Ref<Button>& tab : tabs) {
+        if (!tab) continue;
+        const bool on = tab.get() == open;
+        if (const Ref<Object> face = tab->object().Find("Face"))
+            if (const Ref<Image> image = face->Get<Image>()) image->SetColor(on ? kSun : kCream);
+        if (const Ref<RectTransform> rect = tab->object().Get<RectTransform>()) {
+            const Vec2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({on ? 96.f : 80.f, at.y});
+        }
+    }
+}
+
+void MarkOpenTab(const std::vector<Ref<Button>>& tabs, const Ref<Button>& first) {
+    ShowTabOpen(tabs, first.get());
+    for (const Ref<Button>& tab : tabs) {
+        if (!tab) continue;
+        Button* self = tab.get();
+        tab->on_click.Add(*tab, [tabs, self] { ShowTabOpen(tabs, self); });
+    }
+}
+
 }  // namespace
 
 // The paint and wheel grids and their tabs over `canvas`, for the screen on `holder`. Shared with the garage's room.
@@ -146,6 +169,9 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
         garage.m_carsToggle = tab("CarsTab", 2, ModelIcon(std::string("car ") + models::kCarNames[0], models::Car(0)));
     garage.m_colorToggle = tab("PaintTab", 1, ModelIcon("paint pot", PaintPot()));
     garage.m_wheelsToggle = tab("WheelsTab", 0, WheelIcon(0));
+    // The screen opens on the cars where it has them, else on the paint.
+    MarkOpenTab({garage.m_carsToggle, garage.m_colorToggle, garage.m_wheelsToggle},
+                cars_grid ? garage.m_carsToggle : garage.m_colorToggle);
     return garage;
 }
 

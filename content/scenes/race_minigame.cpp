@@ -75,6 +75,36 @@ Ref<CarController> NewPlaceholder() {
     return car;
 }
 
+// A bright ring over the player's car that only the minimap's camera sees, so a child finds their own car there.
+const Layer kMinimapOnly{"MinimapOnly"};
+
+const kit::Model& PlayerMarker() {
+    static const kit::Model model = [] {
+        kit::Model m("PlayerMarker", 31);
+        m.Part("Dot").Ellipsoid({4.2f, 0.2f, 4.2f}, 16).Color(p::kPink).NoShadows();
+        m.Part("Ring").Torus(5, 1, 20, 6).Color(Color::Hex(0xffffff)).NoShadows();
+        return m;
+    }();
+    return model;
+}
+
+// The race swaps in the chosen car at its start, so the marker looks the car up every frame.
+class FollowPlayerCar final : public Component {
+    void OnLateUpdate() override {
+        const Ref<NewRaceManager> race = NewRaceManager::itself;
+        const Ref<CarController> car = race ? race->player_car : nullptr;
+        if (car) object().SetPosition(car->object().Position() + Vec3{0, 6, 0});
+    }
+};
+
+void BuildPlayerMarker(Camera& race_camera) {
+    Object& marker = NewObject("PlayerMinimapMarker", GridSlot(0));
+    kit::AddModel(marker, PlayerMarker());
+    marker.SetLayerRecursively(kMinimapOnly);
+    marker.Add<FollowPlayerCar>();
+    race_camera.culling_mask = race_camera.culling_mask.Without(kMinimapOnly);
+}
+
 // The steering hint goes once a finger is down, or after a few seconds.
 class HintFade final : public Component {
     float shown_for = 0;
@@ -218,6 +248,7 @@ void BuildRaceMinigame() {
     map_camera.depth = -5;
     auto& minimap = top.Add<game::TrackMinimap>();
     minimap.top_down_camera = &map_camera;
+    BuildPlayerMarker(*cameras.main->Get<Camera>());
 
     BuildHud({.minigame_button = false});
     BuildRaceScreen(manager, minimap, *cameras.main);

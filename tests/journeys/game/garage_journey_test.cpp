@@ -2,6 +2,7 @@
 // them kept; walk through the roll-up door to the car picker and come back with its back button.
 
 #include "engine/core/scenes.h"
+#include "engine/ui/image.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -26,11 +27,20 @@ protected:
         const Ref<Object> tick = object ? object->Find("Tick") : Ref<Object>();
         return tick && tick->IsActive();
     }
+    // What a child sees of a tab: the colour of its face.
+    static engine::Color TabFace(std::string_view tab) {
+        const Ref<Object> object = Scenes::FindByName(tab);
+        const Ref<Object> face = object ? object->Find("Face") : Ref<Object>();
+        const Ref<engine::Image> image = face ? face->Get<engine::Image>() : Ref<engine::Image>();
+        return image ? image->DrawColor() : engine::Color{};
+    }
 };
 
 TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
     LaunchInGarage();
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Paint_BLUE"); }, 5)) << "the paint grid is not open";
+    const engine::Color open = TabFace("PaintTab"), closed = TabFace("WheelsTab");
+    EXPECT_NE(open, closed) << "the open tab looks like the closed one";
     EXPECT_TRUE(Ticked("Paint_RED")) << "a new player's car is red";
     ASSERT_TRUE(Tap("Paint_BLUE"));
     WaitFrames(2);
@@ -39,6 +49,8 @@ TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
     ASSERT_TRUE(Tap("WheelsTab"));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("Wheel_2"); }, 2)) << "the wheel grid did not open";
     EXPECT_FALSE(IsOnScreen("Paint_BLUE")) << "one grid at a time";
+    EXPECT_EQ(TabFace("WheelsTab"), open) << "the tab tapped is not shown open";
+    EXPECT_EQ(TabFace("PaintTab"), closed);
     ASSERT_TRUE(Tap("Wheel_2"));
     WaitFrames(2);
     EXPECT_TRUE(Ticked("Wheel_2"));
