@@ -68,10 +68,6 @@ int ClampInt(int value, int low, int high) {
 float Clamp01(float value) { return Clamp(value, 0, 1); }
 float Sign(float value) { return value >= 0 ? 1.f : -1.f; }
 
-bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
-}
-
 float Round(float value) {
     if (!std::isfinite(value) || std::abs(value) >= 8388608.f) return value;  // 2^23 and beyond are whole
     const double v = value;
@@ -85,7 +81,6 @@ float Round(float value) {
 int RoundToInt(float value) { return ToIntSaturated(Round(value)); }
 int FloorToInt(float value) { return ToIntSaturated(std::floor(value)); }
 int CeilToInt(float value) { return ToIntSaturated(std::ceil(value)); }
-int TruncateToInt(float value) { return ToIntSaturated(std::trunc(value)); }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
@@ -119,8 +114,6 @@ float DeltaAngle(float from, float to) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
 float MoveTowardsAngle(float current, float target, float max_delta) {
     const float delta = DeltaAngle(current, target);
     if (-max_delta < delta && delta < max_delta) return target;
@@ -148,11 +141,6 @@ Vec2 Normalized(Vec2 v) {
 Vec3 Normalized(Vec3 v) {
     const float length = Length(v);
     return length < kNormalizeEpsilon ? Vec3{} : v / length;
-}
-
-Vec3 ClampLength(Vec3 v, float max_length) {
-    const float length = Length(v);
-    return length > max_length && length > 0 ? v * (max_length / length) : v;
 }
 
 Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
@@ -202,8 +190,6 @@ Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     if (squared < 1e-12f) return v;
     return v - normal * (Dot(v, normal) / squared);
 }
-
-Vec3 Reflect(Vec3 direction, Vec3 normal) { return direction - 2 * Dot(direction, normal) * normal; }
 
 float Angle(Vec3 a, Vec3 b) {
     const float denominator = std::sqrt(SquaredLength(a) * SquaredLength(b));
@@ -319,22 +305,9 @@ Rect Rect::Intersection(const Rect& other) const {
     return {low.x, low.y, std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)};
 }
 
-std::optional<float> Ray::DistanceToPlane(Vec3 point, Vec3 normal) const {
-    const float facing = Dot(direction, normal);
-    if (std::abs(facing) < 1e-6f) return std::nullopt;
-    const float distance = Dot(point - origin, normal) / facing;
-    if (distance < 0) return std::nullopt;
-    return distance;
-}
-
 bool Bounds::Contains(Vec3 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
            point.z <= max.z;
-}
-
-bool Bounds::Intersects(const Bounds& other) const {
-    return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
-           min.z <= other.max.z && max.z >= other.min.z;
 }
 
 void Bounds::Include(Vec3 point) {

@@ -5,7 +5,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <optional>
 
 namespace engine {
 
@@ -29,14 +28,12 @@ inline constexpr Vec3 kForward{0, 0, 1};
 float Clamp(float value, float low, float high);
 int ClampInt(int value, int low, int high);
 float Clamp01(float value);
-float Sign(float value);  // 1 for zero
-bool Approximately(float a, float b);
+float Sign(float value);   // 1 for zero
 float Round(float value);  // halves go to the even neighbour
 // The conversions to int saturate, and turn NaN into 0.
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
-int TruncateToInt(float value);
 
 float Lerp(float a, float b, float t);  // every lerp clamps t to 0..1
 float InverseLerp(float a, float b, float value);
@@ -45,7 +42,6 @@ float MoveTowards(float current, float target, float max_delta);  // lands exact
 float Repeat(float value, float length);
 float PingPong(float value, float length);
 float DeltaAngle(float from, float to);  // -180..180
-float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float max_delta);
 // Damped follow that arrives in about smooth_time seconds; `velocity` is the caller's to keep between calls.
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time);
@@ -59,7 +55,6 @@ float Dot(Vec3 a, Vec3 b);
 Vec3 Cross(Vec3 a, Vec3 b);
 Vec2 Normalized(Vec2 v);  // zero when shorter than 1e-5
 Vec3 Normalized(Vec3 v);
-Vec3 ClampLength(Vec3 v, float max_length);
 Vec3 WithY(Vec3 v, float y);
 Vec2 Lerp(Vec2 a, Vec2 b, float t);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
@@ -70,7 +65,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float max_distance);
 Vec3 RotateTowards(Vec3 current, Vec3 target, float max_degrees);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float delta_time);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
-Vec3 Reflect(Vec3 direction, Vec3 normal);
 float Angle(Vec3 a, Vec3 b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);  // about y, positive turns forward towards right
 float Yaw(Vec3 direction);                         // atan2(x, z)
@@ -110,7 +104,6 @@ struct Ray {
     Vec3 direction = kForward;  // unit length
 
     Vec3 PointAt(float distance) const { return origin + direction * distance; }
-    std::optional<float> DistanceToPlane(Vec3 point, Vec3 normal) const;
 };
 
 // An axis-aligned box.
@@ -123,7 +116,6 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
     bool Contains(Vec3 point) const;
-    bool Intersects(const Bounds& other) const;
     void Include(Vec3 point);
     void Include(const Bounds& other);
     Bounds Transformed(const Mat4& matrix) const;

@@ -149,12 +149,6 @@ void Object::LookAt(Vec3 point, Vec3 up) {
     SetRotation(LookRotation(direction, up));
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 Vec3 Object::ToWorld(Vec3 local_point) const { return TransformPoint(WorldMatrix(), local_point); }
 Vec3 Object::ToLocal(Vec3 world_point) const { return TransformPoint(glm::inverse(WorldMatrix()), world_point); }
 

@@ -85,7 +85,6 @@ public:
     void LookAt(Vec3 point, Vec3 up = kUp);
     void Move(Vec3 world_offset) { SetPosition(Position() + world_offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(local_rotation_ * Euler(degrees)); }  // about its own axes
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     Vec3 ToWorld(Vec3 local_point) const;
     Vec3 ToLocal(Vec3 world_point) const;
     Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }

@@ -117,26 +117,10 @@ Object* FindObject(Search search, F wanted) {
     return nullptr;
 }
 
-void FindAllObjects(Object& object, std::string_view tag, std::vector<Ref<Object>>& found) {
-    if (!object.IsActive()) return;
-    if (object.tag == tag) found.emplace_back(object);
-    for (int i = 0; i < object.ChildCount(); ++i) FindAllObjects(object.Child(i), tag, found);
-}
-
 }  // namespace
 
 Ref<Object> Scenes::FindByName(std::string_view name, Search search) {
     return FindObject(search, [&](const Object& object) { return object.name == name; });
-}
-
-Ref<Object> Scenes::FindByTag(std::string_view tag) {
-    return FindObject(Search::ActiveOnly, [&](const Object& object) { return object.tag == tag; });
-}
-
-std::vector<Ref<Object>> Scenes::FindAllByTag(std::string_view tag) {
-    std::vector<Ref<Object>> found;
-    for (const auto& root : Lifecycle::Roots()) FindAllObjects(*root, tag, found);
-    return found;
 }
 
 Component* Scenes::FirstMatch(Object::Filter filter, Search search) {

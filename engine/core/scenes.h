@@ -57,8 +57,6 @@ public:
     // Searches go depth first through the roots in order, and never see a prototype.
     static std::vector<Ref<Object>> Roots();
     static Ref<Object> FindByName(std::string_view name, Search search = Search::ActiveOnly);
-    static Ref<Object> FindByTag(std::string_view tag);
-    static std::vector<Ref<Object>> FindAllByTag(std::string_view tag);
     template <class T>
     static Ref<T> Find(Search search = Search::ActiveOnly) {
         return static_cast<T*>(FirstMatch(&Object::Is<T>, search));

@@ -1,7 +1,6 @@
 #include "engine/platform/crypto.h"
 
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -88,17 +87,6 @@ Bytes Digest(DigestKind digest, std::span<const std::uint8_t> data) {
     Bytes result(EVP_MAX_MD_SIZE);
     unsigned size = 0;
     if (EVP_Digest(data.data(), data.size(), result.data(), &size, Md(digest), nullptr) != 1) size = 0;
-    result.resize(size);
-    return result;
-}
-
-Bytes Hmac(DigestKind digest, std::span<const std::uint8_t> key, std::span<const std::uint8_t> data) {
-    Bytes result(EVP_MAX_MD_SIZE);
-    unsigned size = 0;
-    if (key.size() > INT_MAX ||
-        !HMAC(Md(digest), key.data(), static_cast<int>(key.size()), data.data(), data.size(), result.data(), &size)) {
-        size = 0;
-    }
     result.resize(size);
     return result;
 }

@@ -35,7 +35,6 @@ std::optional<Bytes> Pbkdf2(DigestKind digest, std::span<const std::uint8_t> pas
 Bytes Digest(DigestKind digest, std::span<const std::uint8_t> data);
 inline Bytes Sha256(std::span<const std::uint8_t> data) { return Digest(DigestKind::Sha256, data); }
 inline Bytes Sha512(std::span<const std::uint8_t> data) { return Digest(DigestKind::Sha512, data); }
-Bytes Hmac(DigestKind digest, std::span<const std::uint8_t> key, std::span<const std::uint8_t> data);
 
 // Lower-case, two digits a byte.
 std::string ToHex(std::span<const std::uint8_t> bytes);

@@ -100,16 +100,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return {rect.x + (clip.x / w + 1) * 0.5f * rect.width, rect.y + (clip.y / w + 1) * 0.5f * rect.height, distance};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 pixel_and_distance) const {
-    const Ray ray = ScreenPointToRay({pixel_and_distance.x, pixel_and_distance.y});
-    // The distance is along the forward axis, not along the ray.
-    const Vec3 forward = object().Forward();
-    const float start = Dot(ray.origin - object().Position(), forward);
-    const float along = Dot(ray.direction, forward);
-    if (std::abs(along) < 1e-6f) return ray.origin;
-    return ray.PointAt((pixel_and_distance.z - start) / along);
-}
-
 bool Camera::Sees(const Bounds& world_bounds) const { return InsideClipSpace(ViewProjection(), world_bounds); }
 
 bool InsideClipSpace(const Mat4& m, const Bounds& box) {

@@ -57,8 +57,6 @@ public:
     Ray ScreenPointToRay(Vec2 pixel) const;
     // x and y in pixels, z the distance in front of the camera along its forward axis (negative behind it).
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    // The inverse: a pixel and a distance in front of the camera.
-    Vec3 ScreenToWorldPoint(Vec3 pixel_and_distance) const;
     // Whether the box is at least partly inside the view.
     bool Sees(const Bounds& world_bounds) const;
 };

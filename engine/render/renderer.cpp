@@ -543,8 +543,6 @@ int Renderer::ContextCount() { return contexts_attached; }
 
 const RenderStats& Renderer::LastFrame() { return state.stats; }
 
-const RenderQuality& Renderer::Quality() { return state.quality; }
-
 void Renderer::SetQuality(const RenderQuality& quality) { state.quality = quality; }
 
 void Renderer::BuildStaticBatches() { batching::Build(SceneRenderers()); }

@@ -39,7 +39,6 @@ public:
     // Counts the contexts attached so far: what was drawn into a target lives as long as the context it counted.
     static int ContextCount();
     static const RenderStats& LastFrame();
-    static const RenderQuality& Quality();
     static void SetQuality(const RenderQuality& quality);
 
     // Merges static renderers that share a material into batches now. It also happens by itself on the first frame

@@ -56,11 +56,6 @@ Ref<VirtualCamera> VirtualCamera::Live() {
     return best;
 }
 
-void VirtualCamera::Snap() {
-    placed_ = false;
-    Follow(0);
-}
-
 void VirtualCamera::Follow(float delta) {
     Object& self = object();
     if (follow) {

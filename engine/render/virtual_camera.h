@@ -26,9 +26,6 @@ public:
     // The enabled virtual camera of highest priority; the first in the scene among equals.
     static Ref<VirtualCamera> Live();
 
-    // Moves its object to where its targets say, at once.
-    void Snap();
-
 private:
     friend struct VirtualCameraDriver;
 

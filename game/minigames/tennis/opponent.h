@@ -25,7 +25,6 @@ public:
     Ref<Object> m_headTransform;
     // The portrait's head in the heart bar.
     Prefab m_headTemplate;
-    Prefab m_characterModel;
 
     OPPONENT_STATE state = OPPONENT_STATE::IDLE;
 
@@ -35,7 +34,6 @@ public:
     void LooseRound();
     void SetLooseAnimation();
     void HeadLookToTarget(Vec3 point);
-    Ref<engine::Animator> ReturnAnimator() const { return m_animator; }
     const std::string& ReturnName() const { return opponentName; }
     Ref<PlayerHealth> ReturnHealth() const { return m_Health; }
     // 0.05 × the step the last podium stood on.

@@ -25,10 +25,6 @@ public:
     void PlayerHeadLookToTarget(Vec3 point);
     Ref<PlayerHealth> ReturnHealth() const { return m_playerHealth; }
     PlayerController::PLAYER_STATE ReturnState() const { return stateCurrent; }
-    Vec3 CinematicCameraAngle() const { return cinematicCameraAngle; }
-    Vec3 CinematicCameraOffset() const { return cinematicCameraOffset; }
-    void SetCinematicCameraAngle(Vec3 angle) { cinematicCameraAngle = angle; }
-    void SetCinematicCameraOffset(Vec3 offset) { cinematicCameraOffset = offset; }
     // Turns to face the close-up point and moves the camera there.
     void FaceCinematicCamera();
 

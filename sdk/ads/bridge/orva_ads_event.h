@@ -53,10 +53,8 @@ public:
     OrvaAdsEvent(EventId _id, std::string _data) : id_(_id), data_(std::move(_data)) {}
 
     EventId id() const { return id_; }
-    void setId(EventId id) { id_ = id; }
     // The plugin's text as sent; possibly empty.
     const std::string& data() const { return data_; }
-    void setData(std::string data) { data_ = std::move(data); }
 
 private:
     EventId id_;

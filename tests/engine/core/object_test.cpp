@@ -39,9 +39,6 @@ TEST_F(ObjectTest, PosesComposeThroughParents) {
     ExpectNear(child.Forward(), kForward);
     child.LookAt({0, 0, -5});
     ExpectNear(child.Forward(), {0, 0, -1});
-    child.SetPosition({1, 0, 0});
-    child.RotateAround(kZero, kUp, 90);
-    ExpectNear(child.Position(), {0, 0, -1});
 }
 
 TEST_F(ObjectTest, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {

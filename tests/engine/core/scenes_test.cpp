@@ -37,19 +37,16 @@ const SceneRegistration kRedirectingScene{
     {kRedirecting, "Core Redirecting", [] { AddNoter("Redirecting", "redirecting", [] { Scenes::Load(kTarget); }); }}};
 const SceneRegistration kTargetScene{{kTarget, "Core Target", [] { AddNoter("Target", "target"); }}};
 
-// Roots A (B (C inactive)) and D, with tags and Noters to find.
+// Roots A (B (C inactive)) and D, with Noters to find.
 const SceneRegistration kSearchScene{{kSearch, "Core Search", [] {
                                           Object& a = NewObject("A");
                                           a.Add<Noter>().label = "a";
                                           Object& b = a.AddChild("B");
-                                          b.tag = "Tagged";
                                           b.Add<Noter>().label = "b";
                                           Object& c = b.AddChild("C");
-                                          c.tag = "Tagged";
                                           c.Add<Noter>().label = "c";
                                           c.SetActive(false);
                                           Object& d = NewObject("D");
-                                          d.tag = "Tagged";
                                           d.Add<Noter>().label = "d";
                                       }}};
 
@@ -173,9 +170,6 @@ TEST_F(ScenesTest, SearchesGoDepthFirstThroughTheRoots) {
     EXPECT_EQ(Scenes::Find<Noter>()->label, "a");
     EXPECT_FALSE(Scenes::FindByName("C"));
     EXPECT_EQ(Scenes::FindByName("C", Search::IncludeInactive)->Path(), "A/B/C");
-    EXPECT_EQ(Scenes::FindByTag("Tagged")->name, "B");
-    ASSERT_EQ(Scenes::FindAllByTag("Tagged").size(), 2u);
-    EXPECT_EQ(Scenes::FindAllByTag("Tagged")[1]->name, "D");
     ASSERT_EQ(Scenes::Roots().size(), 2u);
     EXPECT_EQ(Scenes::Roots()[1]->name, "D");
 }

@@ -86,10 +86,6 @@ TEST(CryptoTest, DigestsMatchOpenssl) {
               "8c11501cfa82ad8723255d6c7e4d02daa44a52e54362316403d20ba2c1ba465aeebc91d5927741bbbdcb580a549d1ced5740f28"
               "dae47a166842eebe2e29ea3f4");
     EXPECT_EQ(ToHex(Sha256(AsBytes("pebble"))), "c2b2e5ddebda4dc3cfa79a51077bf86a1db4b6113760643153f6eeaf768f5864");
-    EXPECT_EQ(ToHex(Hmac(DigestKind::Sha256, AsBytes("key"), AsBytes("pebble"))),
-              "04f0f13f9a0a511a09fd549945884490394256add85e57bf3dd75825fe535411");
-    EXPECT_EQ(ToHex(Hmac(DigestKind::Sha1, AsBytes("key"), AsBytes("pebble"))),
-              "588a1636c055dddf5759c8577e0d12e39e27114e");
 }
 
 TEST(CryptoTest, Base64RoundTripsAndRefusesBadText) {

@@ -42,8 +42,6 @@ TEST_F(CameraTest, RaysThroughAPixelMeetWhatProjectsThere) {
             EXPECT_NEAR(Length(ray.direction), 1, 1e-4f);
             const Vec3 nearest = ray.PointAt(Dot(point - ray.origin, ray.direction));
             EXPECT_LT(Distance(nearest, point), 1e-3f);
-            const Vec3 back = camera.ScreenToWorldPoint(screen);
-            EXPECT_LT(Distance(back, point), 2e-3f);
         }
         Destroy(Ref<Object>(camera.object()));
         RunFrames(1);
