@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/camera/player_camera_controller.h"
+#include "game/minigames/cars/car_controller.h"
 
 namespace game {
 
@@ -14,6 +15,18 @@ Ref<Object> RaceCarOfBody(const engine::Collider& collider) {
 
 void ShakeCameraIfAny() {
     if (PlayerCameraController::itself) PlayerCameraController::itself->ShakeCamera();
+}
+
+void SpinRaceCar(Object& car, float keep) {
+    if (const Ref<engine::Rigidbody> body = car.Get<engine::Rigidbody>()) body->SetVelocity(body->Velocity() * keep);
+    if (const Ref<CarController> controller = car.Get<CarController>()) controller->SpinCar();
+}
+
+void Blast(Object& pickup, const Prefab& explosion, Clip SoundEffects::*sound) {
+    SoundEffects::PlayInScene(sound);
+    ShakeCameraIfAny();
+    if (explosion) engine::Instantiate(explosion, pickup.Position(), explosion->Rotation());
+    engine::Destroy(&pickup);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/sound/sound_effects.h"
-#include "game/minigames/cars/car_controller.h"
 #include "game/minigames/pickups/pickup_contacts.h"
 
 namespace game {
@@ -18,18 +17,14 @@ void RaceMine::OnCollisionEnter(const engine::Collision& collision) {
     if (exploded || !collision.collider) return;
     const Ref<Object> car = RaceCarOfBody(*collision.collider);
     if (!car) return;
-    if (const Ref<engine::Rigidbody> body = car->Get<engine::Rigidbody>()) body->SetVelocity(body->Velocity() * 0.5f);
-    if (const Ref<CarController> controller = car->Get<CarController>()) controller->SpinCar();
+    SpinRaceCar(*car, 0.5f);
     Explode();
 }
 
 void RaceMine::Explode() {
     if (exploded) return;
     exploded = true;
-    SoundEffects::PlayInScene(&SoundEffects::boost_bomb_explotion);
-    ShakeCameraIfAny();
-    if (explotion) engine::Instantiate(explotion, object().Position(), explotion->Rotation());
-    engine::Destroy(&object());
+    Blast(object(), explotion, &SoundEffects::boost_bomb_explotion);
 }
 
 }  // namespace game

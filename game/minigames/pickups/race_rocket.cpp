@@ -57,10 +57,7 @@ void RaceRocketMissile::OnCollisionEnter(const engine::Collision& collision) {
     if (exploded) return;
     if (collision.rigidbody && collision.rigidbody == owner_rigid_body) return;
     if (collision.collider) {
-        if (const Ref<Object> car = RaceCarOfBody(*collision.collider)) {
-            if (const Ref<engine::Rigidbody> body = car->Get<engine::Rigidbody>()) body->SetVelocity({});
-            if (const Ref<CarController> controller = car->Get<CarController>()) controller->SpinCar();
-        }
+        if (const Ref<Object> car = RaceCarOfBody(*collision.collider)) SpinRaceCar(*car, 0);
     }
     Explode();
 }
@@ -68,10 +65,7 @@ void RaceRocketMissile::OnCollisionEnter(const engine::Collision& collision) {
 void RaceRocketMissile::Explode() {
     if (exploded) return;
     exploded = true;
-    SoundEffects::PlayInScene(&SoundEffects::boost_rocket_explotion);
-    ShakeCameraIfAny();
-    if (explotion) engine::Instantiate(explotion, object().Position(), explotion->Rotation());
-    engine::Destroy(&object());
+    Blast(object(), explotion, &SoundEffects::boost_rocket_explotion);
 }
 
 void RaceRocket::OnTriggerEnter(engine::Collider& other) {
