@@ -2,6 +2,8 @@
 // finish, and go on to the podium or home to town. Then every track, raced to the end, where every bot finishes too
 // and no car leaves the world.
 
+#include <algorithm>
+
 #include "engine/core/scenes.h"
 #include "engine/paths/bezier_path.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
@@ -76,26 +78,11 @@ TEST_F(CheckpointRaceJourney, OnEveryTrackEveryBotFinishesAndNoCarLeavesTheWorld
     // The last step, and one past it from a damaged save, which races the last track.
     for (int step = 0; step <= kTracks; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        Launch({}, kCheckpointRace);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace; }, 30));
-        SavedData::SetInt("CurrentPlaceRace", step);
-        Quit();
-        Launch({}, kCheckpointRace);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace && PlayerCar(); }, 30));
-
-        const std::vector<Ref<Object>> cars = {PlayerCar(), Scenes::FindByName("BotRex"), Scenes::FindByName("BotMimi"),
-                                               Scenes::FindByName("BotBolt")};
-        bool all_done = false;
-        for (int chunk = 0; chunk < 50 && !all_done; ++chunk) {
-            SteerFor(5);
-            for (const Ref<Object>& car : cars) {
-                ASSERT_TRUE(car) << "a car went";
-                ASSERT_TRUE(InWorld(*car))
-                    << car->name << " left the world at " << car->Position().x << ", " << car->Position().z;
-            }
-            all_done = LapOf("PlayerCar") > kLaps;
-            for (const char* bot : kBots) all_done = all_done && LapOf(bot) > kLaps;
-        }
+        ASSERT_NO_FATAL_FAILURE(LaunchAtStep(kCheckpointRace, step));
+        const bool all_done = DriveWithEveryCarInWorld(50, [] {
+            return LapOf("PlayerCar") > kLaps &&
+                   std::all_of(std::begin(kBots), std::end(kBots), [](const char* bot) { return LapOf(bot) > kLaps; });
+        });
         EXPECT_TRUE(all_done) << "not every car finished: player lap " << LapOf("PlayerCar") << ", bots "
                               << LapOf("BotRex") << " " << LapOf("BotMimi") << " " << LapOf("BotBolt");
         Quit();

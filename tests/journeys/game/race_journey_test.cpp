@@ -93,30 +93,16 @@ TEST_F(RaceJourney, TheWholeLadderFiveTracksEachOfferingItsCarToTheTopStep) {
 TEST_F(RaceJourney, OnEveryTrackEveryBotFinishesAndNoCarLeavesTheWorld) {
     for (int track = 0; track < kTracks; ++track) {
         SCOPED_TRACE("track " + std::to_string(track));
-        Launch({}, kRace);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace; }, 30));
-        SavedData::SetInt("CurrentPlaceRace", track);
-        Quit();
-        Launch({}, kRace);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
-
-        const std::vector<Ref<Object>> cars = {PlayerCar(), Scenes::FindByName("BotRex"), Scenes::FindByName("BotMimi"),
-                                               Scenes::FindByName("BotBolt")};
-        bool all_done = false;
-        for (int chunk = 0; chunk < 40 && !all_done; ++chunk) {
-            SteerFor(5);
-            for (const Ref<Object>& car : cars) {
-                ASSERT_TRUE(car) << "a car went";
-                ASSERT_TRUE(InWorld(*car))
-                    << car->name << " left the world at " << car->Position().x << ", " << car->Position().z;
-            }
-            all_done = IsOnScreen("NextButton");
+        ASSERT_NO_FATAL_FAILURE(LaunchAtStep(kRace, track));
+        const bool all_done = DriveWithEveryCarInWorld(40, [&] {
+            if (!IsOnScreen("NextButton")) return false;
             for (const char* bot : {"BotRex", "BotMimi", "BotBolt"}) {
                 const Ref<Object> guide = Scenes::FindByName(std::string(bot) + "Guide");
                 const auto race_guide = guide ? guide->Get<game::CarRaceGuide>() : Ref<game::CarRaceGuide>();
-                all_done = all_done && race_guide && race_guide->GetLapsCompleted() > 2;
+                if (!race_guide || race_guide->GetLapsCompleted() <= 2) return false;
             }
-        }
+            return true;
+        });
         EXPECT_TRUE(all_done) << "not every car finished";
         Quit();
     }

@@ -6,6 +6,7 @@
 #include "engine/paths/bezier_path.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace tests {
 
@@ -60,6 +61,32 @@ bool RaceDrivingJourney::InWorld(const Object& car) {
     constexpr float kWorldReach = 150;  // the races' ground
     const Vec3 at = car.Position();
     return std::abs(at.x) < kWorldReach && std::abs(at.z) < kWorldReach && at.y > -2 && at.y < 20;
+}
+
+void RaceDrivingJourney::LaunchAtStep(int scene, int step) {
+    Launch({}, scene);
+    ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == scene; }, 30));
+    Kestrune::SavedData::SetInt("CurrentPlaceRace", step);
+    Quit();
+    Launch({}, scene);
+    ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveIndex() == scene && PlayerCar(); }, 30));
+}
+
+bool RaceDrivingJourney::DriveWithEveryCarInWorld(int chunks, const std::function<bool()>& done) {
+    const std::vector<Ref<Object>> cars = {PlayerCar(), Scenes::FindByName("BotRex"), Scenes::FindByName("BotMimi"),
+                                           Scenes::FindByName("BotBolt")};
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        SteerFor(5);
+        for (const Ref<Object>& car : cars) {
+            EXPECT_TRUE(car) << "a car went";
+            if (!car) return false;
+            EXPECT_TRUE(InWorld(*car)) << car->name << " left the world at " << car->Position().x << ", "
+                                       << car->Position().z;
+            if (!InWorld(*car)) return false;
+        }
+        if (done()) return true;
+    }
+    return false;
 }
 
 }  // namespace tests

@@ -22,6 +22,11 @@ protected:
     static int Coins();
     // On the race's ground and neither sunk nor flung into the sky.
     static bool InWorld(const Object& car);
+    // Opens the race scene as a save that has come to this step of the race ladder would.
+    void LaunchAtStep(int scene, int step);
+    // Steers five seconds at a time until `done` holds, at most `chunks` times, failing at once when the player's car
+    // or a bot is gone or has left the world. Whether `done` held.
+    bool DriveWithEveryCarInWorld(int chunks, const std::function<bool()>& done);
 };
 
 }  // namespace tests
