@@ -32,6 +32,46 @@ constexpr Vec3 kShop{16, 0, 6};
 constexpr Vec3 kFishingBank{-2.6f, 0, -28};
 constexpr Vec3 kWater{0, 0.07f, -27};
 
+// A mission that asks for a building: talk to whoever the card names, gather wood (and stones), put the building up
+// from its card on the build table ("<building>Button"), take the reward.
+struct BuildingMission {
+    std::string_view name;
+    struct {
+        std::string_view card, who, first_line;
+    } giver;
+    struct {
+        std::string_view building;
+        Vec3 spot;
+        std::string_view place_card, wait_card;
+    } site;
+    bool stones = true;
+    bool hammer_spotlit = false;
+};
+constexpr BuildingMission kHouseForGuests{
+    "A House for Guests",
+    {"Talk to the Mayor", "Mayor", "Friends want to visit!"},
+    {"GuestHouse", kGuestHouse, "Put the guest house down", "Wait for the guest house"},
+    true,
+    true};
+constexpr BuildingMission kHutForGill{"A Hut for Gill",
+                                      {"Talk to Captain Gill", "CaptainGill", "My rods need a home."},
+                                      {"FishingHut", kFishingHut, "Put the hut by the river", "Wait for the hut"},
+                                      false};
+constexpr BuildingMission kGarageForZoom{"A Garage for Zoom",
+                                         {"Talk to Zoom", "Zoom", "Vroom! I need a garage."},
+                                         {"Garage", kGarage, "Put the garage down", "Wait for the garage"}};
+constexpr BuildingMission kFuelForTheCars{
+    "Fuel for the Cars",
+    {"Talk to Zoom", "Zoom", "My car is thirsty!"},
+    {"FuelStation", kFuelStation, "Put the fuel station down", "Wait for the fuel station"}};
+constexpr BuildingMission kSplishSplash{
+    "Splish Splash",
+    {"Talk to the Mayor", "Mayor", "Everyone is muddy!"},
+    {"BathHouse", kBathHouse, "Put the bath house down", "Wait for the bath house"}};
+constexpr BuildingMission kShopForBun{"A Shop for Bun",
+                                      {"Talk to Auntie Bun", "AuntieBun", "I want to sell my cakes!"},
+                                      {"Mall", kShop, "Put the shop down", "Wait for the shop"}};
+
 // A step's own failures end the journey there.
 #define DO(step) ASSERT_NO_FATAL_FAILURE(step)
 
@@ -238,11 +278,11 @@ protected:
         return found ? found->object().FindDescendant("Entrance") : Ref<Object>();
     }
 
+    void Build(const BuildingMission& mission);
     void HelloPebblebrook();
     void APineconeForBram(bool relaunch_halfway);
     void ChopChop();
     void RockHunt();
-    void AHouseForGuests();
     void HomeSweetHome();
     void AFlowerForPip();
     void ButterflyGarden();
@@ -250,13 +290,8 @@ protected:
     void FishForDinner();
     void YummyDinner();
     void TennisWithAce();
-    void AHutForGill();
-    void AGarageForZoom();
     void RaceDay();
-    void FuelForTheCars();
     void PeeksGiftBoxes();
-    void SplishSplash();
-    void AShopForBun();
     void DressUpDay();
     void RunRunRun();
 };

@@ -83,14 +83,17 @@ void PlayThroughJourney::RockHunt() {
     DO(TakeTheReward());
 }
 
-void PlayThroughJourney::AHouseForGuests() {
-    DO(ExpectObjective("Talk to the Mayor"));
-    EXPECT_EQ(MissionName(), "A House for Guests");
-    DO(TalkToWhoTheArrowShows("Mayor", "Friends want to visit!"));
+void PlayThroughJourney::Build(const BuildingMission& mission) {
+    DO(ExpectObjective(mission.giver.card));
+    EXPECT_EQ(MissionName(), mission.name);
+    DO(TalkToWhoTheArrowShows(mission.giver.who, mission.giver.first_line));
     DO(Gather("Get wood", "Tree"));
-    DO(Gather("Get stones", "Rock"));
-    DO(PutUp("GuestHouseButton", "GuestHouse", kGuestHouse, "Put the guest house down", "Wait for the guest house",
-             true));
+    if (mission.stones) {
+        DO(Gather("Get stones", "Rock"));
+    }
+    const auto& site = mission.site;
+    DO(PutUp(std::string(site.building) + "Button", site.building, site.spot, site.place_card, site.wait_card,
+             mission.hammer_spotlit));
     DO(TakeTheReward());
 }
 
@@ -230,25 +233,6 @@ void PlayThroughJourney::TennisWithAce() {
     DO(TakeTheReward());
 }
 
-void PlayThroughJourney::AHutForGill() {
-    DO(ExpectObjective("Talk to Captain Gill"));
-    EXPECT_EQ(MissionName(), "A Hut for Gill");
-    DO(TalkToWhoTheArrowShows("CaptainGill", "My rods need a home."));
-    DO(Gather("Get wood", "Tree"));
-    DO(PutUp("FishingHutButton", "FishingHut", kFishingHut, "Put the hut by the river", "Wait for the hut", false));
-    DO(TakeTheReward());
-}
-
-void PlayThroughJourney::AGarageForZoom() {
-    DO(ExpectObjective("Talk to Zoom"));
-    EXPECT_EQ(MissionName(), "A Garage for Zoom");
-    DO(TalkToWhoTheArrowShows("Zoom", "Vroom! I need a garage."));
-    DO(Gather("Get wood", "Tree"));
-    DO(Gather("Get stones", "Rock"));
-    DO(PutUp("GarageButton", "Garage", kGarage, "Put the garage down", "Wait for the garage", false));
-    DO(TakeTheReward());
-}
-
 void PlayThroughJourney::RaceDay() {
     DO(ExpectObjective("Talk to Zoom"));
     EXPECT_EQ(MissionName(), "Race Day");
@@ -275,17 +259,6 @@ void PlayThroughJourney::RaceDay() {
     DO(TakeTheReward());
 }
 
-void PlayThroughJourney::FuelForTheCars() {
-    DO(ExpectObjective("Talk to Zoom"));
-    EXPECT_EQ(MissionName(), "Fuel for the Cars");
-    DO(TalkToWhoTheArrowShows("Zoom", "My car is thirsty!"));
-    DO(Gather("Get wood", "Tree"));
-    DO(Gather("Get stones", "Rock"));
-    DO(PutUp("FuelStationButton", "FuelStation", kFuelStation, "Put the fuel station down", "Wait for the fuel station",
-             false));
-    DO(TakeTheReward());
-}
-
 void PlayThroughJourney::PeeksGiftBoxes() {
     DO(ExpectObjective("Talk to Peek"));
     EXPECT_EQ(MissionName(), "Peek's Gift Boxes");
@@ -301,26 +274,6 @@ void PlayThroughJourney::PeeksGiftBoxes() {
     DO(GoOnFromThePodium());
     DO(ExpectObjective("Tell Peek"));
     DO(TalkToWhoTheArrowShows("Peek", "You found it!"));
-    DO(TakeTheReward());
-}
-
-void PlayThroughJourney::SplishSplash() {
-    DO(ExpectObjective("Talk to the Mayor"));
-    EXPECT_EQ(MissionName(), "Splish Splash");
-    DO(TalkToWhoTheArrowShows("Mayor", "Everyone is muddy!"));
-    DO(Gather("Get wood", "Tree"));
-    DO(Gather("Get stones", "Rock"));
-    DO(PutUp("BathHouseButton", "BathHouse", kBathHouse, "Put the bath house down", "Wait for the bath house", false));
-    DO(TakeTheReward());
-}
-
-void PlayThroughJourney::AShopForBun() {
-    DO(ExpectObjective("Talk to Auntie Bun"));
-    EXPECT_EQ(MissionName(), "A Shop for Bun");
-    DO(TalkToWhoTheArrowShows("AuntieBun", "I want to sell my cakes!"));
-    DO(Gather("Get wood", "Tree"));
-    DO(Gather("Get stones", "Rock"));
-    DO(PutUp("MallButton", "Mall", kShop, "Put the shop down", "Wait for the shop", false));
     DO(TakeTheReward());
 }
 
@@ -383,7 +336,7 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(RelaunchToTown());
     EXPECT_EQ(Saved(), At(4, 0));
     EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::PICKAXE));
-    DO(AHouseForGuests());
+    DO(Build(kHouseForGuests));
     DO(HomeSweetHome());
     DO(AFlowerForPip());
     DO(ButterflyGarden());
@@ -391,16 +344,16 @@ TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
     DO(FishForDinner());
     DO(YummyDinner());
     DO(TennisWithAce());
-    DO(AHutForGill());
-    DO(AGarageForZoom());
+    DO(Build(kHutForGill));
+    DO(Build(kGarageForZoom));
     DO(RaceDay());
     DO(RelaunchToTown());
     EXPECT_EQ(Saved(), At(15, 0));
     EXPECT_EQ(Scenes::FindAll<game::Building>().size(), 3u) << "the buildings did not stay";
-    DO(FuelForTheCars());
+    DO(Build(kFuelForTheCars));
     DO(PeeksGiftBoxes());
-    DO(SplishSplash());
-    DO(AShopForBun());
+    DO(Build(kSplishSplash));
+    DO(Build(kShopForBun));
     DO(DressUpDay());
     DO(RunRunRun());
     // Round again: Bram would like another pinecone.
