@@ -37,7 +37,6 @@ public:
     static constexpr float kFarthest = 10000;  // metres; the reach of a cast given no distance
 
     static Vec3 Gravity();  // metres per second², (0, -9.81, 0) at start
-    static void SetGravity(Vec3 gravity);
 
     // Colliders on the two layers pass through each other and never trigger each other.
     static void IgnoreLayerCollision(Layer a, Layer b, bool ignore = true);
@@ -53,11 +52,6 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float max_distance = kFarthest,
                                               QueryFilter filter = {});  // nearest first
     static RaycastHit Linecast(Vec3 from, Vec3 to, QueryFilter filter = {});
-    static RaycastHit SphereCast(const Ray& ray, float radius, float max_distance = kFarthest, QueryFilter filter = {});
-    // In the order in which the colliders entered the world.
-    static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
-    static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 half_extents, Quat rotation = {},
-                                                 QueryFilter filter = {});
 };
 
 }  // namespace engine

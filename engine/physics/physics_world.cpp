@@ -141,14 +141,6 @@ EventList<Rigidbody&> Physics::left_world;
 
 Vec3 Physics::Gravity() { return Config().gravity; }
 
-void Physics::SetGravity(Vec3 gravity) {
-    Config().gravity = gravity;
-    if (auto* world = PhysicsWorld::World()) world->setGravity(ToBullet(gravity));
-    for (auto& record : T().bodies) {
-        if (record && record->in_world) record->body->activate();
-    }
-}
-
 void Physics::IgnoreLayerCollision(Layer a, Layer b, bool ignore) {
     auto& rows = Config().ignored;
     const auto set = [&](int row, int column) {

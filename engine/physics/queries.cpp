@@ -58,19 +58,6 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct SweepHits final : btCollisionWorld::ConvexResultCallback {
-    QueryFilter filter;
-    std::vector<Found> found;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHold(filter, proxy); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
-        Keep(filter, found, result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitNormalLocal,
-             normal_in_world, result.m_hitFraction, result.m_hitPointLocal);
-        return m_closestHitFraction;
-    }
-};
-
 struct Touches final : btCollisionWorld::ContactResultCallback {
     QueryFilter filter;
     const btCollisionObject* probe = nullptr;
@@ -140,14 +127,6 @@ std::vector<RaycastHit> CastRay(const Ray& ray, float max_distance, const QueryF
     return sorted;
 }
 
-std::vector<Ref<Collider>> InOrder(std::vector<int> slots) {
-    std::sort(slots.begin(), slots.end(),
-              [](int a, int b) { return PhysicsWorld::ColliderAt(a)->order < PhysicsWorld::ColliderAt(b)->order; });
-    std::vector<Ref<Collider>> colliders;
-    for (int slot : slots) colliders.push_back(PhysicsWorld::ColliderAt(slot)->collider);
-    return colliders;
-}
-
 }  // namespace
 
 RaycastHit Physics::Raycast(const Ray& ray, float max_distance, QueryFilter filter) {
@@ -163,38 +142,6 @@ RaycastHit Physics::Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
     const float length = Distance(from, to);
     if (length < 1e-6f) return {};
     return Raycast({from, (to - from) / length}, length, filter);
-}
-
-RaycastHit Physics::SphereCast(const Ray& ray, float radius, float max_distance, QueryFilter filter) {
-    PhysicsWorld::Flush();
-    const Vec3 direction = Normalized(ray.direction);
-    if (!PhysicsWorld::World() || direction == kZero || !(max_distance > 0) || !(radius > 0)) return {};
-    max_distance = std::min(max_distance, kFarthest);
-    btSphereShape sphere(radius);
-    SweepHits hits;
-    hits.filter = filter;
-    const btTransform from = ToBullet(ray.origin, Quat());
-    const btTransform to = ToBullet(ray.PointAt(max_distance), Quat());
-    PhysicsWorld::World()->convexSweepTest(&sphere, from, to, hits);
-    if (hits.found.empty()) return {};
-    const std::vector<int> inside = Overlapping(sphere, from, filter);
-    std::vector<RaycastHit> sorted = Sorted(std::move(hits.found), inside, max_distance);
-    return sorted.empty() ? RaycastHit{} : sorted[0];
-}
-
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
-    PhysicsWorld::Flush();
-    if (!PhysicsWorld::World() || !(radius > 0)) return {};
-    btSphereShape sphere(radius);
-    return InOrder(Overlapping(sphere, ToBullet(center, Quat()), filter));
-}
-
-std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 half_extents, Quat rotation, QueryFilter filter) {
-    PhysicsWorld::Flush();
-    if (!PhysicsWorld::World()) return {};
-    btBoxShape box(ToBullet(glm::max(glm::abs(half_extents), Vec3(1e-4f))));
-    box.setMargin(std::min(0.04f, std::min({half_extents.x, half_extents.y, half_extents.z}) * 0.5f));
-    return InOrder(Overlapping(box, ToBullet(center, glm::normalize(rotation)), filter));
 }
 
 }  // namespace engine

@@ -77,10 +77,6 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
     return Position() + Rotation() * record.center_of_mass;
 }
 
-Vec3 Rigidbody::PointVelocity(Vec3 world_point) const {
-    return FromBullet(Simulated(*this).getVelocityInLocalPoint(ToBullet(world_point - WorldCenterOfMass())));
-}
-
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     btRigidBody& body = Simulated(*this);
     if (body.isKinematicObject() || force == kZero) return;
@@ -108,19 +104,6 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
         body.applyTorqueImpulse(applied);
     }
     body.activate();
-}
-
-void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 world_point, ForceMode mode) {
-    AddForce(force, mode);
-    const Vec3 arm = world_point - WorldCenterOfMass();
-    const Vec3 torque = Cross(arm, force);
-    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
-        const btRigidBody& body = Simulated(*this);
-        const float mass = body.getInvMass() > 0 ? 1 / body.getInvMass() : 0;
-        AddTorque(torque * mass, mode == ForceMode::Acceleration ? ForceMode::Force : ForceMode::Impulse);
-    } else {
-        AddTorque(torque, mode);
-    }
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -72,13 +72,11 @@ public:
     void SetVelocity(Vec3 velocity);
     Vec3 AngularVelocity() const;  // radians per second about world axes, positive turns by AngleAxis's sense
     void SetAngularVelocity(Vec3 velocity);
-    Vec3 PointVelocity(Vec3 world_point) const;
     Vec3 WorldCenterOfMass() const;
 
     // Ignored on kinematic bodies. Forces last one step; impulses and velocity changes act at once.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);  // newton metres about world axes
-    void AddForceAtPosition(Vec3 force, Vec3 world_point, ForceMode mode = ForceMode::Force);
 
     // A body sleeps when it has rested for a while, and wakes when touched, pushed or moved.
     bool IsSleeping() const;

@@ -13,12 +13,6 @@ std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     return names;
 }
 
-std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
-    std::vector<std::string> names;
-    for (const Ref<Collider>& collider : colliders) names.push_back(collider->object().name);
-    return names;
-}
-
 TEST_F(QueriesTest, ARayGivesTheNearestHitWithPointNormalAndDistance) {
     Box("Near", {0, 0, 5});
     Box("Far", {0, 0, 10});
@@ -54,7 +48,6 @@ TEST_F(QueriesTest, CastsSkipTheColliderTheyStartInside) {
         EXPECT_EQ(Physics::Raycast({{0, 0, 0}, kForward}).collider->object().name, "Wall") << shape;
         EXPECT_EQ(Names(Physics::RaycastAll({{0, 0, 0}, kForward})), wall) << shape;
         EXPECT_EQ(Physics::Linecast({0, 0, 0}, {0, 0, 10}).collider->object().name, "Wall") << shape;
-        EXPECT_EQ(Physics::SphereCast({{0, 0, 0}, kForward}, 0.25f).collider->object().name, "Wall") << shape;
         DestroyNow(&player);
     }
 }
@@ -82,7 +75,6 @@ TEST_F(QueriesTest, MasksAndTriggersChooseWhatIsSeen) {
          }) {
         EXPECT_EQ(Names(Physics::RaycastAll(ray, Physics::kFarthest, c.filter)), c.seen);
         EXPECT_EQ(Physics::Raycast(ray, Physics::kFarthest, c.filter).collider->object().name, c.seen[0]);
-        EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 5}, {1, 1, 4}, {}, c.filter)), c.seen);
     }
 }
 
@@ -99,7 +91,6 @@ TEST_F(QueriesTest, HitsOnABodyNameTheChildColliderAndTheBody) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
     hit = Physics::Raycast({{0, 0, 10}, -kForward});
     EXPECT_EQ(hit.collider->object().name, "Back");
-    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 6.2f}, 0.5f)), (std::vector<std::string>{"Back"}));
 }
 
 TEST_F(QueriesTest, CastsFollowStaticCollidersMovedByTheirTransform) {
@@ -114,22 +105,6 @@ TEST_F(QueriesTest, CastsFollowStaticCollidersMovedByTheirTransform) {
     EXPECT_NEAR(Physics::Raycast({{10, 0, 0}, kForward}).distance, 3, 1e-3f);
     door.Get<BoxCollider>()->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({{10, 0, 0}, kForward}));
-}
-
-TEST_F(QueriesTest, SphereCastsAndOverlapsMeetShapesBySize) {
-    Box("Post", {1, 0, 5}, {0.2f, 4, 0.2f});
-    const Ray ray{{0, 0, 0}, kForward};
-    EXPECT_FALSE(Physics::Raycast(ray));
-    const RaycastHit hit = Physics::SphereCast(ray, 1);
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->object().name, "Post");
-    EXPECT_NEAR(hit.point.x, 0.9f, 0.05f);
-    EXPECT_FALSE(Physics::SphereCast(ray, 0.5f));
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.95f).size(), 1u);
-    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 0.85f).empty());
-    // A box turned by 45 degrees reaches further along its diagonal.
-    EXPECT_TRUE(Physics::OverlapBox({0, 0, 5}, {0.7f, 1, 0.7f}).empty());
-    EXPECT_EQ(Physics::OverlapBox({0, 0, 5}, {0.7f, 1, 0.7f}, AngleAxis(45, kUp)).size(), 1u);
 }
 
 TEST_F(QueriesTest, TriangleMeshesAndConvexHullsAreHit) {
@@ -157,11 +132,9 @@ TEST_F(QueriesTest, TriangleMeshesAndConvexHullsAreHit) {
 TEST_F(QueriesTest, NothingToHitGivesNoHits) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
     EXPECT_TRUE(Physics::RaycastAll({{0, 0, 0}, kForward}).empty());
-    EXPECT_TRUE(Physics::OverlapSphere({}, 3).empty());
     Box("Crate", {0, 0, 3});
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kZero}));
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}));
-    EXPECT_FALSE(Physics::SphereCast({{0, 0, 0}, kForward}, 0));
 }
 
 }  // namespace

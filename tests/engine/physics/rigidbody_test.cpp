@@ -19,16 +19,15 @@ TEST_F(RigidbodyTest, FallsOntoTheGroundAndComesToRest) {
     EXPECT_LT(Angle(crate.Rotation(), Quat()), 1.f);
 }
 
-TEST_F(RigidbodyTest, GravityCanBeTurnedOffForOneBodyOrChangedForAll) {
+TEST_F(RigidbodyTest, GravityCanBeTurnedOffForOneBody) {
     Object& floating = Box("Floating", {0, 10, 0});
     Body(floating).use_gravity = false;
     Object& falling = Box("Falling", {5, 10, 0});
     Body(falling);
-    Physics::SetGravity({0, -2, 0});
     RunSeconds(1);
     EXPECT_FLOAT_EQ(floating.Position().y, 10);
-    // Under 2 m/s² a body falls about a metre in a second.
-    EXPECT_NEAR(falling.Position().y, 9, 0.1f);
+    // Under 9.81 m/s² a body falls about 4.9 metres in a second.
+    EXPECT_NEAR(falling.Position().y, 10 - 4.9f, 0.2f);
 }
 
 TEST_F(RigidbodyTest, ForceModesChangeVelocityByMassOrNot) {
@@ -49,23 +48,6 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityByMassOrNot) {
         EXPECT_NEAR(body.Velocity().x, c.expected_speed, 1e-4f) << static_cast<int>(c.mode);
         DestroyNow(&ball);
     }
-}
-
-TEST_F(RigidbodyTest, AForceOffTheCentreAlsoTurns) {
-    Object& crate = Box("Crate", {0, 5, 0});
-    Rigidbody& body = Body(crate);
-    body.use_gravity = false;
-    RunFrames();
-    body.AddForceAtPosition({2, 0, 0}, {0, 5, 0}, ForceMode::Impulse);
-    EXPECT_NEAR(Length(body.AngularVelocity()), 0, 1e-6f);
-    // Pushed along +x above its centre, it tips about -z: the top goes ahead of the bottom.
-    body.AddForceAtPosition({2, 0, 0}, {0, 5.5f, 0}, ForceMode::Impulse);
-    EXPECT_NEAR(body.Velocity().x, 4, 1e-4f);
-    EXPECT_LT(body.AngularVelocity().z, -1);
-    EXPECT_NEAR(body.AngularVelocity().x, 0, 1e-5f);
-    EXPECT_NEAR(body.AngularVelocity().y, 0, 1e-5f);
-    EXPECT_NEAR(Length(body.PointVelocity({0, 5.5f, 0})), Length(body.Velocity()) + 0.5f * -body.AngularVelocity().z,
-                1e-3f);
 }
 
 TEST_F(RigidbodyTest, FrozenAxesIgnoreImpulsesAndTorques) {
