@@ -145,7 +145,6 @@ void CollectContacts() {
             found->points.push_back({
                 .point = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
                 .normal = a_first ? normal : -normal,
-                .separation = point.getDistance(),
                 .this_collider = found->first,
                 .other_collider = found->second,
             });

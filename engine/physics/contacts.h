@@ -13,8 +13,7 @@ class Rigidbody;
 // One point where two solid colliders touch, as seen by one of them.
 struct ContactPoint {
     Vec3 point;
-    Vec3 normal;           // from the other collider towards this one
-    float separation = 0;  // negative while they overlap
+    Vec3 normal;  // from the other collider towards this one
     Ref<Collider> this_collider;
     Ref<Collider> other_collider;
 };

@@ -12,7 +12,6 @@ struct RenderStats {
     int draws = 0;
     int triangles = 0;  // in the cameras' passes, as the budget counts them
     int shadow_draws = 0;
-    int shadow_triangles = 0;
     int cameras = 0;
     int culled = 0;   // renderers left out by the view frustum
     int batched = 0;  // static renderers drawn through a batch

@@ -188,7 +188,6 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
         glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
         ++stats.shadow_draws;
-        stats.shadow_triangles += item.count / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);

@@ -16,7 +16,6 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Canvas>> canvases;  // enabled ones, in order of enabling
-std::uint64_t next_order = 0;
 
 struct Checked {
     std::uint64_t ui = ~0ull;
@@ -29,7 +28,6 @@ Checked last_checked;
 
 const StaticReset kReset{[] {
     canvases.clear();
-    next_order = 0;
     last_checked = {};
 }};
 
@@ -111,7 +109,6 @@ void Canvas::UpdateAll() {
 
 void Canvas::OnEnable() {
     if (!state_) state_ = std::make_shared<CanvasState>();
-    enabled_order_ = next_order++;
     canvases.push_back(this);
     MarkUiChanged();
 }

@@ -58,7 +58,6 @@ private:
     CanvasMode mode_ = CanvasMode::Screen;
     ScreenCanvas screen_;
     WorldCanvas world_;
-    std::uint64_t enabled_order_ = 0;
     std::shared_ptr<struct CanvasState> state_;
 };
 

@@ -249,7 +249,6 @@ void Building::SetRenderersActive(bool state, bool setAsTransparent) {
     if (!renderersFound_) {
         renderersFound_ = true;
         m_renderers = m_buildingPlaceholder->GetAllInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive);
-        modelAnimator_ = m_buildingPlaceholder->GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
         m_particles = m_buildingPlaceholder->GetAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);
     }
     static const engine::Layer kSeeThrough("TransparentFX");

@@ -85,7 +85,6 @@ private:
     engine::Routine BuildTransition();
     // The copy of m_constructionSite while one stands.
     Ref<Object> constructionSite_;
-    Ref<engine::Animator> modelAnimator_;
     bool renderersFound_ = false;
     int buildingId_ = 0;
     int buildTimeLeft_ = 0;
