@@ -37,14 +37,6 @@ std::string EnumName(E value) {
     return std::to_string(static_cast<long long>(value));
 }
 
-template <class E>
-std::optional<E> EnumFromName(std::string_view name) {
-    for (const auto& entry : EnumEntries<E>()) {
-        if (entry.name == name) return entry.value;
-    }
-    return std::nullopt;
-}
-
 // For stored numbers: nothing when no enumerator has that value.
 template <class E>
 std::optional<E> EnumFromInt(long long number) {

@@ -40,10 +40,6 @@ Vec3 BezierPath::PointAtDistance(float distance, PathEnd end) const {
     return object().ToWorld(Path().PointAt(distance, end));
 }
 
-Vec3 BezierPath::DirectionAtDistance(float distance, PathEnd end) const {
-    return object().DirectionToWorld(Path().DirectionAt(distance, end));
-}
-
 Vec3 BezierPath::NormalAtDistance(float distance, PathEnd end) const {
     return object().DirectionToWorld(Path().NormalAt(distance, end));
 }

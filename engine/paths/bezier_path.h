@@ -30,7 +30,6 @@ public:
     float Length() const { return Path().Length(); }
 
     Vec3 PointAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
-    Vec3 DirectionAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     Vec3 NormalAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     Quat RotationAtDistance(float distance, PathEnd end = PathEnd::Loop) const;
     Vec3 PointAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;

@@ -151,8 +151,6 @@ Quat VertexPath::RotationAt(float distance, PathEnd end) const {
 
 Vec3 VertexPath::PointAtFraction(float fraction, PathEnd end) const { return PointAt(fraction * Length(), end); }
 
-Quat VertexPath::RotationAtFraction(float fraction, PathEnd end) const { return RotationAt(fraction * Length(), end); }
-
 void VertexPath::NearestOnEdges(int first, int last, Vec3 point, Nearest& nearest) const {
     for (int i = first; i < last; ++i) {
         const Vec3 a = points_[i];

@@ -40,7 +40,6 @@ public:
     Quat RotationAt(float distance, PathEnd end = PathEnd::Loop) const;
     // The same at a fraction 0..1 of the length.
     Vec3 PointAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;
-    Quat RotationAtFraction(float fraction, PathEnd end = PathEnd::Loop) const;
 
     Vec3 ClosestPoint(Vec3 point) const;
     float ClosestDistance(Vec3 point) const;  // along the path, 0..Length()

@@ -207,17 +207,6 @@ bool Files::Copy(const Path& from, const Path& to, bool overwrite, std::string* 
     return true;
 }
 
-bool Files::CopyTree(const Path& from, const Path& to, std::string* error) {
-    std::error_code code;
-    if (!fs::is_directory(from, code)) {
-        return Fail(error, fmt::format("Cannot copy {}: it is not a folder", from.string()));
-    }
-    if (!MakeFolders(to, error)) return false;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, code);
-    if (code) return FailCode(error, "Cannot copy to", to, code);
-    return true;
-}
-
 std::optional<std::vector<Files::Entry>> Files::List(const Path& folder, bool recursive, std::string* error) {
     std::error_code code;
     if (!fs::is_directory(folder, code)) {

@@ -49,8 +49,6 @@ public:
 
     // One file; the destination's folder must exist. Without `overwrite` an existing destination is a failure.
     static bool Copy(const Path& from, const Path& to, bool overwrite = true, std::string* error = nullptr);
-    // A folder's whole contents into `to`, made when missing; existing files are replaced.
-    static bool CopyTree(const Path& from, const Path& to, std::string* error = nullptr);
 
     struct Entry {
         Path path;  // relative to the listed folder

@@ -86,19 +86,6 @@ std::string Url::ToString() const {
     return text;
 }
 
-std::vector<std::pair<std::string, std::string>> ParseQuery(std::string_view query) {
-    std::vector<std::pair<std::string, std::string>> pairs;
-    if (query.starts_with('?')) query.remove_prefix(1);
-    for (const std::string& piece : Split(query, '&')) {
-        if (piece.empty()) continue;
-        const std::size_t equals = piece.find('=');
-        const std::string_view view = piece;
-        pairs.emplace_back(UriUnescape(view.substr(0, equals), true),
-                           equals == std::string::npos ? std::string() : UriUnescape(view.substr(equals + 1), true));
-    }
-    return pairs;
-}
-
 std::string UriEscape(std::string_view text) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     std::string escaped;

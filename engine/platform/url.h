@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -25,10 +23,6 @@ struct Url {
     static std::optional<Url> Parse(std::string_view text);
     std::string ToString() const;
 };
-
-// The pairs of a query text ("a=1&b=two%20words"), decoded, in order; "+" reads as a space. A piece without "="
-// gives an empty value.
-std::vector<std::pair<std::string, std::string>> ParseQuery(std::string_view query);
 
 // Percent-encodes everything but letters, digits and "-._~" (RFC 3986 unreserved), as form and query data need.
 std::string UriEscape(std::string_view text);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-bool ToggleGroup::AnyOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Ref<Toggle>> ToggleGroup::ActiveToggles() const {
     std::vector<Ref<Toggle>> on;
     for (const Ref<Toggle>& toggle : toggles_) {

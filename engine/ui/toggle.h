@@ -14,7 +14,6 @@ class ToggleGroup final : public BuiltInComponent {
 public:
     bool allow_switch_off = false;
 
-    bool AnyOn() const;
     std::vector<Ref<Toggle>> ActiveToggles() const;
 
 private:

@@ -91,11 +91,9 @@ TEST_F(ApplicationTest, TheScreenHasASizeWithoutAWindow) {
 enum class Fruit { Apple = 1, Pear = 5 };
 BOOST_DESCRIBE_ENUM(Fruit, Apple, Pear)
 
-TEST(EnumNames, NamesNumbersAndBack) {
+TEST(EnumNames, NamesAndNumbers) {
     EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
     EXPECT_EQ(EnumName(static_cast<Fruit>(3)), "3");
-    EXPECT_EQ(EnumFromName<Fruit>("Apple"), Fruit::Apple);
-    EXPECT_EQ(EnumFromName<Fruit>("Plum"), std::nullopt);
     EXPECT_EQ(EnumFromInt<Fruit>(5), Fruit::Pear);
     EXPECT_EQ(EnumFromInt<Fruit>(2), std::nullopt);
     EXPECT_EQ(EnumEntries<Fruit>().size(), 2u);

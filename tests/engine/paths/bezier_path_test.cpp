@@ -25,7 +25,6 @@ TEST_F(BezierPathTest, AnswersInTheWorldFromPointsInItsObject) {
     EXPECT_NEAR(path.Length(), 10, 1e-4f);
     ExpectNear(path.PointAtDistance(4), {104, 0, 0}, 1e-3f);
     ExpectNear(path.PointAtFraction(1), {110, 0, 0}, 1e-3f);
-    ExpectNear(path.DirectionAtDistance(4), {1, 0, 0}, 1e-4f);
     ExpectNear(path.NormalAtDistance(4), {0, 0, -1}, 1e-4f);  // to the right of travel, in the world
     ExpectNear(path.RotationAtDistance(4) * kForward, {1, 0, 0}, 1e-4f);
     ExpectNear(path.RotationAtDistance(4) * kUp, {0, 0, -1}, 1e-4f);

@@ -85,7 +85,6 @@ TEST(VertexPath, PointDirectionAndRotationOnACircle) {
     ExpectNear(rotation * kForward, {0, 0, 1}, 0.01f);
     ExpectNear(rotation * kUp, {1, 0, 0}, 0.01f);
     ExpectNear(rotation * kRight, {0, -1, 0}, 0.01f);
-    ExpectNear(path.RotationAtFraction(0.25f) * kUp, {0, 0, 1}, 0.01f);
 }
 
 TEST(VertexPath, NormalOfAFlatClosedTrackIsHorizontalToTheRight) {

@@ -105,7 +105,7 @@ TEST(FilesTest, AppendsDeletesAndMakesFolders) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(FilesTest, CopiesAndListsTrees) {
+TEST(FilesTest, CopiesFilesAndListsTrees) {
     TempFolder temp;
     const fs::path from = temp.path() / "from";
     Files::MakeFolders(from / "sub" / "deep");
@@ -126,17 +126,12 @@ TEST(FilesTest, CopiesAndListsTrees) {
     EXPECT_EQ(Names(temp.path() / "listed"), (std::vector<std::string>{"link"}));
 
     const fs::path to = temp.path() / "to";
-    Files::MakeFolders(to / "sub");
-    Files::WriteText(to / "sub" / "b.txt", "old");
-    ASSERT_TRUE(Files::CopyTree(from, to));
-    EXPECT_EQ(Names(to), all);
-    EXPECT_EQ(Files::ReadText(to / "sub" / "b.txt"), "bb");
-
+    Files::MakeFolders(to);
+    ASSERT_TRUE(Files::Copy(from / "a.txt", to / "a.txt"));
     EXPECT_FALSE(Files::Copy(from / "a.txt", to / "a.txt", false));
     EXPECT_TRUE(Files::Copy(from / "sub" / "b.txt", to / "a.txt"));
     EXPECT_EQ(Files::ReadText(to / "a.txt"), "bb");
     EXPECT_FALSE(Files::Copy(from / "missing", to / "x"));
-    EXPECT_FALSE(Files::CopyTree(from / "a.txt", to / "x"));
 }
 
 TEST(FilesTest, DataFolderIsMadeAndJoined) {

@@ -57,12 +57,4 @@ TEST(UrlTest, EscapesAndUnescapes) {
     EXPECT_EQ(UriUnescape(UriEscape(all)), all);
 }
 
-TEST(UrlTest, ParsesQueries) {
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(ParseQuery("?a=1&b=two%20words&c&d=x+y&&e="),
-              (Pairs{{"a", "1"}, {"b", "two words"}, {"c", ""}, {"d", "x y"}, {"e", ""}}));
-    EXPECT_EQ(ParseQuery("k=a=b"), (Pairs{{"k", "a=b"}}));
-    EXPECT_TRUE(ParseQuery("").empty());
-}
-
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(WidgetsTest, TogglesInAGroupKeepOneOn) {
     EXPECT_TRUE(toggles[1]->IsOn());
     group.allow_switch_off = true;
     Tap(CenterOf(toggles[1]->object()));
-    EXPECT_FALSE(group.AnyOn());
+    EXPECT_TRUE(group.ActiveToggles().empty());
 }
 
 TEST_F(WidgetsTest, ASliderFollowsThePressAndTheDrag) {
