@@ -55,13 +55,6 @@ detail::AnimatorRuntime& Animator::Runtime() const {
     return runtime;
 }
 
-void Animator::SetGraph(GraphRef new_graph) {
-    const bool same = new_graph == graph;
-    graph = std::move(new_graph);
-    detail::AnimatorRuntime& runtime = Runtime();
-    if (same && runtime.machine) runtime.machine->Restart();
-}
-
 void Animator::WarnParameter(std::string_view kind, std::string_view name) const {
     Log::Warning("Animator on '{}' has no {} parameter '{}'", object().name, kind, name);
 }

@@ -50,9 +50,6 @@ public:
     float speed = 1;  // times every state's own speed
     bool keep_state_on_disable = false;
 
-    // Replaces the graph at run time and starts it from its default states.
-    void SetGraph(GraphRef new_graph);
-
     // Parameters. Naming one that the graph lacks, or one of another type, logs a warning and changes nothing.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);

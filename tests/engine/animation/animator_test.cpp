@@ -138,8 +138,8 @@ TEST_F(AnimatorTest, AStateThatDoesNotKeyATargetGivesItsRestValue) {
 TEST_F(AnimatorTest, ANewGraphStartsAfreshAndKeepsTheRestPose) {
     Animator& animator = Build({.layers = {{.states = {{.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}}}}});
     RunFrames(2);
-    animator.SetGraph(std::make_shared<AnimatorGraph>(
-        AnimatorGraph{.layers = {{.states = {{.name = "Rest"}, {.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}}}}}));
+    animator.graph = std::make_shared<AnimatorGraph>(
+        AnimatorGraph{.layers = {{.states = {{.name = "Rest"}, {.name = "Lift", .clip = Rise("Lift", 5, 5, 1)}}}}});
     EXPECT_TRUE(animator.IsName("Rest"));
     RunFrames(1);
     EXPECT_EQ(Head().LocalPosition().y, 1) << "the rest value from before any animation";
