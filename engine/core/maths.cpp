@@ -204,7 +204,12 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
 
 float Yaw(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
 
-Quat Euler(float x, float y, float z) { return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward); }
+// The axes are already unit length, so this is AngleAxis without its normalising: poses are built with it by the
+// hundred each frame.
+Quat Euler(float x, float y, float z) {
+    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
+           glm::angleAxis(z * kDegToRad, kForward);
+}
 Quat Euler(Vec3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 
 // Reads back R = Ry * Rx * Rz. Row 1 of R is (cx sz, cx cz, -sx); column 2 is (sy cx, -sx, cy cx).

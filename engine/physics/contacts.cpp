@@ -95,12 +95,15 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     }
     Collision collision{.collider = other, .rigidbody = other->AttachedRigidbody()};
     collision.relative_velocity = VelocityBefore(*other) - VelocityBefore(*self);
-    for (ContactPoint point : stage == Stage::Exit ? std::vector<ContactPoint>() : pair.points) {
-        if (!first_side) {
-            point.normal = -point.normal;
-            std::swap(point.this_collider, point.other_collider);
+    if (stage != Stage::Exit) {
+        collision.contacts.reserve(pair.points.size());
+        for (ContactPoint point : pair.points) {
+            if (!first_side) {
+                point.normal = -point.normal;
+                std::swap(point.this_collider, point.other_collider);
+            }
+            collision.contacts.push_back(point);
         }
-        collision.contacts.push_back(point);
     }
     ForReceivers(self, [&](ContactReceiver& receiver) {
         if (!Present(self) || !Present(other)) return;
@@ -152,19 +155,23 @@ void CollectContacts() {
     }
     std::sort(touching.begin(), touching.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
-    // Compare with the last step: both lists are sorted by key.
+    // Compare with the last step: both lists are sorted by key. The points go with the events, since the next step
+    // compares by key alone and an exit has none.
     Contacts& contacts = C();
     contacts.events.clear();
+    contacts.events.reserve(touching.size() + contacts.touching.size());
     auto before = contacts.touching.begin();
     for (Pair& pair : touching) {
         while (before != contacts.touching.end() && before->key < pair.key) {
-            contacts.events.push_back({Stage::Exit, *before++});
+            contacts.events.push_back({Stage::Exit, std::move(*before++)});
         }
         const bool stays = before != contacts.touching.end() && before->key == pair.key;
-        contacts.events.push_back({stays ? Stage::Stay : Stage::Enter, pair});
+        contacts.events.push_back({stays ? Stage::Stay : Stage::Enter,
+                                   {pair.key, pair.first, pair.second, pair.trigger, std::move(pair.points)}});
+        pair.points.clear();
         if (stays) ++before;
     }
-    for (; before != contacts.touching.end(); ++before) contacts.events.push_back({Stage::Exit, *before});
+    for (; before != contacts.touching.end(); ++before) contacts.events.push_back({Stage::Exit, std::move(*before)});
     contacts.touching = std::move(touching);
 }
 

@@ -77,7 +77,7 @@ DrawList CollectDrawList(const Camera& camera, const std::vector<Ref<MeshRendere
     for (const UiBatchQueue::World& world : UiBatchQueue::Current().world) {
         if (!mask.Contains(world.layer)) continue;
         DrawItem item;
-        item.ui = &world.mesh;
+        item.ui = world.mesh.get();
         item.model = world.placement;
         item.distance = Distance(eye, TransformPoint(world.placement, {}));
         lists.transparent.push_back(item);

@@ -429,7 +429,7 @@ void DrawScreenMeshes() {
         }
         DrawUiMesh(mesh, pixels);
     };
-    for (const UiMesh& mesh : UiBatchQueue::Current().screen) draw(mesh);
+    for (const std::shared_ptr<const UiMesh>& mesh : UiBatchQueue::Current().screen) draw(*mesh);
     for (const UiMesh& mesh : ScreenQuads::Pending()) draw(mesh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -10,9 +10,15 @@ UiBatchQueue queue;
 
 }  // namespace
 
-void UiDrawList::AddScreen(UiMesh mesh) { queue.screen.push_back(std::move(mesh)); }
+void UiDrawList::AddScreen(UiMesh mesh) { AddScreen(std::make_shared<const UiMesh>(std::move(mesh))); }
 
 void UiDrawList::AddWorld(UiMesh mesh, const Mat4& placement, Layer layer) {
+    AddWorld(std::make_shared<const UiMesh>(std::move(mesh)), placement, layer);
+}
+
+void UiDrawList::AddScreen(std::shared_ptr<const UiMesh> mesh) { queue.screen.push_back(std::move(mesh)); }
+
+void UiDrawList::AddWorld(std::shared_ptr<const UiMesh> mesh, const Mat4& placement, Layer layer) {
     queue.world.push_back({std::move(mesh), placement, layer});
 }
 

@@ -35,6 +35,9 @@ public:
     // Inside the 3D scene, in the transparent queue, with depth test and no depth write; seen by cameras whose
     // culling mask has the layer.
     static void AddWorld(UiMesh mesh, const Mat4& placement, Layer layer);
+    // The same for a mesh that its owner keeps from frame to frame, handed over without a copy.
+    static void AddScreen(std::shared_ptr<const UiMesh> mesh);
+    static void AddWorld(std::shared_ptr<const UiMesh> mesh, const Mat4& placement, Layer layer);
 
     static int ScreenCount();
 };

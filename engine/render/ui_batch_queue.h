@@ -9,12 +9,12 @@ namespace engine {
 // The renderer's side of UiDrawList: what was added this frame.
 struct UiBatchQueue {
     struct World {
-        UiMesh mesh;
+        std::shared_ptr<const UiMesh> mesh;
         Mat4 placement;
         Layer layer;
     };
 
-    std::vector<UiMesh> screen;
+    std::vector<std::shared_ptr<const UiMesh>> screen;
     std::vector<World> world;
 
     static UiBatchQueue& Current();

@@ -34,7 +34,8 @@ const StaticReset kReset{[] {
 void Present() {
     Canvas::UpdateAll();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
-        for (const UiMesh& mesh : CanvasLayout::State(*canvas).meshes) {
+        // Shared, not copied: a rebuild makes new meshes, so those handed over stay as they were drawn.
+        for (const std::shared_ptr<UiMesh>& mesh : CanvasLayout::State(*canvas).meshes) {
             if (canvas->Mode() == CanvasMode::Screen) {
                 UiDrawList::AddScreen(mesh);
             } else {

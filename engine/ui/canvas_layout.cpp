@@ -238,10 +238,10 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
 
         if (everything || !IsDrawnAsBefore(element)) Draw(element, output * element.to_canvas, pixels_per_unit);
         for (const UiGeometry::Part& part : element.drawn) {
-            const bool joins = !state.meshes.empty() && state.meshes.back().texture == part.texture &&
-                               SameClip(state.meshes.back().clip, clips[i]);
-            if (!joins) state.meshes.push_back({part.texture, {}, {}, clips[i]});
-            UiMesh& mesh = state.meshes.back();
+            const bool joins = !state.meshes.empty() && state.meshes.back()->texture == part.texture &&
+                               SameClip(state.meshes.back()->clip, clips[i]);
+            if (!joins) state.meshes.push_back(std::make_shared<UiMesh>(UiMesh{part.texture, {}, {}, clips[i]}));
+            UiMesh& mesh = *state.meshes.back();
             const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
             mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
             for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);

@@ -3,6 +3,7 @@
 // The canvases' shared workings: the element tree, the layout pass, drawing and hit-testing. Used only inside
 // engine/ui.
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -50,8 +51,8 @@ struct CanvasElement {
 };
 
 struct CanvasState {
-    std::vector<CanvasElement> elements;  // in draw order, parents first
-    std::vector<UiMesh> meshes;           // screen pixels, or canvas units for a world canvas
+    std::vector<CanvasElement> elements;          // in draw order, parents first
+    std::vector<std::shared_ptr<UiMesh>> meshes;  // screen pixels, or canvas units for a world canvas
     std::unordered_map<const Object*, int> index;
     std::uint64_t hierarchy_version = ~0ull;
     std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange

@@ -11,11 +11,69 @@ namespace {
 // The search stops beside the goal: on it, or on one of its four straight neighbours.
 constexpr int kReachedDistance = 14;
 
+std::size_t Slot(const WorldGrid::Node& node) {
+    const Vec2Int index = node.ReturnNodeIndex();
+    return static_cast<std::size_t>(index.x * WorldGrid::GRID_SIZE_Z + index.y);
+}
+
 }  // namespace
+
+bool Pathfinder::CanReach(const WorldGrid::Node& start, const WorldGrid::Node& end, bool diagonal) const {
+    const WorldGrid& grid = *m_worldGrid;
+    if (grid.ReturnNodeDistance(&start, &end, diagonal) <= kReachedDistance) return true;
+    std::size_t at = 0;
+    bool changed = false;
+    m_walkable.resize(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z);
+    grid.ForEachNode([&](const WorldGrid::Node& node) {
+        changed |= m_walkable[at] != node.isWalkable;
+        m_walkable[at++] = node.isWalkable;
+    });
+    if (at != m_walkable.size()) return true;  // no grid to know it by; the search finds out
+    if (changed) {
+        m_regions[0].clear();
+        m_regions[1].clear();
+    }
+    std::vector<int>& regions = m_regions[diagonal];
+    if (regions.empty()) {
+        // Each walkable cell floods its region with the steps the search may take.
+        regions.assign(m_walkable.size(), -1);
+        std::vector<const WorldGrid::Node*> flood;
+        int count = 0;
+        grid.ForEachNode([&](const WorldGrid::Node& seed) {
+            if (!seed.isWalkable || regions[Slot(seed)] >= 0) return;
+            regions[Slot(seed)] = count;
+            flood.assign(1, &seed);
+            while (!flood.empty()) {
+                const WorldGrid::Node& node = *flood.back();
+                flood.pop_back();
+                grid.ForEachNeighbor(node, diagonal, [&](const WorldGrid::Node& next) {
+                    if (!next.isWalkable || regions[Slot(next)] >= 0) return;
+                    regions[Slot(next)] = count;
+                    flood.push_back(&next);
+                });
+            }
+            ++count;
+        });
+    }
+    // The search steps from the start, walkable or not, into its walkable neighbours' regions, and ends on the goal
+    // or one of its straight neighbours.
+    std::vector<int> from;
+    if (start.isWalkable) from.push_back(regions[Slot(start)]);
+    grid.ForEachNeighbor(start, diagonal, [&](const WorldGrid::Node& next) {
+        if (next.isWalkable) from.push_back(regions[Slot(next)]);
+    });
+    const auto reaches = [&](const WorldGrid::Node& goal) {
+        return goal.isWalkable && std::find(from.begin(), from.end(), regions[Slot(goal)]) != from.end();
+    };
+    bool found = reaches(end);
+    grid.ForEachNeighbor(end, false, [&](const WorldGrid::Node& beside) { found = found || reaches(beside); });
+    return found;
+}
 
 std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> nodeStart, Ref<WorldGrid::Node> nodeEnd,
                                                            bool diagonal) const {
     if (!nodeStart || !nodeEnd || !m_worldGrid) return std::vector<Vec3>{};
+    if (!CanReach(*nodeStart, *nodeEnd, diagonal)) return std::nullopt;
     const WorldGrid& grid = *m_worldGrid;
     WorldGrid::Node* end = nodeEnd.get();
 
@@ -34,28 +92,24 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
     heap.reserve(256);
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>(), std::move(heap));
     // By the node's place in the grid: the place it was first opened in (-1 for never), and whether it is closed.
-    const auto slot = [](const WorldGrid::Node& node) {
-        const Vec2Int index = node.ReturnNodeIndex();
-        return static_cast<std::size_t>(index.x * WorldGrid::GRID_SIZE_Z + index.y);
-    };
     std::vector<int> opened(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z, -1);
     std::vector<std::uint8_t> closed(opened.size());
     int opened_count = 0;
     const auto push = [&](WorldGrid::Node* node, int place) { open.push({node->fCost(), node->hCost, place, node}); };
-    opened[slot(*nodeStart)] = opened_count++;
+    opened[Slot(*nodeStart)] = opened_count++;
     push(nodeStart.get(), 0);
     while (!open.empty()) {
         const Entry top = open.top();
         open.pop();
         WorldGrid::Node* current = top.node;
-        if (closed[slot(*current)] || top.f != current->fCost() || top.h != current->hCost) continue;
-        closed[slot(*current)] = true;
+        if (closed[Slot(*current)] || top.f != current->fCost() || top.h != current->hCost) continue;
+        closed[Slot(*current)] = true;
 
         if (current == end || grid.ReturnNodeDistance(current, end, diagonal) <= kReachedDistance) {
             return Retrace(*nodeStart, *current);
         }
         grid.ForEachNeighbor(*current, diagonal, [&](WorldGrid::Node& neighbour) {
-            const std::size_t at = slot(neighbour);
+            const std::size_t at = Slot(neighbour);
             if (!neighbour.isWalkable || closed[at]) return;
             const int cost = current->gCost + grid.ReturnNodeDistance(current, &neighbour, diagonal);
             const bool inOpen = opened[at] >= 0;

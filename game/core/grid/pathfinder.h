@@ -3,6 +3,7 @@
 // A* over the world grid. One per scene in Pathfinder::itself, made by WorldGrid::Init; plain, and not thread-safe:
 // a search writes its scratch into the grid's nodes.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,16 @@ public:
     std::vector<Vec3> Retrace(const WorldGrid::Node& start, const WorldGrid::Node& reached) const;
 
     Ref<WorldGrid> m_worldGrid;
+
+private:
+    // Whether a search from `start` can end beside `end` at all: a goal out of reach would otherwise cost a search of
+    // every cell the start reaches, which NPCs with nowhere to go ask for again and again.
+    bool CanReach(const WorldGrid::Node& start, const WorldGrid::Node& end, bool diagonal) const;
+
+    // The walkable cells by index, each with the number of the region it walks within, with and without diagonal
+    // steps (-1 until worked out); worked out again when a cell's walkability changed.
+    mutable std::vector<std::uint8_t> m_walkable;
+    mutable std::vector<int> m_regions[2];
 };
 
 }  // namespace game

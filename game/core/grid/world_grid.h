@@ -81,6 +81,12 @@ public:
         }
     }
 
+    // Every node, in index order, as `visit(Node&)`; none before the grid is built.
+    template <class F>
+    void ForEachNode(F visit) const {
+        for (const std::unique_ptr<Node>& node : m_grid) visit(*node);
+    }
+
 private:
     void Build();
 

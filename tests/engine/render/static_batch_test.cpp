@@ -60,8 +60,8 @@ TEST_F(StaticBatchTest, MovingOrDestroyingOneTakesItOut) {
 TEST_F(StaticBatchTest, HeadlessFramesCountNothingAndStillClearTheLists) {
     AddModel(NewObject("Box"), BoxMesh(kOne), std::make_shared<Material>());
     AddCamera({0, 0, -5}, {0, 0, 0});
-    UiDrawList::AddScreen({});
-    UiDrawList::AddWorld({}, Mat4{1}, Layer());
+    UiDrawList::AddScreen(UiMesh{});
+    UiDrawList::AddWorld(UiMesh{}, Mat4{1}, Layer());
     RunFrames(1);
     EXPECT_FALSE(Renderer::HasContext());
     EXPECT_EQ(Renderer::LastFrame().draws, 0);

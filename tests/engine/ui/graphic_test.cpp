@@ -19,8 +19,9 @@ std::size_t drawn_before = 0;
 
 void Start() { drawn_before = UiBatchQueue::Current().screen.size(); }
 void Capture() {
-    const std::vector<UiMesh>& screen = UiBatchQueue::Current().screen;
-    drawn.assign(screen.begin() + std::min(drawn_before, screen.size()), screen.end());
+    const auto& screen = UiBatchQueue::Current().screen;
+    drawn.clear();
+    for (std::size_t i = drawn_before; i < screen.size(); ++i) drawn.push_back(*screen[i]);
     drawn_in_world = UiBatchQueue::Current().world;
 }
 
@@ -200,7 +201,7 @@ TEST_F(GraphicTest, AWorldCanvasIsPlacedByItsObjectInCanvasUnits) {
     const UiBatchQueue::World& last = queue.back();
     EXPECT_EQ(last.layer, Layer("Signs"));
     // The pivot in the middle: the board's corner sits at (-100, -50) in canvas units.
-    EXPECT_EQ(last.mesh.vertices[0].position, Vec3(-100, -50, 0));
+    EXPECT_EQ(last.mesh->vertices[0].position, Vec3(-100, -50, 0));
     EXPECT_EQ(TransformPoint(last.placement, {100, 0, 0}), Vec3(2, 2, 3));
 }
 

@@ -164,6 +164,19 @@ TEST_F(PathfinderTest, OnlyWalkabilityBlocksAStepNotOccupation) {
 TEST_F(PathfinderTest, AWalledInGoalHasNoPath) {
     Block({{4, 4}, {4, 5}, {4, 6}, {5, 4}, {5, 6}, {6, 4}, {6, 5}, {6, 6}});
     EXPECT_FALSE(Path({0, 0}, {5, 5}));
+    EXPECT_FALSE(Path({5, 5}, {0, 0})) << "nor a walled-in start";
+    // A gap in the wall opens the way, and closing it shuts it again.
+    Grid().ReturnAtPosition({5, 4})->SetOccupied({}, false, true, true);
+    const auto through = Path({0, 0}, {5, 5});
+    ASSERT_TRUE(through);
+    EXPECT_EQ(through->back(), Vec3(5, 0, 4));
+    EXPECT_TRUE(Path({5, 5}, {0, 0})) << "and out of it";
+    Block({{5, 4}});
+    EXPECT_FALSE(Path({0, 0}, {5, 5}));
+    // Across a wall from edge to edge, out of reach even with diagonal steps.
+    for (int z = -40; z < 40; ++z) Block({{10, z}});
+    EXPECT_FALSE(Path({0, 0}, {20, 0}));
+    EXPECT_TRUE(Path({0, 0}, {10, 0})) << "a goal in the wall is reached from beside it";
     // A missing end is no search at all.
     const auto none = Pathfinder::itself->CalculatePath(Grid().ReturnAtPosition({0, 0}), {}, true);
     ASSERT_TRUE(none);
