@@ -151,9 +151,9 @@ kit::Model CharacterModel(const CharacterLook& look) {
         case Hat::None: break;
         case Hat::Cap:
             // Over the hair's cap, so that no hair shows through.
-            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
-            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
-            face.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
+            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 12).At({0, 0.9f, 0.03f}).Color(look.hat_color);
+            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 10).At({0, 0.89f, -0.25f}).Color(look.hat_color);
+            face.Ball(0.035f, 6).At({0, 1.06f, 0.03f}).Color(p::kRed);
             break;
         case Hat::Horn: {
             // A twisted horn: three shrinking rings under a point.
