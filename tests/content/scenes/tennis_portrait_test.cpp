@@ -1,5 +1,6 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
-// the face near its middle, and as large in it whatever the window's height.
+// the face near its middle, and as large in it whatever the window's height; and the bars stay on the screen, apart
+// from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
 
 #include <fmt/format.h>
 
