@@ -24,7 +24,7 @@ void AddHair(kit::Model& m, const CharacterLook& look) {
     if (look.hat == Hat::Cap) {
         hair_part.Ellipsoid({0.24f, 0.14f, 0.2f}, 8).At({0, 0.76f, 0.1f}).Color(hair);
     } else {
-        hair_part.Ellipsoid({0.27f, 0.21f, 0.26f}, 10).At({0, 0.855f, 0.045f}).Color(hair);
+        hair_part.Ellipsoid({0.27f, 0.21f, 0.26f}, 12).At({0, 0.855f, 0.045f}).Color(hair);
     }
     switch (look.hair) {
         case Hair::None: break;
@@ -68,7 +68,7 @@ void AddHair(kit::Model& m, const CharacterLook& look) {
     }
     // A fringe: one wavy lump across the forehead, swept a little to the side; a cap's peak covers it.
     if (look.hat == Hat::Cap) return;
-    hair_part.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 10).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(hair);
+    hair_part.Blob({0.2f, 0.075f, 0.09f}, 0.2f, 12).At({0.02f, 0.925f, -0.165f}).Turn({-25, 0, -8}).Color(hair);
 }
 
 void AddEars(kit::Model& m, const CharacterLook& look) {
@@ -79,8 +79,8 @@ void AddEars(kit::Model& m, const CharacterLook& look) {
                 head.Ellipsoid({0.04f, 0.06f, 0.035f}, 8).At({side * 0.25f, 0.75f, 0}).Color(look.skin);
                 break;
             case Ears::Round:
-                head.Ellipsoid({0.09f, 0.09f, 0.045f}, 8).At({side * 0.2f, 0.98f, 0.03f}).Color(look.hair_color);
-                head.Ellipsoid({0.05f, 0.05f, 0.02f}, 6).At({side * 0.2f, 0.98f, -0.005f}).Color(p::kCheek);
+                head.Lens({0.09f, 0.09f, 0.045f}, 14).At({side * 0.2f, 0.98f, 0.03f}).Color(look.hair_color);
+                head.Lens({0.05f, 0.05f, 0.02f}, 10).At({side * 0.2f, 0.98f, -0.005f}).Color(p::kCheek);
                 break;
             case Ears::Cat:
                 head.Cone(0.1f, 0.2f, 4)
@@ -109,6 +109,8 @@ kit::Model CharacterModel(const CharacterLook& look) {
     m.ground_fade = 0.12f;
     m.crook = 0.002f;
     m.tilt = 0.5f;
+    // Low-poly in outline, soft in shading, as the pets are: a round face cut into facets reads as stone.
+    m.flatness = look.robot ? 0.3f : 0.05f;
     const float belly = look.belly;
 
     kit::PartBuilder& body = m.Part("Body").Pivot(rig::kBody);
@@ -134,12 +136,12 @@ kit::Model CharacterModel(const CharacterLook& look) {
         face.Box({0.38f, 0.28f, 0.04f}, 0.07f).At({0, 0.76f, -0.215f}).Color(p::kShadow);
         face.Tube(smile, 0.012f, 0.012f, 4).At({0, 0.012f, 0.012f}).Color(p::kTeal);
     } else {
-        head.Ball(0.25f, 12).At({0, 0.76f, 0}).Color(look.skin);
+        head.Ball(0.25f, 14).At({0, 0.76f, 0}).Color(look.skin);
         face.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
         face.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
     }
     for (float side : {-1.f, 1.f}) {
-        face.Ellipsoid({0.045f, 0.03f, 0.02f}, 6)
+        face.Lens({0.045f, 0.03f, 0.02f}, 12)
             .At({side * 0.145f, 0.695f, look.robot ? -0.225f : -0.2f})
             .Color(p::kCheek);
     }
@@ -149,9 +151,9 @@ kit::Model CharacterModel(const CharacterLook& look) {
         case Hat::None: break;
         case Hat::Cap:
             // Over the hair's cap, so that no hair shows through.
-            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 9).At({0, 0.9f, 0.03f}).Color(look.hat_color);
-            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 8).At({0, 0.89f, -0.25f}).Color(look.hat_color);
-            face.Ball(0.035f, 4).At({0, 1.06f, 0.03f}).Color(p::kRed);
+            face.Ellipsoid({0.285f, 0.17f, 0.28f}, 12).At({0, 0.9f, 0.03f}).Color(look.hat_color);
+            face.Ellipsoid({0.16f, 0.02f, 0.13f}, 10).At({0, 0.89f, -0.25f}).Color(look.hat_color);
+            face.Ball(0.035f, 6).At({0, 1.06f, 0.03f}).Color(p::kRed);
             break;
         case Hat::Horn: {
             // A twisted horn: three shrinking rings under a point.
@@ -176,8 +178,8 @@ kit::Model CharacterModel(const CharacterLook& look) {
 
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(rig::kBody + rig::kHead + rig::kEyes);
     for (float side : {-1.f, 1.f}) {
-        eyes.Ellipsoid({0.048f, 0.064f, 0.03f}, 8).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
-        eyes.Ball(0.017f, 6).At({side * 0.085f + 0.017f, 0.81f, -0.248f}).Color(p::kHighlight);
+        eyes.Lens({0.048f, 0.064f, 0.03f}, 16).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
+        eyes.Lens(Vec3(0.017f), 10).At({side * 0.085f + 0.017f, 0.81f, -0.248f}).Color(p::kHighlight);
     }
     eyes.Unbaked().NoShadows();
 

@@ -52,8 +52,9 @@ void Hat(kit::PartBuilder& hat, int index) {
             hat.Ball(0.05f, 8).At({0.04f, kCrown + 0.31f, -0.04f}).Color(p::kPink);
             break;
         case 2:
-            hat.Ellipsoid({0.27f, 0.17f, 0.27f}, 8).At({0, kCrown - 0.08f, 0.02f}).Color(p::kRed);
-            hat.Torus(0.24f, 0.035f, 10, 4).At({0, kCrown - 0.13f, 0.02f}).Color(p::kCream);
+            // Wide and deep enough to hold the hair and its fringe inside.
+            hat.Ellipsoid({0.3f, 0.19f, 0.3f}, 10).At({0, kCrown - 0.08f, 0.01f}).Color(p::kRed);
+            hat.Torus(0.265f, 0.035f, 10, 4).At({0, kCrown - 0.14f, 0.01f}).Color(p::kCream);
             hat.Blob({0.08f, 0.08f, 0.08f}, 0.25f, 6).At({0, kCrown + 0.1f, 0.02f}).Color(p::kCream);
             break;
         case 3:
@@ -218,6 +219,7 @@ kit::Model MakeItem(int category, int index, float belly) {
     m.crook = 0.002f;
     m.tilt = 0.5f;
     m.ground_fade = 0.12f;
+    m.flatness = 0.05f;  // shaded as softly as the character who wears it
     switch (category) {
         // What is worn on the head throws no shadow, as the hair: a brim low over the face would blotch it.
         case 0: Hat(m.Part("").NoShadows(), index); break;

@@ -84,8 +84,8 @@ void Eyes(kit::Model& m, Vec3 head, float radius, float spread) {
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(head + Vec3{0, 0.02f, -radius});
     for (float side : {-1.f, 1.f}) {
         const Vec3 at = head + Vec3{side * spread, 0.03f, -radius * 0.9f};
-        eyes.Ellipsoid({0.035f, 0.045f, 0.02f}, 12).At(at).Color(p::kInk);
-        eyes.Ball(0.012f, 6).At(at + Vec3{0.012f, 0.015f, -0.017f}).Color(p::kHighlight);
+        eyes.Lens({0.035f, 0.045f, 0.02f}, 16).At(at).Color(p::kInk);
+        eyes.Lens(Vec3(0.012f), 10).At(at + Vec3{0.012f, 0.015f, -0.017f}).Color(p::kHighlight);
     }
     eyes.Unbaked().NoShadows();
 }
@@ -98,7 +98,7 @@ kit::PartBuilder& Face(kit::Model& m, Vec3 head_pivot) {
 
 void Cheeks(kit::PartBuilder& face, Vec3 centre, float radius) {
     for (float side : {-1.f, 1.f}) {
-        face.Ellipsoid({0.03f, 0.018f, 0.012f}, 8)
+        face.Lens({0.03f, 0.018f, 0.012f}, 12)
             .At(centre + Vec3{side * radius * 0.62f, -radius * 0.3f, -radius * 0.78f})
             .Color(p::kCheek);
     }
@@ -114,8 +114,8 @@ void Legs(kit::Model& m, const PetLook& look, float front_z, float back_z, float
                                                                {"Body/LegBR", -spread, back_z}}}) {
         const Vec3 hip{x, hip_y, z};
         kit::PartBuilder& leg = m.Part(name).Pivot(hip);
-        leg.Capsule(0.042f, hip_y, 5).At({x, 0.02f, z}).Color(look.kind == Kind::Robot ? look.belly : look.fur);
-        leg.Ellipsoid({0.05f, 0.03f, 0.06f}, 4).At({x, 0.025f, z - 0.015f}).Color(look.belly);
+        leg.Capsule(0.042f, hip_y, 6).At({x, 0.02f, z}).Color(look.kind == Kind::Robot ? look.belly : look.fur);
+        leg.Ellipsoid({0.05f, 0.03f, 0.06f}, 5).At({x, 0.025f, z - 0.015f}).Color(look.belly);
     }
 }
 
@@ -147,13 +147,10 @@ kit::Model Pomble(const PetLook& look) {
             .Color(look.fur);
     }
     for (float side : {-1.f, 1.f}) {
-        head.Ellipsoid({0.05f, 0.06f, 0.03f}, 10)
-            .At({side * 0.14f, 0.37f, 0.02f})
-            .Turn({0, 0, side * -25})
-            .Color(look.ears);
+        head.Lens({0.05f, 0.06f, 0.03f}, 14).At({side * 0.14f, 0.37f, 0.02f}).Turn({0, 0, side * -25}).Color(look.ears);
     }
     // A small open smile under the eyes.
-    features.Ellipsoid({0.035f, 0.022f, 0.015f}, 8).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
+    features.Lens({0.035f, 0.022f, 0.015f}, 12).At({0, 0.215f, -0.19f}).Color(p::Shade(p::kRed, 0.3f));
     Cheeks(features, face, 0.2f);
     Eyes(m, face, 0.2f, 0.075f);
     for (const auto& [name, x] :
@@ -190,24 +187,24 @@ kit::Model Dog(const PetLook& look) {
     kit::PartBuilder& features = Face(m, {0, 0.36f + lift, -0.15f});
     head.Ball(0.14f, 14).At(face).Color(look.fur);
     head.Ellipsoid({0.07f, 0.055f, 0.07f}, 10).At(face + Vec3{0, -0.045f, -0.12f}).Color(look.belly);
-    features.Ellipsoid({0.03f, 0.022f, 0.02f}, 8).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
-    features.Ellipsoid({0.025f, 0.012f, 0.01f}, 6).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
+    features.Lens({0.03f, 0.022f, 0.02f}, 12).At(face + Vec3{0, -0.02f, -0.19f}).Color(p::kInk);
+    features.Lens({0.025f, 0.012f, 0.01f}, 10).At(face + Vec3{0, -0.08f, -0.175f}).Color(p::kRed);
     for (float side : {-1.f, 1.f}) {
         switch (look.dog_ears) {
             case DogEars::Floppy:
-                head.Ellipsoid({0.04f, 0.08f, 0.025f}, 8)
+                head.Lens({0.04f, 0.08f, 0.025f}, 14)
                     .At(face + Vec3{side * 0.13f, -0.01f, 0.02f})
                     .Turn({0, 0, side * 15})
                     .Color(look.ears);
                 break;
             case DogEars::Pointed:
-                head.Cone(0.055f, 0.13f, 6)
+                head.Cone(0.055f, 0.13f, 8)
                     .At(face + Vec3{side * 0.08f, 0.09f, 0.02f})
                     .Turn({0, 45, -side * 20})
                     .Color(look.ears);
                 break;
             case DogEars::Long:
-                head.Ellipsoid({0.045f, 0.12f, 0.03f}, 8)
+                head.Lens({0.045f, 0.12f, 0.03f}, 14)
                     .At(face + Vec3{side * 0.135f, -0.05f, 0.03f})
                     .Turn({0, 0, side * 8})
                     .Color(look.ears);
@@ -247,11 +244,11 @@ kit::Model Cat(const PetLook& look) {
     kit::PartBuilder& features = Face(m, {0, 0.35f, -0.12f});
     head.Ellipsoid({0.14f, 0.12f, 0.12f}, 14).At(face).Color(look.fur);
     head.Ellipsoid({0.05f, 0.035f, 0.03f}, 8).At(face + Vec3{0, -0.045f, -0.1f}).Color(look.belly);
-    features.Ellipsoid({0.018f, 0.014f, 0.012f}, 6).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
+    features.Lens({0.018f, 0.014f, 0.012f}, 10).At(face + Vec3{0, -0.025f, -0.125f}).Color(p::kPink);
     for (float side : {-1.f, 1.f}) {
         const Color ear = look.spot_count ? (side > 0 ? look.ears : p::kHairBrown) : look.ears;
-        head.Cone(0.055f, 0.12f, 6).At(face + Vec3{side * 0.08f, 0.07f, 0.01f}).Turn({0, 45, -side * 18}).Color(ear);
-        head.Cone(0.03f, 0.08f, 6)
+        head.Cone(0.055f, 0.12f, 8).At(face + Vec3{side * 0.08f, 0.07f, 0.01f}).Turn({0, 45, -side * 18}).Color(ear);
+        head.Cone(0.03f, 0.08f, 8)
             .At(face + Vec3{side * 0.08f, 0.075f, -0.012f})
             .Turn({0, 45, -side * 18})
             .Color(p::kCheek);
@@ -290,7 +287,7 @@ kit::Model Robot(const PetLook& look) {
         head.Ellipsoid({0.02f, 0.05f, 0.05f}, 6).At(face + Vec3{side * 0.125f, 0, 0}).Color(look.ears);
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(face + Vec3{0, 0.01f, -0.1f});
     for (float side : {-1.f, 1.f})
-        eyes.Ellipsoid({0.028f, 0.04f, 0.012f}, 6).At(face + Vec3{side * 0.05f, 0.01f, -0.102f}).Color(p::kTeal);
+        eyes.Lens({0.028f, 0.04f, 0.012f}, 12).At(face + Vec3{side * 0.05f, 0.01f, -0.102f}).Color(p::kTeal);
     eyes.Unbaked();
     Legs(m, look, -0.1f, 0.13f, 0.08f);
     // A springy aerial for a tail.

@@ -44,16 +44,16 @@ const kit::Model& Shell() {
 
         kit::PartBuilder& wall = m.Part("Wall");
         wall.Box({kWidth, kWallHeight, 0.3f}, 0.04f).At({0, kWallHeight / 2, kWallZ + 0.15f}).Color(p::kWallPink);
-        // Striped wallpaper above a cream panel and its rail.
+        // Striped wallpaper above a mint panelled wainscot and its rail.
         int stripe = 0;
         for (float x = -kWidth / 2 + 0.3f; x < kWidth / 2; x += 0.9f, ++stripe) {
             wall.Box({0.42f, kWallHeight - 1.15f, 0.03f}, 0.01f)
                 .At({x, 1.1f + (kWallHeight - 1.1f) / 2, kWallZ - 0.01f})
                 .Color(stripe % 2 ? p::Lighten(p::kPink, 0.55f) : p::Lighten(p::kPink, 0.4f));
         }
-        wall.Box({kWidth, 1.1f, 0.06f}, 0.02f).At({0, 0.55f, kWallZ - 0.02f}).Color(p::kCream);
+        wall.Box({kWidth, 1.1f, 0.06f}, 0.02f).At({0, 0.55f, kWallZ - 0.02f}).Color(p::Lighten(p::kTeal, 0.25f));
         for (float x = -kWidth / 2 + 0.6f; x < kWidth / 2; x += 1.2f)
-            wall.Box({0.9f, 0.7f, 0.03f}, 0.03f).At({x, 0.55f, kWallZ - 0.06f}).Color(p::Lighten(p::kCream, 0.4f));
+            wall.Box({0.9f, 0.7f, 0.03f}, 0.03f).At({x, 0.55f, kWallZ - 0.06f}).Color(p::Lighten(p::kTeal, 0.5f));
         wall.Box({kWidth, 0.1f, 0.12f}, 0.03f).At({0, 1.12f, kWallZ - 0.05f}).Color(p::kWood);
         wall.Box({kWidth, 0.12f, 0.1f}, 0.03f).At({0, 0.06f, kWallZ - 0.05f}).Color(p::kPurple);
         wall.Box({kWidth, 0.18f, 0.2f}, 0.05f).At({0, kWallHeight - 0.1f, kWallZ - 0.08f}).Color(p::kWood);

@@ -19,7 +19,7 @@ void BuildFishingHut() {
                       .door_x = 2.8f,
                       .look = {.floor_a = p::Shade(p::kWood, 0.2f),
                                .floor_b = p::Shade(p::kWood, 0.1f),
-                               .wall = p::Lighten(p::kWaterDeep, 0.35f),
+                               .wall = p::kWater,
                                .skirting = p::kBark}});
     rooms::Hang(models::FishingNet(), "Net", {-2.6f, 0.8f, 3.2f});
     rooms::Hang(models::FishingNet(), "Net", {-4.42f, 0.9f, 0.2f}, 90);

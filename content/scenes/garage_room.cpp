@@ -52,7 +52,7 @@ const kit::Model& Room() {
         kit::PartBuilder& floor = m.Part("Floor").NoShadows();
         for (int i = 0; i < 11; ++i) {
             for (int j = 0; j < 9; ++j) {
-                const Color tile = (i + j) % 2 ? p::kStone : p::Lighten(p::kStone, 0.25f);
+                const Color tile = (i + j) % 2 ? p::Lighten(p::kOrange, 0.3f) : p::kSand;
                 floor.Box({0.98f, 0.06f, 0.98f}, 0.02f).At({-5 + i * 1.f, -0.03f, -3.5f + j * 1.f}).Color(tile);
             }
         }

@@ -3,10 +3,12 @@
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/showcase.h"
 #include "content/kit/widgets/dialog_panel.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/character_rig.h"
 #include "content/models/town_models.h"
+#include "content/screens/model_icons.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -14,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/image.h"
 
 namespace content {
 
@@ -228,6 +231,15 @@ void BuildKitShowcase() {
 }
 
 const SceneRegistration kKitShowcase{{.index = 90, .name = "KitShowcase", .build = BuildKitShowcase}};
+
+// The dialog alone over the sky, with its speaker's picture drawn from her model.
+void BuildDialogScreen() {
+    kit::Showcase::Backdrop();
+    kit::Screen screen(NewObject("DialogScreen"));
+    kit::AddDialogPanel(screen).portrait.SetPortrait(CharacterIcon(models::Pip())->texture);
+}
+
+const kit::ShowcaseScreen kDialogShowcase{"dialog", BuildDialogScreen};
 
 }  // namespace
 

@@ -300,15 +300,15 @@ Object& AddBlocker(std::string name, Layer layer, Vec3 center, Vec3 size) {
 }
 
 void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
-             float max_scale, Rect area, Rect keep_clear) {
+             float max_scale, Rect area, Rect keep_clear, bool on_map) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
-        if (std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4 ||
-            keep_clear.Contains({at.x, at.z}))
-            continue;
-        bool on_lane = false;
-        for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
-        if (on_lane) continue;
+        if (keep_clear.Contains({at.x, at.z})) continue;
+        if (on_map) {
+            bool on_lane = std::abs(at.x) < kRiverHalfWidth + 1.2f || Length(Vec2(at.x, at.z)) < 4;
+            for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
+            if (on_lane) continue;
+        }
         Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale)});
         ++placed;
     }

@@ -122,6 +122,7 @@ kit::Model Dressing() {
 
 void BuildBalloon(Vec3 at, Color color, int seed) {
     kit::Model balloon("PodiumBalloon", seed);
+    balloon.flatness = 0.05f;  // smooth and shiny, not cut like a paper lantern
     kit::PartBuilder& part = balloon.Part("Balloon");
     part.Ellipsoid({0.4f, 0.5f, 0.4f}, 12).At({0, 0.5f, 0}).Color(color);
     part.Capsule(0.015f, 1.8f, 4).At({0, -1.3f, 0}).Color(p::kCream);

@@ -316,8 +316,9 @@ struct RunnerScreen {
 
 RunnerScreen BuildRunnerScreen(Object& hud) {
     RunnerScreen screen;
-    // How far to the boss: a pill that fills from the runner's end to the robot's.
-    Object& track = game_ui::Panel(hud, "BossProgress", {{0.5f, 1}, {0, -60}, {520, 44}}, game_ui::colors::kCream);
+    // How far to the boss: a pill that fills from the runner's end to the robot's. A little right of the middle, so
+    // that at 4:3 the runner's end clears the counters at the left and the robot's the pause button at the right.
+    Object& track = game_ui::Panel(hud, "BossProgress", {{0.5f, 1}, {40, -60}, {420, 44}}, game_ui::colors::kCream);
     Object& fill_area = track.AddChild("FillArea");
     fill_area.Add<RectTransform>().Stretch(-8);
     Object& fill = fill_area.AddChild("Fill");
@@ -333,11 +334,12 @@ RunnerScreen BuildRunnerScreen(Object& hud) {
     game_ui::Label(track, "🏃", 40).object().Get<RectTransform>()->Place({0, 0.5f}, {-36, 0}, {72, 72});
     game_ui::Label(track, "🤖", 44).object().Get<RectTransform>()->Place({1, 0.5f}, {38, 0}, {76, 76});
 
-    Object& distance = game_ui::Panel(hud, "Distance", {{0, 1}, {120, -60}, {200, 76}}, game_ui::colors::kCream);
+    using hud_layout::kMargin;
+    Object& distance = game_ui::Panel(hud, "Distance", {{0, 1}, {kMargin, -60}, {200, 76}}, game_ui::colors::kCream);
     screen.meters = &game_ui::Label(distance, "0m", 36);
 
     // The coins picked up, counted in the saved inventory.
-    Object& coins = game_ui::Panel(hud, "CoinCounter", {{0, 1}, {120, -150}, {200, 76}}, game_ui::colors::kCream);
+    Object& coins = game_ui::Panel(hud, "CoinCounter", {{0, 1}, {kMargin, -150}, {200, 76}}, game_ui::colors::kCream);
     Object& icon = coins.AddChild("CoinIcon");
     icon.Add<RectTransform>().Place({0, 0.5f}, {40, 0}, {58, 58});
     icon.Add<Image>().SetSprite(*ResourceIconSprite(ResourceIcon::Coin)).SetRaycastTarget(false);

@@ -26,6 +26,7 @@ using namespace game_ui::colors;
 const kit::Model& Balloon(Color color, int seed) {
     static std::vector<std::unique_ptr<kit::Model>> made;
     auto& model = made.emplace_back(std::make_unique<kit::Model>("Balloon", seed));
+    model->flatness = 0.05f;  // smooth and shiny, not cut like a paper lantern
     model->Part("Balloon").Ellipsoid({0.32f, 0.4f, 0.32f}, 14).At({0, 0.4f, 0}).Color(color);
     model->Part("Balloon").Cone(0.06f, 0.08f, 8).At({0, 0, 0}).Turn({180, 0, 0}).Color(color);
     model->Part("Balloon").Capsule(0.01f, 1.2f, 4).At({0, -1.2f, 0}).Color(p::kCream);

@@ -166,12 +166,19 @@ std::shared_ptr<const Sprite> OutfitIcon(int category, int index) {
                      kOutfitFraming[category]);
 }
 
-std::shared_ptr<const Sprite> CharacterIcon(int skin) {
+std::shared_ptr<const Sprite> CharacterIcon(const models::CharacterLook& look) {
     return ModelIcon(
-        fmt::format("character {}", models::kSkinNames[static_cast<std::size_t>(skin)]),
-        [skin](Object& stand) { models::AddCharacter(stand, models::SkinLook(skin)); },
+        fmt::format("character {}", look.name),
+        [look](Object& stand) {
+            // Turned to look at the camera, as a portrait does: the studio sees things from the front and left.
+            Object& sitter = stand.AddChild("Sitter");
+            sitter.SetLocalEuler({0, 20, 0});
+            models::AddCharacter(sitter, look);
+        },
         IconFraming{{0, 0.84f, 0}, 0.27f});
 }
+
+std::shared_ptr<const Sprite> CharacterIcon(int skin) { return CharacterIcon(models::SkinLook(skin)); }
 
 std::shared_ptr<const Sprite> ToolIcon(int index) {
     // Leant over, as a tool lies in a hand: upright, a long handle leaves a thin stripe in a square picture.

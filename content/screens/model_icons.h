@@ -19,6 +19,10 @@ namespace kit {
 class Model;
 }
 
+namespace models {
+struct CharacterLook;
+}
+
 namespace content {
 
 // What the picture holds, in the model's space: the point at its middle and half its height.
@@ -39,7 +43,8 @@ std::shared_ptr<const engine::Sprite> ModelIcon(const std::string& key, const ki
 
 // The picture of a wardrobe item, by its category (the order of models::rig::kWardrobe) and index.
 std::shared_ptr<const engine::Sprite> OutfitIcon(int category, int index);
-// The head and shoulders of a player character, by skin.
+// The head and shoulders of a character, one per look's name; of a player character, by skin.
+std::shared_ptr<const engine::Sprite> CharacterIcon(const models::CharacterLook& look);
 std::shared_ptr<const engine::Sprite> CharacterIcon(int skin);
 // The picture of a tool, by its index in models::rig::kTools.
 std::shared_ptr<const engine::Sprite> ToolIcon(int index);

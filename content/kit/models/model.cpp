@@ -75,6 +75,7 @@ PartBuilder& PartBuilder::Box(Vec3 size, float rounding, float row_span) {
 }
 PartBuilder& PartBuilder::Ball(float radius, int segments) { return Add(Sphere(radius, segments)); }
 PartBuilder& PartBuilder::Ellipsoid(Vec3 radii, int segments) { return Add(kit::Ellipsoid(radii, segments)); }
+PartBuilder& PartBuilder::Lens(Vec3 radii, int segments) { return Add(kit::Lens(radii, segments)); }
 PartBuilder& PartBuilder::Blob(Vec3 radii, float lumpiness, int segments) {
     return Add(kit::Blob(radii, Mix(seed_, static_cast<std::uint32_t>(pieces_.size())), lumpiness, segments));
 }

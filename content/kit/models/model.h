@@ -57,6 +57,7 @@ public:
     PartBuilder& Box(Vec3 size, float rounding = 0.08f, float row_span = 1.2f);  // see RoundedBox
     PartBuilder& Ball(float radius, int segments = 12);
     PartBuilder& Ellipsoid(Vec3 radii, int segments = 12);
+    PartBuilder& Lens(Vec3 radii, int segments = 16);  // see kit::Lens
     PartBuilder& Blob(Vec3 radii, float lumpiness = 0.15f, int segments = 10);
     PartBuilder& Capsule(float radius, float height, int segments = 10);
     PartBuilder& Cone(float radius, float height, int segments = 10);

@@ -46,6 +46,16 @@ Mesh Ellipsoid(Vec3 radii, int segments) {
 
 Mesh Sphere(float radius, int segments) { return Ellipsoid({radius, radius, radius}, segments); }
 
+Mesh Lens(Vec3 radii, int segments) {
+    segments = std::max(6, segments);
+    Mesh mesh = Lathe(HalfCircle(1, 0, std::max(2, segments / 4), -90, 90), segments);
+    // A quarter turn about x takes the lathe's axis from y to z.
+    for (Vec3& position : mesh.positions) position = Vec3{position.x, position.z, -position.y} * radii;
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
 Mesh Capsule(float radius, float height, int segments) {
     radius = std::min(radius, height / 2);
     const int steps = std::max(2, segments / 4);

@@ -23,6 +23,9 @@ Mesh RoundedBox(Vec3 size, float radius, float row_span = 1.2f);
 // Centred on the origin. `segments` around y; half as many from pole to pole.
 Mesh Ellipsoid(Vec3 radii, int segments = 12);
 Mesh Sphere(float radius, int segments = 12);
+// An ellipsoid that faces -z, with `segments` round the outline seen from the front and a quarter as many rows from
+// front to back: eyes, cheeks and ears read round face on for few triangles.
+Mesh Lens(Vec3 radii, int segments = 16);
 // Standing on the origin along +y, `height` in all.
 Mesh Capsule(float radius, float height, int segments = 10);
 // Standing on the origin along +y, with its base closed.

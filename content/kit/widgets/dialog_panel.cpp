@@ -1,6 +1,5 @@
 #include "content/kit/widgets/dialog_panel.h"
 
-#include "content/kit/showcase.h"
 #include "content/kit/widgets/pop.h"
 #include "content/kit/widgets/screen.h"
 #include "engine/core/object.h"
@@ -12,14 +11,6 @@ namespace {
 constexpr engine::Vec2 kPanelSize{880, 320};
 constexpr engine::Vec2 kButtonSize{250, 96};
 constexpr float kMargin = 36;
-
-void BuildDialogScreen() {
-    Showcase::Backdrop();
-    Screen screen(engine::NewObject("DialogScreen"));
-    AddDialogPanel(screen);
-}
-
-const ShowcaseScreen kDialogShowcase{"dialog", BuildDialogScreen};
 
 }  // namespace
 

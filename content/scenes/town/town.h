@@ -56,10 +56,10 @@ engine::Camera& BuildPlayerCamera(engine::Vec3 at, float pitch, float size, floa
 // A solid that the player cannot walk through and whose cells the path finder keeps clear of.
 engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);
 
-// `count` copies scattered over `area` (x, z, width, depth) by `random`, away from the river, the bridges' lanes,
-// the spot where the player starts and `keep_clear` (empty: nothing more).
+// `count` copies scattered over `area` (x, z, width, depth) by `random`, away from `keep_clear` (empty: nothing)
+// and, on the map, from the river, the bridges' lanes and the spot where the player starts.
 void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
-             float max_scale, engine::Rect area, engine::Rect keep_clear = {});
+             float max_scale, engine::Rect area, engine::Rect keep_clear = {}, bool on_map = true);
 
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();

@@ -4,6 +4,9 @@
 // The panel holds the word said after each point, the match's last word and the hint that shows how to move.
 
 #include "game/minigames/tennis/tennis_ui.h"
+
+#include <algorithm>
+
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
@@ -15,8 +18,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -47,7 +52,8 @@ public:
 };
 
 // The bar's portrait camera sees more as the window grows taller, so the head in it is scaled along, about the
-// picture's middle, to fill the frame as it does at 720 rows. Only when the camera's size changes.
+// picture's middle, to fill the frame as it does at 720 rows; and against the bar's own shrinking, which the camera
+// and the head under it share. Only when the camera's size or the bar's scale changes.
 class PortraitFit final : public Component {
     static constexpr float kFramedSize = 720 / 2000.f;
     static constexpr float kBelowMiddle = 0.9f;  // where the bar puts the head's copy
@@ -58,10 +64,13 @@ class PortraitFit final : public Component {
         const Ref<Camera> camera = object().Get<Camera>();
         if (!camera || camera->orthographic_size <= 0) return;
         const int children = object().ChildCount();
-        if (camera->orthographic_size == fitted_size_ && children == fitted_children_) return;
+        const float shrink = object().WorldScale().y;
+        if (camera->orthographic_size == fitted_size_ && children == fitted_children_ && shrink == fitted_shrink_)
+            return;
         fitted_size_ = camera->orthographic_size;
         fitted_children_ = children;
-        const float scale = fitted_size_ / kFramedSize;
+        fitted_shrink_ = shrink;
+        const float scale = fitted_size_ / kFramedSize / std::max(shrink, 1e-3f);
         for (int i = 0; i < children; ++i) {
             Object& head = object().Child(i);
             head.SetLocalScale(Vec3(scale));
@@ -70,6 +79,26 @@ class PortraitFit final : public Component {
     }
     float fitted_size_ = 0;
     int fitted_children_ = 0;
+    float fitted_shrink_ = 1;
+};
+
+// A window narrower than a bar and what stands beside it, as a tablet held upright, shrinks the bar about its
+// corner to fit.
+class FitWidth final : public Component {
+public:
+    float beside = 0;  // canvas units kept clear at the far side
+
+private:
+    void OnLateUpdate() override {
+        const Ref<RectTransform> rect = object().Get<RectTransform>();
+        const Ref<Canvas> canvas = rect ? rect->GetCanvas() : Ref<Canvas>();
+        if (!canvas || canvas->ScaleFactor() <= 0) return;
+        const float width = static_cast<float>(Screen::Width()) / canvas->ScaleFactor();
+        const float scale = std::clamp((width - hud_layout::kMargin - beside) / kBarSize.x, 0.1f, 1.f);
+        if (scale != scale_) rect->SetLocalScale({scale, scale, 1});
+        scale_ = scale;
+    }
+    float scale_ = 1;
 };
 
 GraphRef EmoteGraph() {
@@ -103,8 +132,11 @@ GraphRef PopInGraph(float length) {
 void BuildBar(Object& root, bool player) {
     const Vec2 anchor = player ? Vec2{0, 1} : Vec2{1, 1};
     const float side = player ? 1.f : -1.f;
-    // The opponent's card sits under the corner button.
-    root.Add<RectTransform>().Place(anchor, {side * 24, player ? -24.f : -172.f}, kBarSize);
+    // The opponent's card sits under the corner button, and below the player's where a narrow window puts one above
+    // the other; the player's leaves room for that button.
+    using namespace hud_layout;
+    root.Add<RectTransform>().Place(anchor, {side * kMargin, player ? -kMargin : -2 * kMargin - kBarSize.y}, kBarSize);
+    root.Add<FitWidth>().beside = player ? kMargin + kButton + kGap : kMargin;
     auto& bar = root.Add<PlayerHealth>();
 
     Object& card = game_ui::Panel(root, "Card", {{0.5f, 0.5f}, {0, 0}, kBarSize}, kCream);

@@ -28,7 +28,8 @@ TEST_F(CharactersTest, EachSkinIsNamedAfterItAndDiffersInShape) {
                                   look.outfit.pants, look.outfit.shoes));
         const int triangles = CharacterModel(look).TriangleCount();
         std::printf("%s: %d triangles\n", look.name.c_str(), triangles);
-        EXPECT_LE(triangles, 1500) << look.name;
+        // A round head and face that shade softly, and still a small share of the 40,000 triangles a view may draw.
+        EXPECT_LE(triangles, 1800) << look.name;
     }
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>(kSkinCount));
 }

@@ -1,5 +1,6 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
-// the face near its middle, and as large in it whatever the window's height.
+// the face near its middle, and as large in it whatever the window's height; and the bars stay on the screen, apart
+// from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
 
 #include <fmt/format.h>
 
@@ -7,6 +8,8 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -50,8 +53,41 @@ TEST_P(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
     }
 }
 
+TEST_P(TennisPortraitTest, TheBarsStayWhollyOnScreenAndApart) {
+    Relaunch(Scenes::IndexOf("TennisMinigame"));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const auto& bars = game::PlayerHealthManager::Bars();
+            return bars.size() == 2 && bars[0] && bars[0]->object().IsActive();
+        },
+        8));
+    RunFrames(2);
+    const Rect screen{-1, -1, GetParam().x + 2, GetParam().y + 2};
+    std::vector<Rect> cards;
+    for (const Ref<game::PlayerHealth>& bar : game::PlayerHealthManager::Bars()) {
+        SCOPED_TRACE(bar->object().name);
+        for (const char* part : {"Card", "PortraitFrame", "Hearts"}) {
+            const Rect rect = bar->object().Find(part)->Get<RectTransform>()->ScreenRect();
+            EXPECT_EQ(rect.Intersection(screen), rect) << part << " leaves the screen at " << rect.x << ", " << rect.y;
+        }
+        cards.push_back(bar->object().Find("Card")->Get<RectTransform>()->ScreenRect());
+    }
+    const Rect overlap = cards[0].Intersection(cards[1]);
+    EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << "the bars overlap";
+    for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
+        if (!button->object().IsActive()) continue;
+        const Rect rect = button->object().Get<RectTransform>()->ScreenRect();
+        for (const Rect& card : cards) {
+            const Rect covered = card.Intersection(rect);
+            EXPECT_FALSE(covered.width > 1 && covered.height > 1) << "a bar covers " << button->object().Path();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TennisPortraitTest,
-                         testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2048, 1536}),
+                         testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2048, 1536}, Vec2{1680, 720},
+                                         Vec2{768, 1024}, Vec2{720, 1280}),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
                          });

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -85,6 +87,12 @@ std::vector<ShapeCase> Cases() {
              return Ellipsoid({1, 0.5f, 0.25f});
          },
          4.f / 3 * pi * 0.125f, 200},
+        // Four rows from front to back hold 85% of a smooth one.
+        {"lens",
+         [] {
+             return Lens({0.5f, 0.4f, 0.2f}, 16);
+         },
+         4.f / 3 * pi * 0.04f * 0.85f, 96},
         {"capsule", [] { return Capsule(0.2f, 1); }, pi * 0.04f * 0.6f + 4.f / 3 * pi * 0.008f, 200},
         {"cone", [] { return Cone(0.5f, 1); }, pi * 0.25f / 3, 40},
         // A hexagonal section holds 83% of a round one.
@@ -148,6 +156,21 @@ TEST(ShapesTest, CrookIsSeededAndKeepsSharedCornersTogether) {
             }
         }
     }
+}
+
+TEST(ShapesTest, LensIsRoundInOutlineFromTheFrontAndThinFrontToBack) {
+    const Mesh mesh = Lens({0.5f, 0.4f, 0.2f}, 16);
+    EXPECT_NEAR(mesh.bounds.max.x, 0.5f, 0.02f);
+    EXPECT_NEAR(mesh.bounds.max.y, 0.4f, 0.02f);
+    EXPECT_NEAR(mesh.bounds.min.z, -0.2f, 1e-4f);
+    EXPECT_NEAR(mesh.bounds.max.z, 0.2f, 1e-4f);
+    // Its widest ring, seen face on, has a corner for every segment.
+    std::set<std::pair<int, int>> rim;
+    for (const Vec3& p : mesh.positions) {
+        if (std::abs(p.z) < 1e-5f)
+            rim.insert({static_cast<int>(std::round(p.x * 1e4f)), static_cast<int>(std::round(p.y * 1e4f))});
+    }
+    EXPECT_EQ(rim.size(), 16u);
 }
 
 TEST(ShapesTest, FacetUnweldsAndBendsNormalsTowardsTheFace) {
