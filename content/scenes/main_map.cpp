@@ -299,6 +299,15 @@ Object& AddBlocker(std::string name, Layer layer, Vec3 center, Vec3 size) {
     return object;
 }
 
+void AddSeeThrough(Object& shown, Vec3 center, Vec3 size) {
+    Object& see_through = shown.AddChild("SeeThrough");
+    see_through.layer = kBlocking;
+    auto& box = see_through.Add<BoxCollider>();
+    box.center = center;
+    box.size = size;
+    box.is_trigger = true;
+}
+
 void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
              float max_scale, Rect area, Rect keep_clear, bool on_map) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {

@@ -1,5 +1,5 @@
 // Scene 18: the pet shop's picker. The pets take turns on the turntable; the one chosen goes along in the car, which
-// the picker moves on to.
+// play moves on to; back leads out of the shop to the town.
 
 #include <string>
 
@@ -45,7 +45,7 @@ void BuildPetPicker() {
             {.name = name, .tint = kTints[type - 1], .icon = ModelIcon("pet " + name, models::PetModel(type))});
     }
     Object& canvas = game_ui::Canvas("PetPicker");
-    stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = false});
+    stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = true});
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::PET_SELECTION; });
     NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();

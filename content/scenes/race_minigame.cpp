@@ -7,6 +7,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
+#include "content/kit/widgets/hint_fade.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/car_models.h"
@@ -18,8 +19,6 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/paths/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -104,16 +103,6 @@ void BuildPlayerMarker(Camera& race_camera) {
     marker.Add<FollowPlayerCar>();
     race_camera.culling_mask = race_camera.culling_mask.Without(kMinimapOnly);
 }
-
-// The steering hint goes once a finger is down, or after a few seconds.
-class HintFade final : public Component {
-    float shown_for = 0;
-    void OnEnable() override { shown_for = 0; }
-    void OnUpdate() override {
-        shown_for += Time::Delta();
-        if (Input::PointerHeld() || shown_for > 4) object().SetActive(false);
-    }
-};
 
 GraphRef CountdownGraph() {
     static const GraphRef graph = [] {
@@ -351,7 +340,7 @@ kit::Widget BuildSteeringHint(kit::Screen& screen) {
     hint.Icon("👉", {.anchor = {1, 0}, .position = {-20, 10}, .size = {110, 110}});
     hint.Label("Hold to steer",
                {.place = {.anchor = {0.5f, 1}, .size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
-    hint.object().Add<HintFade>();
+    hint.object().Add<kit::HintFade>();
     hint.object().SetActive(false);
     return hint;
 }

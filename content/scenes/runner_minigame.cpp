@@ -11,6 +11,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/widgets/hint_fade.h"
 #include "content/models/town_models.h"
 #include "content/scenes/runner_boss.h"
 #include "content/screens/game_ui.h"
@@ -346,6 +347,15 @@ RunnerScreen BuildRunnerScreen(Object& hud) {
     Object& count = coins.AddChild("CoinCount");
     count.Add<RectTransform>().Place({0, 0.5f}, {124, 0}, {120, 60});
     game_ui::Label(count, "0", 34);
+    // Shown how to run before the first bale comes: sideways to change lanes, up to jump. It goes with the first
+    // touch.
+    Object& hint = hud.AddChild("SwipeHint");
+    hint.Add<RectTransform>().Place({0.5f, 0}, {0, 20}, {760, 150});  // below the runner, on the road
+    for (const auto& [hand, x] : {std::pair{"👈", -300.f}, std::pair{"👆", 0.f}, std::pair{"👉", 300.f}}) {
+        game_ui::Label(hint, hand, 96).object().Get<RectTransform>()->Place({0.5f, 0.5f}, {x, 0}, {150, 150});
+    }
+    hint.Add<kit::HintFade>().seconds = 6;
+
     Object& resources = hud.AddChild("Resources");
     resources.Add<RectTransform>().Stretch();
     auto& system = resources.Add<game::ResourceSystem>();

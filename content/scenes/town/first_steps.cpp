@@ -53,7 +53,10 @@ const kit::Model& Hut() {
 }
 
 Ref<Object> BuildBigTree() {
-    Place(models::Tree(), "BigTree", {kBigTree, 20, 1.9f});
+    Object& tree = Place(models::Tree(), "BigTree", {kBigTree, 20, 1.9f});
+    // Its crown hides a player standing behind it. The box is the crown's core, not its reach, so that a player
+    // beside it is not taken as hidden, and starts above the feet, so that one standing under the crown is outside it.
+    AddSeeThrough(tree, {0.1f, 1.5f, 0}, {1.7f, 2.3f, 1.5f});
     // Reaching the tree counts: a ring of ground around it that notices the player walking in. The spot itself, where
     // the arrow stands and a walk ends, is on the camera's side of the trunk: under the crown both are hidden.
     Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);

@@ -55,6 +55,10 @@ engine::Camera& BuildPlayerCamera(engine::Vec3 at, float pitch, float size, floa
 
 // A solid that the player cannot walk through and whose cells the path finder keeps clear of.
 engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 center, engine::Vec3 size);
+// Turns what `shown` draws see-through while it stands between the camera and a character, as a house does: a
+// trigger box under it, in its own units, that stops nothing. Make it reach past any blocker inside it, so that the
+// character's line to the camera meets the box first.
+void AddSeeThrough(engine::Object& shown, engine::Vec3 center, engine::Vec3 size);
 
 // `count` copies scattered over `area` (x, z, width, depth) by `random`, away from `keep_clear` (empty: nothing)
 // and, on the map, from the river, the bridges' lanes and the spot where the player starts.

@@ -147,6 +147,8 @@ void CharLockUI::OnUpdate() {
                 const Quat rotation = konfeti_effect ? konfeti_effect->Rotation() : Quat{1, 0, 0, 0};
                 Spawn(shine_effect, character.Position() + character.Forward() * 0.2f + engine::kUp * 0.7f, rotation);
                 if (char_selectable) Trigger(char_selectable->char_animator, "WaveOnce");
+                // The friend freed now is the next thing to tap: the hand that led to its present points at it.
+                if (tutorial) tutorial->SetActive(true);
                 state = LOCK_STATE::UNLOCKED;
             }
             break;

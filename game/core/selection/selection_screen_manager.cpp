@@ -238,8 +238,13 @@ void SelectionScreenManager::CloseScene(bool go_back) {
             }
             break;
         case S::PET_SELECTION:
-            target = S::CAR_SELECTION;
-            callback = place({1, 0, 0.5f});
+            // Back is the way out of the pet shop, to the town at its door; play rides on with the pet chosen.
+            if (go_back) {
+                target = S::MAIN_MAP;
+            } else {
+                target = S::CAR_SELECTION;
+                callback = place({1, 0, 0.5f});
+            }
             break;
         default: return;
     }

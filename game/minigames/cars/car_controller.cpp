@@ -283,10 +283,6 @@ void CarController::ControlsUpdate() {
     for (const auto& source : {engine_audio_source, tyres_audio_source}) {
         if (source) source->SetEnabled(sounds_on);
     }
-    if (IsRaceCar() && race_guide && race_guide->guide_transform && rigid_body && race_guide->GetDeltaPoint() != 0) {
-        const float speed = glm::length(rigid_body->Velocity());
-        rigid_body->SetVelocity(race_guide->guide_transform->Forward() * speed);
-    }
     if (ai_controlled) return;
     if (!race_controls) {
         SteerOnMap();
@@ -326,6 +322,11 @@ void CarController::SteerOnMap() {
 void CarController::OnStep() {
     if (state == CAR_STATE::DiSABLED || TutorialUI::tutorialIsEnabled) return;
     const float step = Time::Delta();
+    // Once a step, not once a frame: on a slow frame several steps would carry a car heading away off the road.
+    if (IsRaceCar() && race_guide && race_guide->guide_transform && rigid_body && race_guide->GetDeltaPoint() != 0) {
+        const float speed = glm::length(rigid_body->Velocity());
+        rigid_body->SetVelocity(race_guide->guide_transform->Forward() * speed);
+    }
     if (IsRaceCar()) MAX_VELOCITY = target_velocity;
     if (speed_boost) {
         if (!IsRaceCar() && !boost_capped) {

@@ -66,6 +66,8 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_FALSE(IsOnScreen("Prompt")) << "\"Tap a present!\" stays over an open present";
     Wait(1.5);
     EXPECT_EQ(Scenes::ActiveIndex(), kCharacterSelection) << "the opening chose the character by itself";
+    const Ref<Object> hand = Scenes::FindByName("Spot_DARK")->Find("GiftHintHolder/GiftHint");
+    EXPECT_TRUE(hand && hand->IsActive()) << "no hand points at the friend freed, the next thing to tap";
     SavePicture("gift-opened");
 
     TapPresent("Gift_DARK");

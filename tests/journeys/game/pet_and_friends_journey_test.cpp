@@ -1,5 +1,6 @@
-// A new player walks to the pet shop's door, chooses a dog, and finds it in the town; a second present opened in the
-// gift picker comes to the map as a friend by a building, but never the character that plays.
+// A new player walks to the pet shop's door, chooses a dog, and finds it in the town, or goes back out without
+// choosing; a second present opened in the gift picker comes to the map as a friend by a building, but never the
+// character that plays.
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -70,6 +71,24 @@ TEST_F(PetAndFriendsJourney, ADogChosenAtThePetShopIsInTheTown) {
     RelaunchToTown();
     ASSERT_EQ(PetsInTown().size(), 1u);
     EXPECT_EQ(PetsInTown().front()->petType, Pet::DOGGO_TAVRO) << "the dog was not kept";
+}
+
+TEST_F(PetAndFriendsJourney, BackLeadsOutOfThePetShopToItsDoorAndStaysThere) {
+    FreshInstallToTown();
+    ASSERT_TRUE(WalkTowards({-2.5f, 0, -3}, 1));
+    ASSERT_TRUE(WalkTowards({-2.5f, 0, -12}, 1));
+    WalkTowards(kPetShopDoor, 1);
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPetSelection; }, 10)) << "the door did not lead in";
+    Wait(1);
+    ASSERT_TRUE(Tap("BackButton")) << "no way back out of the pet shop";
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))
+        << "back did not lead to the town";
+    // Out by the door, which does not take the player straight back in.
+    Wait(3);
+    EXPECT_EQ(ActiveScene(), kMainMap);
+    EXPECT_LT(Length(Scenes::FindByName("Player")->Position() - kPetShopDoor), 4);
+    ASSERT_EQ(PetsInTown().size(), 1u);
+    EXPECT_EQ(PetsInTown().front()->petType, Pet::POMBLE_PINK) << "leaving changed the pet";
 }
 
 TEST_F(PetAndFriendsJourney, AnOpenedPresentStandsAsAFriendByABuilding) {

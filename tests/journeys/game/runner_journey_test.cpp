@@ -1,6 +1,6 @@
-// The runner, played by swipes: change lanes, jump, pick up coins, bump into a hay bale and run on, then meet the
-// robot, step into its laser, run on, catch its rockets until it falls, and head for the podium. Started from the
-// town's chooser after a real launch.
+// The runner, played by swipes, which hands show at the start: change lanes, jump, pick up coins, bump into a hay bale
+// and run on, then meet the robot, step into its laser, run on, catch its rockets until it falls, and head for the
+// podium. Started from the town's chooser after a real launch.
 
 #include <cstdlib>
 
@@ -55,9 +55,11 @@ protected:
 TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     Start();
     EXPECT_TRUE(IsOnScreen("Player"));
+    EXPECT_TRUE(Shown("SwipeHint")) << "nothing shows how to run";
 
     Swipe({300, 0});
     Wait(0.4);
+    EXPECT_FALSE(Shown("SwipeHint")) << "the hint stays after the first swipe";
     EXPECT_NEAR(Player()->Position().x, 1.25f, 0.05f) << "a swipe to the right did not change lane";
     Swipe({-300, 0});
     Wait(0.4);

@@ -93,19 +93,34 @@ TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {
     EXPECT_LT(at.z, 1.5f) << "ran into the river";
 }
 
-TEST_F(MainMapGroundTest, AHouseBetweenCameraAndPlayerTurnsSeeThrough) {
+TEST_F(MainMapGroundTest, AHouseOrTheBigTreeBetweenCameraAndPlayerTurnsSeeThrough) {
     const Ref<game::PlayerController> player = Scenes::Find<game::PlayerController>();
-    // Behind the bakery, which stands at (-10, 12) with its back to the north.
-    player->object().Get<Rigidbody>()->SetPosition({-10, 0, 14.8f});
-    RunSeconds(0.5);
-    const Ref<Object> house = Scenes::FindByName("Bakery");
-    ASSERT_TRUE(house);
-    const Ref<MeshRenderer> wall = house->GetInChildren<MeshRenderer>();
-    ASSERT_TRUE(wall);
-    EXPECT_EQ(wall->object().layer.Name(), "TransparentFX");
-    EXPECT_TRUE(game::TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
-    EXPECT_FALSE(game::PlayerCameraController::itself->m_camera->culling_mask.Contains(wall->object().layer))
-        << "the world camera still draws it solid";
+    struct Case {
+        const char* hider;
+        Vec3 behind;
+    };
+    // Behind the bakery, which stands at (-10, 12) with its back to the north; under the big tree's crown at (-3.2,
+    // -3.4), just behind its trunk and further back; beside it on the start bridge; then in the open. Where nothing
+    // hides the player, nothing is see-through.
+    for (const Case& c :
+         {Case{"Bakery", {-10, 0, 14.8f}}, Case{"BigTree", {-3.2f, 0, -2.2f}}, Case{"BigTree", {-2.8f, 0, -0.7f}},
+          Case{nullptr, {-0.6f, 0, -0.5f}}, Case{nullptr, {6, 0, 4}}}) {
+        SCOPED_TRACE(testing::Message() << (c.hider ? c.hider : "nothing") << " at z " << c.behind.z);
+        player->object().Get<Rigidbody>()->SetPosition(c.behind);
+        RunSeconds(0.5);
+        if (!c.hider) {
+            EXPECT_FALSE(game::TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
+            continue;
+        }
+        const Ref<Object> hider = Scenes::FindByName(c.hider);
+        ASSERT_TRUE(hider);
+        const Ref<MeshRenderer> wall = hider->GetInChildren<MeshRenderer>();
+        ASSERT_TRUE(wall);
+        EXPECT_EQ(wall->object().layer.Name(), "TransparentFX");
+        EXPECT_TRUE(game::TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
+        EXPECT_FALSE(game::PlayerCameraController::itself->m_camera->culling_mask.Contains(wall->object().layer))
+            << "the world camera still draws it solid";
+    }
 }
 
 }  // namespace

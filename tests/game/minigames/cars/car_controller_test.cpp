@@ -266,6 +266,22 @@ TEST_F(CarControllerTest, TheGuideTracksDistanceAndLapsAndPushesOnlyACarHeadingA
     }
 }
 
+TEST_F(CarControllerTest, ACarHeadingOffTheRoadIsTurnedAlongItHoweverSlowTheFrames) {
+    // A slow device draws fewer frames for the same physics steps: every step must turn the car, not every frame.
+    for (const double frame : {1.0 / 60, 1.0 / 8}) {
+        const auto car = Kart({8, 0, 0}, 60, true);
+        OnTrack(*car);
+        car->target_velocity = 8;
+        car->state = State::ENABLED;
+        RaceIs(NewRaceManager::RACE_STATE::RACE);
+        for (double spent = 0; spent < 3; spent += frame) Application::Frame(frame);
+        EXPECT_LT(car->object().Position().x, 8.5f) << "frames of " << frame << " s";
+        EXPECT_GT(car->object().Position().z, 10) << "frames of " << frame << " s";
+        engine::DestroyNow(&car->object());
+        RunFrames();
+    }
+}
+
 TEST_F(CarControllerTest, ThePetSitsAtItsModelsSeatAndAnUnknownModelSeatsItAtTheOrigin) {
     using Model = game::CarModel::CAR_MODEL;
     Object& seat = NewObject("Seat");
