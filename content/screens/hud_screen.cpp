@@ -221,7 +221,7 @@ void AddThumbStick(Object& hud) {
     stick.Add<game::Analog>().m_analogAnimator = &animator;
 }
 
-// Without a gamepad its cursor stays hidden; the building panel and the pet chooser still ask it to hide.
+// Without a gamepad its cursor stays hidden.
 void AddGamepadCursor(Object& hud) {
     Object& cursor = hud.AddChild("GamepadCursor");
     cursor.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {72, 72});
@@ -240,7 +240,7 @@ Object& BuildHud(const HudOptions& options) {
     // counters beside it at every screen shape.
     hud.Get<engine::Canvas>()->SetScreen({.reference_size = {1280, 720}, .match = 1, .sort_order = 10});
     auto& system = hud.Add<game::UISystem>();
-    if (options.thumb_stick) AddThumbStick(hud);
+    if (options.open_world) AddThumbStick(hud);
     if (options.minigame_button) {
         game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0}, {hud_layout::kMargin, hud_layout::kMargin}, {124, 124}},
                              kSea, "🎮", 64);
@@ -258,7 +258,7 @@ Object& BuildHud(const HudOptions& options) {
         game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, kSun, "🤾", 72);
     system.m_throwButton = &toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
-    AddGamepadCursor(hud);
+    if (options.open_world) AddGamepadCursor(hud);
     system.m_transition_animator = &AddSceneTransition(hud);
     BuildTutorialSpotlight();
     return hud;
