@@ -7,6 +7,7 @@
 
 #include "content/kit/particles/footsteps.h"
 #include "content/kit/showcase.h"
+#include "content/models/robot_face.h"
 #include "engine/animation/animator.h"
 
 namespace models {
@@ -132,18 +133,16 @@ kit::Model CharacterModel(const CharacterLook& look) {
         for (float side : {-1.f, 1.f}) {
             head.Ellipsoid({0.04f, 0.09f, 0.09f}, 8).At({side * 0.26f, 0.77f, 0}).Color(look.hat_color);
         }
-        // The screen the face is shown on, set a little into the metal.
+        // The screen the face is shown on (robot_face.h), set a little into the metal.
         face.Box({0.38f, 0.28f, 0.04f}, 0.07f).At({0, 0.76f, -0.215f}).Color(p::kShadow);
-        face.Tube(smile, 0.012f, 0.012f, 4).At({0, 0.012f, 0.012f}).Color(p::kTeal);
     } else {
         head.Ball(0.25f, 14).At({0, 0.76f, 0}).Color(look.skin);
         face.Ball(0.026f, 8).At({0, 0.715f, -0.245f}).Color(p::Shade(look.skin, 0.1f));
         face.Tube(smile, 0.012f, 0.012f, 4).Color(p::Shade(p::kRed, 0.4f));
     }
     for (float side : {-1.f, 1.f}) {
-        face.Lens({0.045f, 0.03f, 0.02f}, 12)
-            .At({side * 0.145f, 0.695f, look.robot ? -0.225f : -0.2f})
-            .Color(p::kCheek);
+        if (look.robot) break;  // on its screen
+        face.Lens({0.045f, 0.03f, 0.02f}, 12).At({side * 0.145f, 0.695f, -0.2f}).Color(p::kCheek);
     }
     AddHair(m, look);
     AddEars(m, look);
@@ -178,6 +177,7 @@ kit::Model CharacterModel(const CharacterLook& look) {
 
     kit::PartBuilder& eyes = m.Part("Body/Head/Eyes").Pivot(rig::kBody + rig::kHead + rig::kEyes);
     for (float side : {-1.f, 1.f}) {
+        if (look.robot) break;  // on its screen
         eyes.Lens({0.048f, 0.064f, 0.03f}, 16).At({side * 0.085f, 0.79f, -0.222f}).Color(p::kInk);
         eyes.Lens(Vec3(0.017f), 10).At({side * 0.085f + 0.017f, 0.81f, -0.248f}).Color(p::kHighlight);
     }
@@ -315,6 +315,10 @@ Object& AddCharacter(Object& root, const CharacterLook& look, GraphRef graph) {
 
 Object& AddCharacter(Object& root, const kit::Model& model, const CharacterLook& look, GraphRef graph) {
     kit::AddModel(root, model);
+    if (look.robot) {
+        AddRobotFace(root);
+        graph = WithRobotFace(graph);
+    }
     AddWardrobe(root, look);
     AddTools(*root.Find("Body/ArmR/HandR"));
     kit::AddAnimator(root, std::move(graph));

@@ -205,7 +205,7 @@ void BuildMainMap() {
         player->name = "Player";
     const SquareFolk folk = BuildSquare();
     const FirstSteps first_steps = BuildFirstSteps();
-    Object& hud = BuildHud({.zoom_buttons = true});
+    Object& hud = BuildHud({.zoom_buttons = true, .open_world = true});
     BuildBuildingGround(hud);
     BuildDialogBubble();
     BuildMissionCompletePanel();

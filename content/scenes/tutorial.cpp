@@ -178,7 +178,7 @@ void BuildTutorial() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud();
+    BuildHud({.open_world = true});
     BuildDialogBubble();
     BuildMissionCompletePanel();
     auto& missions = NewObject("MissionManager").Add<game::MissionManager>();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/kit/showcase.h"
+#include "content/kit/widgets/rounded_sprites.h"
 #include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hand_buttons.h"
@@ -20,6 +21,7 @@
 #include "game/core/hud/minigames_ui.h"
 #include "game/core/hud/pause_screen.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/input/joystick_manager.h"
 #include "game/core/manager/scene_holders.h"
 #include "game/minigames/podium/minigame_button.h"
 #include "game/minigames/ui/ui_touch_button.h"
@@ -171,6 +173,65 @@ void AddZoomButtons(Object& hud, game::UISystem& system) {
                                                game_ui::Icons().minus);
 }
 
+// The thumb stick: a soft cream disc with a white knob, clear until the thumb pulls the knob out of its dead zone and
+// fading away once it lets go, so that taps never flash it.
+engine::GraphRef ThumbStickGraph() {
+    static const engine::GraphRef graph = [] {
+        const auto image = engine::ComponentSelector::Of<engine::Image>();
+        const auto fade = [&](const char* name, float from, float to) {
+            auto clip = std::make_shared<Clip>(name);
+            clip->Color("", image, {}, {}, {}, Curve::Smooth({{0, from * 0.45f}, {0.15f, to * 0.45f}}))
+                .Color("Knob", image, {}, {}, {}, Curve::Smooth({{0, from * 0.8f}, {0.15f, to * 0.8f}}));
+            return clip;
+        };
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states = {{.name = "Hidden", .clip = fade("Hidden", 1, 0)},
+                           {.name = "Shown", .clip = fade("Shown", 0, 1)}},
+                .any_state =
+                    {{.to = "Shown", .conditions = {Condition::Bool("analogState")}, .duration = 0, .to_self = false},
+                     {.to = "Hidden",
+                      .conditions = {Condition::Bool("analogState", false)},
+                      .duration = 0,
+                      .to_self = false}},
+                .default_state = "Hidden",
+            }}});
+    }();
+    return graph;
+}
+
+void AddThumbStick(Object& hud) {
+    constexpr float kStick = 220;
+    constexpr float kKnob = 96;
+    Object& stick = hud.AddChild("ThumbStick");
+    stick.Add<RectTransform>().Place({0, 0}, {200, 60}, {kStick, kStick});
+    auto& disc = stick.Add<engine::Image>();
+    disc.SetSprite(game_ui::RoundedSprite(kStick / 2)).SetType(engine::ImageType::Sliced);
+    disc.SetColor(kCream.WithAlpha(0));
+    // Taps through it must still reach the world and the buttons.
+    disc.SetRaycastTarget(false);
+    Object& knob = stick.AddChild("Knob");
+    knob.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {kKnob, kKnob});
+    auto& face = knob.Add<engine::Image>();
+    face.SetSprite(kit::RoundedSprites::Face({.radius = kKnob / 2, .outline = 0})).SetType(engine::ImageType::Sliced);
+    face.SetColor(engine::Color::Hex(0xfffdf6, 0));
+    face.SetRaycastTarget(false);
+    auto& animator = stick.Add<engine::Animator>();
+    animator.graph = ThumbStickGraph();
+    stick.Add<game::Analog>().m_analogAnimator = &animator;
+}
+
+// Without a gamepad its cursor stays hidden.
+void AddGamepadCursor(Object& hud) {
+    Object& cursor = hud.AddChild("GamepadCursor");
+    cursor.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {72, 72});
+    auto& image = cursor.Add<engine::Image>();
+    image.SetSprite(game_ui::RoundedSprite(36)).SetType(engine::ImageType::Sliced);
+    image.SetColor(kSun);
+    image.SetRaycastTarget(false);
+    hud.Add<game::JoystickManager>().m_cursor = &image;
+}
+
 }  // namespace
 
 Object& BuildHud(const HudOptions& options) {
@@ -179,6 +240,7 @@ Object& BuildHud(const HudOptions& options) {
     // counters beside it at every screen shape.
     hud.Get<engine::Canvas>()->SetScreen({.reference_size = {1280, 720}, .match = 1, .sort_order = 10});
     auto& system = hud.Add<game::UISystem>();
+    if (options.open_world) AddThumbStick(hud);
     if (options.minigame_button) {
         game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0}, {hud_layout::kMargin, hud_layout::kMargin}, {124, 124}},
                              kSea, "🎮", 64);
@@ -196,6 +258,7 @@ Object& BuildHud(const HudOptions& options) {
         game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, kSun, "🤾", 72);
     system.m_throwButton = &toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
+    if (options.open_world) AddGamepadCursor(hud);
     system.m_transition_animator = &AddSceneTransition(hud);
     BuildTutorialSpotlight();
     return hud;

@@ -18,6 +18,9 @@ struct HudOptions {
     bool minigame_button = true;
     // The zoom pair beside the hammer: only on the town's map, where the camera zooms.
     bool zoom_buttons = false;
+    // Where the player walks the open world: the thumb stick under the other buttons, and the gamepad cursor that
+    // the building panel and the dress-up corner hide.
+    bool open_world = false;
 };
 
 // The HUD's corners, in canvas units at 720 rows, so that the features that add buttons to it line them up: a

@@ -35,6 +35,7 @@ std::optional<float> ShaderDefault(std::string_view parameter) {
     if (parameter == "emission") return 0.f;
     if (parameter == "wave_height") return 0.05f;
     if (parameter == "wave_speed") return 0.6f;
+    if (parameter == "texture_offset_x" || parameter == "texture_offset_y") return 0.f;
     return std::nullopt;
 }
 

@@ -29,6 +29,7 @@ enum class Shading {
 // Parameters the shaders read (the rest are kept for whoever wants them):
 //   color            colour, the tint of every kind (its alpha blends Transparent and Water)
 //   texture          texture, multiplied in; white when unset
+//   texture_offset_x float, added to the texture coordinates, to show another cell of a sheet (0); and _y
 //   alpha_cutoff     float, AlphaTest discards below it (0.5)
 //   emission         float 0..1, how much of the colour ignores the light (0)
 //   wave_height      float, Water, in world units (0.05)

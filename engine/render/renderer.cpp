@@ -220,6 +220,8 @@ void SetMaterialUniforms(gpu::Program& program, const Material& material) {
     glUniform4f(program.Location("u_edge_color"), edge.r, edge.g, edge.b, edge.a);
     const Vec3 bend = material.vertex_bend ? VertexBend::Current().amount : Vec3{};
     glUniform3f(program.Location("u_bend_amount"), bend.x, bend.y, bend.z);
+    glUniform2f(program.Location("u_texture_offset"), *material.FindFloat("texture_offset_x"),
+                *material.FindFloat("texture_offset_y"));
     const auto texture = material.GetTexture("texture");
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(texture));

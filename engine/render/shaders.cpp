@@ -73,6 +73,7 @@ in vec3 v_shadow;
 #endif
 uniform vec4 u_color;
 uniform sampler2D u_texture;
+uniform vec2 u_texture_offset;
 uniform float u_alpha_cutoff;
 uniform float u_emission;
 uniform vec3 u_camera_pos;
@@ -111,7 +112,7 @@ float SunVisibility() {
 void main() {
     vec4 base = v_color * u_color;
 #ifdef TEXTURED
-    base *= texture(u_texture, v_uv);
+    base *= texture(u_texture, v_uv + u_texture_offset);
 #endif
 #ifdef WATER
     // The vertex alpha says how far from the shore (0 at the edge), not how opaque.

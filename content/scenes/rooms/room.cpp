@@ -220,7 +220,7 @@ Object& BuildRoom(const RoomOptions& options) {
     BuildCamera(options);
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud();
+    BuildHud({.open_world = true});
     // Furniture that talks, such as the toy cupboard, waits for the bubble to close before the camera comes back.
     BuildDialogBubble();
     NewObject("GameManager").Add<game::GameManager>().scene_type = options.scene;

@@ -9,7 +9,9 @@
 #include "content/scenes/town/town.h"
 #include "engine/physics/collider.h"
 #include "game/core/grid/ocuppied_zone.h"
+#include "game/core/manager/call_method_on_collision.h"
 #include "game/core/manager/transition_radius.h"
+#include "game/world/missions/event_tracker.h"
 #include "game/world/objects/interactable_object.h"
 
 namespace content::town {
@@ -57,19 +59,32 @@ Ref<Object> BuildBigTree() {
     // Its crown hides a player standing behind it. The box is the crown's core, not its reach, so that a player
     // beside it is not taken as hidden, and starts above the feet, so that one standing under the crown is outside it.
     AddSeeThrough(tree, {0.1f, 1.5f, 0}, {1.7f, 2.3f, 1.5f});
-    // Reaching the tree counts: a ring of ground around it that notices the player walking in. The spot itself, where
-    // the arrow stands and a walk ends, is on the camera's side of the trunk: under the crown both are hidden.
+    // Reaching the tree counts, by a tap on the ground round it that walks the player to the spot, or by the player
+    // walking into a zone about the trunk. The spot, where the arrow stands and a walk ends, is on the camera's side
+    // of the trunk: under the crown both are hidden.
     Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);
     spot.layer = Layer("InteractableNonColidable");
-    // Clear of the ground, so that only what walks in touches it.
+    // What a tap round the tree finds, clear of the ground.
     auto& ring = spot.Add<BoxCollider>();
     ring.size = {3, 1.5f, 3};
     ring.center = Vec3{0, 0.85f, 0} - kSpotInFront;
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
-    interactable.interactByTriggerEnter = true;
     // A walk there ends well inside the ring.
     interactable.interactionRadius = 1.2f;
+    // Once a visit, and only for the player: small enough that whoever stands in it is within the distance at which
+    // it wakes again.
+    Object& zone = spot.AddChild("BigTreeZone", -kSpotInFront);
+    zone.layer = Layer::IgnoreRaycast();
+    auto& walk_in = zone.Add<BoxCollider>();
+    walk_in.size = {2.2f, 1.5f, 2.2f};
+    walk_in.center = {0, 0.85f, 0};
+    walk_in.is_trigger = true;
+    auto& reached = zone.Add<game::CallMethodOnCollision>();
+    reached.collider = &walk_in;
+    reached.callback_method.Bind(zone, [&spot] {
+        game::EventTracker::CallEvent({game::EventTracker::EVENT_TYPE::INTERACT, &spot});
+    });
     AddBlocker("BigTreeTrunk", kBlocking, kBigTree + Vec3{0, 1, 0}, {0.8f, 2, 0.8f});
     return &spot;
 }

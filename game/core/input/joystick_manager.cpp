@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/static_reset.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
@@ -34,7 +35,6 @@ void Analog::OnStart() {
     m_playerController = GameManager::ReturnPlayerRefrence();
     if (!m_analogObject) m_analogObject = object().Get<engine::RectTransform>();
     if (!m_analogAnimator) m_analogAnimator = object().Get<engine::Animator>();
-    if (m_analogObject) analogRadius = m_analogObject->Size().x / 2;
     if (object().ChildCount() > 0) m_analogOrigin = object().Child(0).Get<engine::RectTransform>();
     angle = 1.5f;
     object().SetSiblingIndex(0);
@@ -42,6 +42,11 @@ void Analog::OnStart() {
 }
 
 Vec2 Analog::Centre() const { return m_analogObject ? m_analogObject->ScreenRect().Center() : Vec2(); }
+
+float Analog::PixelsPerUnit() const {
+    const Ref<engine::Canvas> canvas = m_analogObject ? m_analogObject->GetCanvas() : Ref<engine::Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1;
+}
 
 void Analog::OnUpdate() {
     if (m_playerController && m_playerController->playerState == State::CANT_WALK) {
@@ -53,7 +58,7 @@ void Analog::OnUpdate() {
         state = AnalogState::CLICKED;
         if (m_analogObject) {
             const Vec2 shift = pointer - Centre();
-            m_analogObject->SetAnchoredPosition(m_analogObject->AnchoredPosition() + shift);
+            m_analogObject->SetAnchoredPosition(m_analogObject->AnchoredPosition() + shift / PixelsPerUnit());
         }
     } else if (engine::Input::PointerUp() && state == AnalogState::CLICKED) {
         state = AnalogState::NOT_USED;
@@ -70,19 +75,25 @@ void Analog::OnStep() {
     if (state == AnalogState::NOT_USED) {
         if (m_analogAnimator && m_analogAnimator->GetBool("analogState"))
             m_analogAnimator->SetBool("analogState", false);
+        const float pixels_per_unit = PixelsPerUnit();
         if (m_analogOrigin) {
             m_analogOrigin->SetAnchoredPosition(
-                engine::MoveTowards(m_analogOrigin->AnchoredPosition(), {}, kKnobReturn));
+                engine::MoveTowards(m_analogOrigin->AnchoredPosition(), {}, kKnobReturn / pixels_per_unit));
         }
-        magnitude = engine::Length(m_analogOrigin ? m_analogOrigin->AnchoredPosition() : Vec2());
+        magnitude = engine::Length(m_analogOrigin ? m_analogOrigin->AnchoredPosition() : Vec2()) * pixels_per_unit;
         return;
     }
     if (m_playerController && m_playerController->playerState == State::CANT_WALK) return;
     deltaPos = engine::Input::PointerPosition() - Centre();
     angle = std::atan2(deltaPos.y, deltaPos.x);
     const bool wasOut = magnitude > ANALOG_INACTIVE_ZONE;
+    // The thumb is read in pixels and the stick laid out in canvas units, which differ on screens of other sizes.
+    const float pixels_per_unit = PixelsPerUnit();
+    if (m_analogObject) analogRadius = m_analogObject->Size().x / 2 * pixels_per_unit;
     magnitude = std::min(analogRadius, engine::Length(deltaPos));
-    if (m_analogOrigin) m_analogOrigin->SetAnchoredPosition(Vec2(std::cos(angle), std::sin(angle)) * magnitude);
+    if (m_analogOrigin) {
+        m_analogOrigin->SetAnchoredPosition(Vec2(std::cos(angle), std::sin(angle)) * magnitude / pixels_per_unit);
+    }
     if (magnitude <= ANALOG_INACTIVE_ZONE) return;
     if (!wasOut && m_analogAnimator) m_analogAnimator->SetBool("analogState", true);
     if (m_playerController && m_playerController->playerState != State::RUNNING) {

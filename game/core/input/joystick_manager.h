@@ -31,10 +31,11 @@ private:
     void OnUpdate() override;
     void OnStep() override;
     Vec2 Centre() const;
+    float PixelsPerUnit() const;  // of the stick's canvas
 
     Ref<engine::RectTransform> m_analogOrigin;
     Ref<PlayerController> m_playerController;
-    float analogRadius = 0;  // pixels
+    float analogRadius = 0;  // pixels, half the stick's width
     float magnitude = 0;     // pixels, at most analogRadius
     int fingerID = 0;
 };

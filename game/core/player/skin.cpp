@@ -70,7 +70,8 @@ Ref<Object> Skin::LoadNPCFromPlayerSkins(CHARACTER_SKIN skin) {
 }
 
 void RobotFaceBehaviour::OnStart() {
-    m_faceMaterial = m_material;
+    // Its own copy: copies of one model share the material, and each robot's face changes alone.
+    m_faceMaterial = m_material ? m_material->Copy() : SharedMaterial();
     if (m_faceRenderer && m_faceMaterial) {
         if (m_faceRenderer->materials.size() < 2) m_faceRenderer->materials.resize(2, m_faceMaterial);
         m_faceRenderer->materials[1] = m_faceMaterial;
@@ -78,7 +79,13 @@ void RobotFaceBehaviour::OnStart() {
 }
 
 void RobotFaceBehaviour::SetFaceOffset(float target) {
-    if (m_faceMaterial) m_faceMaterial->SetFloat("_MainTex_offset_x", target);
+    if (m_faceMaterial) m_faceMaterial->SetFloat("texture_offset_x", target);
+}
+
+bool RobotFaceBehaviour::OnClipEvent(const engine::ClipEvent& event) {
+    if (event.function != "SetFaceOffset") return false;
+    SetFaceOffset(event.number);
+    return true;
 }
 
 }  // namespace game

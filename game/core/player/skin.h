@@ -3,6 +3,7 @@
 // Which character a model is; on each model under "PlayerSkins/". Also builds the player and friendly inhabitants
 // from those models.
 
+#include "engine/animation/clip_event_receiver.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -34,14 +35,16 @@ private:
     void OnStart() override;
 };
 
-// Animates the robot's face texture from its clips' events.
-class RobotFaceBehaviour : public Component {
+// Animates the robot's face texture from its clips' events ("SetFaceOffset" with the offset as its number). On the
+// animator's object.
+class RobotFaceBehaviour : public Component, public engine::ClipEventReceiver {
 public:
     SharedMaterial m_faceMaterial;
     Ref<engine::MeshRenderer> m_faceRenderer;
     SharedMaterial m_material;
 
     void SetFaceOffset(float target);
+    bool OnClipEvent(const engine::ClipEvent& event) override;
 
 private:
     void OnStart() override;

@@ -7,8 +7,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "sdk/core/utils/orva_logger.h"
 #include "sdk/devtools/console/console_button.h"
 #include "sdk/devtools/console/console_widgets.h"
+#include "sdk/devtools/console/custom_tabs_and_commands.h"
 #include "sdk/devtools/log_tabs/content_text.h"
 #include "sdk/devtools/log_tabs/log_entry.h"
 #include "sdk/devtools/sdk_debugging/content_sdk_debugging.h"
@@ -144,6 +146,17 @@ void BuildSDKDebuggingTab(Object& root) {
     tab.scroll_rect = list.view;
 }
 
+// What the sample's command takes, and a line in the logs each time the tab is shown or left.
+void BuildSampleTab(Object& root) {
+    RectOf(root).Stretch();
+    Text& help = Widgets::Label(root, "Help", "cmd_name <value>: Changes some variable", 18);
+    help.SetAlignment(Alignment::UpperLeft);
+    Widgets::SetOffsets(RectOf(help.object()), {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+    EventTrigger& trigger = root.Add<EventTrigger>();
+    trigger.EnabledEvent.Bind(trigger, [] { OrvaLogger::Log("TAB_NAME shown"); });
+    trigger.DisabledEvent.Bind(trigger, [] { OrvaLogger::Log("TAB_NAME hidden"); });
+}
+
 const Template kTabButton{"Kestrune/Console/TabButton", BuildTabButton};
 const Template kLogRow{"Kestrune/Console/LogRow", BuildLogRow};
 const Template kVersionsTab{"Kestrune/Console/Tabs/Versions",
@@ -153,6 +166,7 @@ const Template kSDKDebuggingLogsTab{"Kestrune/Console/Tabs/SDKDebuggingLogs",
                                     [](Object& root) { BuildTextTab(root, {.sdk_logs = true}); }};
 const Template kSDKDebuggingTab{"Kestrune/Console/Tabs/SDKDebugging", BuildSDKDebuggingTab};
 const Template kSDKDebuggingRow{"Kestrune/Console/SDKDebuggingRow", BuildSDKDebuggingRow};
+const Template kSampleTab{"Kestrune/Console/Tabs/Sample", BuildSampleTab};
 
 }  // namespace
 
@@ -163,5 +177,6 @@ Ref<Object> LogsTab() { return kLogsTab.Prototype(); }
 Ref<Object> SDKDebuggingLogsTab() { return kSDKDebuggingLogsTab.Prototype(); }
 Ref<Object> SDKDebuggingTab() { return kSDKDebuggingTab.Prototype(); }
 Ref<Object> SDKDebuggingRow() { return kSDKDebuggingRow.Prototype(); }
+Ref<Object> SampleTab() { return kSampleTab.Prototype(); }
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

@@ -20,5 +20,7 @@ engine::Ref<engine::Object> IntegrationTestsTab();
 engine::Ref<engine::Object> ABTab();
 engine::Ref<engine::Object> AdsTab();
 engine::Ref<engine::Object> StatsTab();
+// The tab of the sample that shows how a package joins the console.
+engine::Ref<engine::Object> SampleTab();
 
 }  // namespace Kestrune::Utils::Debug::Console::Templates

@@ -14,6 +14,7 @@
 #include "sdk/devtools/console/console_input.h"
 #include "sdk/devtools/console/console_templates.h"
 #include "sdk/devtools/console/console_widgets.h"
+#include "sdk/devtools/console/custom_tabs_and_commands.h"
 #include "sdk/devtools/console/debug_console.h"
 #include "sdk/devtools/integration_tests/integration_test_controller.h"
 
@@ -103,6 +104,8 @@ void BuildDebugConsole(Object& root) {
     debug_console.tab_saved_data = Templates::SavedDataTab();
     debug_console.tab_general = Templates::GeneralTab();
     debug_console.tab_ab = Templates::ABTab();
+    // The sample of how a package adds a tab and a command of its own, for testers to try.
+    root.AddChild("CustomTabsAndCommands").Add<CustomTabsAndCommands>().tab = Templates::SampleTab();
 }
 
 }  // namespace Kestrune::Utils::Debug::Console

@@ -73,6 +73,17 @@ TEST_F(RendererTest, EditedMeshesAndTexturesAreUploadedAgain) {
     EXPECT_EQ(PixelAtPoint(Draw(), right), Color::Hex(0x00ff00));
 }
 
+// An offset moves the texture over the mesh: half the width shows the right texel on the left half.
+TEST_F(RendererTest, ATextureOffsetShowsAnotherCellOfTheTexture) {
+    Camera& camera = AddFacingCamera();
+    Poster poster;
+    MeshRenderer& renderer = AddModel(NewObject("Poster"), poster.quad, poster.material);
+    const Vec3 left = camera.WorldToScreenPoint({-0.5f, 0, 0});
+    EXPECT_TRUE(IsRed(PixelAtPoint(Draw(), left)));
+    renderer.InstanceMaterial().SetFloat("texture_offset_x", 0.5f);
+    EXPECT_TRUE(IsBlue(PixelAtPoint(Draw(), left)));
+}
+
 // A scene that draws for a few frames without them lets their GL side go; drawn again, they are uploaded anew.
 TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
     Poster poster;

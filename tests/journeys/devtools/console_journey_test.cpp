@@ -152,6 +152,31 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     EXPECT_TRUE(exported->filename().string().starts_with("_com.pebblebrook.town_"));
 }
 
+// The sample package's tab and command are there for a tester: the tab says what the command takes, and the
+// command answers a call without its one argument.
+TEST_F(ConsoleJourney, TheSampleTabAndCommandAnswerATester) {
+    LaunchWithCode();
+    EnterCode(kCode);
+    OpenTab("TAB_NAME");
+    EXPECT_TRUE(IsOnScreen("Tab-TAB_NAME"));
+    EXPECT_EQ(TextOf("Help"), "cmd_name <value>: Changes some variable");
+    EXPECT_EQ(log.Count("TAB_NAME shown"), 1);
+    OpenTab("Logs");
+    EXPECT_EQ(log.Count("TAB_NAME hidden"), 1);
+
+    const auto enter = [&](const char* command) {
+        ASSERT_TRUE(Tap("InputField"));
+        Type(command);
+        PressKey(Key::Return);
+    };
+    enter("cmd_name 5");
+    EXPECT_EQ(log.Count("This command uses 1 argument"), 0);
+    enter("cmd_name");
+    EXPECT_EQ(log.Count("This command uses 1 argument"), 1);
+    enter("cmd_name 5 6");
+    EXPECT_EQ(log.Count("This command uses 1 argument"), 2);
+}
+
 // The switch leaves the earlier locations in place with their slots, which the plugin keeps filled; so a tester
 // switches the publisher's network off in the Ads tab, whose rows were made before the switch, and the test network
 // serves the offers.

@@ -3,7 +3,10 @@
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/player/player_controller.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -70,6 +73,52 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     WaitForTheMap();
     EXPECT_LT(GroundDistance(Player()->Position(), after_drag), 0.05f) << "not where it was left";
 }
+// The thumb stick: clear under a tap, which still walks the character, and under a thumb held and pulled on the left
+// half it shows where the thumb went down while the character runs; it fades once the thumb lifts.
+TEST_F(MainMapWalkJourney, TheThumbStickShowsOnlyWhileAThumbPullsIt) {
+    ASSERT_TRUE(LaunchReturning({.position = kSaved, .zoom = 3}));
+    Wait(1);
+    const Ref<Object> stick = Scenes::FindByName("ThumbStick");
+    ASSERT_TRUE(stick);
+    const auto shown = [&] { return stick->Get<Image>()->GetColor().a > 0.2f; };
+    EXPECT_FALSE(shown());
+
+    const Vec3 start = Player()->Position();
+    const Vec2 left_lawn = ScreenOf(start + Vec3{-2.5f, 0, 0});
+    ASSERT_LT(left_lawn.x, 640) << "the spot is not on the left half";
+    ASSERT_FALSE(UiEvents::HitTest(left_lawn)) << "a button covers the spot";
+    TapAt(left_lawn);
+    Wait(0.2);
+    EXPECT_FALSE(shown()) << "a tap flashed the stick";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return GroundDistance(Player()->Position(), start + Vec3{-2.5f, 0, 0}) < 1;
+        },
+        5))
+        << "a tap on the left half no longer walks the character there";
+
+    const Vec2 thumb = ScreenOf(Player()->Position()) + Vec2(-150, 0);
+    ASSERT_LT(thumb.x, 640);
+    InputFeed::TouchDown(0, thumb);
+    WaitFrames();
+    for (int i = 1; i <= 6; ++i) {
+        InputFeed::TouchMove(0, thumb + Vec2(-12.f * i, 0));
+        WaitFrames();
+    }
+    const Vec3 before = Player()->Position();
+    Wait(0.5);
+    EXPECT_TRUE(shown()) << "no stick under the thumb";
+    const Rect disc = stick->Get<RectTransform>()->ScreenRect();
+    EXPECT_LT(Length(disc.Center() - thumb), 2) << "the stick is not where the thumb went down";
+    const Rect knob = stick->FindDescendant("Knob")->Get<RectTransform>()->ScreenRect();
+    EXPECT_LT(knob.Center().x, disc.Center().x - 40) << "the knob does not follow the thumb";
+    EXPECT_GT(GroundDistance(Player()->Position(), before), 0.5f) << "the character stands still under the thumb";
+    InputFeed::TouchUp(0, thumb + Vec2(-72, 0));
+    Wait(0.5);
+    EXPECT_FALSE(shown()) << "the stick stays after the thumb lifted";
+    EXPECT_EQ(Player()->Get<game::PlayerController>()->playerState, game::PlayerController::PLAYER_STATE::IDLE);
+}
+
 constexpr Vec3 kHomeDoor{-19, 0, 1.9f};
 constexpr Vec3 kDoorstep{-19, 0, -1.5f};
 constexpr float kFarthestView = 5;  // the camera's size at the last zoom step, index 3

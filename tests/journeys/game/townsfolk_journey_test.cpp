@@ -9,6 +9,7 @@
 #include "content/templates/townsfolk_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -324,6 +325,47 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+}
+
+// Run there by a finger held ahead of the player, the first step counts on walking in; the ring round the tree rests
+// while the player stands in it and wakes once they have walked off.
+TEST_F(FirstMissionJourney, RunningIntoTheBigTreeCountsAndItsRingWakesOnceThePlayerLeaves) {
+    StartOnTheMap({.zoom = 3});
+    const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(tree);
+    const Ref<Object> zone = tree->FindDescendant("BigTreeZone");
+    ASSERT_TRUE(zone);
+    const Ref<engine::Collider> ring = zone->Get<engine::Collider>();
+    ASSERT_TRUE(ring && ring->IsEnabled());
+    const auto screen = [](Vec3 world) {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+        return Vec2{pixel.x, pixel.y};
+    };
+    const Vec2 from = screen(Player()->Position());
+    const Vec2 to = screen(tree->Position());
+    InputFeed::TouchDown(0, from);
+    WaitFrames();
+    for (int i = 1; i <= 10; ++i) {
+        InputFeed::TouchMove(0, Lerp(from, to, i / 10.f));
+        WaitFrames();
+    }
+    bool resting = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            resting = !ring->IsEnabled();
+            return Objective() == "Say hello to the Mayor";
+        },
+        8))
+        << "running into the tree did not count";
+    InputFeed::TouchUp(0, to);
+    WaitFrames();
+    EXPECT_TRUE(resting) << "the ring stayed awake with the player in it";
+
+    const Vec3 there = Player()->Position();
+    Drag(screen(there), screen(there) - Vec2(0, 200), 1.5);
+    Wait(0.5);
+    EXPECT_GT(GroundDistance(Player()->Position(), zone->Position()), 2);
+    EXPECT_TRUE(ring->IsEnabled()) << "the ring did not wake after the player left";
 }
 
 // At the big tree the arrow to the Mayor lies under the tree's crown, which must not hide it.

@@ -113,7 +113,7 @@ TEST_F(DebugConsoleTest, OpenCommandsAreCaseSensitiveAndHelpListsThemInOrder) {
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[rows.size() - 2],
               "List of all available commands:\n'performance' - Enables performance graph\n'close' - Closes "
-              "console\n'help' - List of all commands\n'alpha' - "
+              "console\n'help' - List of all commands\n'cmd_name' - Changes some variable\n'alpha' - "
               "Replaced\n'zeta' - Last");
     EXPECT_EQ(rows.back(), "Command 'Help' not found, use 'help' to get all commands");
 
