@@ -217,9 +217,15 @@ void BuildScreens(PodiumScene& podium) {
     podium.m_leftSide = side(-260, "PlayerSide");
     podium.m_rightSide = side(260, "OpponentSide");
     versus.Label("VS", {.place = {.size = {200, 140}}, .size = 110, .color = p::kRed, .shadow = true});
-    kit::Widget name =
-        versus.Label("", {.place = {.anchor = {0.5f, 0}, .position = {260, 20}, .size = {300, 60}}, .size = 40});
-    podium.m_opponentName = &TextOf(name);
+    // Each side's name under its portrait; the ladder sets the friend's.
+    const auto name = [&](float x, const char* text, const char* called) {
+        kit::Widget label =
+            versus.Label(text, {.place = {.anchor = {0.5f, 0}, .position = {x, 20}, .size = {300, 60}}, .size = 40});
+        label.object().name = called;
+        return &TextOf(label);
+    };
+    name(-260, "You", "PlayerName");
+    podium.m_opponentName = name(260, "", "OpponentName");
     versus.object().SetActive(false);
     podium.m_canvas = &versus.object();
 

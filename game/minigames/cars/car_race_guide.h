@@ -24,7 +24,7 @@ public:
 
     void SetGuidePos();
     float GetDistanceTravelled() const;
-    // Path length × laps + distance.
+    // Path length × laps driven (less any backed over the line) + distance.
     float GetTotalDistanceTravelled() const;
     // The lap number, or 1 while it is 0.
     int GetLapsCompleted() const;
@@ -38,6 +38,8 @@ private:
 
     float distance_travelled = 0;
     float total_distance_travelled = 0;
+    // Backward crossings of the line not yet driven forward again.
+    int laps_backed = 0;
 };
 
 }  // namespace game

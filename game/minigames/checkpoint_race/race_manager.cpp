@@ -52,7 +52,12 @@ void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& p
     Object& row = scoreboard->Child(place - 1);
     if (row.ChildCount() < 2) return;
     if (const auto image = row.Child(0).Get<engine::Image>()) image->SetColor(color);
-    if (const auto text = row.Child(1).Get<engine::Text>()) text->SetText("You");
+    const auto text = row.Child(1).Get<engine::Text>();
+    if (!text) return;
+    // The row keeps its place mark: only the name after it becomes the player's.
+    const std::string was = text->GetText();
+    const size_t gap = was.find("  ");
+    text->SetText(gap == std::string::npos ? "You" : was.substr(0, gap + 2) + "You");
 }
 
 void RaceManager::OnCreate() { itself = this; }

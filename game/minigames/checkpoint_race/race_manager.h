@@ -76,7 +76,8 @@ private:
     void Finish();
 };
 
-// On the finish panel's scoreboard, the row of the place the player finished in takes `color` and the name "You".
+// On the finish panel's scoreboard, the row of the place the player finished in takes `color` and the name "You"
+// after its place mark.
 void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& place_text, engine::Color color);
 // What both races hand to the scene they leave for: it raises RACE_FINISHED there.
 const Callback<>& RaceFinishedInNextScene();

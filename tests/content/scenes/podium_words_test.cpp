@@ -1,4 +1,4 @@
-// The podium's versus card and its offer speak of the game that was just played.
+// The podium's versus card and its offer speak of the game that was just played, and the card names both sides.
 
 #include <string>
 
@@ -23,12 +23,19 @@ std::string VersusTitle() {
     return text ? text->GetText() : std::string();
 }
 
+// The name under a side of the versus card.
+std::string VersusName(const char* side) {
+    const Ref<Object> label = Scenes::FindByName(side, Search::IncludeInactive);
+    const Ref<Text> text = label ? label->GetInChildren<Text>(Search::IncludeInactive) : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
 std::string OfferTitle() {
     const Ref<game::LivesPopUp> offer = Scenes::Find<game::LivesPopUp>(Search::IncludeInactive);
     return offer && offer->title_text ? offer->title_text->GetText() : std::string();
 }
 
-TEST_F(PodiumWordsTest, EachGameHasItsOwnWords) {
+TEST_F(PodiumWordsTest, EachGameHasItsOwnWordsAndTheCardNamesBothSides) {
     const struct {
         Type type;
         const char* next;
@@ -47,6 +54,8 @@ TEST_F(PodiumWordsTest, EachGameHasItsOwnWords) {
         RunFrames(2);
         EXPECT_EQ(VersusTitle(), c.next);
         EXPECT_EQ(OfferTitle(), c.again);
+        EXPECT_EQ(VersusName("PlayerName"), "You") << "both sides of the card are named";
+        EXPECT_FALSE(VersusName("OpponentName").empty());
     }
 }
 

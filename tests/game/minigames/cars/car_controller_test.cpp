@@ -266,6 +266,57 @@ TEST_F(CarControllerTest, TheGuideTracksDistanceAndLapsAndPushesOnlyACarHeadingA
     }
 }
 
+// Drives round a closed loop, as fractions of its length counted on past 1 after each crossing of the line at 0;
+// the car starts on the grid just before the line, as in the races.
+TEST_F(CarControllerTest, OnlyALapDrivenRoundCountsNotBackingOverTheLineOrTheGuideJumpingAcrossIt) {
+    struct Leg {
+        float to;
+        bool jump = false;  // the closest point leaps there in one step, as for a car off the road
+    };
+    struct Case {
+        const char* drive;
+        std::vector<Leg> legs;
+        int laps;
+    };
+    const Case cases[] = {
+        {"over the line from the grid", {{1.05f}}, 1},
+        {"twice round", {{1.05f}, {1.5f}, {2.05f}, {2.5f}, {3.05f}}, 3},
+        {"backed off the grid and forward", {{0.8f}, {1.05f}}, 1},
+        {"back over the line and forward, thrice", {{1.05f}, {0.95f}, {1.05f}, {0.9f}, {1.05f}, {0.97f}, {1.02f}}, 1},
+        {"back over the line, then round", {{1.05f}, {0.95f}, {1.05f}, {1.5f}, {2.05f}}, 2},
+        {"backed half round and forward", {{1.05f}, {0.5f}, {1.05f}}, 1},
+        {"guide jumping across the line", {{1.03f}, {0.97f, true}, {1.03f, true}, {0.97f, true}, {1.03f, true}}, 1},
+    };
+    for (const Case& c : cases) {
+        auto& path = NewObject("Loop").Add<BezierPath>();
+        path.SetAnchors({{0, 0, 0}, {60, 0, 60}, {0, 0, 120}, {-60, 0, 60}}, true);
+        const float length = path.Length();
+        Object& car = NewObject("Car");
+        auto& body = car.Add<Rigidbody>();
+        body.is_kinematic = true;
+        float at = 0.95f;
+        body.SetPosition(path.PointAtDistance(at * length));
+        auto& guide = car.Add<CarRaceGuide>();
+        guide.car_rigid_body = &body;
+        guide.guide_transform = &NewObject("Guide");
+        guide.path_creator = &path;
+        RunFrames(1);
+        for (const Leg& leg : c.legs) {
+            const float step = leg.jump ? std::abs(leg.to - at) : 0.005f;
+            while (std::abs(leg.to - at) > 1e-4f) {
+                at += std::clamp(leg.to - at, -step, step);
+                body.SetPosition(path.PointAtDistance(std::fmod(at, 1.0f) * length));
+                guide.SetGuidePos();
+            }
+        }
+        EXPECT_EQ(guide.lap_number, c.laps) << c.drive;
+        EXPECT_EQ(guide.GetLapsCompleted(), c.laps) << c.drive;
+        EXPECT_NEAR(guide.GetTotalDistanceTravelled(), at * length, 0.02f * length)
+            << c.drive << ": the distance raced goes back and forth with the car";
+        engine::DestroyNow(&car);
+    }
+}
+
 TEST_F(CarControllerTest, ACarHeadingOffTheRoadIsTurnedAlongItHoweverSlowTheFrames) {
     // A slow device draws fewer frames for the same physics steps: every step must turn the car, not every frame.
     for (const double frame : {1.0 / 60, 1.0 / 8}) {
