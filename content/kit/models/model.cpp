@@ -172,7 +172,12 @@ PartBuilder& Model::Part(const std::string& path) {
 }
 
 const std::vector<BuiltPart>& Model::Built() const {
-    if (!built_) built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
+    if (!built_) {
+        built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
+        for (PartBuilder& part : parts_) {
+            for (Piece& piece : part.pieces_) piece.shape = Mesh();
+        }
+    }
     return *built_;
 }
 
