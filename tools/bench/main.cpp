@@ -5,8 +5,8 @@
 // simulation's cost per frame without drawing (sim_ms_p50, sim_ms_p99), the same in the main thread's CPU time
 // (sim_cpu_ms_p50, sim_cpu_ms_p99: what a busy machine's other work does not inflate), frames really drawn and
 // finished per second, uncapped (fps), the CPU time of all threads per frame (cpu_ms), the last frame's draws and
-// triangles, and resident memory. A measure ends where its scene changes: the loader's line says where it handed
-// over to, and a "left_for" says the scripted player walked out.
+// triangles, and memory: resident (rss_mb) and allocated (heap_mb). A measure ends where its scene changes: the
+// loader's line says where it handed over to, and a "left_for" says the scripted player walked out.
 //
 // Each scene is measured in a process of its own, launched as the game launches onto the start screen and changed
 // from there to the scene, as a player does: load_ms is that change, from the end of the start screen's last frame to
@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <algorithm>
@@ -89,6 +90,13 @@ const PhaseHook kDrawEnds{Phase::Draw,
                               draw_cpu_seconds = ThreadCpuSeconds() - draw_cpu_began;
                           },
                           INT_MAX};
+
+// What the process has allocated and not freed, the software GL's allocations among it: steadier than the resident
+// size, which also counts pages the allocator keeps for reuse and the shared libraries' code.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -212,10 +220,10 @@ void Measure(const SceneDefinition& scene, const fs::path& folder) {
         "{{\"scene\":\"{}\"{},\"frames\":{},\"taps\":{},\"load_ms\":{:.1f},\"load_cpu_ms\":{:.1f},\"sim_ms_p50\":{:.3f}"
         ",\"sim_ms_p99\":{:.3f},"
         "\"sim_cpu_ms_p50\":{:.3f},\"sim_cpu_ms_p99\":{:.3f},\"fps\":{:.1f},\"cpu_ms\":{:.1f},\"draws\":{},"
-        "\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
+        "\"triangles\":{},\"rss_mb\":{:.1f},\"heap_mb\":{:.1f}}}\n",
         scene.name, moved, frames, player.taps(), load_ms, load_cpu_ms, Percentile(sim_ms, 0.5),
         Percentile(sim_ms, 0.99), Percentile(sim_cpu_ms, 0.5), Percentile(sim_cpu_ms, 0.99), frames / seconds, cpu_ms,
-        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024), HeapMegabytes());
     std::fflush(stdout);
     tools::Stop();
 }
