@@ -1,6 +1,7 @@
 #include "content/kit/widgets/rounded_sprites.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace kit {
@@ -89,8 +90,17 @@ std::map<FaceStyle, Sprite>& Faces() {
     return faces;
 }
 
-std::map<std::tuple<float, float>, Sprite>& Blots() {
-    static std::map<std::tuple<float, float>, Sprite> blots;
+// Blots of more texels than this (a backdrop's hills, megabytes each) are kept only while an image shows them, so
+// that the scenes after do not hold them.
+constexpr int kKeptTexels = 512 * 512;
+
+struct Blot {
+    Sprite sprite;  // without its texture when that is held only while shown
+    std::weak_ptr<const Texture> shown;
+};
+
+std::map<std::tuple<float, float>, Blot>& Blots() {
+    static std::map<std::tuple<float, float>, Blot> blots;
     return blots;
 }
 
@@ -103,9 +113,18 @@ Sprite RoundedSprites::Face(const FaceStyle& style) {
 }
 
 Sprite RoundedSprites::Shadow(float radius, float blur) {
-    auto [found, added] = Blots().try_emplace({radius, blur});
-    if (added) found->second = MakeBlot(radius, blur);
-    return found->second;
+    Blot& blot = Blots()[{radius, blur}];
+    if (blot.sprite.texture) return blot.sprite;
+    Sprite sprite = blot.sprite;
+    sprite.texture = blot.shown.lock();
+    if (sprite.texture) return sprite;
+    sprite = MakeBlot(radius, blur);
+    blot.sprite = sprite;
+    if (sprite.texture->Width() * sprite.texture->Height() > kKeptTexels) {
+        blot.shown = sprite.texture;
+        blot.sprite.texture.reset();
+    }
+    return sprite;
 }
 
 Sprite RoundedSprites::Plain(float radius) { return Shadow(radius, 0); }
