@@ -73,11 +73,16 @@ Sprite MakeBlot(float radius_units, float blur_units) {
     const Vec2 min = Vec2(0.5f + blur);
     const Vec2 max = Vec2(size - 0.5f - blur);
     std::uint8_t* pixels = texture->Pixels().data();
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    // Mirror images about the centre, to the last bit: one quarter is worked out and copied to the others.
+    const int half = (size + 1) / 2;
+    for (int y = 0; y < half; ++y) {
+        for (int x = 0; x < half; ++x) {
             const float d = RoundedDistance({x + 0.5f, y + 0.5f}, min, max, static_cast<float>(radius));
             const float alpha = blur > 0 ? 1 - engine::SmoothStep(0, 1, (d + blur) / (2.f * blur)) : Coverage(d);
-            pixels[y * size + x] = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+            const auto value = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+            const int flipped_x = size - 1 - x, flipped_y = size - 1 - y;
+            pixels[y * size + x] = pixels[y * size + flipped_x] = value;
+            pixels[flipped_y * size + x] = pixels[flipped_y * size + flipped_x] = value;
         }
     }
     return SlicedSprite(std::move(texture), static_cast<float>(border));
