@@ -71,8 +71,17 @@ bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0,
     return true;
 }
 
+// Bullet's default pools take room for 4096 touching pairs up front, 4 MB in every scene with physics; past a
+// smaller pool, a pair's memory is allocated as it comes.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return sizes;
+}
+
 struct State {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -5,8 +5,13 @@
 // simulation's cost per frame without drawing (sim_ms_p50, sim_ms_p99), the same in the main thread's CPU time
 // (sim_cpu_ms_p50, sim_cpu_ms_p99: what a busy machine's other work does not inflate), frames really drawn and
 // finished per second, uncapped (fps), the CPU time of all threads per frame (cpu_ms), the last frame's draws and
-// triangles, and resident memory. A measure ends where its scene changes: the loader's line says where it handed
-// over to, and a "left_for" says the scripted player walked out.
+// triangles, and memory: resident (rss_mb) and allocated (heap_mb). A measure ends where its scene changes: the
+// loader's line says where it handed over to, and a "left_for" says the scripted player walked out.
+//
+// Each scene is measured in a process of its own, launched as the game launches onto the start screen and changed
+// from there to the scene, as a player does: load_ms is that change, from the end of the start screen's last frame to
+// the end of the scene's first (load_cpu_ms: the main thread's CPU time in it), and rss_mb is the process's at the end
+// of the measure. So a scene's line is the same alone or in the whole run, whatever the scenes before it left behind.
 //
 // --startup instead starts the game anew three times, as a launch would, and gives the time from the process's start
 // to its first finished frame (first_frame_ms) and to the start screen's first one (start_screen_ms).
@@ -16,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <algorithm>
@@ -85,6 +91,13 @@ const PhaseHook kDrawEnds{Phase::Draw,
                           },
                           INT_MAX};
 
+// What the process has allocated and not freed, the software GL's allocations among it: steadier than the resident
+// size, which also counts pages the allocator keeps for reuse and the shared libraries' code.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -145,13 +158,29 @@ int BuildTown(const fs::path& folder) {
 // One frame of the measure, apart so that a profiler can collect on it alone.
 [[gnu::noinline]] void MeasuredFrame() { Application::Frame(1.0 / 60); }
 
-void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const fs::path& built) {
-    const auto load_start = Clock::now();
-    const fs::path folder = data.path() / scene.name;
-    if (!built.empty()) fs::copy(built, folder, fs::copy_options::recursive);
-    tools::StartAt(folder, scene.index);
+// Where each frame's drawing and routines are done, before its pending scene load: where a scene change begins.
+Clock::time_point frame_ended;
+double frame_ended_cpu = 0;
+const PhaseHook kFrameEnds{Phase::FrameEnd,
+                           [] {
+                               frame_ended = Clock::now();
+                               frame_ended_cpu = ThreadCpuSeconds();
+                           },
+                           INT_MAX};
+
+// Frames on the start screen before the change, so that what it set going at launch is not counted as the load.
+constexpr int kStartScreenFrames = 60;
+
+void Measure(const SceneDefinition& scene, const fs::path& folder) {
+    tools::StartAt(folder, static_cast<int>(game::SceneList::SCENE_INDEX::START_SCREEN));
+    tools::RunFrames(kStartScreenFrames);
+    Scenes::Load(scene.index);
+    tools::RunFrames(1);
+    const auto load_start = frame_ended;
+    const double load_cpu_start = frame_ended_cpu;
     tools::RunFrames(1);
     const double load_ms = Milliseconds(Clock::now() - load_start);
+    const double load_cpu_ms = (ThreadCpuSeconds() - load_cpu_start) * 1000;
 
     // The loader takes no input and hands over by itself: it is measured up to then.
     const bool hands_over = static_cast<bool>(Scenes::Find<Kestrune::IntroSceneController>());
@@ -188,12 +217,13 @@ void Measure(const SceneDefinition& scene, const tools::ScratchData& data, const
     std::string moved;
     if (left()) moved = fmt::format(",\"{}\":\"{}\"", hands_over ? "handed_over_to" : "left_for", Scenes::ActiveName());
     fmt::print(
-        "{{\"scene\":\"{}\"{},\"frames\":{},\"taps\":{},\"load_ms\":{:.1f},\"sim_ms_p50\":{:.3f},\"sim_ms_p99\":{:.3f},"
+        "{{\"scene\":\"{}\"{},\"frames\":{},\"taps\":{},\"load_ms\":{:.1f},\"load_cpu_ms\":{:.1f},\"sim_ms_p50\":{:.3f}"
+        ",\"sim_ms_p99\":{:.3f},"
         "\"sim_cpu_ms_p50\":{:.3f},\"sim_cpu_ms_p99\":{:.3f},\"fps\":{:.1f},\"cpu_ms\":{:.1f},\"draws\":{},"
-        "\"triangles\":{},\"rss_mb\":{:.1f}}}\n",
-        scene.name, moved, frames, player.taps(), load_ms, Percentile(sim_ms, 0.5), Percentile(sim_ms, 0.99),
-        Percentile(sim_cpu_ms, 0.5), Percentile(sim_cpu_ms, 0.99), frames / seconds, cpu_ms, stats.draws,
-        stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024));
+        "\"triangles\":{},\"rss_mb\":{:.1f},\"heap_mb\":{:.1f}}}\n",
+        scene.name, moved, frames, player.taps(), load_ms, load_cpu_ms, Percentile(sim_ms, 0.5),
+        Percentile(sim_ms, 0.99), Percentile(sim_cpu_ms, 0.5), Percentile(sim_cpu_ms, 0.99), frames / seconds, cpu_ms,
+        stats.draws, stats.triangles, static_cast<double>(Device::UsedMemoryBytes()) / (1024 * 1024), HeapMegabytes());
     std::fflush(stdout);
     tools::Stop();
 }
@@ -228,27 +258,46 @@ int StartupChild(std::int64_t spawned_at) {
     return start_screen < 0 ? 1 : 0;
 }
 
+// Runs this program again with these arguments; false unless it ends well.
+bool RunChild(const char* self, std::vector<std::string> arguments) {
+    std::vector<char*> args{const_cast<char*>(self)};
+    for (std::string& argument : arguments) args.push_back(argument.data());
+    args.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, self, nullptr, nullptr, args.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 int MeasureStartup(const char* self) {
     for (int run = 0; run < 3; ++run) {
-        const std::string at = std::to_string(MonotonicNanoseconds());
-        char* args[] = {const_cast<char*>(self), const_cast<char*>("--startup-child"), const_cast<char*>(at.c_str()),
-                        nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0) return 1;
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+        if (!RunChild(self, {"--startup-child", std::to_string(MonotonicNanoseconds())})) return 1;
     }
+    return 0;
+}
+
+// The measured side: one scene in a process of its own, from a data folder that is its alone.
+int SceneChild(const fs::path& folder, int index) {
+    const std::vector<SceneDefinition> scenes = Scenes::All();
+    const auto scene = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.index == index; });
+    if (scene == scenes.end() || !tools::OpenOffscreen({1280, 720})) return 1;
+    Measure(*scene, folder);
+    tools::CloseOffscreen();
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* self = argv[0];
     if (argc == 3 && std::string_view(argv[1]) == "--startup-child") {
         return StartupChild(ParseInt64(argv[2]).value_or(0));
     }
-    if (argc == 2 && std::string_view(argv[1]) == "--startup") return MeasureStartup(argv[0]);
+    if (argc == 4 && std::string_view(argv[1]) == "--scene-child") {
+        return SceneChild(argv[2], ParseInt(argv[3]).value_or(-1));
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--startup") return MeasureStartup(self);
     bool built_town = false;
     if (argc >= 2 && std::string_view(argv[1]) == "--built") {
         built_town = true;
@@ -271,16 +320,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!tools::OpenOffscreen({1280, 720})) return 1;
     tools::ScratchData data;
     fs::path built;
     if (built_town) {
+        if (!tools::OpenOffscreen({1280, 720})) return 1;
         built = data.path() / "built";
         const int placed = BuildTown(built);
+        tools::CloseOffscreen();
         fmt::print(stderr, "bench: the town has {} buildings built\n", placed);
         if (placed == 0) return 1;
     }
-    for (const SceneDefinition& scene : scenes) Measure(scene, data, built);
-    tools::CloseOffscreen();
-    return 0;
+    bool measured = true;
+    for (const SceneDefinition& scene : scenes) {
+        const fs::path folder = data.path() / scene.name;
+        if (!built.empty()) fs::copy(built, folder, fs::copy_options::recursive);
+        measured = RunChild(self, {"--scene-child", folder.string(), std::to_string(scene.index)}) && measured;
+    }
+    return measured ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -41,6 +42,8 @@ struct Placed {
     float scale = 1;
     float size = 0;  // of its bounds' diagonal, in metres
     bool boxy = false;
+    Vec3 center;        // of its local bounds, in model space
+    float stretch = 1;  // the root of the sum of the squares of its placement's turn and scale
 };
 
 // Roughly how far a model-space point lies outside a placed piece, in metres.
@@ -55,6 +58,25 @@ float DistanceOutside(const Placed& piece, Vec3 point) {
     const float k = Length((local - center) / extents);
     return std::max(0.f, k - 1) * std::min({extents.x, extents.y, extents.z}) * piece.scale;
 }
+
+// How far from a piece's centre a point must be for DistanceOutside to put it out of `range`. The local offset is at
+// least the model-space one over the placement's largest stretch, which `stretch` bounds from above; the bound is
+// taken a little wide, for rounding.
+float ContactReach(const Placed& piece, float range) {
+    if (!(piece.scale > 0)) return std::numeric_limits<float>::infinity();
+    const Vec3 extents = glm::max(piece.local_bounds.Extents(), Vec3{1e-4f});
+    const float beyond = range * 1.01f / piece.scale;
+    const float local = piece.boxy ? Length(extents) + beyond
+                                   : std::max({extents.x, extents.y, extents.z}) *
+                                         (1 + beyond / std::min({extents.x, extents.y, extents.z}));
+    return local * piece.stretch * 1.01f;
+}
+
+// A piece that may darken another, and the squared distance from its centre past which it cannot.
+struct Occluder {
+    const Placed* piece;
+    float reach_squared;
+};
 
 }  // namespace
 
@@ -173,7 +195,12 @@ PartBuilder& Model::Part(const std::string& path) {
 }
 
 const std::vector<BuiltPart>& Model::Built() const {
-    if (!built_) built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
+    if (!built_) {
+        built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
+        for (PartBuilder& part : parts_) {
+            for (Piece& piece : part.pieces_) piece.shape = Mesh();
+        }
+    }
     return *built_;
 }
 
@@ -198,10 +225,13 @@ std::vector<BuiltPart> Model::Build() const {
             RandomStream random(seed);
             const Vec3 lean{random.Float(-tilt, tilt), random.Float(-tilt, tilt), random.Float(-tilt, tilt)};
             const Mat4 placement = Placement(piece.position, Euler(piece.euler) * Euler(lean), piece.scale);
+            const glm::mat3 turn(placement);
             Placed out{.to_local = glm::inverse(placement),
                        .local_bounds = shape.bounds,
                        .scale = (std::abs(piece.scale.x) + std::abs(piece.scale.y) + std::abs(piece.scale.z)) / 3,
-                       .boxy = piece.boxy};
+                       .boxy = piece.boxy,
+                       .center = TransformPoint(placement, shape.bounds.Center()),
+                       .stretch = std::sqrt(Dot(turn[0], turn[0]) + Dot(turn[1], turn[1]) + Dot(turn[2], turn[2]))};
             out.mesh.Append(shape, placement);
             if (glm::determinant(glm::mat3(placement)) < 0) {
                 for (auto& indices : out.mesh.sub_meshes) {
@@ -238,6 +268,23 @@ std::vector<BuiltPart> Model::Build() const {
                 Mesh& piece_mesh = placed[p][i].mesh;
                 const Color base = part.pieces_[i].color;
                 piece_mesh.colors.resize(piece_mesh.positions.size(), Color{});
+                // Only pieces within reach of some vertex can darken this one; the others are passed over.
+                std::vector<Occluder> occluders;
+                if (part.baked_ && !piece_mesh.positions.empty()) {
+                    Bounds own{piece_mesh.positions.front(), piece_mesh.positions.front()};
+                    for (const Vec3& at : piece_mesh.positions) own.Include(at);
+                    for (std::size_t q = 0; q < placed.size(); ++q) {
+                        for (std::size_t k = 0; k < placed[q].size(); ++k) {
+                            const Placed& other = placed[q][k];
+                            // A small thing on a big face would smear its shade across the face's few vertices.
+                            if ((q == p && k == i) || other.size < kSmallOccluder * placed[p][i].size) continue;
+                            const float reach = ContactReach(other, contact_range);
+                            const Vec3 gap =
+                                glm::max(glm::max(own.min - other.center, other.center - own.max), Vec3{0});
+                            if (Dot(gap, gap) <= reach * reach) occluders.push_back({&other, reach * reach});
+                        }
+                    }
+                }
                 for (std::size_t v = 0; v < piece_mesh.positions.size(); ++v) {
                     Color color = piece_mesh.colors[v] * base;
                     if (part.baked_) {
@@ -245,15 +292,11 @@ std::vector<BuiltPart> Model::Build() const {
                         const float near_ground = 1 - Clamp01(at.y / std::max(ground_fade, 1e-4f));
                         float shade = ground_darkening * near_ground * near_ground;
                         float contact = 0;
-                        for (std::size_t q = 0; q < placed.size(); ++q) {
-                            for (std::size_t k = 0; k < placed[q].size(); ++k) {
-                                // A small thing on a big face would smear its shade across the face's few vertices.
-                                if ((q == p && k == i) || placed[q][k].size < kSmallOccluder * placed[p][i].size) {
-                                    continue;
-                                }
-                                const float closeness = 1 - Clamp01(DistanceOutside(placed[q][k], at) / contact_range);
-                                contact = std::max(contact, closeness * closeness);
-                            }
+                        for (const Occluder& occluder : occluders) {
+                            const Vec3 offset = at - occluder.piece->center;
+                            if (Dot(offset, offset) > occluder.reach_squared) continue;
+                            const float closeness = 1 - Clamp01(DistanceOutside(*occluder.piece, at) / contact_range);
+                            contact = std::max(contact, closeness * closeness);
                         }
                         shade += contact_darkening * contact + 0.18f * std::max(0.f, -normal.y);
                         color = palette::Lighten(palette::Shade(color, std::min(shade, 0.8f)),

@@ -142,7 +142,8 @@ private:
 
     std::string name_;
     std::uint32_t seed_;
-    std::deque<PartBuilder> parts_;  // a deque, so that Part's references stay good
+    // A deque, so that Part's references stay good. Its shapes are emptied once built: only the built meshes are read.
+    mutable std::deque<PartBuilder> parts_;
     mutable std::shared_ptr<const std::vector<BuiltPart>> built_;
 };
 

@@ -1,6 +1,7 @@
 #include "content/kit/widgets/rounded_sprites.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 namespace kit {
@@ -72,11 +73,16 @@ Sprite MakeBlot(float radius_units, float blur_units) {
     const Vec2 min = Vec2(0.5f + blur);
     const Vec2 max = Vec2(size - 0.5f - blur);
     std::uint8_t* pixels = texture->Pixels().data();
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    // Mirror images about the centre, to the last bit: one quarter is worked out and copied to the others.
+    const int half = (size + 1) / 2;
+    for (int y = 0; y < half; ++y) {
+        for (int x = 0; x < half; ++x) {
             const float d = RoundedDistance({x + 0.5f, y + 0.5f}, min, max, static_cast<float>(radius));
             const float alpha = blur > 0 ? 1 - engine::SmoothStep(0, 1, (d + blur) / (2.f * blur)) : Coverage(d);
-            pixels[y * size + x] = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+            const auto value = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+            const int flipped_x = size - 1 - x, flipped_y = size - 1 - y;
+            pixels[y * size + x] = pixels[y * size + flipped_x] = value;
+            pixels[flipped_y * size + x] = pixels[flipped_y * size + flipped_x] = value;
         }
     }
     return SlicedSprite(std::move(texture), static_cast<float>(border));
@@ -89,8 +95,17 @@ std::map<FaceStyle, Sprite>& Faces() {
     return faces;
 }
 
-std::map<std::tuple<float, float>, Sprite>& Blots() {
-    static std::map<std::tuple<float, float>, Sprite> blots;
+// Blots of more texels than this (a backdrop's hills, megabytes each) are kept only while an image shows them, so
+// that the scenes after do not hold them.
+constexpr int kKeptTexels = 512 * 512;
+
+struct Blot {
+    Sprite sprite;  // without its texture when that is held only while shown
+    std::weak_ptr<const Texture> shown;
+};
+
+std::map<std::tuple<float, float>, Blot>& Blots() {
+    static std::map<std::tuple<float, float>, Blot> blots;
     return blots;
 }
 
@@ -103,9 +118,18 @@ Sprite RoundedSprites::Face(const FaceStyle& style) {
 }
 
 Sprite RoundedSprites::Shadow(float radius, float blur) {
-    auto [found, added] = Blots().try_emplace({radius, blur});
-    if (added) found->second = MakeBlot(radius, blur);
-    return found->second;
+    Blot& blot = Blots()[{radius, blur}];
+    if (blot.sprite.texture) return blot.sprite;
+    Sprite sprite = blot.sprite;
+    sprite.texture = blot.shown.lock();
+    if (sprite.texture) return sprite;
+    sprite = MakeBlot(radius, blur);
+    blot.sprite = sprite;
+    if (sprite.texture->Width() * sprite.texture->Height() > kKeptTexels) {
+        blot.shown = sprite.texture;
+        blot.sprite.texture.reset();
+    }
+    return sprite;
 }
 
 Sprite RoundedSprites::Plain(float radius) { return Shadow(radius, 0); }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The rounded shapes that every widget is cut from: nine-sliced textures drawn by code, made on first use and shared
-// by every image that shows them until the app shuts down. Sizes are in canvas units; the textures hold two texels a
-// unit, so corners stay smooth on large screens.
+// by every image that shows them until the app shuts down (the largest blots only while an image shows them). Sizes
+// are in canvas units; the textures hold two texels a unit, so corners stay smooth on large screens.
 
 #include "engine/ui/image.h"
 

@@ -282,5 +282,23 @@ TEST(RoundedSprites, AreMadeOnceAndSoftAtTheirEdges) {
     EXPECT_LT(alpha(16, middle), 200);
 }
 
+// A backdrop's big blot goes with the last image that shows it and comes back the same; the small ones stay.
+TEST(RoundedSprites, BigBlotsAreKeptOnlyWhileShown) {
+    std::weak_ptr<const Texture> shown;
+    std::vector<std::uint8_t> pixels;
+    {
+        const Sprite hill = kit::RoundedSprites::Plain(400);
+        EXPECT_EQ(hill.texture, kit::RoundedSprites::Plain(400).texture);
+        shown = hill.texture;
+        pixels.assign(hill.texture->Pixels().begin(), hill.texture->Pixels().end());
+    }
+    EXPECT_TRUE(shown.expired());
+    const Sprite again = kit::RoundedSprites::Plain(400);
+    EXPECT_TRUE(std::ranges::equal(again.texture->Pixels(), pixels));
+
+    const std::weak_ptr<const Texture> small = kit::RoundedSprites::Plain(20).texture;
+    EXPECT_FALSE(small.expired());
+}
+
 }  // namespace
 }  // namespace tests
