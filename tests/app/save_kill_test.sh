@@ -53,7 +53,7 @@ launch() {
     game_pid=$!
 }
 kill_game() {
-    kill -9 "$game_pid"
+    kill -9 "$game_pid" 2>/dev/null || fail "the game ended by itself"
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 }
