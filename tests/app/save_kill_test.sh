@@ -42,7 +42,9 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # The session count in the save; fails when the file is there but is no save.
 sessions() {
     if [ -f "$save" ]; then
-        jq -er '.pairs[] | select(.k == "session_num") | .v | tonumber' "$save"
+        python3 -c 'import json, sys
+pairs = json.load(open(sys.argv[1]))["pairs"]
+print(int(next(pair["v"] for pair in pairs if pair["k"] == "session_num")))' "$save" 2>/dev/null
     else
         echo 0
     fi
