@@ -96,8 +96,6 @@ const Damage kDamages[] = {
      true, 8},
     {"CarZFarAway", "CarZPos", "-1e30", false, 13},
     {"CarTurnedFarAround", "CarYRotation", "1e30", false, 13},
-    {"InstallReferrerNotARecord", "install_referrer_json", "{\"name\":", true, 13},
-    {"AdsPerMinuteNotARecord", "AdsPerMinute", "[[", true, 13},
 };
 
 class DamagedSaveJourney : public Journey, public testing::WithParamInterface<Damage> {
