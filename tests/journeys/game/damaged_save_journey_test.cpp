@@ -1,17 +1,20 @@
 // A save damaged in one place at a time, as an old build, a full disk or a curious parent might leave it: an index
 // out of range or a record that is not what it should be. The game must still open on a scene that can be played.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/platform/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/selection/char_selectable.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/saved_data/saved_data_file.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
@@ -100,6 +103,21 @@ const Damage kDamages[] = {
 
 class DamagedSaveJourney : public Journey, public testing::WithParamInterface<Damage> {
 protected:
+    // The text the store keeps under the key, written into the save file over whatever is there.
+    void WriteIntoTheFile(const std::string& key, const std::string& stored) {
+        const engine::Files::Path file = data_folder.path() / "saved_data.json";
+        const std::optional<std::string> text = engine::Files::ReadText(file);
+        ASSERT_TRUE(text) << "no save was written";
+        const auto parsed = Kestrune::SavedDataFile::Parse(*text);
+        ASSERT_TRUE(parsed && parsed->pairs);
+        Kestrune::SavedPairs pairs;
+        for (const auto& pair : *parsed->pairs) {
+            if (pair.k != key) pairs.emplace_back(pair.k, pair.v);
+        }
+        pairs.emplace_back(key, stored);
+        const std::string spoiled = Kestrune::SavedDataFile::AddFiller(Kestrune::SavedDataFile::BuildText(pairs));
+        ASSERT_TRUE(engine::Files::WriteText(file, spoiled));
+    }
     // Something the player can do here: a character that walks when the ground is tapped, or a button to press.
     bool Playable() {
         // A race's car, driven by holding the screen.
@@ -145,7 +163,10 @@ TEST_P(DamagedSaveJourney, TheGameStillOpensOnAPlayableScene) {
         SavedData::SetString(damage.key, damage.value);
     }
     if (std::string(damage.key) != "LastSceneLoaded") SavedData::SetInt("LastSceneLoaded", damage.scene);
+    const std::string stored = SavedData::GetString(damage.key);
     Quit();
+    // The quit hooks save what the game holds, over the damage for some records (the world log): into the file it goes.
+    WriteIntoTheFile(damage.key, stored);
 
     Launch({}, damage.scene);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() > kStartScreen; }, 10));
