@@ -24,6 +24,9 @@ add_tests(game_tests FOLDERS tests/game tests/app tests/journeys tests/content/m
 # The real window under a virtual X display, clicked by a real mouse.
 add_test(NAME WindowReactsToAClick COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/window_click_test.sh $<TARGET_FILE:pebblebrook>)
 set_tests_properties(WindowReactsToAClick PROPERTIES TIMEOUT 120)
+# The real game killed around its launch save; a longer run of 200 kills is for by hand.
+add_test(NAME SaveSurvivesKills COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/save_kill_test.sh $<TARGET_FILE:pebblebrook> 50)
+set_tests_properties(SaveSurvivesKills PROPERTIES TIMEOUT 600)
 
 # A short random play from a fresh install; longer runs are for the monkey by hand.
 add_test(NAME MonkeyPlaysWithoutErrors COMMAND monkey --seed 1 --frames 20000)

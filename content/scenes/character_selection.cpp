@@ -30,6 +30,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/manager/stored_int.h"
 #include "game/core/player/skin.h"
 #include "game/core/selection/char_lock_ui.h"
 #include "game/core/selection/char_model.h"
@@ -362,7 +363,7 @@ void BuildCharacterList(Object& canvas) {
 
 bool ReachedFromStart() {
     return !Kestrune::SavedData::initialized() ||
-           Kestrune::SavedData::GetInt(game::SceneList::LAST_SCENE_KEY, 0) == static_cast<int>(S::START_SCREEN);
+           game::StoredInt(game::SceneList::LAST_SCENE_KEY, 0) == static_cast<int>(S::START_SCREEN);
 }
 
 void BuildCharacterSelection() {

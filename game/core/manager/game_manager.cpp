@@ -87,6 +87,9 @@ void GameManager::OnCreate() {
     // The loader opens the store before any game scene; a game scene opened first (a desktop start on it) opens it
     // here.
     Kestrune::SavedData::Init();
+    // A scene left under the pause panel or in slow motion would open frozen or slowed, with nothing to undo it.
+    engine::Time::SetScale(1);
+    engine::Time::SetStep(engine::Time::kDefaultStep);
     gameMode = GAME_MODE::STORYLINE;
     if (!AdsHandler::itself) {
         if (const Ref<Object> ads = engine::Templates::Load("AdsHandler"))

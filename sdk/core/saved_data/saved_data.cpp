@@ -254,6 +254,16 @@ bool TakeSessionFigures(const SavedPairs& pairs) {
     return true;
 }
 
+// A session figure; its fallback when the text kept is no integer (an edited file), else the store would never open.
+int FigureOr(std::string_view key, int fallback) {
+    try {
+        return SavedData::GetInt(key, fallback);
+    } catch (const std::invalid_argument& error) {
+        OrvaLogger::LogWarning(error.what(), kTag);
+        return fallback;
+    }
+}
+
 void Load() {
     DrainWrites();
     state.pairs.emplace();
@@ -301,11 +311,11 @@ void Load() {
     } else {
         state.first_run = false;
         state.player_id = SavedData::FindString("player_id");
-        state.session_num = SavedData::GetInt("session_num", 0) + 1;
-        state.total_play_time = SavedData::GetInt("total_play_time", 0);
+        state.session_num = FigureOr("session_num", 0) + 1;
+        state.total_play_time = FigureOr("total_play_time", 0);
         state.first_launch_timestamp = SavedData::GetDouble("first_launch_timestamp", 0);
-        state.first_launch_version_code = SavedData::GetInt("first_launch_version_code", 0);
-        state.last_launch_version_code = SavedData::GetInt("last_launch_version_code", 0);
+        state.first_launch_version_code = FigureOr("first_launch_version_code", 0);
+        state.last_launch_version_code = FigureOr("last_launch_version_code", 0);
         if (!state.pairs->empty() && !had_backup) {
             for (const auto& [key, value] : state.pairs->pairs()) StoredSettings::SetString(key, value);
         }

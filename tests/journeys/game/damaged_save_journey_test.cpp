@@ -1,17 +1,20 @@
 // A save damaged in one place at a time, as an old build, a full disk or a curious parent might leave it: an index
 // out of range or a record that is not what it should be. The game must still open on a scene that can be played.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/platform/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/selection/char_selectable.h"
 #include "sdk/core/saved_data/saved_data.h"
+#include "sdk/core/saved_data/saved_data_file.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
@@ -69,10 +72,52 @@ const Damage kDamages[] = {
     {"CharacterNameUnknown", "CharcaterName", "NOBODY", false, 13},
     {"RaceStepOutOfRange", "CurrentPlaceRace", "40", false, 4},
     {"RunnerStepNegative", "CurrentPlaceRunner", "-9", false, 22},
+    {"TennisStepOutOfRange", "CurrentPlaceTennis", "40", false, 12},
+    {"ZumZumStepOutOfRange", "CurrentPlaceZumzum", "99", false, 16},
+    {"CharacterLockOutOfRange", "BLUE_char_unlocked", "7", false, 2},
+    // Text where a number is kept.
+    {"ResumeSceneNotANumber", "LastSceneLoaded", "town", false, 13},
+    {"LastSceneNotANumber", "last_scene", "home", false, 2},
+    {"ZoomNotANumber", "ZoomIndex", "far", false, 13},
+    {"SoundSettingNotANumber", "SoundEnabled", "loud", false, 13},
+    {"RaceStepNotANumber", "CurrentPlaceRace", "first", false, 4},
+    {"CharacterLockNotANumber", "BLUE_char_unlocked", "yes", false, 2},
+    {"PositionBeyondFloat", "PlayerPosition", R"({"xPos":1e300,"yPos":-1e300,"zPos":1e300})", true, 13},
+    {"WorldLogEntriesOutOfRange", "MapData",
+     R"({"affectedInstances":[{"instanceType":13,"affectedObjects":[{"index":3,"name":"Rock","position":[1],"eulerAngles":[0,0,0],"objectState":0,"objectType":0},{"index":4,"name":"Rock","position":[0,0,0],"eulerAngles":[0,0,0],"objectState":9,"objectType":-1}]}]})",
+     true, 13},
+    {"BuildingsNamelessAndOverdue", "Buildings",
+     R"({"m_allBuildings":[{"nodesOccupied":[],"buildingPrefabName":"","buildingPosition":{"x":1e300,"y":0,"z":0},"buildingId":-1,"timeLeft":-50},{"nodesOccupied":[{"x":0,"y":0}],"buildingPrefabName":"","buildingPosition":{"x":0,"y":0,"z":0},"buildingId":-1,"timeLeft":99999999}],"unlockedBuildings":["nothing",""]})",
+     true, 13},
+    {"FurnitureUnknownPieces", "FurnitureData",
+     R"({"selectedFurnitures":["../../x","",7],"unlockedFurnitures":[null,"nothing"]})", true, 7},
+    {"DressUpOwnedOutOfRange", "dress_up_data",
+     R"({"glasses_unlocked":[99,-1],"tops_unlocked":[1000],"pants_unlocked":[-5],"shoes_unlocked":[77],"current_items":[]})",
+     true, 13},
+    {"CarInfoOutOfRange", "CarCustomization",
+     R"({"cars_info":[{"car_model":70,"current_color":99,"current_wheels":-8},{"car_model":0,"current_color":-1,"current_wheels":99}],"wheelsUnlocked":[99,-1],"colorsUnlocked":[99,-1],"cars_level_unlocked":[70,-2]})",
+     true, 8},
+    {"CarZFarAway", "CarZPos", "-1e30", false, 13},
+    {"CarTurnedFarAround", "CarYRotation", "1e30", false, 13},
 };
 
 class DamagedSaveJourney : public Journey, public testing::WithParamInterface<Damage> {
 protected:
+    // The text the store keeps under the key, written into the save file over whatever is there.
+    void WriteIntoTheFile(const std::string& key, const std::string& stored) {
+        const engine::Files::Path file = data_folder.path() / "saved_data.json";
+        const std::optional<std::string> text = engine::Files::ReadText(file);
+        ASSERT_TRUE(text) << "no save was written";
+        const auto parsed = Kestrune::SavedDataFile::Parse(*text);
+        ASSERT_TRUE(parsed && parsed->pairs);
+        Kestrune::SavedPairs pairs;
+        for (const auto& pair : *parsed->pairs) {
+            if (pair.k != key) pairs.emplace_back(pair.k, pair.v);
+        }
+        pairs.emplace_back(key, stored);
+        const std::string spoiled = Kestrune::SavedDataFile::AddFiller(Kestrune::SavedDataFile::BuildText(pairs));
+        ASSERT_TRUE(engine::Files::WriteText(file, spoiled));
+    }
     // Something the player can do here: a character that walks when the ground is tapped, or a button to press.
     bool Playable() {
         // A race's car, driven by holding the screen.
@@ -118,7 +163,10 @@ TEST_P(DamagedSaveJourney, TheGameStillOpensOnAPlayableScene) {
         SavedData::SetString(damage.key, damage.value);
     }
     if (std::string(damage.key) != "LastSceneLoaded") SavedData::SetInt("LastSceneLoaded", damage.scene);
+    const std::string stored = SavedData::GetString(damage.key);
     Quit();
+    // The quit hooks save what the game holds, over the damage for some records (the world log): into the file it goes.
+    WriteIntoTheFile(damage.key, stored);
 
     Launch({}, damage.scene);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() > kStartScreen; }, 10));

@@ -33,6 +33,13 @@ void BuildTownStandIn() {
 
 const SceneRegistration kTown{{.index = kTownStandIn, .name = "TownStandIn", .build = BuildTownStandIn}};
 
+// A scene with no pause panel of its own, as the podium is.
+constexpr int kPodiumStandIn = 43;
+const SceneRegistration kPodium{{.index = kPodiumStandIn, .name = "PodiumStandIn", .build = [] {
+                                     BuildObject("GameManager",
+                                                 [](Object& root) { root.Add<GameManager>().scene_type = S::PODIUM; });
+                                 }}};
+
 class PauseFlowTest : public GameTest {
 protected:
     PauseFlowTest() {
@@ -102,6 +109,17 @@ TEST_F(PauseFlowTest, ResumeClosesThePanel) {
     RunSeconds(0.2);
     EXPECT_EQ(UISystem::currentMenuState, UISystem::MENU_STATE::NONE);
     EXPECT_FALSE(Scenes::FindByName("PauseBody"));
+}
+
+TEST_F(PauseFlowTest, ASceneThatMovesOnUnderThePanelOpensInRunningTime) {
+    ASSERT_TRUE(TapOn("PauseButton"));
+    RunSeconds(0.6);
+    ASSERT_FLOAT_EQ(engine::Time::Scale(), 0) << "the panel did not freeze the game";
+    // A mini-game's end moves on by itself, also while the panel is open.
+    GameManager::itself->TransitionToNextScene(kPodiumStandIn);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveIndex() == kPodiumStandIn; }, 3));
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
 }
 
 }  // namespace

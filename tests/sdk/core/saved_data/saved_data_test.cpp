@@ -202,6 +202,21 @@ TEST_F(SavedDataTest, ACorruptMainFileFallsBackToTheNextGoodFile) {
     }
 }
 
+TEST_F(SavedDataTest, SessionFiguresThatAreNoNumbersStartAgainAndKeepThePlayer) {
+    WriteFile(DataFile("saved_data.json"),
+              R"({"pairs":[{"k":"player_id","v":"P1"},{"k":"session_num","v":"many"},{"k":"total_play_time","v":"x"},)"
+              R"({"k":"first_launch_version_code","v":""},{"k":"last_launch_version_code","v":"1.0"},)"
+              R"({"k":"level","v":"4"}]})");
+    RelaunchApp();
+    SavedData::Init();
+    EXPECT_EQ(SavedData::session_num(), 1);
+    EXPECT_EQ(SavedData::GetString("player_id"), "P1");
+    EXPECT_EQ(SavedData::GetInt("level", 0), 4);
+    SaveAndReopen();
+    EXPECT_EQ(SavedData::session_num(), 2);
+    EXPECT_EQ(SavedData::GetInt("total_play_time", -1), 0);
+}
+
 TEST_F(SavedDataTest, LostFilesAreRecoveredFromTheMirror) {
     SavedData::Init();
     const std::string id = *SavedData::player_id();
