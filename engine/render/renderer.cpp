@@ -326,11 +326,13 @@ void ClearCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Nothing: return;
+        // The sky is drawn over every pixel that the opaque things leave, so its colour needs no clear: each clear
+        // of the multisampled buffer writes every sample.
+        case CameraClear::Sky:
         case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClear::Color:
             glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
             break;
-        case CameraClear::Sky: glClearColor(camera.sky_horizon.r, camera.sky_horizon.g, camera.sky_horizon.b, 1); break;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
