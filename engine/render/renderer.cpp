@@ -113,7 +113,7 @@ void FitFrameBuffers() {
     device.height = height;
     device.samples = samples;
     device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
-    // With samples, only the resolved colour lands here.
+    // With samples, only the resolved colour and the screen's meshes over it land here.
     if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
     device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
     if (samples > 1) {
@@ -328,11 +328,13 @@ void ClearCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Nothing: return;
+        // The sky is drawn over every pixel that the opaque things leave, so its colour needs no clear: each clear
+        // of the multisampled buffer writes every sample.
+        case CameraClear::Sky:
         case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClear::Color:
             glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
             break;
-        case CameraClear::Sky: glClearColor(camera.sky_horizon.r, camera.sky_horizon.g, camera.sky_horizon.b, 1); break;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -406,8 +408,10 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     }
 }
 
+// Over the resolved picture: the screen's meshes are flat and their edges smoothed by their textures, so their
+// blending is paid once a pixel rather than once a sample.
 void DrawScreenMeshes() {
-    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, device.frame_framebuffer);
     glViewport(0, 0, device.width, device.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -437,13 +441,15 @@ void DrawScreenMeshes() {
     glDepthMask(GL_TRUE);
 }
 
+void Resolve() {
+    if (!device.msaa_framebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.msaa_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.frame_framebuffer);
+    glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void Present() {
-    if (device.msaa_framebuffer) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, device.msaa_framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.frame_framebuffer);
-        glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, device.frame_framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
@@ -516,6 +522,7 @@ void DrawFrame() {
     for (const Ref<Camera>& camera : cameras) {
         if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
     }
+    Resolve();
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();
     Present();
