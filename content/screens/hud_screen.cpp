@@ -180,7 +180,10 @@ Object& BuildHud(const HudOptions& options) {
     hud.Get<engine::Canvas>()->SetScreen({.reference_size = {1280, 720}, .match = 1, .sort_order = 10});
     auto& system = hud.Add<game::UISystem>();
     if (options.minigame_button) {
-        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0}, {hud_layout::kMargin, hud_layout::kMargin}, {124, 124}},
+        game_ui::RoundButton(hud, "minigamesUIToggle",
+                             {{0, 0},
+                              {hud_layout::kMargin, hud_layout::kMargin},
+                              {hud_layout::kMinigameButton, hud_layout::kMinigameButton}},
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);
