@@ -128,7 +128,7 @@ void AddGetMore(Object& counter, std::string button_name) {
 }
 
 // The compact row of the map's three counters: each "+" pokes out of its counter's right end into the gap.
-constexpr float kRowCounter = 144, kRowGap = 26, kRowPlusOut = 20;
+constexpr float kRowCounter = 144, kRowGap = 28, kRowPlusOut = 22;
 constexpr float kRowWidth = 3 * kRowCounter + 2 * kRowGap + kRowPlusOut;
 
 // The map's counters: down the left edge under the mission card, out of the way of the play in the middle, or in
@@ -147,7 +147,7 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
                                                 {kRowCounter, 76});
             if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {8, 0}, {46, 46});
             if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {56, 0}, {52, 60});
-            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {56, 56});
+            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {60, 60});
         } else {
             counter.Get<RectTransform>()->Place({0, 1}, {kMargin, kCounterTop - i * 88.f}, {170, 76});
             if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
