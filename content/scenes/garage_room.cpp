@@ -245,6 +245,7 @@ void BuildDoors() {
 }
 
 void BuildGarageRoom() {
+    rooms::LightRoom();
     RenderSettings::Current().fog.start = 40;
     town::Place(Room(), "GarageRoom", {{0, 0, 0}});
     town::Place(MechanicsCorner(), "MechanicsCorner", {{-3.9f, 0, 3.5f}});

@@ -320,10 +320,16 @@ RunnerScreen BuildRunnerScreen(Object& hud) {
     // How far to the boss: a pill that fills from the runner's end to the robot's. A little right of the middle, so
     // that at 4:3 the runner's end clears the counters at the left and the robot's the pause button at the right.
     Object& track = game_ui::Panel(hud, "BossProgress", {{0.5f, 1}, {40, -60}, {420, 44}}, game_ui::colors::kCream);
+    // Inside the pill, and never narrower than it is tall: at the start the fill is a round dot by the runner,
+    // not a squeezed sliver, and it reaches the robot's end at the boss.
+    constexpr float kInset = 7, kDot = 44 - 2 * kInset;
     Object& fill_area = track.AddChild("FillArea");
-    fill_area.Add<RectTransform>().Stretch(-8);
+    fill_area.Add<RectTransform>()
+        .Stretch(kInset)
+        .SetSizeDelta({-2 * kInset - kDot, -2 * kInset})
+        .SetAnchoredPosition({-kDot / 2, 0});
     Object& fill = fill_area.AddChild("Fill");
-    fill.Add<RectTransform>().Stretch();
+    fill.Add<RectTransform>().Stretch().SetPivot({0, 0.5f}).SetSizeDelta({kDot, 0});
     auto& fill_image = fill.Add<Image>();
     fill_image.SetSprite(game_ui::RoundedSprite(14));
     fill_image.SetColor(p::kOrange);
@@ -332,7 +338,14 @@ RunnerScreen BuildRunnerScreen(Object& hud) {
     slider.fill_rect = fill.Get<RectTransform>();
     slider.SetInteractable(false);
     screen.progress = &slider;
-    game_ui::Label(track, "🏃", 40).object().Get<RectTransform>()->Place({0, 0.5f}, {-36, 0}, {72, 72});
+    // Mirrored, so that the runner runs towards the robot.
+    game_ui::Label(track, "🏃", 40)
+        .object()
+        .Get<RectTransform>()
+        ->Place({0, 0.5f}, {-36, 0}, {72, 72})
+        .SetPivot({0.5f, 0.5f})
+        .SetAnchoredPosition({-12, 0})
+        .SetLocalScale({-1, 1, 1});
     game_ui::Label(track, "🤖", 44).object().Get<RectTransform>()->Place({1, 0.5f}, {38, 0}, {76, 76});
 
     using hud_layout::kMargin;

@@ -1,5 +1,7 @@
 #include "content/screens/building_screen.h"
 
+#include <vector>
+
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/models/building_models.h"
@@ -125,6 +127,36 @@ void AddGetMore(Object& counter, std::string button_name) {
     offer.add_button = &plus.object();
 }
 
+// The compact row of the map's three counters: each "+" pokes out of its counter's right end into the gap.
+constexpr float kRowCounter = 144, kRowGap = 28, kRowPlusOut = 22;
+constexpr float kRowWidth = 3 * kRowCounter + 2 * kRowGap + kRowPlusOut;
+
+// The map's counters: down the left edge under the mission card, out of the way of the play in the middle, or in
+// the compact row along the bottom between the minigame button and the zoom buttons.
+void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float width) {
+    using namespace hud_layout;
+    const float row_left = (kMargin + kMinigameButton + width - kRightCorner - kRowWidth) / 2;
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        Object& counter = *counters[i];
+        const Ref<Object> icon = counter.Find("Icon");
+        const Ref<Object> label = counter.Find("Label");
+        const Ref<game::ResourceUI> offer = counter.Get<game::ResourceUI>();
+        const Ref<Object> plus = offer ? offer->add_button : nullptr;
+        if (in_row) {
+            counter.Get<RectTransform>()->Place({0, 0}, {row_left + i * (kRowCounter + kRowGap), kMargin},
+                                                {kRowCounter, 76});
+            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {8, 0}, {46, 46});
+            if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {56, 0}, {52, 60});
+            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {60, 60});
+        } else {
+            counter.Get<RectTransform>()->Place({0, 1}, {kMargin, kCounterTop - i * 88.f}, {170, 76});
+            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
+            if (label) label->Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
+            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {70, 0}, {60, 60});
+        }
+    }
+}
+
 // A world canvas as wide as the screen's shape, so that what is anchored to its sides sits by the screen's edges.
 class FitScreenShape final : public engine::Component {
 public:
@@ -133,10 +165,21 @@ public:
         return {720 * screen.x / screen.y, 720};
     }
 
+    // The map's counters. Narrower than 16:9 their column would hide the big tree the first mission walks to, so
+    // they line up along the bottom; narrower still than the row fits between the corner buttons, the column stays.
+    std::vector<Ref<Object>> counters;
+    static bool InRow(float width) {
+        using namespace hud_layout;
+        constexpr float kRowNeeds = kMargin + kMinigameButton + kRowWidth + kRightCorner + 2 * 16;
+        return width < 1200 && width >= kRowNeeds;
+    }
+
 private:
     void OnUpdate() override {
         const Ref<RectTransform> rect = object().Get<RectTransform>();
-        if (rect && rect->SizeDelta() != Size()) rect->SetSizeDelta(Size());
+        if (!rect || rect->SizeDelta() == Size()) return;
+        rect->SetSizeDelta(Size());
+        LayOutCounters(counters, InRow(Size().x), Size().x);
     }
 };
 
@@ -225,19 +268,17 @@ Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     Object& root = world_camera.AddChild("ResourceCounters", {0, 0, 1});
     root.Add<RectTransform>().SetSizeDelta(FitScreenShape::Size());
     root.Add<Canvas>().SetWorld({.scale = 1});
-    root.Add<FitScreenShape>();
+    auto& fit = root.Add<FitScreenShape>();
     root.SetLocalScale(Vec3(kUnitsPerPixel));
     auto& system = root.Add<game::ResourceSystem>();
-    // Down the left edge, out of the way of the play in the middle; games that pay only coins show only those, in
-    // the corner, as they have no mission card to keep below.
-    const float top = coins_only ? -hud_layout::kMargin : hud_layout::kCounterTop;
-    const auto at = [top](int row) { return Vec2(hud_layout::kMargin, top - row * 88.f); };
+    // Games that pay only coins show only those, in the corner, as they have no mission card to keep below; the
+    // map's three are laid out for the screen's shape once they are made.
+    const Vec2 corner{hud_layout::kMargin, -hud_layout::kMargin};
     if (!coins_only) {
-        system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, at(0), ResourceIcon::Wood);
-        system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, at(1), ResourceIcon::Stone);
+        system.woodPlaceholderUI = &Counter(root, "LogResourcePlaceholder", {0, 1}, corner, ResourceIcon::Wood);
+        system.stonePlaceholderUI = &Counter(root, "StoneResourcePlaceholder", {0, 1}, corner, ResourceIcon::Stone);
     }
-    system.coinPlaceholderUI =
-        &Counter(root, "CoinResourcePlaceholder", {0, 1}, at(coins_only ? 0 : 2), ResourceIcon::Coin);
+    system.coinPlaceholderUI = &Counter(root, "CoinResourcePlaceholder", {0, 1}, corner, ResourceIcon::Coin);
     system.woodSprite = ResourceIconSprite(ResourceIcon::Wood);
     system.stoneSprite = ResourceIconSprite(ResourceIcon::Stone);
     system.coinSprite = ResourceIconSprite(ResourceIcon::Coin);
@@ -249,6 +290,8 @@ Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
         AddGetMore(*system.woodPlaceholderUI, "GetMoreWood");
         AddGetMore(*system.stonePlaceholderUI, "GetMoreStone");
         AddGetMore(*system.coinPlaceholderUI, "GetMoreCoins");
+        fit.counters = {system.woodPlaceholderUI, system.stonePlaceholderUI, system.coinPlaceholderUI};
+        LayOutCounters(fit.counters, FitScreenShape::InRow(FitScreenShape::Size().x), FitScreenShape::Size().x);
     }
     return root;
 }

@@ -242,7 +242,10 @@ Object& BuildHud(const HudOptions& options) {
     auto& system = hud.Add<game::UISystem>();
     if (options.open_world) AddThumbStick(hud);
     if (options.minigame_button) {
-        game_ui::RoundButton(hud, "minigamesUIToggle", {{0, 0}, {hud_layout::kMargin, hud_layout::kMargin}, {124, 124}},
+        game_ui::RoundButton(hud, "minigamesUIToggle",
+                             {{0, 0},
+                              {hud_layout::kMargin, hud_layout::kMargin},
+                              {hud_layout::kMinigameButton, hud_layout::kMinigameButton}},
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);

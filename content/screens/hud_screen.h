@@ -34,7 +34,10 @@ inline constexpr float kGap = 16;
 inline constexpr float ColumnTop(int row) { return -(kMargin + row * (kButton + kGap)); }
 inline constexpr float kHammer = 128;
 inline constexpr float kZoomButton = 96;
-inline constexpr float kCounterTop = -196;  // under the mission card
+inline constexpr float kCounterTop = -196;     // under the mission card
+inline constexpr float kMinigameButton = 124;  // the bottom-left corner's button
+// From the right edge, what the bottom-right corner holds: the hammer and the zoom buttons left of it.
+inline constexpr float kRightCorner = kMargin + kHammer + kGap + kZoomButton;
 }  // namespace hud_layout
 
 engine::Object& BuildHud(const HudOptions& options = {});

@@ -196,7 +196,17 @@ void BuildCamera(const RoomOptions& options) {
     camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
 }
 
+void LightRoom() {
+    RenderSettings& settings = RenderSettings::Current();
+    // The sun comes over the camera's shoulder, so the back wall the player looks at is lit and not in its own
+    // shade; light thrown up off a wooden floor is warm, so walls turned from the sun stay cream rather than grey.
+    settings.sun.direction = Normalized(Vec3{-0.3f, -0.75f, 0.6f});
+    settings.ambient_ground = Color::Hex(0xe0c49a);
+    settings.ambient_intensity = 0.7f;
+}
+
 Object& BuildRoom(const RoomOptions& options) {
+    LightRoom();
     RenderSettings::Current().fog.enabled = false;
     const float w = options.size.x, d = options.size.y;
     Object& shell = NewObject("Room");

@@ -46,6 +46,8 @@ engine::Object& BuildRoom(const RoomOptions& options);
 // and the camera over its open front.
 void BuildGarden(const RoomOptions& options, engine::Vec3 at = {0, 0, 0});
 void BuildCamera(const RoomOptions& options);
+// Indoor light, bright and warm on the walls the camera looks at.
+void LightRoom();
 
 // The town's mission chain in a room where a mission is played: the manager with its bubble, the quest arrow, the
 // dialog bubble and the completion panel.
