@@ -63,6 +63,9 @@ void ContentSavedData::OnEnable() {
     if (create_snapshot_popup) create_snapshot_popup->ConfirmedEvent.Add(*this, &ContentSavedData::OnSaveSnapshot);
     GameSnapshotController::MessageEvent.Add(*this, &ContentSavedData::OnReceivedMessage);
     GameSnapshotController::OnSnapshotDeletedEvent.Add(*this, &ContentSavedData::OnSnapshotDeleted);
+    // Listed when the server has answered, not after a guessed while: a slow upload still shows, and a fast
+    // one does not rebuild the rows under a later tap.
+    if (IsOnline()) GameSnapshotController::OnUploadAnsweredEvent.Add(*this, &ContentSavedData::CreateSnapshotEntries);
     if (!IsOnline() || GameSnapshotController::HasSessionToken()) CreateSnapshotEntries();
 }
 
@@ -73,11 +76,17 @@ void ContentSavedData::OnDisable() {
     if (create_snapshot_popup) create_snapshot_popup->ConfirmedEvent.Remove(*this);
     GameSnapshotController::MessageEvent.Remove(*this);
     GameSnapshotController::OnSnapshotDeletedEvent.Remove(*this);
+    GameSnapshotController::OnUploadAnsweredEvent.Remove(*this);
 }
 
 void ContentSavedData::CreateSnapshotEntries() {
+    // Only the newest listing is shown: an older answer that comes late would put back rows since changed.
+    const int listing = ++listings_;
     GameSnapshotController::GetSnapshots(
-        storage_type, GameSnapshotController::SnapshotsCallback(*this, &ContentSavedData::ShowSnapshots));
+        storage_type,
+        GameSnapshotController::SnapshotsCallback(*this, [this, listing](const std::vector<GameSnapshot>& _snapshots) {
+            if (listing == listings_) ShowSnapshots(_snapshots);
+        }));
 }
 
 void ContentSavedData::ShowSnapshots(const std::vector<GameSnapshot>& _snapshots) {
@@ -125,17 +134,7 @@ void ContentSavedData::Sort() {
 void ContentSavedData::OnSaveSnapshot(const std::string& _name) {
     ResetInfoText();
     GameSnapshotController::CreateSnapshot(Trimmed(_name), storage_type);
-    if (IsOnline()) {
-        StartRoutine(ListAfterUpload());
-    } else {
-        CreateSnapshotEntries();
-    }
-}
-
-// The upload is not awaited: a slow one shows after a later refresh.
-engine::Routine ContentSavedData::ListAfterUpload() {
-    co_await engine::RealSeconds(1);
-    CreateSnapshotEntries();
+    if (!IsOnline()) CreateSnapshotEntries();
 }
 
 void ContentSavedData::OnResetClicked() {

@@ -61,8 +61,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowSnapshots(const std::vector<SavedDataManager::GameSnapshot>& _snapshots);
-    engine::Routine ListAfterUpload();
     bool IsOnline() const { return storage_type == SavedDataManager::SnapshotStorageType::Online; }
+
+    int listings_ = 0;
 };
 
 }  // namespace Kestrune::Utils::Debug::Console

@@ -16,6 +16,7 @@ using engine::Files;
 
 engine::EventList<const Message&> GameSnapshotController::MessageEvent;
 engine::EventList<const GameSnapshot&> GameSnapshotController::OnSnapshotDeletedEvent;
+engine::EventList<> GameSnapshotController::OnUploadAnsweredEvent;
 engine::EventList<const Message&> GameSnapshotController::NotAuthenticatedActionEvent;
 engine::EventList<> GameSnapshotController::FailedCommunicatingWithServerEvent;
 engine::EventList<> GameSnapshotController::OnSavedDataReplacedEvent;
@@ -28,6 +29,7 @@ constexpr std::string_view kEngineRuntimeFolder = "engine_runtime/";
 const engine::StaticReset kReset{[] {
     GameSnapshotController::MessageEvent.RemoveAll();
     GameSnapshotController::OnSnapshotDeletedEvent.RemoveAll();
+    GameSnapshotController::OnUploadAnsweredEvent.RemoveAll();
     GameSnapshotController::NotAuthenticatedActionEvent.RemoveAll();
     GameSnapshotController::FailedCommunicatingWithServerEvent.RemoveAll();
     GameSnapshotController::OnSavedDataReplacedEvent.RemoveAll();

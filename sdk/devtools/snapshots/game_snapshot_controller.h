@@ -32,6 +32,8 @@ public:
 
     static engine::EventList<const Message&> MessageEvent;
     static engine::EventList<const GameSnapshot&> OnSnapshotDeletedEvent;
+    // An online upload was answered, whether or not the server kept it.
+    static engine::EventList<> OnUploadAnsweredEvent;
     static engine::EventList<const Message&> NotAuthenticatedActionEvent;
     static engine::EventList<> FailedCommunicatingWithServerEvent;
     // The store was replaced under the game's feet: whatever the game loaded from it is stale.

@@ -219,6 +219,7 @@ void GameSnapshotController::CreateSnapshotOnline(const std::string& _name) {
                     }
                 }
                 clean_up();
+                OnUploadAnsweredEvent.Invoke();
             }));
     } catch (const std::exception& failure) {
         OrvaLogger::LogError("Failed creating online snapshot '" + _name + "'. Message: " + failure.what());

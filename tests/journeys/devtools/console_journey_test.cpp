@@ -23,8 +23,8 @@ using Kestrune::Utils::Debug::Console::DebugConsole;
 constexpr const char* kCode = "journey access code";
 // The hidden area is the screen's top right corner.
 constexpr Vec2 kCorner{1240, 690};
-// Game seconds to wait for the loopback server, which answers in real time.
-constexpr double kNetwork = 600;
+// Real seconds to wait for the loopback server: past the client's own limit of 30 for one exchange.
+constexpr double kNetwork = 40;
 
 class ConsoleJourney : public GiftPickerJourney {
 protected:
@@ -60,6 +60,17 @@ protected:
         }
         for (int i = 0; i < 10 && button().x < view.x; ++i) Drag({view.x + 40, y}, {view.x + 440, y}, 0.3);
         ASSERT_TRUE(Tap("Button-" + name));
+    }
+    // The names the online list shows, from the top; each row reads its date and then its name.
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> names;
+        const auto load = Scenes::FindByName("LoadOnline");
+        if (!load) return names;
+        for (const Ref<Object>& row : load->Parent()->Parent()->Children()) {
+            const std::string label = row->FindDescendant("Label")->Get<Text>()->GetText();
+            names.push_back(label.substr(std::min(label.size(), std::string_view("yyyy-MM-dd HH:mm:ss ").size())));
+        }
+        return names;
     }
     static std::string Read(const fs::path& path) {
         std::stringstream text;
@@ -339,28 +350,31 @@ TEST_F(ConsoleJourney, TheServerKeepsASnapshotAfterALoginAndBadArchivesLoseNothi
         ASSERT_TRUE(Tap("LoginButton"));
     };
     log_in("a wrong password");
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(WaitForThreads(
         [&] { return Scenes::FindByName("LoginInfo")->Get<Text>()->GetText() == "Authentication failed."; }, kNetwork));
     log_in(SnapshotServer::kPassword);
-    ASSERT_TRUE(WaitUntil([&] { return !IsOnScreen("LoginForm"); }, kNetwork));
+    ASSERT_TRUE(WaitForThreads([&] { return !IsOnScreen("LoginForm"); }, kNetwork));
 
     ASSERT_TRUE(Tap("NewSnapshotOnline"));
     ASSERT_TRUE(Tap("NameFieldOnline"));
     Type("level three");
     ASSERT_TRUE(Tap("ConfirmOnline"));
-    ASSERT_TRUE(WaitUntil([&] { return server.Stored().count("level three") == 1; }, kNetwork));
+    // Listed again once the server has answered the upload.
+    ASSERT_TRUE(WaitForThreads([&] { return Listed() == std::vector<std::string>{"level three"}; }, kNetwork));
+    EXPECT_EQ(server.Stored().count("level three"), 1u);
 
     server.Put("climbs out", StoredZip({{"saved_data.json", "{}"}, {"../escaped.txt", "x"}}));
     server.Put("corrupt", "PK this is no archive");
     ASSERT_TRUE(Tap("ResetSavedDataOnline"));
     ASSERT_EQ(Kestrune::SavedData::GetString("progress"), "");
     ASSERT_TRUE(Tap("RefreshOnline"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("LoadOnline"); }, kNetwork));
-    // By name from A: "climbs out", "corrupt", "level three", a row apart.
+    ASSERT_TRUE(WaitForThreads([&] { return Listed().size() == 3; }, kNetwork));
+    // By name from A, a row apart.
     ASSERT_TRUE(Tap("SortByOnline"));
     ASSERT_TRUE(Tap("Item 0"));
     ASSERT_TRUE(Tap("SortOrderOnline"));
     ASSERT_TRUE(Tap("Item 0"));
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"climbs out", "corrupt", "level three"}));
     const std::optional<Vec2> top = ScreenPositionOf("LoadOnline");
     ASSERT_TRUE(top);
     Vec2 row = *top;
@@ -370,13 +384,13 @@ TEST_F(ConsoleJourney, TheServerKeepsASnapshotAfterALoginAndBadArchivesLoseNothi
     log.ExpectError("ZipUtils::Extract");
     for (const std::string name : {"climbs out", "corrupt"}) {
         TapAt(row);
-        ASSERT_TRUE(WaitUntil([&] { return status() == "Failed to load '" + name + "'"; }, kNetwork));
+        ASSERT_TRUE(WaitForThreads([&] { return status() == "Failed to load '" + name + "'"; }, kNetwork)) << status();
         EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "");
         EXPECT_FALSE(fs::exists(data_folder.path().parent_path() / "escaped.txt"));
         row.y -= kRowStep;
     }
     TapAt(row);
-    ASSERT_TRUE(WaitUntil([&] { return status() == "Loaded 'level three' snapshot"; }, kNetwork));
+    ASSERT_TRUE(WaitForThreads([&] { return status() == "Loaded 'level three' snapshot"; }, kNetwork)) << status();
     EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");
     Relaunch();
     EXPECT_EQ(Kestrune::SavedData::GetString("progress"), "level 3");

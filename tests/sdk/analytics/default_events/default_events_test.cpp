@@ -17,7 +17,12 @@ using namespace Kestrune::QuorletPackage;
 
 class DefaultEventsTest : public QuorletServiceTest {
 protected:
-    DefaultEventsTest() { EXPECT_TRUE(Initialise()); }
+    // The configuration event is posted on its own as the service starts; it may land after the first case's post
+    // unless it is waited for.
+    DefaultEventsTest() {
+        EXPECT_TRUE(Initialise());
+        EXPECT_TRUE(WaitForPosts(1));
+    }
 
     // The parameters of the last record the server accepted, after the call.
     std::string ParametersOf(const std::function<void()>& track) {
