@@ -30,7 +30,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/skin.h"
 #include "game/core/selection/char_lock_ui.h"
 #include "game/core/selection/char_model.h"
@@ -363,7 +362,8 @@ void BuildCharacterList(Object& canvas) {
 
 bool ReachedFromStart() {
     return !Kestrune::SavedData::initialized() ||
-           game::StoredInt(game::SceneList::LAST_SCENE_KEY, 0) == static_cast<int>(S::START_SCREEN);
+           Kestrune::SavedData::GetIntOrDefault(game::SceneList::LAST_SCENE_KEY, 0) ==
+               static_cast<int>(S::START_SCREEN);
 }
 
 void BuildCharacterSelection() {

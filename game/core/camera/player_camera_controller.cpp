@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/world/building/building.h"
 #include "game/world/building/building_data.h"
 #include "game/world/nature/tree.h"
@@ -57,7 +56,7 @@ void PlayerCameraController::OnCreate() {
 void PlayerCameraController::OnStart() {
     const int last = static_cast<int>(cameraZoomSizes.size()) - 1;
     // A stored index out of range (an old or edited store) would index past the sizes.
-    currentZoomIndex = OnMainMap() ? engine::ClampInt(StoredInt(ZOOM_KEY, 1), 0, last) : 1;
+    currentZoomIndex = OnMainMap() ? engine::ClampInt(Kestrune::SavedData::GetIntOrDefault(ZOOM_KEY, 1), 0, last) : 1;
     ChangeCameraState(CAMERA_STATE::ZOOM_IN);
     RefreshZoomButtons();
 }

@@ -8,7 +8,6 @@
 #include "game/core/hud/button_sprite.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/race/new_race_manager.h"
 #include "game/world/missions/event_tracker.h"
@@ -68,8 +67,8 @@ void PauseScreen::SetPauseScreenActive(bool state) {
 }
 
 void PauseScreen::RefreshSoundAndMusicIndicator(bool toggleSound, bool toggleMusic) {
-    const int sound = StoredInt(SoundEffects::SOUND_KEY, 1);
-    const int music = StoredInt(SoundEffects::MUSIC_KEY, 1);
+    const int sound = Kestrune::SavedData::GetIntOrDefault(SoundEffects::SOUND_KEY, 1);
+    const int music = Kestrune::SavedData::GetIntOrDefault(SoundEffects::MUSIC_KEY, 1);
     if (itself) {
         SetButtonSprite(itself->m_toggleSound, sound == 1 ? itself->m_soundOnSprite : itself->m_soundOffSprite);
         SetButtonSprite(itself->m_toggleMusic, music == 1 ? itself->m_musicOnSprite : itself->m_musicOffSprite);

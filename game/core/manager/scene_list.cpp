@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -20,7 +19,8 @@ bool Contains(const std::vector<S>& scenes, S scene) { return std::ranges::find(
 SceneList::SceneData SceneList::ReturnSceneData() {
     constexpr int kDefault = static_cast<int>(S::CAR_SELECTION);
     // A stored number that names no game scene (the loader, a gap, garbage) would be loaded blindly: take the default.
-    const std::optional<S> stored = engine::EnumFromInt<S>(StoredInt(LAST_SCENE_LOADED_KEY, kDefault));
+    const std::optional<S> stored =
+        engine::EnumFromInt<S>(Kestrune::SavedData::GetIntOrDefault(LAST_SCENE_LOADED_KEY, kDefault));
     return {.isSet = false, .lastSceneIndex = stored.value_or(S::CAR_SELECTION)};
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/enum_names.h"
 #include "game/core/camera/character_mask.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/skin.h"
 #include "game/core/selection/char_lock_ui.h"
 #include "game/world/building/building.h"
@@ -33,7 +32,7 @@ std::vector<Vec3> UnlocketNPCsManager::GetDestinationPoints() {
 void UnlocketNPCsManager::AddCharToMap(Vec3 _point) {
     for (const auto& entry : engine::EnumEntries<Skin::CHARACTER_SKIN>()) {
         const std::string name = entry.name;
-        if (StoredInt(name + CharLockUI::CHAR_LOCK_KEY, 0) == 0) continue;
+        if (Kestrune::SavedData::GetIntOrDefault(name + CharLockUI::CHAR_LOCK_KEY, 0) == 0) continue;
         if (name == current_skin_name || std::ranges::find(added_skin_names, name) != added_skin_names.end()) continue;
         const Ref<Object> friend_npc = Skin::LoadNPCFromPlayerSkins(entry.value);
         if (!friend_npc) return;

@@ -4,7 +4,6 @@
 
 #include "engine/ui/image.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/player/skin.h"
@@ -15,6 +14,7 @@
 #include "game/minigames/cars/car_model.h"
 #include "game/world/home/house_decoration_manager.h"
 #include "game/world/missions/event_tracker.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void CharCell::Init(Ref<CharModel> _char, Ref<SelectionScreenManager> _manager) 
     switch (scene) {
         case S::CHARACTER_SELECTION:
             if (const Ref<Skin> skin = entry.Get<Skin>()) {
-                unlocked = StoredInt(engine::EnumName(skin->m_skin) + CHAR_LOCK_KEY, 0) == 1;
+                unlocked = Kestrune::SavedData::GetIntOrDefault(engine::EnumName(skin->m_skin) + CHAR_LOCK_KEY, 0) == 1;
             }
             break;
         case S::CAR_SELECTION:

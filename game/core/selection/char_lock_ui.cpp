@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/selection/char_selectable.h"
 #include "game/core/selection/character_selection.h"
 #include "game/core/sound/analytics_wrapper.h"
@@ -36,7 +35,7 @@ void CharLockUI::InitLock(Ref<Skin> _skin, Ref<CharSelectable> _char_selectable)
     char_selectable = _char_selectable;
     click_time = 0;
     sneak_time = FirstSneak();
-    switch (StoredInt(player_name + CHAR_LOCK_KEY, 0)) {
+    switch (Kestrune::SavedData::GetIntOrDefault(player_name + CHAR_LOCK_KEY, 0)) {
         case 2:
             state = LOCK_STATE::UNLOCKED;
             if (char_selectable) Trigger(char_selectable->gift_animator, "unlocked");

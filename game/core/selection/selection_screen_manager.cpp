@@ -6,7 +6,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
@@ -215,7 +214,8 @@ void SelectionScreenManager::PlayerInCar(Ref<Object> seat) {
 
 void SelectionScreenManager::CloseScene(bool go_back) {
     if (!GameManager::itself) return;
-    const auto last_scene = engine::EnumFromInt<S>(StoredInt(SceneList::LAST_SCENE_KEY, static_cast<int>(S::MAIN_MAP)));
+    const auto last_scene = engine::EnumFromInt<S>(
+        Kestrune::SavedData::GetIntOrDefault(SceneList::LAST_SCENE_KEY, static_cast<int>(S::MAIN_MAP)));
     const S left = last_scene.value_or(S::MAIN_MAP);
     std::optional<S> target;
     GameManager::OnTransitionToSceneDelegate callback;

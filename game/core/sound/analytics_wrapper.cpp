@@ -4,7 +4,6 @@
 
 #include "engine/core/maths.h"
 #include "engine/platform/analytics.h"
-#include "game/core/manager/stored_int.h"
 #include "sdk/analytics/hub/google_analytics.h"
 #include "sdk/core/saved_data/saved_data.h"
 
@@ -45,7 +44,7 @@ void AnalyticsWrapper::TrackTimeSpentInScene(const std::string& scene_name, floa
 
 void AnalyticsWrapper::TrackTotalVisitTimes(const std::string& scene_name) {
     const std::string key = scene_name + "_total_visits_time";
-    const int visit = StoredInt(key, 1);
+    const int visit = Kestrune::SavedData::GetIntOrDefault(key, 1);
     Legacy("total_scene_visits_time", scene_name, std::to_string(visit));
     Kestrune::SavedData::SetInt(key, visit + 1);
 }

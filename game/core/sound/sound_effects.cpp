@@ -7,8 +7,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/player_controller.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
@@ -46,8 +46,8 @@ void SoundEffects::SetAmbientEnabled(bool enabled) {
 }
 
 void SoundEffects::RefreshSettings() {
-    soundtrack_on = StoredInt(MUSIC_KEY, 1) == 1;
-    sounds_on = StoredInt(SOUND_KEY, 1) == 1;
+    soundtrack_on = Kestrune::SavedData::GetIntOrDefault(MUSIC_KEY, 1) == 1;
+    sounds_on = Kestrune::SavedData::GetIntOrDefault(SOUND_KEY, 1) == 1;
     Enable(soundtrack_source, soundtrack_on);
     // Switching it off stopped the music, and the source does not start again on enable by itself.
     if (soundtrack_on && soundtrack_source && soundtrack_source->clip && !soundtrack_source->IsPlaying())

@@ -9,13 +9,13 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/hud/button_sprite.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/selection/char_cell.h"
 #include "game/core/selection/char_model.h"
 #include "game/core/selection/selection_screen_manager.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/core/wardrobe/player_dress_up.h"
 #include "game/minigames/cars/customization_item.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void DressUpManager::OnStart() {
     for (const Ref<Object>& grid : all_grids) {
         if (grid) grid->SetActive(false);
     }
-    const int last = StoredInt(SceneList::LAST_SCENE_KEY, static_cast<int>(Scene::MAIN_MAP));
+    const int last = Kestrune::SavedData::GetIntOrDefault(SceneList::LAST_SCENE_KEY, static_cast<int>(Scene::MAIN_MAP));
     ToggleGrid(last == static_cast<int>(Scene::MALL) ? Type::HATS : Type::CHAR);
 }
 

@@ -11,7 +11,6 @@
 #include "game/core/hud/pause_screen.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/scene_list.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_customization.h"
@@ -82,7 +81,7 @@ void RaceManager::OnUpdate() {
 int RaceManager::ReturnTrackIndex() const {
     // A step from an older or damaged save is kept to the tracks there are.
     const int tracks = static_cast<int>(std::max(m_raceTracks.size(), m_trackCont.size()));
-    const int step = StoredInt(PodiumScene::RACE_KEY, 0);
+    const int step = Kestrune::SavedData::GetIntOrDefault(PodiumScene::RACE_KEY, 0);
     return tracks > 0 ? std::clamp(step, 0, tracks - 1) : 0;
 }
 

@@ -12,7 +12,6 @@
 #include "game/core/grid/pathfinder.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/gift_box/zum_gift_box.h"
@@ -20,6 +19,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/resources/lootable_object.h"
 #include "game/world/resources/resource_system.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ Ref<engine::Animator> AnimatorOf(const Ref<Character>& character) {
 }  // namespace
 
 void ZumZum::OnStart() {
-    current_level = std::max(0, StoredInt(PodiumScene::ZUMZUM_KEY, 0));
+    current_level = std::max(0, Kestrune::SavedData::GetIntOrDefault(PodiumScene::ZUMZUM_KEY, 0));
     if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence())
         player->object().SetPosition(PLAYER_POSITION);
     state = GAME_STATE::INTRO;

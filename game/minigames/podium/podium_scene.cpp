@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/scene_list.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/sound/sound_effects.h"
@@ -84,7 +83,7 @@ void PodiumScene::Init() {
     PodiumScene& podium = *found;
 
     // A step written by an older or damaged save is kept to the ladder.
-    const int p = std::clamp(StoredInt(LadderKey(podiumType), 0), 0, TOTAL_RACE_LEVELS - 1);
+    const int p = std::clamp(Kestrune::SavedData::GetIntOrDefault(LadderKey(podiumType), 0), 0, TOTAL_RACE_LEVELS - 1);
     currentPlace = p;
 
     podium.m_opponents = podium.m_opponentsRace;

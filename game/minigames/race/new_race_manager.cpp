@@ -13,7 +13,6 @@
 #include "game/core/hud/pause_screen.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/scene_list.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_customization.h"
@@ -103,7 +102,7 @@ void NewRaceManager::InitPlayerCar() {
 void NewRaceManager::SetTrack() {
     // A step from an older or damaged save is kept to the tracks there are.
     const int tracks = static_cast<int>(tracks_object.size());
-    current_track_num = StoredInt(PodiumScene::RACE_KEY, 0);
+    current_track_num = Kestrune::SavedData::GetIntOrDefault(PodiumScene::RACE_KEY, 0);
     if (tracks > 0) current_track_num = std::clamp(current_track_num, 0, tracks - 1);
     for (const Ref<Object>& track : tracks_object) {
         if (track) track->SetActive(false);

@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
@@ -28,6 +27,7 @@
 #include "game/minigames/ui/lives_pop_up.h"
 #include "game/world/characters/character.h"
 #include "game/world/resources/resource_system.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
@@ -56,7 +56,8 @@ bool UsesShading(const std::vector<engine::Shading>& shadings, const engine::Mat
 void RunnerManager::OnStart() {
     instance = this;
     // A stored step off the ladder would make the boss's timer negative: it is kept on the ladder.
-    level = std::clamp(StoredInt(PodiumScene::RUNNER_KEY, 1), 0, PodiumScene::TOTAL_RACE_LEVELS - 1);
+    level = std::clamp(Kestrune::SavedData::GetIntOrDefault(PodiumScene::RUNNER_KEY, 1), 0,
+                       PodiumScene::TOTAL_RACE_LEVELS - 1);
 
     m_coinsMgr = object().Get<CoinsManager>();
     m_bgMgr = object().Get<RunnerBackgroundLoop>();

@@ -10,7 +10,6 @@
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/sound/sound_effects.h"
 #include "game/minigames/podium/podium_scene.h"
 #include "game/minigames/tennis/ball_behavior.h"
@@ -18,11 +17,12 @@
 #include "game/minigames/tennis/tennis_player.h"
 #include "game/minigames/tennis/tennis_ui.h"
 #include "game/minigames/ui/player_health_manager.h"
+#include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
 
 int Tennis::LadderStep(int opponents) {
-    const int saved = StoredInt(PodiumScene::TENNIS_KEY, 0);
+    const int saved = Kestrune::SavedData::GetIntOrDefault(PodiumScene::TENNIS_KEY, 0);
     // Only the podium writes the step, but a damaged store could hold anything: stay on the ladder.
     return engine::ClampInt(saved, 0, std::max(opponents, 1) - 1);
 }

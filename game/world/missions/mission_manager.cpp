@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/core/grid/world_generator.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/quest_arrow/quest_arrow.h"
@@ -252,7 +251,8 @@ void AffectObjectInProgression::Affect() {
 }
 
 void TrackDressupEvent::OnStart() {
-    const auto last = static_cast<Scene>(StoredInt(SceneList::LAST_SCENE_KEY, static_cast<int>(Scene::MAIN_MAP)));
+    const auto last = static_cast<Scene>(
+        Kestrune::SavedData::GetIntOrDefault(SceneList::LAST_SCENE_KEY, static_cast<int>(Scene::MAIN_MAP)));
     if (last == Scene::PET_SELECTION || last == Scene::CHARACTER_SELECTION)
         EventTracker::CallEvent({Kind::ENTER_DRESSUP, m_dressupRadiusCont});
 }

@@ -11,7 +11,6 @@
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
-#include "game/core/manager/stored_int.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
@@ -40,7 +39,7 @@ void CloseDialog(bool cameraReturnToIdle) {
 
 }  // namespace
 
-bool RewardBoxMainMap::IsOpened() const { return StoredInt(giftName, 0) == 1; }
+bool RewardBoxMainMap::IsOpened() const { return Kestrune::SavedData::GetIntOrDefault(giftName, 0) == 1; }
 
 void RewardBoxMainMap::OnCreate() {
     // A scene opened first, with no loader before it, may create the box before its game manager opens the store.

@@ -50,7 +50,7 @@ void DefaultEventsTracker::OnDestroy() { QuorletWrapper::OnInitialized().Remove(
 void DefaultEventsTracker::HandleFirstOpen() {
     const std::string key(SAVED_DATA_FIRST_OPEN_KEY);
     if (SavedData::first_run()) SavedData::SetInt(key, static_cast<int>(FirstOpenEventStatusEnum::MarkedToSend));
-    if (SavedData::GetInt(key, 0) != static_cast<int>(FirstOpenEventStatusEnum::MarkedToSend)) return;
+    if (SavedData::GetIntOrDefault(key, 0) != static_cast<int>(FirstOpenEventStatusEnum::MarkedToSend)) return;
     DefaultEvents::TrackFirstOpen([key](SendResult result) {
         if (result == SendResult::Success)
             SavedData::SetInt(key, static_cast<int>(FirstOpenEventStatusEnum::EventSent));

@@ -45,13 +45,13 @@ void ABTesting::Init() {
         SetState(STATE_INITIALIZING);
         return;
     }
-    test_id = SavedData::GetInt(KEY_AB_TEST_ID, 0);
+    test_id = SavedData::GetIntOrDefault(KEY_AB_TEST_ID, 0);
     if (test_id == 0) {
         SetState(STATE_DISABLED);
         return;
     }
     SetState(STATE_ENABLED);
-    variant_id = SavedData::GetInt(KEY_AB_TEST_VARIANT_ID, 0);
+    variant_id = SavedData::GetIntOrDefault(KEY_AB_TEST_VARIANT_ID, 0);
     variant_parameters = SavedData::FindString(KEY_AB_TEST_VARIANT_PARAMETERS);
 }
 

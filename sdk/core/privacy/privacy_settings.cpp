@@ -35,14 +35,14 @@ void RefreshAdsTab() {
 
 void PrivacySettings::Init() {
     if (SavedData::HasKey(AGE_OVER_KIDS_PROTECTION_LIMIT_KEY)) {
-        state_.age_over_kids_protection_limit = SavedData::GetInt(AGE_OVER_KIDS_PROTECTION_LIMIT_KEY) > 0;
+        state_.age_over_kids_protection_limit = SavedData::GetIntOrDefault(AGE_OVER_KIDS_PROTECTION_LIMIT_KEY) > 0;
     }
     if (SavedData::HasKey(GAVE_CONSENT_TO_COLLECT_DATA_KEY)) {
-        state_.consent_to_collect_data = SavedData::GetInt(GAVE_CONSENT_TO_COLLECT_DATA_KEY) > 0;
+        state_.consent_to_collect_data = SavedData::GetIntOrDefault(GAVE_CONSENT_TO_COLLECT_DATA_KEY) > 0;
     }
-    if (SavedData::HasKey(AGE_PRIVACY_KEY)) state_.user_age = SavedData::GetInt(AGE_PRIVACY_KEY, 1);
+    if (SavedData::HasKey(AGE_PRIVACY_KEY)) state_.user_age = SavedData::GetIntOrDefault(AGE_PRIVACY_KEY, 1);
     if (SavedData::HasKey(PRIVACY_SETTINGS_COLLECTED_KEY)) {
-        state_.is_privacy_settings_collected = SavedData::GetInt(PRIVACY_SETTINGS_COLLECTED_KEY) > 0;
+        state_.is_privacy_settings_collected = SavedData::GetIntOrDefault(PRIVACY_SETTINGS_COLLECTED_KEY) > 0;
     }
     if (AgeOverridden()) {
         state_.age_over_kids_protection_limit = false;

@@ -254,16 +254,6 @@ bool TakeSessionFigures(const SavedPairs& pairs) {
     return true;
 }
 
-// A session figure; its fallback when the text kept is no integer (an edited file), else the store would never open.
-int FigureOr(std::string_view key, int fallback) {
-    try {
-        return SavedData::GetInt(key, fallback);
-    } catch (const std::invalid_argument& error) {
-        OrvaLogger::LogWarning(error.what(), kTag);
-        return fallback;
-    }
-}
-
 void Load() {
     DrainWrites();
     state.pairs.emplace();
@@ -311,11 +301,11 @@ void Load() {
     } else {
         state.first_run = false;
         state.player_id = SavedData::FindString("player_id");
-        state.session_num = FigureOr("session_num", 0) + 1;
-        state.total_play_time = FigureOr("total_play_time", 0);
+        state.session_num = SavedData::GetIntOrDefault("session_num", 0) + 1;
+        state.total_play_time = SavedData::GetIntOrDefault("total_play_time", 0);
         state.first_launch_timestamp = SavedData::GetDouble("first_launch_timestamp", 0);
-        state.first_launch_version_code = FigureOr("first_launch_version_code", 0);
-        state.last_launch_version_code = FigureOr("last_launch_version_code", 0);
+        state.first_launch_version_code = SavedData::GetIntOrDefault("first_launch_version_code", 0);
+        state.last_launch_version_code = SavedData::GetIntOrDefault("last_launch_version_code", 0);
         if (!state.pairs->empty() && !had_backup) {
             for (const auto& [key, value] : state.pairs->pairs()) StoredSettings::SetString(key, value);
         }
@@ -346,6 +336,15 @@ int SavedData::GetInt(std::string_view key, int default_val) {
     const std::optional<int> value = engine::ParseInt(*text);
     if (!value) throw std::invalid_argument(fmt::format("SavedData: '{}' under '{}' is not an integer", *text, key));
     return *value;
+}
+
+int SavedData::GetIntOrDefault(std::string_view key, int default_val) {
+    try {
+        return GetInt(key, default_val);
+    } catch (const std::invalid_argument& error) {
+        OrvaLogger::LogWarning(fmt::format("{}; {} is used", error.what(), default_val), kTag);
+        return default_val;
+    }
 }
 
 void SavedData::SetInt(std::string_view key, int val) {

@@ -35,6 +35,9 @@ public:
     // The map's value, else the mirror's, else the default. Text that is not a decimal integer throws
     // std::invalid_argument rather than give the default.
     static int GetInt(std::string_view key, int default_val = 0);
+    // As GetInt, but text that is no integer (an old or edited save) gives the default and a warning, so that one
+    // damaged entry does not stop whatever reads it.
+    static int GetIntOrDefault(std::string_view key, int default_val = 0);
     static void SetInt(std::string_view key, int val);
     static std::string GetString(std::string_view key, std::string_view default_val = {});
     // Nothing when neither the map nor the mirror holds the key.

@@ -36,7 +36,7 @@ AnalyticsHelper::onTrackAdDayImpressionEvents() {
 }
 
 void AnalyticsHelper::IncreaseAdImpressionCounter() {
-    SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY, 0) + 1);
+    SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, SavedData::GetIntOrDefault(TOTAL_ADS_SHOWED_SAVE_KEY, 0) + 1);
 }
 
 bool AnalyticsHelper::CheckAdType(std::string_view adType) {
@@ -47,7 +47,7 @@ void AnalyticsHelper::TrackAdImpressions(const std::string& network, const std::
                                          const OptionalText& locationKeyword, const std::string& adType,
                                          const ImpressionData* data, int mask) {
     if (adType == "panel" || eventType != "show") return;
-    const std::string count = std::to_string(SavedData::GetInt(TOTAL_ADS_SHOWED_SAVE_KEY, 0));
+    const std::string count = std::to_string(SavedData::GetIntOrDefault(TOTAL_ADS_SHOWED_SAVE_KEY, 0));
     const auto hooks = g_hooks.impression;
     for (const auto& hook : hooks) {
         if (WithinMask(hook->GetTracker(), mask))

@@ -10,7 +10,7 @@ void InitDebugService(ServiceName service) {
 }
 
 bool IsServiceInTestMode(ServiceName service) {
-    return SavedData::GetInt("SDKDebugging_" + engine::EnumName(service) + "_enabled", 0) == 1;
+    return SavedData::GetIntOrDefault("SDKDebugging_" + engine::EnumName(service) + "_enabled", 0) == 1;
 }
 
 void Log(ServiceName service, const std::string& message) {

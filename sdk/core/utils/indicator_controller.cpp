@@ -17,7 +17,8 @@ const engine::StaticReset kReset{[] { indicators.reset(); }};
 
 IndicatorController::IndicatorController(IndicatorType type, int default_state)
     : saved_data_key(std::string(INDICATOR_SAVE_PREFIX) + engine::EnumName(type)),
-      state(SavedData::HasKey(saved_data_key) ? SavedData::GetInt(saved_data_key, default_state) : default_state) {}
+      state(SavedData::HasKey(saved_data_key) ? SavedData::GetIntOrDefault(saved_data_key, default_state)
+                                              : default_state) {}
 
 void IndicatorController::SetEnabled(bool on) {
     if (SetFlag(enabled, on)) OnEnabledChanged.Invoke(on);

@@ -193,7 +193,7 @@ void DebugConsole::OnStart() {
     if (console) console->object().SetActive(false);
     if (consoleContainer) consoleContainer->SetActive(false);
     if (input) input->SetActive(false);
-    if (SavedData::GetInt(KEY_SAVED_STATE, 0) > 0) {
+    if (SavedData::GetIntOrDefault(KEY_SAVED_STATE, 0) > 0) {
         Show();
         ShowUnlockField();
     }

@@ -120,7 +120,7 @@ void SDKDebuggingEntry::Init(int _filter) {
     g_entries.push_back(*this);
     filter = _filter;
     if (textTitle) textTitle->SetText(NameOf(filter));
-    isEnabled = SavedData::GetInt(SavedKey(), 0) == 1;
+    isEnabled = SavedData::GetIntOrDefault(SavedKey(), 0) == 1;
     ShowState();
     if (btn) btn->on_click.Add(*this, &SDKDebuggingEntry::Toggle);
 }

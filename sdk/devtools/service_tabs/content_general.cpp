@@ -21,7 +21,7 @@ namespace Kestrune::Utils::Debug::Console {
 
 using engine::Ref;
 
-bool ContentGeneral::PopUpEnabled() { return SavedData::GetInt(SAVED_DATA_KEY, 0) == 1; }
+bool ContentGeneral::PopUpEnabled() { return SavedData::GetIntOrDefault(SAVED_DATA_KEY, 0) == 1; }
 
 void ContentGeneral::SetPopUpEnabled(bool _enabled) { SavedData::SetInt(SAVED_DATA_KEY, _enabled ? 1 : 0); }
 

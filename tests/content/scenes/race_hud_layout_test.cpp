@@ -42,9 +42,9 @@ protected:
 TEST_F(RaceHudLayoutTest, TheHintAndThePickupButtonStayApartInBothRaces) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        Screen::Resize(shape.width, shape.height);
-
+        // The relaunch puts the screen back to 16:9, so each race is resized once it is up.
         Relaunch(Scenes::IndexOf("RaceMinigame"));
+        Screen::Resize(shape.width, shape.height);
         RunFrames(3);
         game::NewRaceManager* path_race = game::NewRaceManager::itself.get();
         ASSERT_TRUE(path_race && path_race->race_tutorial && path_race->boost_btn);
@@ -52,6 +52,7 @@ TEST_F(RaceHudLayoutTest, TheHintAndThePickupButtonStayApartInBothRaces) {
         RunFrames();
 
         Relaunch(Scenes::IndexOf("CheckpointRace"));
+        Screen::Resize(shape.width, shape.height);
         RunFrames(3);
         game::RaceManager* checkpoint_race = game::RaceManager::itself.get();
         ASSERT_TRUE(checkpoint_race && checkpoint_race->tutorial && checkpoint_race->boost_btn);

@@ -82,6 +82,8 @@ const Damage kDamages[] = {
     {"SoundSettingNotANumber", "SoundEnabled", "loud", false, 13},
     {"RaceStepNotANumber", "CurrentPlaceRace", "first", false, 4},
     {"CharacterLockNotANumber", "BLUE_char_unlocked", "yes", false, 2},
+    {"PrivacyAgeNotANumber", "age_privacy", "six", false, 13},
+    {"ConsoleStateNotANumber", "debug_console_enabled", "on", false, 13},
     {"PositionBeyondFloat", "PlayerPosition", R"({"xPos":1e300,"yPos":-1e300,"zPos":1e300})", true, 13},
     {"WorldLogEntriesOutOfRange", "MapData",
      R"({"affectedInstances":[{"instanceType":13,"affectedObjects":[{"index":3,"name":"Rock","position":[1],"eulerAngles":[0,0,0],"objectState":0,"objectType":0},{"index":4,"name":"Rock","position":[0,0,0],"eulerAngles":[0,0,0],"objectState":9,"objectType":-1}]}]})",

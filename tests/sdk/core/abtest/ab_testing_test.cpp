@@ -87,6 +87,17 @@ TEST_F(ABTestingTest, ALaterLaunchRestoresTheAssignmentWhateverTheDocumentSays) 
     EXPECT_EQ(ABTesting::test_id, 6);
 }
 
+TEST_F(ABTestingTest, ATestNumberSavedAsTextLeavesTheLaterLaunchOutOfAnyTest) {
+    SavedData::Init();
+    SavedData::SetString("ab_test_id", "blue");
+    SavedData::Save();
+    RelaunchApp();
+    SavedData::Init();
+    ASSERT_NO_THROW(ABTesting::Init());
+    EXPECT_EQ(ABTesting::state(), ABTesting::STATE_DISABLED);
+    EXPECT_EQ(ABTesting::test_id, 0);
+}
+
 TEST_F(ABTestingTest, CountryListsMatchExactly) {
     AppConfig::info.country = "DE";
     struct Case {

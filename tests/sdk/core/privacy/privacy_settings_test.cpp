@@ -41,6 +41,20 @@ TEST_F(PrivacySettingsTest, PrivacyStartAppliesSavedAnswersOverridesAndTheKidsRu
     }
 }
 
+TEST_F(PrivacySettingsTest, AnswersSavedAsTextAreTakenAsAChildsThatWasNeverAsked) {
+    SavedData::Init();
+    for (const char* key : {"age_over_kids_protection_limit", "gave_consent_to_collect_data", "age_privacy",
+                            "privacy_settings_collected"}) {
+        SavedData::SetString(key, "yes");
+    }
+    AppConfig::settings = Kestrune::ParseAppConfigData(R"({"settings":{}})")->settings;
+    ASSERT_NO_THROW(PrivacySettings::Init());
+    EXPECT_FALSE(PrivacySettings::age_over_kids_protection_limit());
+    EXPECT_FALSE(PrivacySettings::consent_to_collect_data());
+    EXPECT_EQ(PrivacySettings::user_age(), 1);
+    EXPECT_FALSE(PrivacySettings::is_privacy_settings_collected());
+}
+
 TEST_F(PrivacySettingsTest, AnswersChangeOnlyWhileAConsentInterfaceHoldsThem) {
     SavedData::Init();
     PrivacySettings::SetDataCollectionConsent(true);

@@ -361,7 +361,10 @@ TEST_F(SavedDataTest, TypedValues) {
     SavedData::Init();
     SavedData::SetString("bad int", "twelve");
     EXPECT_THROW(SavedData::GetInt("bad int", 5), std::invalid_argument);
+    EXPECT_EQ(SavedData::GetIntOrDefault("bad int", 5), 5);
     EXPECT_EQ(SavedData::GetInt("missing", 5), 5);
+    SavedData::SetInt("good int", -7);
+    EXPECT_EQ(SavedData::GetIntOrDefault("good int", 5), -7);
     SavedData::SetString("comma", "1,000");
     EXPECT_DOUBLE_EQ(SavedData::GetDouble("comma"), 1.0);
     EXPECT_FALSE(SavedData::FindJSON("missing"));
