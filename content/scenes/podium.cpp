@@ -42,10 +42,13 @@ constexpr int kOpponentPets[] = {5, 8, 2, 6, 10, 11};
 const char* const kOpponentNames[] = {"Dotty", "Plum", "Bubbles", "Ginger", "Patches", "Robo"};
 const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPink, p::kPurple};
 
-// The cards stand at the right, clear of the figure, which the lens keeps left of the middle.
+// The offer stands at the right, clear of the figure, which the lens keeps left of the middle.
 constexpr Vec2 kCardsAt{1, 0.5f};
 constexpr Vec2 kCardsOffset{-40, 40};
 constexpr float kLensAside = 2.6f;  // units right of the figure: it stands a fifth of a 4:3 screen from the left
+// The lens sits under the figure's eye line, so that the steps stand high and the final card's strip of lawn below
+// them is free.
+constexpr float kLensDrop = 0.7f;
 
 float StepTop(int step) { return kStepRise * static_cast<float>(step + 1); }
 Vec3 Anchor(int step) { return {kStepWidth * static_cast<float>(step) - 4.2f, StepTop(step), 0}; }
@@ -229,16 +232,18 @@ void BuildScreens(PodiumScene& podium) {
     versus.object().SetActive(false);
     podium.m_canvas = &versus.object();
 
-    kit::Widget finish = screen.Panel({.place = {.anchor = kCardsAt, .position = kCardsOffset, .size = {500, 440}}});
+    // The final card is a strip along the foot of the screen, under the steps, so the whole ladder and the friends on
+    // it stay in sight beside the player's placing.
+    kit::Widget finish = screen.Panel({.place = {.anchor = {0.5f, 0}, .position = {0, 20}, .size = {780, 180}}});
     finish.object().name = "FinishCanvas";
     finish.Title("Well done!");
     kit::Widget placing =
-        finish.Label("1st", {.place = {.position = {0, 70}, .size = {400, 120}}, .size = 96, .color = p::kOrange});
+        finish.Label("1st", {.place = {.position = {-260, -22}, .size = {200, 110}}, .size = 80, .color = p::kOrange});
     podium.m_placingText = &TextOf(placing);
-    kit::Widget coins = finish.Counter(0, {.place = {.position = {0, -40}, .size = {220, 80}}});
+    kit::Widget coins = finish.Counter(0, {.place = {.position = {-20, -22}, .size = {220, 80}}});
     coins.object().name = "CoinsWon";
     podium.m_moneyText = &TextOf(coins);
-    kit::Widget go_on = finish.Button("🏡", "Go on", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
+    kit::Widget go_on = finish.Button("🏡", "Go on", {.place = {.position = {240, -22}}});
     go_on.object().name = "ContinueButton";
     podium.m_ContinueButton = go_on.object().Get<Button>();
     finish.object().SetActive(false);
@@ -269,7 +274,7 @@ void BuildPodium() {
     // The podium moves the rig to frame the figure in the middle; the lens sits to its right, so that the figure
     // stands left of the cards, and the steps still to climb show.
     Object& rig = NewObject("PodiumCamera", {0, 2, PodiumScene::CAMERA_Z_POS});
-    Object& lens = rig.AddChild("Lens", {kLensAside, 0, 0});
+    Object& lens = rig.AddChild("Lens", {kLensAside, -kLensDrop, 0});
     lens.tag = "MainCamera";
     Camera& camera = lens.Add<Camera>();
     camera.field_of_view = 22;

@@ -70,5 +70,39 @@ TEST_F(PodiumCameraTest, TheFigureIsInSightFromEveryStep) {
     }
 }
 
+// The final card keeps clear of every step in the picture and of the figure standing on it, at every screen shape.
+TEST_F(PodiumCameraTest, TheFinalCardLeavesTheStepsInSight) {
+    for (const Shape& shape : kShapes) {
+        for (const int step : {0, 2, PodiumScene::TOTAL_RACE_LEVELS - 2}) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", step " +
+                         std::to_string(step));
+            Relaunch(-1);
+            Screen::Resize(shape.width, shape.height);
+            SavedData::Init();
+            SavedData::SetInt(PodiumScene::RACE_KEY, step);
+            PodiumScene::wonMatch = step == PodiumScene::TOTAL_RACE_LEVELS - 2;  // the last climb ends on it too
+            PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
+            Scenes::Load(Scenes::IndexOf("Podium"));
+            RunSeconds(2.5);
+            const PodiumScene* podium = PodiumScene::itself.get();
+            ASSERT_TRUE(podium && podium->m_finishCanvas && podium->m_finishCanvas->IsActive());
+            const Ref<Camera> camera = Camera::Main();
+            ASSERT_TRUE(camera);
+            int seen = 0;
+            for (const Ref<Object>& top : podium->podiumPositions) {
+                for (const float up : {0.05f, 0.5f}) {  // the step's top and the figure on it
+                    const Vec3 at = camera->WorldToScreenPoint(top->Position() + Vec3{0, up, 0});
+                    const Vec2 view = Vec2{at.x, at.y} / Screen::Size();
+                    if (at.z <= 0 || view.x < 0.02f || view.x > 0.98f || view.y < 0.02f || view.y > 0.98f) continue;
+                    ++seen;
+                    const Ref<Object> cover = UiEvents::HitTest({at.x, at.y});
+                    EXPECT_FALSE(cover) << top->name << " is behind " << cover->Path();
+                }
+            }
+            EXPECT_GE(seen, 4) << "at least two steps are in the picture";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests
