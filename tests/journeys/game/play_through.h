@@ -173,7 +173,9 @@ protected:
             Wait(0.6);
         }
         DO(RoundTheRow(spot));
-        ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -7}, 3))
+        // Near enough that the spot shows inside the screen's calm middle: a drag that ends in its edges pans the view
+        // on under the finger, and the building lands past the spot.
+        ASSERT_TRUE(WalkTo(spot + Vec3{0, 0, -5}, 1.5f))
             << "could not walk to the building ground; in scene " << ActiveScene();
         ASSERT_TRUE(Tap("BuildToggleButton"));
         Wait(0.6);
@@ -181,18 +183,24 @@ protected:
         ASSERT_TRUE(Tap(card));
         ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
         Wait(1);  // the camera draws back
-        // Dragged over the spot; where something already stands there, a little further along the ground.
+        // Dragged over the spot; where something already stands there, a little further along the ground. Only where
+        // the building was brought counts, not wherever a drag left it.
         const Ref<Object> confirm = Scenes::FindByName("BuildConfirm");
-        const auto free = [&] { return confirm && confirm->Get<Button>()->IsInteractable(); };
+        Vec3 aim = spot;
+        const auto free = [&] {
+            return confirm && confirm->Get<Button>()->IsInteractable() &&
+                   Distance(Preview()->object().Position(), aim) <= 1;
+        };
         for (const Vec3& offset :
              {Vec3{}, Vec3{0, 0, 6}, Vec3{7, 0, 0}, Vec3{0, 0, -6}, Vec3{7, 0, 6}, Vec3{-4, 0, 6}}) {
-            for (int drag = 0; drag < 3 && Distance(Preview()->object().Position(), spot + offset) > 1; ++drag) {
-                Drag(ScreenOf(Preview()->object().Position()), ScreenOf(spot + offset), 1);
+            aim = spot + offset;
+            for (int drag = 0; drag < 3 && Distance(Preview()->object().Position(), aim) > 1; ++drag) {
+                Drag(ScreenOf(Preview()->object().Position()), ScreenOf(aim), 1);
                 WaitFrames(3);
             }
             if (free()) break;
         }
-        ASSERT_TRUE(free()) << "every spot round " << spot.x << ", " << spot.z << " was refused";
+        ASSERT_TRUE(free()) << "no spot round " << spot.x << ", " << spot.z << " was reached and free";
         ASSERT_TRUE(Tap("BuildConfirm"));
         ASSERT_TRUE(WaitUntil([] { return !Preview(); }, 2));
         DO(ExpectObjective(wait));
