@@ -17,18 +17,23 @@
 namespace tests {
 namespace {
 
-class TennisPortraitTest : public EngineTest, public testing::WithParamInterface<Vec2> {};
+class TennisPortraitTest : public EngineTest, public testing::WithParamInterface<Vec2> {
+protected:
+    // The bars come up when play starts, after the countdown.
+    void StartPlayAtTheWindowSize() {
+        Relaunch(Scenes::IndexOf("TennisMinigame"));
+        Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto& bars = game::PlayerHealthManager::Bars();
+                return bars.size() == 2 && bars[0] && bars[0]->object().IsActive();
+            },
+            8));
+    }
+};
 
 TEST_P(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
-    Relaunch(Scenes::IndexOf("TennisMinigame"));
-    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-    // The bars come up when play starts, after the countdown.
-    ASSERT_TRUE(RunUntil(
-        [] {
-            const auto& bars = game::PlayerHealthManager::Bars();
-            return bars.size() == 2 && bars[0] && bars[0]->object().IsActive();
-        },
-        8));
+    ASSERT_NO_FATAL_FAILURE(StartPlayAtTheWindowSize());
     for (const Ref<game::PlayerHealth>& bar : game::PlayerHealthManager::Bars()) {
         ASSERT_TRUE(bar && bar->m_characterRenderer);
         const Camera& camera = *bar->m_characterRenderer;
@@ -54,14 +59,7 @@ TEST_P(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
 }
 
 TEST_P(TennisPortraitTest, TheBarsStayWhollyOnScreenAndApart) {
-    Relaunch(Scenes::IndexOf("TennisMinigame"));
-    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-    ASSERT_TRUE(RunUntil(
-        [] {
-            const auto& bars = game::PlayerHealthManager::Bars();
-            return bars.size() == 2 && bars[0] && bars[0]->object().IsActive();
-        },
-        8));
+    ASSERT_NO_FATAL_FAILURE(StartPlayAtTheWindowSize());
     RunFrames(2);
     const Rect screen{-1, -1, GetParam().x + 2, GetParam().y + 2};
     std::vector<Rect> cards;
