@@ -38,6 +38,7 @@ using game::RaceManager;
 
 // More than the 21 a lap needs, about a dozen units apart.
 constexpr int kCheckpoints = 30;
+static_assert(game::TrackCheckpoints::GATE_REACH == 2 * kRoadHalfWidth, "a checkpoint counts across the road");
 constexpr float kBotCaps[] = {13, 13.5f, 14};  // units a second; the player's is 12
 
 // The last checkpoint lies on the finish line, so that passing it ends a lap; the first lies a stretch beyond it,

@@ -5,16 +5,6 @@
 
 namespace game {
 
-namespace {
-
-// 0..180 degrees; 0 when either is nearly zero.
-float AngleBetween(Vec3 a, Vec3 b) {
-    if (engine::SquaredLength(a) < 1e-10f || engine::SquaredLength(b) < 1e-10f) return 0;
-    return engine::Angle(a, b);
-}
-
-}  // namespace
-
 void TrackCheckpoints::OnStart() {
     if (!initted) Init();
 }
@@ -55,10 +45,9 @@ void TrackCheckpoints::UpdateTrackCheckpoints(Ref<engine::Rigidbody> body) {
     const Vec3 c = next->Position();
     const Vec3 n = after->Position();
     direction_to_go = engine::Normalized(n - c);
-    const float angle = AngleBetween(direction_to_go, body->Position() - c);
     const Vec3 d = direction_to_go;
     checkpoint_position = c + start_offset * Vec3(-d.z, d.y, d.x);
-    if (PassTheCheckpoint(angle)) {
+    if (PassTheCheckpoint(d, body->Position() - c)) {
         ++total_checkpoints_completed;
         next_point_index = (next_point_index + 1) % count;
     }
@@ -82,6 +71,8 @@ int TrackCheckpoints::GetTotalTrackPoint() const { return total_checkpoints_comp
 
 int TrackCheckpoints::GetCurrentLap() const { return current_lap; }
 
-bool TrackCheckpoints::PassTheCheckpoint(float angle) { return angle > -90 && angle < 90; }
+bool TrackCheckpoints::PassTheCheckpoint(Vec3 direction, Vec3 offset) {
+    return engine::Dot(direction, offset) >= 0 && engine::SquaredLength(offset) <= GATE_REACH * GATE_REACH;
+}
 
 }  // namespace game

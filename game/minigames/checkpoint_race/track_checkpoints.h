@@ -12,6 +12,9 @@ class TrackCheckpoints : public Component {
 public:
     // Index falls of more than this count a lap, so a track needs more checkpoints than this for laps to count.
     static constexpr int LAP_INDEX_DROP = 20;
+    // A checkpoint counts only for a car past its gate and within this of it, the race roads' width; anywhere past
+    // the gate's line would count a car across the loop, and one that backs half a lap would gain one.
+    static constexpr float GATE_REACH = 12;
 
     // The checkpoint container in use; its children in order are the checkpoints.
     Ref<Object> track_cont;
@@ -38,7 +41,8 @@ public:
     // Checkpoints passed.
     int GetTotalTrackPoint() const;
     int GetCurrentLap() const;
-    static bool PassTheCheckpoint(float angle);
+    // Whether a car `offset` from a checkpoint has passed it, driving `direction` towards the next.
+    static bool PassTheCheckpoint(Vec3 direction, Vec3 offset);
     Ref<engine::Rigidbody> ReturnRigidbody() const { return rigid_body; }
 
 private:

@@ -1,4 +1,4 @@
-// A car's laps through the checkpoints count only rounds driven, whatever it does at the line.
+// A car's laps through the checkpoints count only rounds driven, whatever it does at the line or backing away.
 
 #include <cmath>
 
@@ -33,6 +33,9 @@ TEST_F(TrackCheckpointsTest, OnlyARoundDrivenCountsALapNotBackingOverTheLine) {
         {"round once", {1.05f}, 2},
         {"round twice", {2.05f}, 3},
         {"round, then back over the line and forward thrice", {1.05f, 0.95f, 1.05f, 0.9f, 1.05f, 0.97f, 1.02f}, 2},
+        {"back half a lap, then on over the line", {-0.5f, 0.05f}, 1},
+        {"back half a lap, then round", {-0.5f, 1.05f}, 2},
+        {"round, back half a lap, then on past the line", {1.05f, 0.5f, 1.1f}, 2},
     };
     for (const auto& c : cases) {
         Object& ring = NewObject("Checkpoints");
