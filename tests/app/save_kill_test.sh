@@ -5,6 +5,7 @@
 #
 #   save_kill_test.sh PEBBLEBROOK_BINARY [ROUNDS]
 set -eu
+. "$(dirname "$0")/xvfb.sh"
 
 game=$1
 rounds=${2:-200}
@@ -25,16 +26,8 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
 round=0
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb "$work"
 
 data=$work/data
 save=$data/saved_data.json

@@ -6,6 +6,7 @@
 #
 #   window_click_test.sh PEBBLEBROOK_BINARY
 set -eu
+. "$(dirname "$0")/xvfb.sh"
 
 game=$1
 # At 1280x720, from the top left. The start screen's pink play button tells that the intro is over.
@@ -41,16 +42,7 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display itself and names it once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb "$work"
 
 "$game" --data-dir "$work/data" --size 1280x720 >"$work/game.log" 2>&1 &
 game_pid=$!
