@@ -114,21 +114,25 @@ Object& Counter(Object& parent, const char* name, Vec2 anchor, Vec2 at, Resource
     return counter;
 }
 
-// The "+" at a counter's right end: a free top-up of its resource, offered while rewarded ads are.
+// The "+" at a counter's right end: a free top-up of its resource, offered while rewarded ads are. A child's
+// target, so as big as the HUD's least; in the column it stands clear beside its counter.
+constexpr float kPlus = 72, kPlusOut = 82;
+
 void AddGetMore(Object& counter, std::string button_name) {
     auto& offer = counter.Add<game::ResourceUI>();
     offer.log_sprite = ResourceIconSprite(ResourceIcon::Wood);
     offer.stone_sprite = ResourceIconSprite(ResourceIcon::Stone);
     offer.coin_sprite = ResourceIconSprite(ResourceIcon::Coin);
     if (const Ref<Object> icon = counter.Find("Icon")) offer.resource_image = icon->Get<Image>();
-    Button& plus =
-        game_ui::RoundButton(counter, std::move(button_name), {{1, 0.5f}, {70, 0}, {60, 60}}, kLeaf, "+", 44);
+    Button& plus = game_ui::RoundButton(counter, std::move(button_name), {{1, 0.5f}, {kPlusOut, 0}, {kPlus, kPlus}},
+                                        kLeaf, "+", 48);
     plus.on_click.Bind(offer, &game::ResourceUI::ShowGetMore);
     offer.add_button = &plus.object();
 }
 
-// The compact row of the map's three counters: each "+" pokes out of its counter's right end into the gap.
-constexpr float kRowCounter = 144, kRowGap = 28, kRowPlusOut = 22;
+// The compact row of the map's three counters: each "+" pokes half out of its counter's right end into the gap, clear
+// of the count, with the outlines' width and a little air left before the next counter.
+constexpr float kRowCounter = 128, kRowPlusOut = kPlus / 2, kRowGap = kRowPlusOut + 14;
 constexpr float kRowWidth = 3 * kRowCounter + 2 * kRowGap + kRowPlusOut;
 
 // The map's counters: down the left edge under the mission card, out of the way of the play in the middle, or in
@@ -145,14 +149,14 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
         if (in_row) {
             counter.Get<RectTransform>()->Place({0, 0}, {row_left + i * (kRowCounter + kRowGap), kMargin},
                                                 {kRowCounter, 76});
-            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {8, 0}, {46, 46});
-            if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {56, 0}, {52, 60});
-            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {60, 60});
+            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {6, 0}, {40, 40});
+            if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {46, 0}, {46, 60});
+            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {kPlus, kPlus});
         } else {
             counter.Get<RectTransform>()->Place({0, 1}, {kMargin, kCounterTop - i * 88.f}, {170, 76});
             if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
             if (label) label->Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
-            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {70, 0}, {60, 60});
+            if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kPlusOut, 0}, {kPlus, kPlus});
         }
     }
 }
@@ -170,7 +174,8 @@ public:
     std::vector<Ref<Object>> counters;
     static bool InRow(float width) {
         using namespace hud_layout;
-        constexpr float kRowNeeds = kMargin + kMinigameButton + kRowWidth + kRightCorner + 2 * 16;
+        // Either end: an outline and a little air.
+        constexpr float kRowNeeds = kMargin + kMinigameButton + kRowWidth + kRightCorner + 2 * 9;
         return width < 1200 && width >= kRowNeeds;
     }
 

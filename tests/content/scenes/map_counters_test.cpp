@@ -1,8 +1,11 @@
 // The map's resource counters, with their "+" offers up, from 4:3 to 21:9: on the screen, off the HUD's buttons and
-// off each other, and at 4:3 clear of the big tree's crown that the first mission walks to.
+// off each other, outlines and all, each "+" a child's target and off its own count, and at 4:3 clear of the big
+// tree's crown that the first mission walks to.
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/scenes.h"
@@ -53,10 +56,19 @@ TEST_F(MapCountersTest, TheCountersStayOnScreenApartFromTheButtonsAndOffTheBigTr
         Screen::Resize(shape.width, shape.height);
         Wait(2);  // as the gallery's picture shows it
         std::vector<std::pair<std::string, Rect>> drawn;
+        // As far as it is drawn: its outline stands out round its face.
+        const auto outline = [](const Object& panel) {
+            return panel.Find("Outline")->Get<RectTransform>()->ScreenRect();
+        };
         for (const Ref<game::ResourceUI>& offer : Scenes::FindAll<game::ResourceUI>()) {
             offer->SetButtonState(true);
-            drawn.emplace_back(offer->object().name, offer->object().Get<RectTransform>()->ScreenRect());
-            drawn.emplace_back(offer->add_button->name, offer->add_button->Get<RectTransform>()->ScreenRect());
+            const Object& plus = *offer->add_button;
+            drawn.emplace_back(offer->object().name, outline(offer->object()));
+            drawn.emplace_back(plus.name, outline(plus));
+            const Rect target = plus.Get<RectTransform>()->ScreenRect();
+            EXPECT_GE(std::round(std::min(target.width, target.height)), 72) << plus.name << " is too small a target";
+            EXPECT_FALSE(target.Overlaps(offer->object().Find("Label")->Get<RectTransform>()->ScreenRect()))
+                << plus.name << " lies over its count";
         }
         ASSERT_EQ(drawn.size(), 6u);
 
