@@ -173,15 +173,19 @@ void AddZoomButtons(Object& hud, game::UISystem& system) {
                                                game_ui::Icons().minus);
 }
 
-// The thumb stick: a soft cream disc with a white knob, clear until the thumb pulls the knob out of its dead zone and
-// fading away once it lets go, so that taps never flash it.
+// The thumb stick: a see-through well in the palette's shadow with a cream knob in a rim, so that it reads over the
+// town's pale sunlit grass; clear until the thumb pulls the knob out of its dead zone and fading away once it lets go,
+// so that taps never flash it.
+constexpr float kStickWell = 0.4f;  // the well's alpha when shown
 engine::GraphRef ThumbStickGraph() {
     static const engine::GraphRef graph = [] {
         const auto image = engine::ComponentSelector::Of<engine::Image>();
+        const std::pair<const char*, float> parts[] = {
+            {"", kStickWell}, {"Knob/Shadow", kShadow.a}, {"Knob/Rim", 1}, {"Knob/Face", 1}};
         const auto fade = [&](const char* name, float from, float to) {
             auto clip = std::make_shared<Clip>(name);
-            clip->Color("", image, {}, {}, {}, Curve::Smooth({{0, from * 0.45f}, {0.15f, to * 0.45f}}))
-                .Color("Knob", image, {}, {}, {}, Curve::Smooth({{0, from * 0.8f}, {0.15f, to * 0.8f}}));
+            for (const auto& [path, alpha] : parts)
+                clip->Color(path, image, {}, {}, {}, Curve::Smooth({{0, from * alpha}, {0.15f, to * alpha}}));
             return clip;
         };
         return std::make_shared<const AnimatorGraph>(AnimatorGraph{
@@ -200,22 +204,33 @@ engine::GraphRef ThumbStickGraph() {
     return graph;
 }
 
+// A clear image that the stick's graph fades in; taps through it must still reach the world and the buttons.
+void StickImage(Object& object, engine::Sprite sprite, engine::Color color) {
+    auto& image = object.Add<engine::Image>();
+    image.SetSprite(std::move(sprite)).SetType(engine::ImageType::Sliced);
+    image.SetColor(color.WithAlpha(0));
+    image.SetRaycastTarget(false);
+}
+
 void AddThumbStick(Object& hud) {
     constexpr float kStick = 220;
     constexpr float kKnob = 96;
+    constexpr float kRim = 6;
     Object& stick = hud.AddChild("ThumbStick");
     stick.Add<RectTransform>().Place({0, 0}, {200, 60}, {kStick, kStick});
-    auto& disc = stick.Add<engine::Image>();
-    disc.SetSprite(game_ui::RoundedSprite(kStick / 2)).SetType(engine::ImageType::Sliced);
-    disc.SetColor(kCream.WithAlpha(0));
-    // Taps through it must still reach the world and the buttons.
-    disc.SetRaycastTarget(false);
+    StickImage(stick, game_ui::RoundedSprite(kStick / 2), kShadow);
+    // A soft shadow lifts the knob off the well; its rim and face sit over it.
     Object& knob = stick.AddChild("Knob");
     knob.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {kKnob, kKnob});
-    auto& face = knob.Add<engine::Image>();
-    face.SetSprite(kit::RoundedSprites::Face({.radius = kKnob / 2, .outline = 0})).SetType(engine::ImageType::Sliced);
-    face.SetColor(engine::Color::Hex(0xfffdf6, 0));
-    face.SetRaycastTarget(false);
+    Object& shadow = knob.AddChild("Shadow");
+    shadow.Add<RectTransform>().Stretch(-kRim).SetAnchoredPosition({4, -8});
+    StickImage(shadow, kit::RoundedSprites::Shadow(kKnob / 2, kRim), kShadow);
+    Object& rim = knob.AddChild("Rim");
+    rim.Add<RectTransform>().Stretch(0);
+    StickImage(rim, game_ui::RoundedSprite(kKnob / 2), kit::palette::Shade(kCream, 0.35f));
+    Object& face = knob.AddChild("Face");
+    face.Add<RectTransform>().Stretch(kRim);
+    StickImage(face, kit::RoundedSprites::Face({.radius = kKnob / 2 - kRim, .outline = 0}), kCream);
     auto& animator = stick.Add<engine::Animator>();
     animator.graph = ThumbStickGraph();
     stick.Add<game::Analog>().m_analogAnimator = &animator;
