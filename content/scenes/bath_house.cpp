@@ -218,7 +218,7 @@ void BuildBathHouse() {
                       .door_x = -3.6f,
                       .look = {.floor_a = p::kCream,
                                .floor_b = p::Lighten(p::kTeal, 0.45f),
-                               .wall = p::Lighten(p::kSky, 0.25f),
+                               .wall = p::Lighten(p::kWater, 0.3f),
                                .skirting = p::kTeal,
                                .tiles = true}});
     Object& hud = *Scenes::FindByName("HUD");

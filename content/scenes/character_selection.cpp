@@ -114,8 +114,8 @@ const kit::Model& PillarModel(bool unlocked, float height) {
     if (model) return *model;
     model = std::make_unique<kit::Model>("Pillar", unlocked ? 81 : 82);
     kit::PartBuilder& pillar = model->Part("Pillar");
-    const Color body = unlocked ? p::kWallPink : p::kStone;
-    const Color trim = unlocked ? p::kYellow : p::kStoneDark;
+    const Color body = unlocked ? p::kWallPink : p::Lighten(p::kPurple, 0.45f);
+    const Color trim = unlocked ? p::kYellow : p::kPurple;
     // A drum with a softened top edge: a capsule this short would round off into a ball.
     const Vec2 drum[] = {{0, 0},          {0.55f, 0}, {0.55f, 0}, {0.55f, height - 0.07f}, {0.53f, height - 0.02f},
                          {0.49f, height}, {0, height}};

@@ -17,8 +17,8 @@ void BuildFuelStation() {
     rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::FUEL_STATION,
                       .size = {10, 7},
                       .door_x = -3.4f,
-                      .look = {.floor_a = p::kStone,
-                               .floor_b = p::Lighten(p::kStone, 0.25f),
+                      .look = {.floor_a = p::Lighten(p::kRed, 0.5f),
+                               .floor_b = p::kCream,
                                .wall = p::Lighten(p::kYellow, 0.35f),
                                .skirting = p::kRed,
                                .tiles = true}});

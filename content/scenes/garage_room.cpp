@@ -48,7 +48,8 @@ constexpr float kLiftZ = 1.2f;
 const kit::Model& Room() {
     static const kit::Model model = [] {
         kit::Model m("GarageRoom", 81);
-        m.tilt = 0.2f;  // a lean of the usual size lifts one tile's edge through the next
+        m.tilt = 0.2f;               // a lean of the usual size lifts one tile's edge through the next
+        m.ground_darkening = 0.15f;  // the floor lies at the ground: as in the other rooms, it stays its colour
         kit::PartBuilder& floor = m.Part("Floor").NoShadows();
         for (int i = 0; i < 11; ++i) {
             for (int j = 0; j < 9; ++j) {
@@ -58,7 +59,7 @@ const kit::Model& Room() {
         }
         // A painted bay round the lift.
         floor.Box({3.4f, 0.02f, 4.2f}, 0.01f).At({0, 0.01f, kLiftZ}).Color(p::kYellow);
-        floor.Box({3.0f, 0.025f, 3.8f}, 0.01f).At({0, 0.012f, kLiftZ}).Color(p::Lighten(p::kStone, 0.1f));
+        floor.Box({3.0f, 0.025f, 3.8f}, 0.01f).At({0, 0.012f, kLiftZ}).Color(p::Lighten(p::kRoofBlue, 0.35f));
         // The garden the garage stands in, so that the view never finds an edge.
         kit::PartBuilder& lawn = m.Part("Lawn").NoShadows();
         lawn.Box({80, 0.1f, 80}, 0.02f).At({0, -0.12f, 0}).Color(p::kGrass);

@@ -19,7 +19,7 @@ void BuildGuestHouse() {
                       .door_x = 0,
                       .look = {.floor_a = p::kBark,
                                .floor_b = p::Lighten(p::kBark, 0.15f),
-                               .wall = p::Lighten(p::kPurple, 0.55f),
+                               .wall = p::Lighten(engine::Lerp(p::kPurple, p::kPink, 0.4f), 0.45f),
                                .skirting = p::kWood}});
     rooms::Furnish(models::Bed(1), "GuestBedA", {{-3.4f, 0, 2.3f}}, {1.2f, 2});
     rooms::Furnish(models::Bed(2), "GuestBedB", {{-1.6f, 0, 2.3f}}, {1.2f, 2});
