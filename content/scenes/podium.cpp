@@ -42,9 +42,6 @@ constexpr int kOpponentPets[] = {5, 8, 2, 6, 10, 11};
 const char* const kOpponentNames[] = {"Dotty", "Plum", "Bubbles", "Ginger", "Patches", "Robo"};
 const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPink, p::kPurple};
 
-// The offer stands at the right, clear of the figure, which the lens keeps left of the middle.
-constexpr Vec2 kCardsAt{1, 0.5f};
-constexpr Vec2 kCardsOffset{-40, 40};
 constexpr float kLensAside = 2.6f;  // units right of the figure: it stands a fifth of a 4:3 screen from the left
 // The lens sits under the figure's eye line, so that the steps stand high and the final card's strip of lawn below
 // them is free.
@@ -186,6 +183,25 @@ void BuildStage(PodiumScene& podium) {
     podium.m_defaultFigure = &me;
 }
 
+// The offer to play on is a strip along the foot of the screen like the final card, so that the steps still to climb
+// and the friends on them stay in sight behind its dimmed backdrop: its words under the ribbon, the answers and the
+// coins on offer in a row below.
+void LayOfferAlongTheFoot(Object& popUp, const game::LivesPopUp& offer) {
+    if (popUp.ChildCount() == 0) return;
+    Object& card = popUp.Child(0);
+    const auto place = [](const Ref<Object>& part, Vec2 anchor, Vec2 at, Vec2 size) {
+        if (const Ref<RectTransform> rect = part ? part->Get<RectTransform>() : nullptr) rect->Place(anchor, at, size);
+    };
+    place(&card, {0.5f, 0}, {0, 20}, {860, 236});
+    if (offer.message_text) {
+        offer.message_text->SetSize(32);
+        place(&offer.message_text->object(), {0.5f, 1}, {0, -52}, {800, 44});
+    }
+    place(card.FindDescendant("Reward"), {0.5f, 0}, {0, 14}, {240, 100});
+    if (offer.m_declineButton) place(&offer.m_declineButton->object(), {0, 0}, {40, 16}, {230, 96});
+    if (offer.m_acceptButton) place(&offer.m_acceptButton->object(), {1, 0}, {-40, 16}, {250, 96});
+}
+
 // The ladder's words for the game that was just played; the mini-game has set the type before coming here.
 struct LadderWords {
     const char* next;
@@ -250,13 +266,8 @@ void BuildScreens(PodiumScene& podium) {
     podium.m_finishCanvas = &finish.object();
 
     Object& popUp = Instantiate(Templates::Load(game::LivesPopUp::TEMPLATE));
-    // Its card stands beside the figure, like the final card.
-    if (popUp.ChildCount() > 0) {
-        if (const Ref<RectTransform> card = popUp.Child(0).Get<RectTransform>()) {
-            card->Place(kCardsAt, kCardsOffset, card->SizeDelta());
-        }
-    }
     if (const auto offer = popUp.Get<game::LivesPopUp>()) {
+        LayOfferAlongTheFoot(popUp, *offer);
         if (offer->m_acceptButton) offer->m_acceptButton->object().name = "PlayOnButton";
         if (offer->m_declineButton) offer->m_declineButton->object().name = "TakeCoinsButton";
         if (offer->title_text) offer->title_text->SetText(words.again);

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/minigames/podium/podium_scene.h"
 #include "game/minigames/ui/lives_pop_up.h"
@@ -70,33 +71,56 @@ TEST_F(PodiumCameraTest, TheFigureIsInSightFromEveryStep) {
     }
 }
 
-// The final card keeps clear of every step in the picture and of the figure standing on it, at every screen shape.
-TEST_F(PodiumCameraTest, TheFinalCardLeavesTheStepsInSight) {
+// The final card keeps clear of every step in the picture and of the friend or figure standing on it, and the offer to
+// play on after a win that leaves steps to climb keeps clear of the player's step and every one above, at every
+// screen shape. The offer dims the whole picture behind it; only its card may not cover a step.
+TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
+    constexpr int kLast = PodiumScene::TOTAL_RACE_LEVELS;
+    const struct {
+        int step;
+        bool won;
+        bool offer;
+    } cases[] = {
+        {0, false, false}, {2, false, false}, {kLast - 2, true, false},  // the last climb ends on the final card too
+        {0, true, true},   {2, true, true},   {kLast - 3, true, true},
+    };
     for (const Shape& shape : kShapes) {
-        for (const int step : {0, 2, PodiumScene::TOTAL_RACE_LEVELS - 2}) {
+        for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", step " +
-                         std::to_string(step));
+                         std::to_string(c.step) + (c.won ? ", won" : ", lost"));
             Relaunch(-1);
             Screen::Resize(shape.width, shape.height);
             SavedData::Init();
-            SavedData::SetInt(PodiumScene::RACE_KEY, step);
-            PodiumScene::wonMatch = step == PodiumScene::TOTAL_RACE_LEVELS - 2;  // the last climb ends on it too
+            SavedData::SetInt(PodiumScene::RACE_KEY, c.step);
+            PodiumScene::wonMatch = c.won;
             PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
             Scenes::Load(Scenes::IndexOf("Podium"));
             RunSeconds(2.5);
             const PodiumScene* podium = PodiumScene::itself.get();
-            ASSERT_TRUE(podium && podium->m_finishCanvas && podium->m_finishCanvas->IsActive());
+            ASSERT_TRUE(podium && podium->m_finishCanvas);
+            const Ref<game::LivesPopUp> offer = Scenes::Find<game::LivesPopUp>(Search::IncludeInactive);
+            ASSERT_TRUE(offer);
+            ASSERT_EQ(offer->object().IsActive(), c.offer);
+            ASSERT_EQ(podium->m_finishCanvas->IsActive(), !c.offer);
             const Ref<Camera> camera = Camera::Main();
             ASSERT_TRUE(camera);
             int seen = 0;
-            for (const Ref<Object>& top : podium->podiumPositions) {
-                for (const float up : {0.05f, 0.5f}) {  // the step's top and the figure on it
+            for (std::size_t i = 0; i < podium->podiumPositions.size(); ++i) {
+                const Ref<Object>& top = podium->podiumPositions[i];
+                if (c.offer && static_cast<int>(i) <= c.step) continue;  // the steps already climbed
+                for (const float up : {0.05f, 0.5f}) {                   // the step's top and the figure on it
                     const Vec3 at = camera->WorldToScreenPoint(top->Position() + Vec3{0, up, 0});
-                    const Vec2 view = Vec2{at.x, at.y} / Screen::Size();
+                    const Vec2 pixel{at.x, at.y};
+                    const Vec2 view = pixel / Screen::Size();
                     if (at.z <= 0 || view.x < 0.02f || view.x > 0.98f || view.y < 0.02f || view.y > 0.98f) continue;
                     ++seen;
-                    const Ref<Object> cover = UiEvents::HitTest({at.x, at.y});
-                    EXPECT_FALSE(cover) << top->name << " is behind " << cover->Path();
+                    if (c.offer) {
+                        const Rect card = offer->object().Child(0).Get<RectTransform>()->ScreenRect();
+                        EXPECT_FALSE(card.Contains(pixel)) << top->name << " is behind the offer's card";
+                    } else {
+                        const Ref<Object> cover = UiEvents::HitTest(pixel);
+                        EXPECT_FALSE(cover) << top->name << " is behind " << cover->Path();
+                    }
                 }
             }
             EXPECT_GE(seen, 4) << "at least two steps are in the picture";
