@@ -104,6 +104,18 @@ void BuildPlayerMarker(Camera& race_camera) {
     race_camera.culling_mask = race_camera.culling_mask.Without(kMinimapOnly);
 }
 
+// The minimap's view: the whole track from high above.
+Camera& NewMinimapCamera(std::string name) {
+    Object& top = NewObject(std::move(name), {25, 120, 10});
+    top.SetLocalEuler({90, 0, 0});
+    Camera& camera = top.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographic_size = 70;
+    camera.far_plane = 200;
+    camera.depth = -5;
+    return camera;
+}
+
 GraphRef CountdownGraph() {
     static const GraphRef graph = [] {
         kit::ClipBuilder clip("Countdown", 4.6f);
@@ -141,7 +153,12 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
                                     .pop_in = false});
     Object& picture = map.object().AddChild("Minimap");
     RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {196, 196});
-    auto& raw = picture.Add<RawImage>();
+    auto& scenery = picture.Add<RawImage>();
+    scenery.SetRaycastTarget(false);
+    minimap.scenery_canvas = &scenery;
+    Object& moving = picture.AddChild("MinimapCars");
+    RectOf(moving).Stretch();
+    auto& raw = moving.Add<RawImage>();
     raw.SetRaycastTarget(false);
     minimap.image_canvas = &raw;
 
@@ -228,15 +245,16 @@ void BuildRaceMinigame() {
     const RaceCameras cameras = BuildRaceCameras();
     manager.cinema_camera = cameras.chase;
     manager.cinema_selfie_camera = cameras.finish;
-    Object& top = NewObject("MinimapCamera", {25, 120, 10});
-    top.SetLocalEuler({90, 0, 0});
-    Camera& map_camera = top.Add<Camera>();
-    map_camera.orthographic = true;
-    map_camera.orthographic_size = 70;
-    map_camera.far_plane = 200;
-    map_camera.depth = -5;
-    auto& minimap = top.Add<game::TrackMinimap>();
+    Camera& scenery_camera = NewMinimapCamera("MinimapSceneryCamera");
+    scenery_camera.culling_mask = TrackSceneryLayer();
+    scenery_camera.depth = -6;
+    Camera& map_camera = NewMinimapCamera("MinimapCamera");
+    map_camera.culling_mask = LayerMask::All().Without(TrackSceneryLayer());
+    map_camera.clear = CameraClear::Color;
+    map_camera.background = Color{0, 0, 0, 0};
+    auto& minimap = map_camera.object().Add<game::TrackMinimap>();
     minimap.top_down_camera = &map_camera;
+    minimap.scenery_camera = &scenery_camera;
     BuildPlayerMarker(*cameras.main->Get<Camera>());
 
     BuildHud({.minigame_button = false});

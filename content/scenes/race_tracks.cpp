@@ -150,6 +150,7 @@ std::shared_ptr<Mesh> Strip(std::string name, const BezierPath& path, float from
 
 void AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
     Object& object = parent.AddChild(std::move(name));
+    object.layer = TrackSceneryLayer();
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.materials = {kit::LitMaterial()};
@@ -304,12 +305,18 @@ void ScatterScenery(Object& track, const BezierPath& path, int index) {
         Object& prop = track.AddChild(model.name(), at);
         prop.SetLocalEuler({0, random.Float(0, 360), 0});
         prop.SetLocalScale(Vec3(random.Float(0.9f, 1.4f)));
-        kit::AddModel(prop, model);
+        kit::AddModel(prop, model, true);
+        prop.SetLayerRecursively(TrackSceneryLayer());
         ++placed;
     }
 }
 
 }  // namespace
+
+const Layer& TrackSceneryLayer() {
+    static const Layer layer{"TrackScenery"};
+    return layer;
+}
 
 Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     const TrackTheme& theme = Tracks()[index];
@@ -358,6 +365,9 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     spawner.distance_from_centre = kRoadHalfWidth + kKerbWidth + 0.6f;
     spawner.path_creator = &path;
     spawner.RunSpawner();
+    cones.SetLayerRecursively(TrackSceneryLayer());
+    for (const Ref<MeshRenderer>& cone : cones.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        cone->is_static = true;
 
     ScatterScenery(track, path, index);
     PlacePickups(track, path, path_race);

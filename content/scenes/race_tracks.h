@@ -56,6 +56,8 @@ engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_ra
 
 // The layer of the race cars, which pass through each other.
 const engine::Layer& RaceCarLayer();
+// The layer of what a track holds that never moves (ground, road, kerbs, cones, scenery), apart from its pickups.
+const engine::Layer& TrackSceneryLayer();
 // The races' world: fog far out, the cars passing through each other and a flat ground under every track.
 void BuildRaceGround();
 // A bot's kart on grid slot `slot` (1 to 3) with a pet of its own at the wheel, driving at up to `cap` units a

@@ -1,5 +1,6 @@
 #include "game/minigames/race/track_minimap.h"
 
+#include "engine/core/routine.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
@@ -7,10 +8,24 @@
 namespace game {
 
 void TrackMinimap::OnStart() {
-    // 8-bit colour with alpha; the renderer gives every target its own depth buffer.
-    render_texture = std::make_shared<engine::RenderTexture>(256, 256);
+    // 8-bit colour with alpha; the renderer gives every target its own depth buffer. Point-sampled: the clear
+    // texels round what moves hold no colour, which filtering would smear into dark edges over the scenery.
+    render_texture = std::make_shared<engine::RenderTexture>(256, 256, engine::TextureFilter::Point);
     if (top_down_camera) top_down_camera->target = render_texture;
     if (image_canvas) image_canvas->SetTexture(render_texture);
+    if (!scenery_camera) return;
+    scenery_texture = std::make_shared<engine::RenderTexture>(256, 256);
+    scenery_camera->target = scenery_texture;
+    if (scenery_canvas) scenery_canvas->SetTexture(scenery_texture);
+    StartRoutine(DrawSceneryOnce());
+}
+
+// A target keeps its picture once drawn. Drawn on the scene's first frame alone, the picture came out wrong, so the
+// first few are drawn.
+engine::Routine TrackMinimap::DrawSceneryOnce() {
+    constexpr int kSettlingFrames = 3;
+    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await engine::EndOfFrame();
+    if (scenery_camera) scenery_camera->SetEnabled(false);
 }
 
 }  // namespace game
