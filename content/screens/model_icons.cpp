@@ -53,7 +53,8 @@ std::vector<Pending> pending;
 Ref<Object> studio;
 int placed = 0;
 
-// Turns its camera off once it has drawn, so that a picture costs one frame.
+// Takes its stand down once the camera has drawn, so that a picture costs one frame: a stand left up would stay
+// among the shadow casters of every later view and keep its meshes.
 class DrawOnce : public Component {
 public:
     Ref<Camera> camera;
@@ -65,6 +66,7 @@ private:
         camera->SetEnabled(false);
         const auto found = icons.find(key);
         if (found != icons.end() && Renderer::HasContext()) found->second.drawn_in_context = Renderer::ContextCount();
+        Destroy(&object());
     }
     int frames_ = 0;
 };
