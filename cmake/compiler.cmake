@@ -11,7 +11,8 @@ add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 include_directories(${PROJECT_SOURCE_DIR})
 
-# Optimisation goes where the frame time is spent; code that runs once per scene is built for compile speed.
+# Optimisation goes where the frame time is spent, and where a first visit to a scene spends its load: content's
+# models are built then. Tests are built for compile speed.
 set(OPTIMISE_FAST -O2)
 set(OPTIMISE_LIGHT -Og)
 set(OPTIMISE_PLAIN -O0)

@@ -13,7 +13,7 @@ function(add_shared_header name level)
     set(OPTIMISE_${name} ${OPTIMISE_${level}} PARENT_SCOPE)
 endfunction()
 
-foreach(level FAST LIGHT PLAIN)
+foreach(level FAST LIGHT)
     add_shared_header(${level} ${level})
 endforeach()
 

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kNormalizeEpsilon = 1e-5f;
-
 // Saturating conversion for a value that is already whole.
 int ToIntSaturated(float whole) {
     if (std::isnan(whole)) return 0;
@@ -53,19 +51,12 @@ T DampedSpring(T current, T target, T& velocity, float smooth_time, float delta_
 
 }  // namespace
 
-float Clamp(float value, float low, float high) {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
-}
-
 int ClampInt(int value, int low, int high) {
     if (value < low) return low;
     if (value > high) return high;
     return value;
 }
 
-float Clamp01(float value) { return Clamp(value, 0, 1); }
 float Sign(float value) { return value >= 0 ? 1.f : -1.f; }
 
 float Round(float value) {
@@ -81,8 +72,6 @@ float Round(float value) {
 int RoundToInt(float value) { return ToIntSaturated(Round(value)); }
 int FloorToInt(float value) { return ToIntSaturated(std::floor(value)); }
 int CeilToInt(float value) { return ToIntSaturated(std::ceil(value)); }
-
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
 float InverseLerp(float a, float b, float value) { return a == b ? 0.f : Clamp01((value - a) / (b - a)); }
 
@@ -125,28 +114,7 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
                         [](float wanted, float beyond) { return (wanted > 0) == (beyond > 0); });
 }
 
-float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float Length(Vec3 v) { return std::sqrt(SquaredLength(v)); }
-float SquaredLength(Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
-float Distance(Vec3 a, Vec3 b) { return Length(b - a); }
-float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-
-Vec2 Normalized(Vec2 v) {
-    const float length = Length(v);
-    return length < kNormalizeEpsilon ? Vec2{} : v / length;
-}
-
-Vec3 Normalized(Vec3 v) {
-    const float length = Length(v);
-    return length < kNormalizeEpsilon ? Vec3{} : v / length;
-}
-
 Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-
 Vec3 Slerp(Vec3 a, Vec3 b, float t) {
     t = Clamp01(t);
     const float length_a = Length(a);
@@ -288,8 +256,6 @@ Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
     return matrix;
 }
 
-Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
-
 Rect Rect::FromCorners(Vec2 a, Vec2 b) {
     const Vec2 low = glm::min(a, b);
     const Vec2 high = glm::max(a, b);
@@ -313,11 +279,6 @@ Rect Rect::Intersection(const Rect& other) const {
 bool Bounds::Contains(Vec3 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
            point.z <= max.z;
-}
-
-void Bounds::Include(Vec3 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
 }
 
 void Bounds::Include(const Bounds& other) {

@@ -1,7 +1,10 @@
 #pragma once
 
 // 32-bit floats; left-handed with y up and z forward; angles in degrees; Euler order z, x, y.
-// Plain arithmetic comes from glm and <algorithm>; here is what needs a convention or a guard.
+// Plain arithmetic comes from glm and <algorithm>; here is what needs a convention or a guard. The small ones are
+// inline, as they run per vertex and per step in other layers.
+
+#include <cmath>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -25,9 +28,13 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 
 // Unlike std::clamp, safe with crossed bounds: the lower one is tested first.
-float Clamp(float value, float low, float high);
+inline float Clamp(float value, float low, float high) {
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}
 int ClampInt(int value, int low, int high);
-float Clamp01(float value);
+inline float Clamp01(float value) { return Clamp(value, 0, 1); }
 float Sign(float value);   // 1 for zero
 float Round(float value);  // halves go to the even neighbour
 // The conversions to int saturate, and turn NaN into 0.
@@ -35,7 +42,7 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
-float Lerp(float a, float b, float t);  // every lerp clamps t to 0..1
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }  // every lerp clamps t to 0..1
 float InverseLerp(float a, float b, float value);
 float SmoothStep(float a, float b, float t);
 float MoveTowards(float current, float target, float max_delta);  // lands exactly
@@ -46,18 +53,26 @@ float MoveTowardsAngle(float current, float target, float max_delta);
 // Damped follow that arrives in about smooth_time seconds; `velocity` is the caller's to keep between calls.
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time);
 
-float Length(Vec2 v);
-float Length(Vec3 v);
-float SquaredLength(Vec3 v);
-float Distance(Vec2 a, Vec2 b);
-float Distance(Vec3 a, Vec3 b);
-float Dot(Vec3 a, Vec3 b);
-Vec3 Cross(Vec3 a, Vec3 b);
-Vec2 Normalized(Vec2 v);  // zero when shorter than 1e-5
-Vec3 Normalized(Vec3 v);
+inline float SquaredLength(Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+inline float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline float Length(Vec3 v) { return std::sqrt(SquaredLength(v)); }
+inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
+inline float Distance(Vec3 a, Vec3 b) { return Length(b - a); }
+inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline constexpr float kNormalizeEpsilon = 1e-5f;
+// Zero when shorter than kNormalizeEpsilon.
+inline Vec2 Normalized(Vec2 v) {
+    const float length = Length(v);
+    return length < kNormalizeEpsilon ? Vec2{} : v / length;
+}
+inline Vec3 Normalized(Vec3 v) {
+    const float length = Length(v);
+    return length < kNormalizeEpsilon ? Vec3{} : v / length;
+}
 Vec3 WithY(Vec3 v, float y);
-Vec2 Lerp(Vec2 a, Vec2 b, float t);
-Vec3 Lerp(Vec3 a, Vec3 b, float t);
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 Vec3 Slerp(Vec3 a, Vec3 b, float t);
 Vec2 MoveTowards(Vec2 current, Vec2 target, float max_distance);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float max_distance);
@@ -82,7 +97,7 @@ Quat Slerp(Quat a, Quat b, float t);
 Quat RotateTowards(Quat current, Quat target, float max_degrees);
 
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale = kOne);
-Vec3 TransformPoint(const Mat4& matrix, Vec3 point);
+inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
 
 // An axis-aligned rectangle from its bottom-left corner.
 struct Rect {
@@ -116,7 +131,10 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     Vec3 Extents() const { return Size() * 0.5f; }
     bool Contains(Vec3 point) const;
-    void Include(Vec3 point);
+    void Include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
     void Include(const Bounds& other);
     Bounds Transformed(const Mat4& matrix) const;
 };

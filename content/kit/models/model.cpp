@@ -264,6 +264,17 @@ std::vector<BuiltPart> Model::Build() const {
         for (ColliderHint& hint : out.colliders) hint.center -= part.pivot_;
         if (!part.pieces_.empty()) {
             auto mesh = std::make_shared<Mesh>(name_ + "/" + part.path_);
+            // Sized once: appending piece by piece would copy the arrays each time they outgrow themselves.
+            std::size_t vertices = 0, indices = 0;
+            for (const Placed& piece : placed[p]) {
+                vertices += piece.mesh.positions.size();
+                for (const auto& sub_mesh : piece.mesh.sub_meshes) indices += sub_mesh.size();
+            }
+            mesh->positions.reserve(vertices);
+            mesh->normals.reserve(vertices);
+            mesh->colors.reserve(vertices);
+            mesh->sub_meshes.resize(1);
+            mesh->sub_meshes[0].reserve(indices);
             for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
                 Mesh& piece_mesh = placed[p][i].mesh;
                 const Color base = part.pieces_[i].color;

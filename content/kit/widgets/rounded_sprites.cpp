@@ -50,14 +50,16 @@ Sprite MakeFace(const FaceStyle& style) {
     const Vec2 min{0.5f, 0.5f};
     const Vec2 max{size - 0.5f, size - 0.5f};
     const Vec2 face_min = min + Vec2(0, lip);
+    // Mirror images about the upright centre line, to the last bit: the left half is worked out and copied across.
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+        for (int x = 0; x < (size + 1) / 2; ++x) {
             const Vec2 p{x + 0.5f, y + 0.5f};
             const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
             const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
             const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
             const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
             texture->SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
+            texture->SetPixel(size - 1 - x, y, shade.WithAlpha(Coverage(edge)));
         }
     }
     return SlicedSprite(std::move(texture), static_cast<float>(border));
