@@ -31,10 +31,12 @@ AudioSource& Source(Object& root, const char* name, float volume, bool loop = fa
     return source;
 }
 
+// Off until the sound player turns it on where it is heard (the map), so that no other scene makes its clip.
 AudioSource& Bed(Object& root, const char* name, const char* clip, float volume) {
     AudioSource& source = Source(root, name, volume, true);
     source.clip = Sound(clip);
     source.play_on_enable = true;
+    source.SetEnabled(false);
     return source;
 }
 

@@ -179,7 +179,9 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
 
 void AudioDevice::CollectBuffers() {
     for (auto it = state.buffers.begin(); it != state.buffers.end();) {
-        if (it->second.clip.expired()) {
+        // A released clip's samples go from the device too; it is handed over again once made again.
+        const std::shared_ptr<AudioClip> clip = it->second.clip.lock();
+        if (!clip || !clip->IsReady()) {
             alDeleteBuffers(1, &it->second.name);
             it = state.buffers.erase(it);
         } else {

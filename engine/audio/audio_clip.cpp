@@ -127,7 +127,6 @@ void AudioClip::MakeIfQueued() {
     } catch (...) {
         Log::Error("Sound '{}' could not be made", name_);
     }
-    generator_ = nullptr;  // what it captured is no longer needed
     // A long clip is mixed in buffers many times its size, which would otherwise stay resident.
     if (pcm_.Seconds() > kLongClipSeconds) Device::ReturnFreedMemory();
     {
@@ -142,6 +141,14 @@ void AudioClip::Wait() {
     MakeIfQueued();
     std::unique_lock lock(mutex_);
     made_.wait(lock, [&] { return IsReady(); });
+}
+
+bool AudioClip::Release() {
+    if (!generator_ || state_.load(std::memory_order_acquire) != kReady) return false;
+    const std::lock_guard lock(mutex_);
+    pcm_ = {};
+    state_.store(kIdle, std::memory_order_release);
+    return true;
 }
 
 const Pcm& AudioClip::pcm() const {

@@ -47,9 +47,17 @@ public:
     // Made, or failed to be made.
     bool IsReady() const { return state_.load(std::memory_order_acquire) >= kReady; }
     bool Failed() const { return state_.load(std::memory_order_acquire) == kFailed; }
+    // Queued on the audio worker or being made there.
+    bool IsBeingMade() const {
+        const int state = state_.load(std::memory_order_acquire);
+        return state == kQueued || state == kMaking;
+    }
     // Blocks until ready, making the clip on this thread if the worker has not begun it: for tools, tests and
     // loading screens, never inside a frame.
     void Wait();
+    // Lets a made clip's samples go until it is prepared or played again, when its generator makes them anew. Main
+    // thread, for a clip that no voice holds (Mixer::Holds). False for a clip made from samples or not made.
+    bool Release();
 
     // Empty until ready, and for ever when failed.
     const Pcm& pcm() const;

@@ -209,6 +209,11 @@ void Mixer::Seek(std::uint64_t id, float seconds) {
     if (voice->al) alSourcef(voice->al, AL_SEC_OFFSET, static_cast<float>(voice->position));
 }
 
+bool Mixer::Holds(const AudioClip& clip) {
+    return std::any_of(mix.voices.begin(), mix.voices.end(),
+                       [&](const Voice& voice) { return voice.clip.get() == &clip; });
+}
+
 void Mixer::AddListener(AudioListener& listener) {
     RemoveListener(listener);
     mix.listeners.emplace_back(listener);

@@ -23,6 +23,8 @@ public:
     static bool IsPlaying(std::uint64_t voice);  // and not paused
     static bool Exists(std::uint64_t voice);
     static float Position(std::uint64_t voice);  // seconds into its clip
+    // Some voice plays the clip, waits for it or is paused in it.
+    static bool Holds(const AudioClip& clip);
     static void Seek(std::uint64_t voice, float seconds);
 
     static void AddListener(AudioListener& listener);

@@ -22,6 +22,7 @@ struct Clocks {
     double now = 0;
     double unscaled_now = 0;
     double scene_load_now = 0;
+    std::int64_t scene_load_frame = 0;
     double accumulated = 0;  // scaled time not yet stepped
     std::int64_t frames = 0;
     bool in_step = false;
@@ -48,6 +49,7 @@ float Time::RealDelta() { return g_clocks.real_delta; }
 float Time::Now() { return static_cast<float>(g_clocks.now); }
 float Time::UnscaledNow() { return static_cast<float>(g_clocks.unscaled_now); }
 float Time::SinceSceneLoad() { return static_cast<float>(g_clocks.now - g_clocks.scene_load_now); }
+std::int64_t Time::FramesSinceSceneLoad() { return g_clocks.frames - g_clocks.scene_load_frame; }
 double Time::RealNow() { return g_real_now.load(); }
 
 WallTime Time::WallClock() {
@@ -106,6 +108,9 @@ bool Time::NextStep() {
     return false;
 }
 
-void Time::MarkSceneLoad() { g_clocks.scene_load_now = g_clocks.now; }
+void Time::MarkSceneLoad() {
+    g_clocks.scene_load_now = g_clocks.now;
+    g_clocks.scene_load_frame = g_clocks.frames;
+}
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     static double RealNow();      // since launch; any thread
     static WallTime WallClock();  // any thread
     static std::int64_t FrameCount();
+    static std::int64_t FramesSinceSceneLoad();  // 1 in the first frame of the scene
 
     static float Scale();
     static void SetScale(float scale);  // negative and NaN values are ignored

@@ -122,13 +122,8 @@ const bool kAllocatorTuned = [] {
 }();
 
 // Once a new scene has drawn its first frames, the old scene's memory and the load's passing buffers are free.
-float last_since_load = -1;
-int frames_since_load = 0;
 const PhaseHook kTrimAfterLoad{Phase::FrameEnd, [] {
-                                   const float since = Time::SinceSceneLoad();
-                                   if (since < last_since_load) frames_since_load = 0;
-                                   last_since_load = since;
-                                   if (++frames_since_load == 3) Device::ReturnFreedMemory();
+                                   if (Time::FramesSinceSceneLoad() == 3) Device::ReturnFreedMemory();
                                }};
 
 }  // namespace

@@ -46,6 +46,24 @@ struct Placed {
     float stretch = 1;  // the root of the sum of the squares of its placement's turn and scale
 };
 
+// A part's mesh is kept for the whole run: merged into arrays of the exact size, not the slack of repeated growth.
+void ReserveFor(Mesh& merged, const std::vector<Placed>& pieces) {
+    std::size_t vertices = 0, indices = 0;
+    bool normals = false, uvs = false;
+    for (const Placed& piece : pieces) {
+        vertices += piece.mesh.positions.size();
+        for (const auto& sub_mesh : piece.mesh.sub_meshes) indices += sub_mesh.size();
+        normals = normals || !piece.mesh.normals.empty();
+        uvs = uvs || !piece.mesh.uvs.empty();
+    }
+    merged.positions.reserve(vertices);
+    if (normals) merged.normals.reserve(vertices);
+    merged.colors.reserve(vertices);  // every piece is coloured before it is merged
+    if (uvs) merged.uvs.reserve(vertices);
+    merged.sub_meshes.resize(1);
+    merged.sub_meshes[0].reserve(indices);
+}
+
 // Roughly how far a model-space point lies outside a placed piece, in metres.
 float DistanceOutside(const Placed& piece, Vec3 point) {
     const Vec3 local = TransformPoint(piece.to_local, point);
@@ -264,17 +282,7 @@ std::vector<BuiltPart> Model::Build() const {
         for (ColliderHint& hint : out.colliders) hint.center -= part.pivot_;
         if (!part.pieces_.empty()) {
             auto mesh = std::make_shared<Mesh>(name_ + "/" + part.path_);
-            // Sized once: appending piece by piece would copy the arrays each time they outgrow themselves.
-            std::size_t vertices = 0, indices = 0;
-            for (const Placed& piece : placed[p]) {
-                vertices += piece.mesh.positions.size();
-                for (const auto& sub_mesh : piece.mesh.sub_meshes) indices += sub_mesh.size();
-            }
-            mesh->positions.reserve(vertices);
-            mesh->normals.reserve(vertices);
-            mesh->colors.reserve(vertices);
-            mesh->sub_meshes.resize(1);
-            mesh->sub_meshes[0].reserve(indices);
+            ReserveFor(*mesh, placed[p]);
             for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
                 Mesh& piece_mesh = placed[p][i].mesh;
                 const Color base = part.pieces_[i].color;

@@ -23,6 +23,9 @@ public:
     static std::vector<std::string> Names();  // sorted
     // Null, with a warning, for a name that is not there.
     static std::shared_ptr<engine::AudioClip> Clip(std::string_view name);
+    // Lets go of the samples of every made sound at least `seconds` long that no voice holds; a later play makes
+    // them again. Done by itself once each scene has started its own sounds. The number let go of.
+    static int ReleaseUnheld(float seconds);
 };
 
 // Registers a sound from a static initialiser: `const SoundEntry kCoin{"coin", [] { return ToPcm(Render(...)); }};`

@@ -33,15 +33,28 @@ void TransparentFXCamera::OnCreate() {
     itself = this;
     m_camera = object().Get<engine::Camera>();
     m_transparentObjects.clear();
-    MakeTexture();
 }
 
+// The picture is the size of the screen, megabytes: it is made when buildings begin to show through and goes when
+// they stop.
 void TransparentFXCamera::MakeTexture() {
     m_lastScreenSize = engine::Screen::Size();
     auto texture = std::make_shared<engine::RenderTexture>(engine::Screen::Width(), engine::Screen::Height());
     if (m_camera) m_camera->target = texture;
     if (m_RawImageInCanvas) m_RawImageInCanvas->SetTexture(texture);
     if (m_maskedBuildingsImage) m_maskedBuildingsImage->SetTexture(texture);
+}
+
+void TransparentFXCamera::DropTexture() {
+    if (m_camera) m_camera->target = nullptr;
+    if (m_RawImageInCanvas) m_RawImageInCanvas->SetTexture(nullptr);
+    if (m_maskedBuildingsImage) m_maskedBuildingsImage->SetTexture(nullptr);
+}
+
+void TransparentFXCamera::TurnOn() {
+    if (!m_camera) return;
+    if (!m_camera->target) MakeTexture();
+    m_camera->SetEnabled(true);
 }
 
 void TransparentFXCamera::AddMaskedBuildings(Ref<Object> building) {
@@ -74,7 +87,7 @@ void TransparentFXCamera::SetMaskedImageActive(bool state) {
     overlay->maskEnabled = true;
     SetShown(overlay->m_RawImageInCanvas, false);
     SetShown(overlay->m_maskedBuildingsImage, true);
-    if (overlay->m_camera) overlay->m_camera->SetEnabled(true);
+    overlay->TurnOn();
     if (overlay->m_transparentObjectCanvas) overlay->m_transparentObjectCanvas->SetActive(true);
     overlay->transparencyEnabled = true;
 }
@@ -86,7 +99,7 @@ void TransparentFXCamera::SetBuildingMode(bool state) {
     SetShown(overlay->m_maskedBuildingsImage, !state);
     SetShown(overlay->m_RawImageInCanvas, state);
     if (!state) return;
-    if (overlay->m_camera) overlay->m_camera->SetEnabled(true);
+    overlay->TurnOn();
     overlay->maskEnabled = false;
     overlay->transparencyEnabled = false;
     if (overlay->m_transparentObjectCanvas) overlay->m_transparentObjectCanvas->SetActive(true);
@@ -113,6 +126,7 @@ void TransparentFXCamera::OnUpdate() {
 
 void TransparentFXCamera::FadeOut() {
     if (m_camera) m_camera->SetEnabled(false);
+    DropTexture();
     SetShown(m_maskedBuildingsImage, false);
     maskEnabled = false;
     for (const Ref<Object>& part : m_transparentObjects) {

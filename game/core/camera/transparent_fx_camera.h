@@ -29,6 +29,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void MakeTexture();
+    void DropTexture();
+    void TurnOn();  // with a picture to draw into
     void FadeOut();
     static TransparentFXCamera* Find();
 

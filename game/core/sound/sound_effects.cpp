@@ -36,7 +36,7 @@ void SoundEffects::OnStart() {
         audio_source->loop = true;
     }
     if (const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence()) player_transform = &player->object();
-    if (!(sounds_on && SceneType() == S::MAIN_MAP)) SetAmbientEnabled(false);
+    SetAmbientEnabled(sounds_on && SceneType() == S::MAIN_MAP);
 }
 
 void SoundEffects::SetAmbientEnabled(bool enabled) {

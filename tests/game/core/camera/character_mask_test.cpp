@@ -1,5 +1,8 @@
 #include "game/core/camera/character_mask.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
 #include "game/core/camera/transparent_fx_camera.h"
 #include "tests/game/support/player_scene.h"
@@ -20,9 +23,14 @@ TEST_F(CharacterMaskTest, ABuildingBetweenCameraAndPlayerTurnsSeeThroughAndBack)
     // The camera looks at the player from behind and above; the house stands in that line.
     Object& house = AddHouse({0, 1.5f, -2.5f}, {3, 3, 2});
     Object& walls = *house.Find("Walls");
+    const Camera& overlay = *TransparentFXCamera::itself->object().Get<Camera>();
+    EXPECT_FALSE(overlay.target) << "the overlay's picture is held before anything shows through";
     RunSeconds(0.3);
     EXPECT_EQ(walls.layer, Layer("TransparentFX"));
-    EXPECT_TRUE(TransparentFXCamera::itself->object().Get<Camera>()->IsEnabled());
+    EXPECT_TRUE(overlay.IsEnabled());
+    ASSERT_TRUE(overlay.target);
+    EXPECT_EQ(overlay.target->Width(), engine::Screen::Width());
+    EXPECT_EQ(TransparentFXCamera::itself->m_maskedBuildingsImage->GetTexture(), overlay.target);
     EXPECT_TRUE(TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
     EXPECT_FLOAT_EQ(OverlayAlpha(), TransparentFXCamera::TARGET_TRANSPARENCY);
 
@@ -32,8 +40,14 @@ TEST_F(CharacterMaskTest, ABuildingBetweenCameraAndPlayerTurnsSeeThroughAndBack)
     EXPECT_EQ(walls.layer, Layer::IgnoreRaycast());
     EXPECT_GT(OverlayAlpha(), TransparentFXCamera::TARGET_TRANSPARENCY);
     RunSeconds(0.3);
-    EXPECT_FALSE(TransparentFXCamera::itself->object().Get<Camera>()->IsEnabled());
+    EXPECT_FALSE(overlay.IsEnabled());
+    EXPECT_FALSE(overlay.target) << "the overlay's picture stays when nothing shows through";
     EXPECT_FALSE(TransparentFXCamera::itself->m_maskedBuildingsImage->IsEnabled());
+
+    house.SetPosition({0, 1.5f, -2.5f});
+    RunSeconds(0.3);
+    EXPECT_TRUE(overlay.IsEnabled());
+    EXPECT_TRUE(overlay.target) << "the overlay draws with no picture the second time";
 }
 
 TEST_F(CharacterMaskTest, AHouseAsideOrADisabledMaskStaysSolid) {
