@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -33,6 +34,8 @@ struct Event {
 struct Contacts {
     std::vector<Pair> touching;  // after the last step, by key
     std::vector<Event> events;
+    // The receiver types whose stay handler for collisions, or for triggers, is the default one.
+    std::vector<const std::type_info*> deaf_to_stay[2];
 };
 
 Contacts& C() {
@@ -60,20 +63,36 @@ std::array<Ref<Object>, 2> ReceivingObjects(const Collider& self) {
     return {own, carrier == own ? Ref<Object>() : carrier};
 }
 
-bool HasReceivers(const Collider& self) {
-    for (const Ref<Object>& target : ReceivingObjects(self)) {
+bool HearsStay(const ContactReceiver& receiver, bool trigger) {
+    const std::vector<const std::type_info*>& deaf = C().deaf_to_stay[trigger];
+    return std::find(deaf.begin(), deaf.end(), &typeid(receiver)) == deaf.end();
+}
+
+void NoteDeafToStay(const ContactReceiver& receiver, bool trigger) {
+    if (HearsStay(receiver, trigger)) C().deaf_to_stay[trigger].push_back(&typeid(receiver));
+}
+
+// Calls `call` on each receiver of one side that hears this stage.
+template <class F>
+void ForReceivers(const Ref<Collider>& self, Stage stage, bool trigger, F call) {
+    for (const Ref<Object>& target : ReceivingObjects(*self)) {
+        if (!target || !target->IsActive()) continue;
+        target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) {
+            if (stage != Stage::Stay || HearsStay(receiver, trigger)) call(receiver);
+        });
+    }
+}
+
+bool HasReceivers(const Ref<Collider>& self, Stage stage, bool trigger) {
+    if (stage == Stage::Stay) {
+        bool any = false;
+        ForReceivers(self, stage, trigger, [&](ContactReceiver&) { any = true; });
+        return any;
+    }
+    for (const Ref<Object>& target : ReceivingObjects(*self)) {
         if (target && target->IsActive() && target->Implements<ContactReceiver>()) return true;
     }
     return false;
-}
-
-// Calls `call` on each receiver of one side.
-template <class F>
-void ForReceivers(const Ref<Collider>& self, F call) {
-    for (const Ref<Object>& target : ReceivingObjects(*self)) {
-        if (!target || !target->IsActive()) continue;
-        target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) { call(receiver); });
-    }
 }
 
 void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
@@ -81,9 +100,9 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     const Ref<Collider>& other = first_side ? pair.second : pair.first;
     if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
     // Most resting contacts, the ground's above all, have no one to hear them.
-    if (!HasReceivers(*self)) return;
+    if (!HasReceivers(self, stage, pair.trigger)) return;
     if (pair.trigger) {
-        ForReceivers(self, [&](ContactReceiver& receiver) {
+        ForReceivers(self, stage, true, [&](ContactReceiver& receiver) {
             if (!Present(self) || !Present(other)) return;
             Guarded("a trigger handler", [&] {
                 if (stage == Stage::Enter) receiver.OnTriggerEnter(*other);
@@ -105,7 +124,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
             collision.contacts.push_back(point);
         }
     }
-    ForReceivers(self, [&](ContactReceiver& receiver) {
+    ForReceivers(self, stage, false, [&](ContactReceiver& receiver) {
         if (!Present(self) || !Present(other)) return;
         Guarded("a collision handler", [&] {
             if (stage == Stage::Enter) receiver.OnCollisionEnter(collision);
@@ -116,6 +135,9 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
 }
 
 }  // namespace
+
+void ContactReceiver::OnCollisionStay(const Collision&) { NoteDeafToStay(*this, false); }
+void ContactReceiver::OnTriggerStay(Collider&) { NoteDeafToStay(*this, true); }
 
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();

@@ -40,6 +40,44 @@ TEST_F(ContactsTest, AKinematicBodyMovedByItsTransformEntersStaysAndLeavesATrigg
     EXPECT_EQ(zone_log.lines.back(), "trigger exit Player");
 }
 
+// Hears the touch begin and end, and leaves the stays to the default.
+class EnterExitOnly final : public Component, public ContactReceiver {
+public:
+    int enters = 0, exits = 0;
+
+private:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+};
+
+TEST_F(ContactsTest, AReceiverWithoutStayHandlersLeavesStaysToThoseBesideItThatHaveThem) {
+    Object& zone = Zone({0, 0, 0});
+    EnterExitOnly& quiet = zone.Add<EnterExitOnly>();
+    ContactLog& log = zone.Add<ContactLog>();
+    Object& ball = NewObject("Ball", {0, 2, 0});
+    ball.Add<SphereCollider>().radius = 0.5f;
+    Body(ball);
+    EnterExitOnly& ball_quiet = ball.Add<EnterExitOnly>();
+    ContactLog& ball_log = ball.Add<ContactLog>();
+    Ground();
+    RunSeconds(1);
+    EXPECT_EQ(quiet.enters, 1);
+    EXPECT_EQ(ball_quiet.enters, 2);  // the zone, then the ground
+    const int stays = log.Count("trigger stay Ball");
+    const int rests = ball_log.Count("stay Ground");
+    EXPECT_GE(stays, 10);
+    EXPECT_GE(rests, 10);
+    RunSeconds(0.5);
+    EXPECT_GE(log.Count("trigger stay Ball"), stays + 20) << "every step's stay, after the first default one too";
+    EXPECT_GE(ball_log.Count("stay Ground"), rests + 20);
+    ball.SetPosition({8, 0.5f, 0});
+    RunSeconds(0.2);
+    EXPECT_EQ(quiet.exits, 1);
+    EXPECT_EQ(log.Count("trigger exit Ball"), 1);
+}
+
 TEST_F(ContactsTest, AStaticTriggerMovedOverABodyFires) {
     Object& zone = Zone({10, 0, 0});
     ContactLog& log = zone.Add<ContactLog>();
