@@ -24,6 +24,8 @@ struct Pair {
     Ref<Collider> first, second;
     bool trigger = false;
     std::vector<ContactPoint> points;  // as the first sees them
+    // The hierarchy's version when neither side had a stay handler: until it changes, none has.
+    std::uint64_t deaf_at = 0;
 };
 
 struct Event {
@@ -84,23 +86,24 @@ void ForReceivers(const Ref<Collider>& self, Stage stage, bool trigger, F call) 
 }
 
 bool HasReceivers(const Ref<Collider>& self, Stage stage, bool trigger) {
-    if (stage == Stage::Stay) {
-        bool any = false;
-        ForReceivers(self, stage, trigger, [&](ContactReceiver&) { any = true; });
-        return any;
-    }
     for (const Ref<Object>& target : ReceivingObjects(*self)) {
-        if (target && target->IsActive() && target->Implements<ContactReceiver>()) return true;
+        if (!target || !target->IsActive() || !target->Implements<ContactReceiver>()) continue;
+        if (stage != Stage::Stay) return true;
+        bool hears = false;
+        target->ForEach<ContactReceiver>(
+            [&](Component&, ContactReceiver& receiver) { hears = hears || HearsStay(receiver, trigger); });
+        if (hears) return true;
     }
     return false;
 }
 
-void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
+// False when the side has no one to hear the stage.
+bool DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     const Ref<Collider>& self = first_side ? pair.first : pair.second;
     const Ref<Collider>& other = first_side ? pair.second : pair.first;
-    if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
+    if (!Present(self) || !Present(other)) return true;  // the other side's handlers may have ended it
     // Most resting contacts, the ground's above all, have no one to hear them.
-    if (!HasReceivers(self, stage, pair.trigger)) return;
+    if (!HasReceivers(self, stage, pair.trigger)) return false;
     if (pair.trigger) {
         ForReceivers(self, stage, true, [&](ContactReceiver& receiver) {
             if (!Present(self) || !Present(other)) return;
@@ -110,7 +113,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
                 if (stage == Stage::Exit) receiver.OnTriggerExit(*other);
             });
         });
-        return;
+        return true;
     }
     Collision collision{.collider = other, .rigidbody = other->AttachedRigidbody()};
     collision.relative_velocity = VelocityBefore(*other) - VelocityBefore(*self);
@@ -132,6 +135,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
             if (stage == Stage::Exit) receiver.OnCollisionExit(collision);
         });
     });
+    return true;
 }
 
 }  // namespace
@@ -188,8 +192,10 @@ void CollectContacts() {
             contacts.events.push_back({Stage::Exit, std::move(*before++)});
         }
         const bool stays = before != contacts.touching.end() && before->key == pair.key;
-        contacts.events.push_back({stays ? Stage::Stay : Stage::Enter,
-                                   {pair.key, pair.first, pair.second, pair.trigger, std::move(pair.points)}});
+        if (stays) pair.deaf_at = before->deaf_at;
+        contacts.events.push_back(
+            {stays ? Stage::Stay : Stage::Enter,
+             {pair.key, pair.first, pair.second, pair.trigger, std::move(pair.points), pair.deaf_at}});
         pair.points.clear();
         if (stays) ++before;
     }
@@ -202,8 +208,15 @@ void DeliverContacts() {
     const std::vector<Event> events = std::move(C().events);
     C().events.clear();
     for (const Event& event : events) {
-        DeliverSide(event.stage, event.pair, true);
-        DeliverSide(event.stage, event.pair, false);
+        const std::uint64_t version = HierarchyVersion();
+        if (event.stage == Stage::Stay && event.pair.deaf_at == version) continue;
+        const bool heard = DeliverSide(event.stage, event.pair, true);
+        if (!DeliverSide(event.stage, event.pair, false) && !heard && event.stage == Stage::Stay) {
+            std::vector<Pair>& touching = C().touching;
+            const auto at = std::lower_bound(touching.begin(), touching.end(), event.pair.key,
+                                             [](const Pair& pair, std::uint64_t key) { return pair.key < key; });
+            if (at != touching.end() && at->key == event.pair.key) at->deaf_at = version;
+        }
     }
 }
 

@@ -55,23 +55,22 @@ private:
 TEST_F(ContactsTest, AReceiverWithoutStayHandlersLeavesStaysToThoseBesideItThatHaveThem) {
     Object& zone = Zone({0, 0, 0});
     EnterExitOnly& quiet = zone.Add<EnterExitOnly>();
-    ContactLog& log = zone.Add<ContactLog>();
     Object& ball = NewObject("Ball", {0, 2, 0});
     ball.Add<SphereCollider>().radius = 0.5f;
     Body(ball);
     EnterExitOnly& ball_quiet = ball.Add<EnterExitOnly>();
-    ContactLog& ball_log = ball.Add<ContactLog>();
     Ground();
     RunSeconds(1);
     EXPECT_EQ(quiet.enters, 1);
     EXPECT_EQ(ball_quiet.enters, 2);  // the zone, then the ground
-    const int stays = log.Count("trigger stay Ball");
-    const int rests = ball_log.Count("stay Ground");
-    EXPECT_GE(stays, 10);
-    EXPECT_GE(rests, 10);
+
+    // Those that come later, while the ball rests, hear every step's stay beside the ones that hear none.
+    ContactLog& log = zone.Add<ContactLog>();
+    ContactLog& ball_log = ball.Add<ContactLog>();
     RunSeconds(0.5);
-    EXPECT_GE(log.Count("trigger stay Ball"), stays + 20) << "every step's stay, after the first default one too";
-    EXPECT_GE(ball_log.Count("stay Ground"), rests + 20);
+    EXPECT_GE(log.Count("trigger stay Ball"), 20);
+    EXPECT_GE(ball_log.Count("stay Ground"), 20);
+    EXPECT_EQ(ball_log.Count("enter Ground"), 0);
     ball.SetPosition({8, 0.5f, 0});
     RunSeconds(0.2);
     EXPECT_EQ(quiet.exits, 1);
