@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/lifecycle.h"
@@ -191,18 +192,35 @@ Component& Object::Attach(Component* owned) {
     return *owned;
 }
 
-bool Object::KnownToBe(const Component& component, const std::type_info& wanted, Filter cast) {
-    using Key = std::pair<const std::type_info*, const std::type_info*>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<const void*>()(key.first) * 31 + std::hash<const void*>()(key.second);
+namespace {
+
+// Type names live at aligned addresses: the multiply's high bits spread them.
+std::size_t SlotOf(const std::type_info* type, std::size_t size) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 40) &
+           (size - 1);
+}
+
+}  // namespace
+
+bool Object::CastMemo::Answer(const Component& component, Filter cast) {
+    const std::type_info* type = &typeid(component);
+    if (used_ * 4 >= entries_.size() * 3) {
+        std::vector<Entry> old = std::move(entries_);
+        entries_.assign(std::max<std::size_t>(16, old.size() * 2), {});
+        for (const Entry& entry : old) {
+            if (!entry.type) continue;
+            std::size_t at = SlotOf(entry.type, entries_.size());
+            while (entries_[at].type) at = (at + 1) & (entries_.size() - 1);
+            entries_[at] = entry;
         }
-    };
-    static std::unordered_map<Key, bool, KeyHash> known;
-    const Key key{&typeid(component), &wanted};
-    auto found = known.find(key);
-    if (found == known.end()) found = known.emplace(key, cast(component)).first;
-    return found->second;
+    }
+    std::size_t at = SlotOf(type, entries_.size());
+    while (entries_[at].type && entries_[at].type != type) at = (at + 1) & (entries_.size() - 1);
+    if (!entries_[at].type) {
+        entries_[at] = {type, cast(component)};
+        ++used_;
+    }
+    return entries_[at].is;
 }
 
 Component* Object::FirstMatch(Filter filter) const {

@@ -139,11 +139,23 @@ public:
     using Filter = bool (*)(const Component&);
     template <class T>
     static bool Is(const Component& component) {
-        return KnownToBe(component, typeid(T),
-                         [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        static CastMemo memo;
+        return memo.Answer(component, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
-    // The cast's answer for the component's type, worked out once: it is the same for every component of a type.
-    static bool KnownToBe(const Component& component, const std::type_info& wanted, Filter cast);
+    // One cast's answers by component type, worked out once each: the answer is the same for every component of a
+    // type. A small open table of its own per cast, so that a search reads a cache line or two, not a shared map.
+    class CastMemo {
+    public:
+        bool Answer(const Component& component, Filter cast);
+
+    private:
+        struct Entry {
+            const std::type_info* type = nullptr;
+            bool is = false;
+        };
+        std::vector<Entry> entries_;
+        std::size_t used_ = 0;
+    };
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Ref<Component>>& components) {
         std::vector<Ref<T>> typed(components.size());

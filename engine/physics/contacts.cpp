@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -23,6 +24,8 @@ struct Pair {
     Ref<Collider> first, second;
     bool trigger = false;
     std::vector<ContactPoint> points;  // as the first sees them
+    // The hierarchy's version when neither side had a stay handler: until it changes, none has.
+    std::uint64_t deaf_at = 0;
 };
 
 struct Event {
@@ -33,6 +36,8 @@ struct Event {
 struct Contacts {
     std::vector<Pair> touching;  // after the last step, by key
     std::vector<Event> events;
+    // The receiver types whose stay handler for collisions, or for triggers, is the default one.
+    std::vector<const std::type_info*> deaf_to_stay[2];
 };
 
 Contacts& C() {
@@ -60,30 +65,47 @@ std::array<Ref<Object>, 2> ReceivingObjects(const Collider& self) {
     return {own, carrier == own ? Ref<Object>() : carrier};
 }
 
-bool HasReceivers(const Collider& self) {
-    for (const Ref<Object>& target : ReceivingObjects(self)) {
-        if (target && target->IsActive() && target->Implements<ContactReceiver>()) return true;
+bool HearsStay(const ContactReceiver& receiver, bool trigger) {
+    const std::vector<const std::type_info*>& deaf = C().deaf_to_stay[trigger];
+    return std::find(deaf.begin(), deaf.end(), &typeid(receiver)) == deaf.end();
+}
+
+void NoteDeafToStay(const ContactReceiver& receiver, bool trigger) {
+    if (HearsStay(receiver, trigger)) C().deaf_to_stay[trigger].push_back(&typeid(receiver));
+}
+
+// Calls `call` on each receiver of one side that hears this stage.
+template <class F>
+void ForReceivers(const Ref<Collider>& self, Stage stage, bool trigger, F call) {
+    for (const Ref<Object>& target : ReceivingObjects(*self)) {
+        if (!target || !target->IsActive()) continue;
+        target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) {
+            if (stage != Stage::Stay || HearsStay(receiver, trigger)) call(receiver);
+        });
+    }
+}
+
+bool HasReceivers(const Ref<Collider>& self, Stage stage, bool trigger) {
+    for (const Ref<Object>& target : ReceivingObjects(*self)) {
+        if (!target || !target->IsActive() || !target->Implements<ContactReceiver>()) continue;
+        if (stage != Stage::Stay) return true;
+        bool hears = false;
+        target->ForEach<ContactReceiver>(
+            [&](Component&, ContactReceiver& receiver) { hears = hears || HearsStay(receiver, trigger); });
+        if (hears) return true;
     }
     return false;
 }
 
-// Calls `call` on each receiver of one side.
-template <class F>
-void ForReceivers(const Ref<Collider>& self, F call) {
-    for (const Ref<Object>& target : ReceivingObjects(*self)) {
-        if (!target || !target->IsActive()) continue;
-        target->ForEach<ContactReceiver>([&](Component&, ContactReceiver& receiver) { call(receiver); });
-    }
-}
-
-void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
+// False when the side has no one to hear the stage.
+bool DeliverSide(Stage stage, const Pair& pair, bool first_side) {
     const Ref<Collider>& self = first_side ? pair.first : pair.second;
     const Ref<Collider>& other = first_side ? pair.second : pair.first;
-    if (!Present(self) || !Present(other)) return;  // the other side's handlers may have ended it
+    if (!Present(self) || !Present(other)) return true;  // the other side's handlers may have ended it
     // Most resting contacts, the ground's above all, have no one to hear them.
-    if (!HasReceivers(*self)) return;
+    if (!HasReceivers(self, stage, pair.trigger)) return false;
     if (pair.trigger) {
-        ForReceivers(self, [&](ContactReceiver& receiver) {
+        ForReceivers(self, stage, true, [&](ContactReceiver& receiver) {
             if (!Present(self) || !Present(other)) return;
             Guarded("a trigger handler", [&] {
                 if (stage == Stage::Enter) receiver.OnTriggerEnter(*other);
@@ -91,7 +113,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
                 if (stage == Stage::Exit) receiver.OnTriggerExit(*other);
             });
         });
-        return;
+        return true;
     }
     Collision collision{.collider = other, .rigidbody = other->AttachedRigidbody()};
     collision.relative_velocity = VelocityBefore(*other) - VelocityBefore(*self);
@@ -105,7 +127,7 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
             collision.contacts.push_back(point);
         }
     }
-    ForReceivers(self, [&](ContactReceiver& receiver) {
+    ForReceivers(self, stage, false, [&](ContactReceiver& receiver) {
         if (!Present(self) || !Present(other)) return;
         Guarded("a collision handler", [&] {
             if (stage == Stage::Enter) receiver.OnCollisionEnter(collision);
@@ -113,9 +135,13 @@ void DeliverSide(Stage stage, const Pair& pair, bool first_side) {
             if (stage == Stage::Exit) receiver.OnCollisionExit(collision);
         });
     });
+    return true;
 }
 
 }  // namespace
+
+void ContactReceiver::OnCollisionStay(const Collision&) { NoteDeafToStay(*this, false); }
+void ContactReceiver::OnTriggerStay(Collider&) { NoteDeafToStay(*this, true); }
 
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();
@@ -166,8 +192,10 @@ void CollectContacts() {
             contacts.events.push_back({Stage::Exit, std::move(*before++)});
         }
         const bool stays = before != contacts.touching.end() && before->key == pair.key;
-        contacts.events.push_back({stays ? Stage::Stay : Stage::Enter,
-                                   {pair.key, pair.first, pair.second, pair.trigger, std::move(pair.points)}});
+        if (stays) pair.deaf_at = before->deaf_at;
+        contacts.events.push_back(
+            {stays ? Stage::Stay : Stage::Enter,
+             {pair.key, pair.first, pair.second, pair.trigger, std::move(pair.points), pair.deaf_at}});
         pair.points.clear();
         if (stays) ++before;
     }
@@ -180,8 +208,15 @@ void DeliverContacts() {
     const std::vector<Event> events = std::move(C().events);
     C().events.clear();
     for (const Event& event : events) {
-        DeliverSide(event.stage, event.pair, true);
-        DeliverSide(event.stage, event.pair, false);
+        const std::uint64_t version = HierarchyVersion();
+        if (event.stage == Stage::Stay && event.pair.deaf_at == version) continue;
+        const bool heard = DeliverSide(event.stage, event.pair, true);
+        if (!DeliverSide(event.stage, event.pair, false) && !heard && event.stage == Stage::Stay) {
+            std::vector<Pair>& touching = C().touching;
+            const auto at = std::lower_bound(touching.begin(), touching.end(), event.pair.key,
+                                             [](const Pair& pair, std::uint64_t key) { return pair.key < key; });
+            if (at != touching.end() && at->key == event.pair.key) at->deaf_at = version;
+        }
     }
 }
 

@@ -31,14 +31,17 @@ struct Collision {
 // one may enable itself in answer. A handler may destroy objects or disable colliders; pairs that end that way get
 // no exit. Trigger events need a Rigidbody, kinematic or not, on at least one of the two; collisions need a dynamic
 // one.
+//
+// The default stay handlers note that the receiver's type has none, so that a resting touch is not made up every
+// step for receivers that would not read it.
 class ContactReceiver {
 public:
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& collision);
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     // `other` is the very collider that was touched, which may be on a child of its body.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& other);
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:

@@ -28,9 +28,14 @@ bool Accepts(const QueryFilter& filter, int slot) {
     return (filter.hit_triggers || !collider.is_trigger) && filter.mask.Contains(collider.object().layer);
 }
 
+// Whether any collider of the object could pass: what the filter refuses whole is not tested against the shape at all.
 bool MayHold(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
     const ObjectTag* tag = TagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return tag && tag->solid && (filter.hit_triggers || !tag->trigger);
+    if (!tag || !tag->solid || (!filter.hit_triggers && tag->trigger)) return false;
+    if (tag->collider >= 0) return Accepts(filter, tag->collider);
+    const BodyRecord* body = PhysicsWorld::BodyAt(tag->body);
+    return body &&
+           std::any_of(body->children.begin(), body->children.end(), [&](int slot) { return Accepts(filter, slot); });
 }
 
 void Keep(const QueryFilter& filter, std::vector<Found>& found, const btCollisionObject* object,

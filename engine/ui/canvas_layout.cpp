@@ -136,6 +136,11 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
         if (!element.text) element.text = graphic.As<Text>();
         if (!element.image) element.image = graphic.As<Image>();
     }
+    if (!element.graphics.empty()) {
+        object.ForEach<GeometryEffect>([&](Component& component, GeometryEffect&) {
+            if (component.IsRunning()) element.effects.emplace_back(&component);
+        });
+    }
     if (const Ref<LayoutElement> sizes = object.Get<LayoutElement>(); sizes && sizes->IsRunning()) {
         element.layout_element = sizes;
     }
@@ -157,6 +162,26 @@ void CanvasLayout::CollectBelow(Object& object, int parent, CanvasState& state) 
         if (!child || !child->IsActive()) continue;
         if (const Ref<Canvas> inner = child->Get<Canvas>(); inner && inner->IsRunning() && inner->IsRoot()) continue;
         CollectBelow(*child, index, state);
+    }
+}
+
+void CanvasLayout::KeepDrawings(std::vector<CanvasElement>& before, CanvasState& state) {
+    std::unordered_map<const Object*, CanvasElement*> by_object;
+    for (CanvasElement& old : before) {
+        if (old.object && !old.drawn_revisions.empty()) by_object.emplace(old.object.get(), &old);
+    }
+    if (by_object.empty()) return;
+    for (CanvasElement& element : state.elements) {
+        const auto found = by_object.find(element.object.get());
+        if (found == by_object.end() || found->second->graphics != element.graphics) continue;
+        CanvasElement& old = *found->second;
+        element.drawn = std::move(old.drawn);
+        element.drawn_revisions = std::move(old.drawn_revisions);
+        element.drawn_effects = std::move(old.drawn_effects);
+        element.drawn_alpha = old.drawn_alpha;
+        element.drawn_to_output = old.drawn_to_output;
+        element.drawn_rect = old.drawn_rect;
+        element.drawn_pixels_per_unit = old.drawn_pixels_per_unit;
     }
 }
 
@@ -215,7 +240,7 @@ void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
     for (std::size_t i = 1; i < state.elements.size(); ++i) PlaceElement(state, state.elements[i]);
 }
 
-void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
+void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
     state.meshes.clear();
     const bool screen = canvas.Mode() == CanvasMode::Screen;
     const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
@@ -236,7 +261,8 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
         if (element.groups.alpha <= 0) continue;
         if (clips[i] && (clips[i]->width <= 0 || clips[i]->height <= 0)) continue;
 
-        if (everything || !IsDrawnAsBefore(element)) Draw(element, output * element.to_canvas, pixels_per_unit);
+        const Mat4 to_output = output * element.to_canvas;
+        if (!IsDrawnAsBefore(element, to_output, pixels_per_unit)) Draw(element, to_output, pixels_per_unit);
         for (const UiGeometry::Part& part : element.drawn) {
             const bool joins = !state.meshes.empty() && state.meshes.back()->texture == part.texture &&
                                SameClip(state.meshes.back()->clip, clips[i]);
@@ -249,8 +275,10 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state, bool everything) {
     }
 }
 
-bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element) {
-    if (element.drawn_alpha != element.groups.alpha) return false;
+bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
+    if (element.drawn_alpha != element.groups.alpha || element.drawn_pixels_per_unit != pixels_per_unit) return false;
+    if (element.drawn_to_output != to_output || element.drawn_rect != element.local_rect) return false;
+    if (element.drawn_effects != element.effects) return false;
     if (element.drawn_revisions.size() != element.graphics.size()) return false;
     for (std::size_t i = 0; i < element.graphics.size(); ++i) {
         if (!element.graphics[i] || element.graphics[i]->revision_ != element.drawn_revisions[i]) return false;
@@ -263,6 +291,10 @@ void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pix
     element.drawn.clear();
     element.drawn_revisions.clear();
     element.drawn_alpha = element.groups.alpha;
+    element.drawn_to_output = to_output;
+    element.drawn_rect = element.local_rect;
+    element.drawn_pixels_per_unit = pixels_per_unit;
+    element.drawn_effects = element.effects;
     Font& font = *Font::Default();
     const Vec2 solid_uv = font.SolidUv();
     UiGeometry geometry;
@@ -272,9 +304,9 @@ void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pix
         geometry.Clear();
         Guarded("drawing a UI graphic", [&] {
             graphic->Populate(geometry, pixels_per_unit);
-            element.object->ForEach<GeometryEffect>([&](Component& component, GeometryEffect& effect) {
-                if (component.IsRunning()) effect.Modify(geometry);
-            });
+            for (const Ref<Component>& effect : element.effects) {
+                if (effect) dynamic_cast<const GeometryEffect&>(*effect).Modify(geometry);
+            }
         });
         for (UiGeometry::Part& part : geometry.Parts()) {
             if (part.indices.empty()) continue;
@@ -318,11 +350,15 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     updating = true;
     laying_out = &state;
     try {
-        if (restructured) Collect(canvas, state);
+        if (restructured) {
+            std::vector<CanvasElement> before = std::move(state.elements);
+            Collect(canvas, state);
+            KeepDrawings(before, state);
+        }
         CombineGroups(canvas, state);
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
-        Build(canvas, state, moved);
+        Build(canvas, state);
     } catch (...) {
         updating = false;
         laying_out = nullptr;

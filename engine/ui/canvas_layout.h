@@ -30,6 +30,7 @@ struct CanvasElement {
     bool is_mask = false;
     Ref<Mask> mask;
     std::vector<Ref<Graphic>> graphics;
+    std::vector<Ref<Component>> effects;  // its running geometry effects, in the order they apply
     std::vector<Ref<CanvasGroup>> own_groups;
     Ref<LayoutGroup> group;
     Ref<ContentSizeFitter> fitter;
@@ -44,10 +45,14 @@ struct CanvasElement {
     // Its own turn and scale when placed: the only parts of its pose that its placement reads.
     Quat placed_rotation{1, 0, 0, 0};
     Vec3 placed_scale{1};
-    // What it drew last, in output space, and from which revisions of its graphics.
+    // What it drew last, in output space, and from what: its graphics' revisions, its effects, alpha and placing.
     std::vector<UiGeometry::Part> drawn;
     std::vector<std::uint64_t> drawn_revisions;
+    std::vector<Ref<Component>> drawn_effects;
     float drawn_alpha = -1;
+    Mat4 drawn_to_output{0};
+    Rect drawn_rect;
+    float drawn_pixels_per_unit = -1;
 };
 
 struct CanvasState {
@@ -98,9 +103,11 @@ private:
     static void PlaceAll(Canvas& canvas, CanvasState& state);
     static void PlaceElement(CanvasState& state, CanvasElement& element);
     static void PlaceRoot(Canvas& canvas, CanvasElement& root);
-    // Draws again the elements that changed, or all of them.
-    static void Build(Canvas& canvas, CanvasState& state, bool everything);
-    static bool IsDrawnAsBefore(const CanvasElement& element);
+    // Draws again the elements whose drawing would differ from what they drew last.
+    static void Build(Canvas& canvas, CanvasState& state);
+    static bool IsDrawnAsBefore(const CanvasElement& element, const Mat4& to_output, float pixels_per_unit);
+    // Hands what each element drew to the same object's element after a new collection.
+    static void KeepDrawings(std::vector<CanvasElement>& before, CanvasState& state);
     static void Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit);
     static bool PosesMoved(CanvasState& state);
 };

@@ -18,6 +18,9 @@
 //
 // --built first plays the main map until every building of its build table stands, and starts each scene from the
 // save that leaves.
+//
+// --headless runs it all with no GL context, as the tests do: the simulation alone, whose instruction count under
+// callgrind (--toggle-collect='*MeasuredFrame*') is the same from run to run, however busy the machine.
 
 #include <fmt/format.h>
 
@@ -277,13 +280,25 @@ int MeasureStartup(const char* self) {
     return 0;
 }
 
+bool headless = false;
+
+// The offscreen window the measures draw into, or with --headless only the screen's size.
+bool OpenScreen() {
+    if (!headless) return tools::OpenOffscreen({1280, 720});
+    Screen::Resize(1280, 720);
+    return true;
+}
+void CloseScreen() {
+    if (!headless) tools::CloseOffscreen();
+}
+
 // The measured side: one scene in a process of its own, from a data folder that is its alone.
 int SceneChild(const fs::path& folder, int index) {
     const std::vector<SceneDefinition> scenes = Scenes::All();
     const auto scene = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.index == index; });
-    if (scene == scenes.end() || !tools::OpenOffscreen({1280, 720})) return 1;
+    if (scene == scenes.end() || !OpenScreen()) return 1;
     Measure(*scene, folder);
-    tools::CloseOffscreen();
+    CloseScreen();
     return 0;
 }
 
@@ -294,18 +309,25 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--startup-child") {
         return StartupChild(ParseInt64(argv[2]).value_or(0));
     }
-    if (argc == 4 && std::string_view(argv[1]) == "--scene-child") {
+    if (argc == 5 && std::string_view(argv[1]) == "--scene-child") {
+        headless = std::string_view(argv[4]) == "headless";
         return SceneChild(argv[2], ParseInt(argv[3]).value_or(-1));
     }
     if (argc == 2 && std::string_view(argv[1]) == "--startup") return MeasureStartup(self);
     bool built_town = false;
-    if (argc >= 2 && std::string_view(argv[1]) == "--built") {
-        built_town = true;
-        --argc;
-        ++argv;
+    for (; argc >= 2 && std::string_view(argv[1]).starts_with("--"); --argc, ++argv) {
+        const std::string_view option = argv[1];
+        if (option == "--built") {
+            built_town = true;
+        } else if (option == "--headless") {
+            headless = true;
+        } else {
+            break;
+        }
     }
     if (argc > 2 || (argc == 2 && std::string_view(argv[1]).starts_with("-"))) {
-        fmt::print(stderr, "Usage: bench [--built] [SCENE]   (a scene's name or index)\n       bench --startup\n");
+        fmt::print(stderr,
+                   "Usage: bench [--built] [--headless] [SCENE]   (a scene's name or index)\n       bench --startup\n");
         return 2;
     }
     std::vector<SceneDefinition> scenes = Scenes::All();
@@ -323,10 +345,10 @@ int main(int argc, char** argv) {
     tools::ScratchData data;
     fs::path built;
     if (built_town) {
-        if (!tools::OpenOffscreen({1280, 720})) return 1;
+        if (!OpenScreen()) return 1;
         built = data.path() / "built";
         const int placed = BuildTown(built);
-        tools::CloseOffscreen();
+        CloseScreen();
         fmt::print(stderr, "bench: the town has {} buildings built\n", placed);
         if (placed == 0) return 1;
     }
@@ -334,7 +356,9 @@ int main(int argc, char** argv) {
     for (const SceneDefinition& scene : scenes) {
         const fs::path folder = data.path() / scene.name;
         if (!built.empty()) fs::copy(built, folder, fs::copy_options::recursive);
-        measured = RunChild(self, {"--scene-child", folder.string(), std::to_string(scene.index)}) && measured;
+        measured = RunChild(self, {"--scene-child", folder.string(), std::to_string(scene.index),
+                                   headless ? "headless" : "drawn"}) &&
+                   measured;
     }
     return measured ? 0 : 1;
 }

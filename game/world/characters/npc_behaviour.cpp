@@ -108,7 +108,8 @@ void NPCBehaviour::PlanWalk() {
         walk_path = std::move(*path);
         ChangeState(State::WALKING);
     } else {
-        ChangeState(State::IDLE);
+        // Nowhere to go from here: wait out the idle time again before picking another goal, not on every frame.
+        walk_refresh_timer = 0;
     }
 }
 

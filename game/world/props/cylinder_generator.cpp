@@ -76,8 +76,12 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<engine::Mesh>& mesh, std::spa
 
 void CylinderGenerator::ShowTube(const Ref<engine::MeshRenderer>& renderer, std::shared_ptr<engine::Mesh>& mesh,
                                  Built& built, std::span<const Vec3> points, int resolutionU, float thickness) {
+    const auto near = [](Vec3 a, Vec3 b) {
+        const Vec3 d = a - b;
+        return engine::Dot(d, d) <= kStill * kStill;
+    };
     const bool same = mesh && built.resolution == resolutionU && built.thickness == thickness &&
-                      std::equal(points.begin(), points.end(), built.points.begin(), built.points.end());
+                      std::equal(points.begin(), points.end(), built.points.begin(), built.points.end(), near);
     if (!same) {
         CreateMesh(mesh, points, resolutionU, thickness);
         built = {{points.begin(), points.end()}, resolutionU, thickness};

@@ -21,6 +21,11 @@ public:
         Vec3 normal;
     };
 
+    // How far a point may drift from where the shown tube was built for it before the tube is built again: a
+    // thousandth of a unit, a tenth of a pixel with the camera beside it. A hanging hose sways by about that much
+    // every frame and never comes quite to rest.
+    static constexpr float kStill = 1e-3f;
+
     // What a shown tube was built from, so that one at rest is not built again every frame.
     struct Built {
         std::vector<Vec3> points;

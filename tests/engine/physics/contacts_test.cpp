@@ -40,6 +40,43 @@ TEST_F(ContactsTest, AKinematicBodyMovedByItsTransformEntersStaysAndLeavesATrigg
     EXPECT_EQ(zone_log.lines.back(), "trigger exit Player");
 }
 
+// Hears the touch begin and end, and leaves the stays to the default.
+class EnterExitOnly final : public Component, public ContactReceiver {
+public:
+    int enters = 0, exits = 0;
+
+private:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnCollisionExit(const Collision&) override { ++exits; }
+};
+
+TEST_F(ContactsTest, AReceiverWithoutStayHandlersLeavesStaysToThoseBesideItThatHaveThem) {
+    Object& zone = Zone({0, 0, 0});
+    EnterExitOnly& quiet = zone.Add<EnterExitOnly>();
+    Object& ball = NewObject("Ball", {0, 2, 0});
+    ball.Add<SphereCollider>().radius = 0.5f;
+    Body(ball);
+    EnterExitOnly& ball_quiet = ball.Add<EnterExitOnly>();
+    Ground();
+    RunSeconds(1);
+    EXPECT_EQ(quiet.enters, 1);
+    EXPECT_EQ(ball_quiet.enters, 2);  // the zone, then the ground
+
+    // Those that come later, while the ball rests, hear every step's stay beside the ones that hear none.
+    ContactLog& log = zone.Add<ContactLog>();
+    ContactLog& ball_log = ball.Add<ContactLog>();
+    RunSeconds(0.5);
+    EXPECT_GE(log.Count("trigger stay Ball"), 20);
+    EXPECT_GE(ball_log.Count("stay Ground"), 20);
+    EXPECT_EQ(ball_log.Count("enter Ground"), 0);
+    ball.SetPosition({8, 0.5f, 0});
+    RunSeconds(0.2);
+    EXPECT_EQ(quiet.exits, 1);
+    EXPECT_EQ(log.Count("trigger exit Ball"), 1);
+}
+
 TEST_F(ContactsTest, AStaticTriggerMovedOverABodyFires) {
     Object& zone = Zone({10, 0, 0});
     ContactLog& log = zone.Add<ContactLog>();

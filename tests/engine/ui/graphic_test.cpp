@@ -227,10 +227,32 @@ TEST_F(GraphicTest, APaintChangeDrawsOnlyWhatChanged) {
     EXPECT_EQ(drawn[0].vertices.size(), 8u);  // both still drawn
     EXPECT_EQ(drawn[0].vertices[4].color, Color::Hex(0x80c040));
 
-    RectOf(shapes[0]->object()).SetAnchoredPosition({150, 150});  // a move draws everything again
+    // A move, a resize or an effect draws that shape again; a change elsewhere in the hierarchy draws nothing again.
+    const Vec3 corner = drawn[0].vertices[0].position;
+    RectOf(shapes[0]->object()).SetAnchoredPosition(RectOf(shapes[0]->object()).AnchoredPosition() + Vec2(50, 0));
+    RunFrames();
+    EXPECT_EQ(fills[0], 2);
+    EXPECT_EQ(fills[1], 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices[0].position, corner + Vec3(50, 0, 0));
+
+    Box(canvas, "Newcomer", {500, 100, 50, 50});
+    RunFrames();
+    EXPECT_EQ(fills[0], 2);
+    EXPECT_EQ(fills[1], 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices.size(), 8u);
+
+    RectOf(shapes[1]->object()).SetSizeDelta({120, 100});
     RunFrames();
     EXPECT_EQ(fills[0], 2);
     EXPECT_EQ(fills[1], 3);
+
+    shapes[0]->object().Add<Shadow>();
+    RunFrames();
+    EXPECT_EQ(fills[0], 3);
+    EXPECT_EQ(fills[1], 3);
+    EXPECT_EQ(drawn[0].vertices.size(), 12u);  // the shadow's copy under the first shape
 }
 
 class Overlays : public Component {

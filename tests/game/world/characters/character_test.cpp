@@ -262,6 +262,35 @@ TEST_F(CharacterTest, WithTwoBuildingsANeighbourWalksToOneOfThemAndWavesOnArriva
     EXPECT_LT(std::abs(at.z), 3.5f);
 }
 
+TEST_F(CharacterTest, ANeighbourWalledInWaitsBetweenTriesInsteadOfPlanningEveryFrame) {
+    Object& ground = NewObject("Ground", {0, -0.5f, 0});
+    ground.layer = engine::Layer("Walkable");
+    ground.Add<engine::BoxCollider>().size = {80, 1, 80};
+    NewObject("World").Add<game::WorldGrid>();
+    game::WorldGrid::Init();
+    player_object->SetPosition({-20, 0, -20});
+    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) PutDownBuilding(spot);
+    // A ring of blocked cells round the neighbour's own: neither door can be reached.
+    for (int x = -2; x <= 2; ++x) {
+        for (int z = -2; z <= 2; ++z) {
+            if (std::max(std::abs(x), std::abs(z)) != 2) continue;
+            game::WorldGrid::itself->ReturnNodeAtWorldPosition({float(x), 0, float(z)})
+                ->SetOccupied({}, true, false, false);
+        }
+    }
+    Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
+    NPCBehaviour& behaviour = *walker.npc_behaviour;
+    int due_frames = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(behaviour.state, State::IDLE);
+        // A frame that ends past the wait plans a walk on the next; one that finds none starts the wait again.
+        if (behaviour.walk_refresh_timer >= NPCBehaviour::WAIT_TIME) ++due_frames;
+    }
+    EXPECT_LE(due_frames, 6 / NPCBehaviour::WAIT_TIME) << "planned on " << due_frames << " frames";
+    EXPECT_LT(engine::Length(walker.object().Position()), 0.5f);
+}
+
 TEST_F(CharacterTest, AWaveAtThePlayerWaitsForAWaveAtSomeoneElse) {
     Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
     Character& neighbour = Inhabitant({20, 0, 0});

@@ -35,6 +35,11 @@ TEST_F(PropsTest, FramesStartFromUpOrFromBackForASteepFirstSegment) {
 }
 
 TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
+    const auto fresh = [](const std::vector<Vec3>& along, int resolution, float thickness) {
+        std::shared_ptr<engine::Mesh> made;
+        CylinderGenerator::CreateMesh(made, along, resolution, thickness);
+        return made->positions;
+    };
     std::vector<Vec3> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0.5f}};
     std::shared_ptr<engine::Mesh> mesh;
     CylinderGenerator::Built built;
@@ -43,14 +48,17 @@ TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
     const std::uint32_t first = mesh->Version();
     CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
     EXPECT_EQ(mesh->Version(), first);
+    // A sway of less than the stillness, even frame after frame, keeps the tube as first built.
+    const std::vector<Vec3> at_build = points;
+    for (int frame = 0; frame < 3; ++frame) {
+        points[1].y += CylinderGenerator::kStill * 0.3f;
+        CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
+    }
+    EXPECT_EQ(mesh->Version(), first);
+    EXPECT_EQ(mesh->positions, fresh(at_build, 5, 0.1f));
 
-    const auto fresh = [](const std::vector<Vec3>& along, int resolution, float thickness) {
-        std::shared_ptr<engine::Mesh> made;
-        CylinderGenerator::CreateMesh(made, along, resolution, thickness);
-        return made->positions;
-    };
     const std::function<void()> changes[] = {
-        [&] { points[2].y += 1e-6f; },
+        [&] { points[2].y += CylinderGenerator::kStill * 2; },
         [&] {
             points.push_back({3, 0, 1});
         },
