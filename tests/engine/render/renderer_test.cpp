@@ -466,13 +466,19 @@ TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {
     EXPECT_EQ(Renderer::LastFrame().draws, 2);
 }
 
+// Smaller or larger than the window, the whole picture is read back.
 TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {
-    AddCamera({0, 0, -5}, {0, 0, 0});
-    Screen::Resize(200, 120);
-    const FrameImage image = Draw();
-    EXPECT_EQ(image.width, 200);
-    EXPECT_EQ(image.height, 120);
-    EXPECT_EQ(image.rgba.size(), 200u * 120 * 4);
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = kRed;
+    for (const auto& [width, height] : {std::pair{200, 120}, std::pair{480, 270}, std::pair{kWidth, kHeight}}) {
+        Screen::Resize(width, height);
+        const FrameImage image = Draw();
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(width) * height * 4);
+        EXPECT_TRUE(IsRed(PixelAt(image, width - 1, height - 1))) << width << "x" << height;
+    }
 }
 
 }  // namespace
