@@ -79,6 +79,7 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const Vec2 size = DrawableSize();
+            Renderer::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
             Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
             break;
         }
@@ -206,6 +207,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_MakeCurrent(state.window, state.context);
     SetVsync(options.vsync);
     const Vec2 size = DrawableSize();
+    Renderer::SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
     if (!Renderer::AttachContext()) {
         Close();

@@ -12,7 +12,7 @@ bool Drawable(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.object().IsActive() && renderer.mesh && !renderer.materials.empty();
 }
 
-// Something outside the view goes only to the casters.
+// Something outside the view goes only to the casters. `tiles` comes with a batch alone, empty if it has none.
 void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& model, int sub_mesh,
              const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true,
              const std::vector<batching::Tile>* tiles = nullptr) {
@@ -23,6 +23,7 @@ void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat
     if (count == 0) return;
     DrawItem item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
     item.distance = Distance(eye, item.bounds.Center());
+    item.batched = tiles != nullptr;
     if (tiles && !tiles->empty()) item.tiles = tiles;
     // Only solid things throw shadows; alpha-tested ones throw their whole triangles.
     if (cast && (material->queue == RenderQueue::Opaque || material->queue == RenderQueue::AlphaTest)) {

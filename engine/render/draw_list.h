@@ -29,6 +29,7 @@ struct DrawItem {
     float distance = 0;  // from the camera
     // A batch's, within first and count; null for the rest.
     const std::vector<batching::Tile>* tiles = nullptr;
+    bool batched = false;  // merged static scenery: it holds still while the batches stay as they are
 };
 
 // A mesh handed to DrawMesh for this frame.

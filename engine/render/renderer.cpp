@@ -65,6 +65,7 @@ struct Device {
 };
 Device device;
 int contexts_attached = 0;
+int window_width = 0, window_height = 0;
 
 void FreeFrameBuffers() {
     glDeleteFramebuffers(1, &device.msaa_framebuffer);
@@ -97,33 +98,49 @@ GLuint MakeFramebuffer(GLuint color, GLuint depth) {
     return id;
 }
 
-// The picture is drawn with MSAA into its own buffer, resolved into a plain one that read-back reads, and copied to
-// the window. The window's own buffer then needs no samples.
+// The picture is drawn with MSAA into its own buffer and resolved straight into the window, which read-back then
+// reads. Without samples, or when the window is not the picture's size (a tool's screen larger than its window), it
+// goes through a plain buffer of its own, copied to the window, so that read-back still finds all of it.
 void FitFrameBuffers() {
     const int width = std::max(1, Screen::Width());
     const int height = std::max(1, Screen::Height());
     GLint max_samples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &max_samples);
     const int samples = std::min(state.quality.msaa_samples, static_cast<int>(max_samples));
-    if (device.frame_framebuffer && width == device.width && height == device.height && samples == device.samples) {
+    const bool own_picture = samples <= 1 || width != window_width || height != window_height;
+    if ((device.frame_framebuffer || device.msaa_framebuffer) && width == device.width && height == device.height &&
+        samples == device.samples && own_picture == (device.frame_framebuffer != 0)) {
         return;
     }
     FreeFrameBuffers();
     device.width = width;
     device.height = height;
     device.samples = samples;
-    device.frame_color = MakeRenderbuffer(GL_RGBA8, 0, width, height);
-    // With samples, only the resolved colour and the screen's meshes over it land here.
-    if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
-    device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
+    // A resolve wants the format of where it lands; the window's may have no alpha.
+    GLenum color = GL_RGBA8;
+    if (!own_picture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint alpha = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+        if (alpha == 0) color = GL_RGB8;
+    }
+    if (own_picture) {
+        device.frame_color = MakeRenderbuffer(color, 0, width, height);
+        // With samples, only the resolved colour and the screen's meshes over it land here.
+        if (samples <= 1) device.frame_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, width, height);
+        device.frame_framebuffer = MakeFramebuffer(device.frame_color, device.frame_depth);
+    }
     if (samples > 1) {
-        device.msaa_color = MakeRenderbuffer(GL_RGBA8, samples, width, height);
+        device.msaa_color = MakeRenderbuffer(color, samples, width, height);
         device.msaa_depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, samples, width, height);
         device.msaa_framebuffer = MakeFramebuffer(device.msaa_color, device.msaa_depth);
     }
 }
 
 GLuint DrawingFramebuffer() { return device.msaa_framebuffer ? device.msaa_framebuffer : device.frame_framebuffer; }
+
+// Where the finished picture lies: the window's buffer, unless it has one of its own.
+GLuint PictureFramebuffer() { return device.frame_framebuffer; }
 
 const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
     const std::uint64_t version = HierarchyVersion();
@@ -411,7 +428,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
 // Over the resolved picture: the screen's meshes are flat and their edges smoothed by their textures, so their
 // blending is paid once a pixel rather than once a sample.
 void DrawScreenMeshes() {
-    glBindFramebuffer(GL_FRAMEBUFFER, device.frame_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, PictureFramebuffer());
     glViewport(0, 0, device.width, device.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -441,17 +458,9 @@ void DrawScreenMeshes() {
     glDepthMask(GL_TRUE);
 }
 
-void Resolve() {
-    if (!device.msaa_framebuffer) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.msaa_framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.frame_framebuffer);
-    glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-}
-
-void Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.frame_framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void Copy(GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, device.width, device.height, 0, 0, device.width, device.height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -522,10 +531,10 @@ void DrawFrame() {
     for (const Ref<Camera>& camera : cameras) {
         if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
     }
-    Resolve();
+    if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();
-    Present();
+    if (PictureFramebuffer()) Copy(PictureFramebuffer(), 0);
     glBindVertexArray(0);
     device.drew = true;
     ClearFrameLists();
@@ -566,11 +575,16 @@ FrameImage Renderer::ReadFrame() {
     image.width = device.width;
     image.height = device.height;
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device.frame_framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, PictureFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return image;
+}
+
+void Renderer::SetWindowSize(int width, int height) {
+    window_width = width;
+    window_height = height;
 }
 
 bool Renderer::AttachContext() {

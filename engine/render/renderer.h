@@ -54,6 +54,8 @@ public:
     // The window's side: a context was made current at this size, or is about to go.
     static bool AttachContext();
     static void DetachContext();
+    // The window's drawable size, which a picture of the same size is resolved straight into.
+    static void SetWindowSize(int width, int height);
 };
 
 }  // namespace engine

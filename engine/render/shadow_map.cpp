@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shaders.h"
+#include "engine/render/static_batches.h"
 
 namespace engine {
 
@@ -25,23 +26,31 @@ bool ShadowMap::Create(std::string& error) {
     return true;
 }
 
+namespace {
+
+void FreeTarget(unsigned& framebuffer, unsigned& texture) {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    framebuffer = texture = 0;
+}
+
+}  // namespace
+
 void ShadowMap::Release() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
-    framebuffer_ = texture_ = 0;
+    FreeTarget(live_.framebuffer, live_.texture);
+    FreeTarget(still_.framebuffer, still_.texture);
+    key_ = {};
+    still_ready_ = false;
     size_ = 0;
     program_ = {};
 }
 
-void ShadowMap::Fit(int wanted) {
-    const int size = std::clamp(wanted, 256, 8192);
-    if (texture_ && size == size_) return;
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
-    size_ = size;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+ShadowMap::Target ShadowMap::MakeTarget() const {
+    Target target;
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                 nullptr);
     // Linear filtering of a comparison gives 2x2 PCF for free under the four taps of the shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -49,11 +58,23 @@ void ShadowMap::Fit(int wanted) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
+    return target;
+}
+
+void ShadowMap::Fit(int wanted) {
+    const int size = std::clamp(wanted, 256, 8192);
+    if (live_.texture && size == size_) return;
+    FreeTarget(live_.framebuffer, live_.texture);
+    FreeTarget(still_.framebuffer, still_.texture);
+    key_ = {};
+    still_ready_ = false;
+    size_ = size;
+    live_ = MakeTarget();
 }
 
 namespace {
@@ -156,39 +177,85 @@ bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
     });
 }
 
-ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
-    Fit(size);
-    Mat4 light_view_proj;
-    ShadowLookup lookup = Aim(camera, lists, light_view_proj);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_, size_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    glCullFace(GL_FRONT);
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(light_view_proj));
+void ShadowMap::DrawInto(const Target& target, bool clear, const std::vector<const DrawItem*>& casters,
+                         RenderStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     const int model = program_.Location("u_model");
-    for (const DrawItem& item : lists.casters) {
-        if (!InsideClipSpace(light_view_proj, item.bounds)) continue;
-        lookup.casters.push_back(InMap(lookup.matrix, item.bounds));
+    for (const DrawItem* item : casters) {
         // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
-        if (item.material->double_sided) {
+        if (item->material->double_sided) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
         }
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glBindVertexArray(item.buffers->vao);
-        glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item->model));
+        glBindVertexArray(item->buffers->vao);
+        glDrawElements(GL_TRIANGLES, item->count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item->first) * 4));
         ++stats.shadow_draws;
     }
+}
+
+ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
+    Fit(size);
+    StillKey key{.generation = batching::Generation()};
+    ShadowLookup lookup = Aim(camera, lists, key.light_view_proj);
+    std::vector<const DrawItem*> all, still, moving;
+    Texels moved{size_, size_, 0, 0};
+    for (const DrawItem& item : lists.casters) {
+        if (!InsideClipSpace(key.light_view_proj, item.bounds)) continue;
+        const Bounds& in_map = lookup.casters.emplace_back(InMap(lookup.matrix, item.bounds));
+        all.push_back(&item);
+        if (item.batched) {
+            still.push_back(&item);
+            key.casters.emplace_back(item.buffers, item.first, item.count, item.material->double_sided);
+            continue;
+        }
+        moving.push_back(&item);
+        // A texel more each side for rounding.
+        const auto texel = [&](float at, int more) {
+            return std::clamp(static_cast<int>(more < 0 ? std::floor(at * size_) : std::ceil(at * size_)) + more, 0,
+                              size_);
+        };
+        moved.x0 = std::min(moved.x0, texel(in_map.min.x, -1));
+        moved.y0 = std::min(moved.y0, texel(in_map.min.y, -1));
+        moved.x1 = std::max(moved.x1, texel(in_map.max.x, 1));
+        moved.y1 = std::max(moved.y1, texel(in_map.max.y, 1));
+    }
+
+    glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glCullFace(GL_FRONT);
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(key.light_view_proj));
+    const bool empty = stale_.x1 <= stale_.x0 || stale_.y1 <= stale_.y0;
+    if (key != key_ || still.empty()) {
+        // The box moved or the batches changed: all is drawn as it is, and the still map waits for a frame that
+        // keeps this box, so that a moving view pays nothing more. With no batches, a clear does what it would.
+        key_ = std::move(key);
+        still_ready_ = false;
+        DrawInto(live_, true, all, stats);
+    } else if (!moving.empty() || !empty) {
+        if (!still_ready_) {
+            if (!still_.texture) still_ = MakeTarget();
+            DrawInto(still_, true, still, stats);
+            still_ready_ = true;
+        }
+        if (!empty) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
+            glBlitFramebuffer(stale_.x0, stale_.y0, stale_.x1, stale_.y1, stale_.x0, stale_.y0, stale_.x1, stale_.y1,
+                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+        DrawInto(live_, false, moving, stats);
+    }
+    stale_ = moved;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     return lookup;

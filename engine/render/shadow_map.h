@@ -3,6 +3,7 @@
 // The sun's depth map for one camera: fitted to what the near part of its view shows, drawn from the casters, then read
 // by the lit shaders. Only for the renderer's own source files, with a context current.
 
+#include <tuple>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -34,16 +35,38 @@ public:
     // Draws the casters for this camera and returns how the lit shaders find the map, which covers what is in view
     // and takes shadows, as far as the sun's shadow distance.
     ShadowLookup Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats);
-    unsigned Texture() const { return texture_; }
+    unsigned Texture() const { return live_.texture; }
 
 private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+    };
+    // What the batched casters drawn into the still map depend on: the sun's box, the batches and which of them.
+    struct StillKey {
+        Mat4 light_view_proj{0};
+        int generation = -1;
+        std::vector<std::tuple<const void*, int, int, bool>> casters;  // buffers, first, count, double-sided
+        bool operator==(const StillKey&) const = default;
+    };
+    // A rectangle of map texels, max exclusive.
+    struct Texels {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
     void Fit(int size);
     ShadowLookup Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const;
+    Target MakeTarget() const;
+    void DrawInto(const Target& target, bool clear, const std::vector<const DrawItem*>& casters, RenderStats& stats);
 
     gpu::Program program_;
     int size_ = 0;
-    unsigned framebuffer_ = 0;
-    unsigned texture_ = 0;
+    // Batches hold still, so while the sun's box does too the live map keeps them, and only where moving casters
+    // were is it restored, from a map of the batches alone that is made the first time it is needed.
+    Target live_, still_;
+    StillKey key_;  // of the live map
+    bool still_ready_ = false;
+    Texels stale_;  // where moving casters lie in the live map
 };
 
 }  // namespace engine

@@ -37,8 +37,11 @@ struct Group {
 std::vector<Group> groups;
 std::vector<Batch> batches;
 std::set<Handle> batched;
+int generation = 0;
 
+// The generation runs on across resets, so that nothing drawn from the batches before one is taken for the new ones.
 const StaticReset kReset{[] {
+    ++generation;
     groups.clear();
     batches.clear();
     batched.clear();
@@ -60,6 +63,7 @@ void Merge(Group& group) {
 }
 
 void Publish() {
+    ++generation;
     batches.clear();
     for (const Group& group : groups) {
         if (!group.members.empty()) batches.push_back(group.batch);
@@ -187,11 +191,14 @@ void Validate() {
 
 const std::vector<Batch>& All() { return batches; }
 
+int Generation() { return generation; }
+
 bool Contains(const MeshRenderer& renderer) { return batched.contains(renderer.handle()); }
 
 int RendererCount() { return static_cast<int>(batched.size()); }
 
 void Clear() {
+    ++generation;
     groups.clear();
     batches.clear();
     batched.clear();

@@ -39,6 +39,8 @@ void Build(const std::vector<Ref<MeshRenderer>>& renderers);
 // Takes out members that moved, changed or died, and merges what is left of their batches again.
 void Validate();
 const std::vector<Batch>& All();
+// Goes up whenever All() changes, so that what was drawn from the batches can be kept until then.
+int Generation();
 bool Contains(const MeshRenderer& renderer);
 int RendererCount();
 void Clear();

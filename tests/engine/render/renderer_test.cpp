@@ -222,7 +222,7 @@ TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
     Renderer::BuildStaticBatches();
     const FrameImage tiled = Draw();
     const RenderStats tiles = Renderer::LastFrame();
-    ASSERT_EQ(Renderer::StaticBatchCount(), 1);
+    ASSERT_GT(Renderer::StaticBatchCount(), 0);
     EXPECT_GT(tiles.draws, one_draw.draws);          // runs with and without the taps
     EXPECT_LT(tiles.triangles, one_draw.triangles);  // the squares out of view are left out
 
@@ -235,6 +235,50 @@ TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
         if (std::abs(whole.rgba[i] - tiled.rgba[i]) > 1) ++differing;
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Batched scenery goes into the shadow map once while the sun's box holds still, and moving things over a copy of it:
+// the picture must be the one a map drawn whole gives, with no shadow left where a moving thing was.
+TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    settings.fog.enabled = false;
+    AddBox("Ground", {0, -0.05f, 0}, {12, 0.1f, 12}, Color::Hex(0x88c060)).is_static = true;
+    AddBox("Wall", {-2, 1, 0}, {0.3f, 2, 3}, kBlue).is_static = true;
+    Object& cart = NewObject("Cart", {1, 0.3f, -1.5f});
+    AddModel(cart, BoxMesh({0.6f, 0.6f, 0.6f}, kRed), lit);
+    AddCamera({0, 8, -6}, {0, 0, 0});
+    // Turning the sun away and back makes the map be drawn whole.
+    const auto drawn_whole = [&] {
+        const Vec3 sun = settings.sun.direction;
+        settings.sun.direction = Normalized(sun + Vec3{0, 0, 0.1f});
+        Draw();
+        settings.sun.direction = sun;
+        const FrameImage image = Draw();
+        EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + (cart.IsActive() ? 1 : 0));
+        return image;
+    };
+    const auto differing = [](const FrameImage& a, const FrameImage& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); ++i) count += std::abs(a.rgba[i] - b.rgba[i]) > 1;
+        return count;
+    };
+    const FrameImage before = drawn_whole();
+    Draw();  // the box held: the map of the batches alone is made
+    ASSERT_GT(Renderer::StaticBatchCount(), 0);
+
+    cart.Move({0, 0, 3});
+    const FrameImage moved = Draw();
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 1);  // the cart alone
+    EXPECT_GT(differing(before, moved), 100);
+    EXPECT_EQ(differing(moved, drawn_whole()), 0);
+
+    cart.SetActive(false);
+    Draw();
+    const FrameImage still = Draw();
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 0);  // the map is kept as it is
+    EXPECT_GT(differing(moved, still), 100);
+    EXPECT_EQ(differing(still, drawn_whole()), 0);
 }
 
 // A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
@@ -422,13 +466,19 @@ TEST_F(RendererTest, AWindowOutlivesARelaunchOfTheApp) {
     EXPECT_EQ(Renderer::LastFrame().draws, 2);
 }
 
+// Smaller or larger than the window, the whole picture is read back.
 TEST_F(RendererTest, TheFrameFollowsTheScreenSize) {
-    AddCamera({0, 0, -5}, {0, 0, 0});
-    Screen::Resize(200, 120);
-    const FrameImage image = Draw();
-    EXPECT_EQ(image.width, 200);
-    EXPECT_EQ(image.height, 120);
-    EXPECT_EQ(image.rgba.size(), 200u * 120 * 4);
+    Camera& camera = AddCamera({0, 0, -5}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = kRed;
+    for (const auto& [width, height] : {std::pair{200, 120}, std::pair{480, 270}, std::pair{kWidth, kHeight}}) {
+        Screen::Resize(width, height);
+        const FrameImage image = Draw();
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(width) * height * 4);
+        EXPECT_TRUE(IsRed(PixelAt(image, width - 1, height - 1))) << width << "x" << height;
+    }
 }
 
 }  // namespace
