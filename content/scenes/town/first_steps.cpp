@@ -64,13 +64,15 @@ Ref<Object> BuildBigTree() {
     // of the trunk: under the crown both are hidden.
     Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);
     spot.layer = Layer("InteractableNonColidable");
-    // What a tap round the tree finds, clear of the ground.
+    // What a tap on the tree finds: its trunk and roots up to the crown, and the spot before them where the arrow
+    // stands. Not the open grass beside it, where a tap walks on past, nor the crown, which turns see-through over a
+    // player behind it.
     auto& ring = spot.Add<BoxCollider>();
-    ring.size = {3, 1.5f, 3};
-    ring.center = Vec3{0, 0.85f, 0} - kSpotInFront;
+    ring.size = {1.4f, 1.9f, 2.2f};
+    ring.center = Vec3{0, 1.05f, -0.4f} - kSpotInFront;
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
-    // A walk there ends well inside the ring.
+    // A walk there ends at the spot.
     interactable.interactionRadius = 1.2f;
     // Once a visit, and only for the player: small enough that whoever stands in it is within the distance at which
     // it wakes again.
