@@ -94,6 +94,9 @@ Ref<Object> BuildBigTree() {
 Ref<Object> BuildHut() {
     Object& hut = Place(Hut(), "GardenHut", {kHut});
     hut.layer = kBlocking;
+    // It hides a player behind it. The box reaches a little past the hut's solid on every side, so that the line from
+    // the player to the camera meets it before the solid, and takes the hut for what stands in the way.
+    AddSeeThrough(hut, {0, 0.95f, 0.2f}, {2.3f, 1.9f, 1.8f});
     AddBlocker("GardenHutZone", kBlocking, kHut + Vec3{0, 0.8f, 0.2f}, {2.2f, 1.6f, 1.6f});
     // Walking into the gate counts for the mission, then a second doorway behind it opens the garden.
     Object& garden = NewObject("GardenDoorway", kHut + Vec3{0, 0, -1.4f});
