@@ -53,17 +53,50 @@ Vec3 NextWaypoint(Vec3 from, Vec3 to) {
     return {-side * 3.5f, 0, bridge};
 }
 
+// How near a doorway the walk keeps off: a step more than where it takes the player in.
+float KeepOff(const game::TransitionRadius& door) {
+    return (door.radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
+}
+
+// The doorways a walk keeps off: all but those of the thing it goes to.
+std::vector<Ref<game::TransitionRadius>> DoorwaysToPass(const Object* going_to) {
+    std::vector<Ref<game::TransitionRadius>> doors;
+    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
+        const Object& doorway = door->object();
+        if (!going_to || !(doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) doors.push_back(door);
+    }
+    return doors;
+}
+
 // A doorway walked through on the way would take the player into another scene; one the walk starts by, as on
 // coming out of it, only if the way leads nearer to it.
 bool NearADoorway(Vec3 from, Vec3 at, const Object* going_to) {
-    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
-        const Object& doorway = door->object();
-        if (going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) continue;
-        const float keep_off = (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
-        const float now = GroundDistance(from, doorway.Position()), then = GroundDistance(at, doorway.Position());
+    for (const Ref<game::TransitionRadius>& door : DoorwaysToPass(going_to)) {
+        const Vec3 doorway = door->object().Position();
+        const float keep_off = KeepOff(*door);
+        const float now = GroundDistance(from, doorway), then = GroundDistance(at, doorway);
         if (then < keep_off && (now >= keep_off || then < now)) return true;
     }
     return false;
+}
+
+// A doorway that lies on the straight way to `next` is walked round, past its side nearer the way, as a child who
+// sees the door goes round it: first to a point clear of it on that side.
+Vec3 RoundTheDoorways(Vec3 from, Vec3 next, const Object* going_to) {
+    const Vec2 a{from.x, from.z}, b{next.x, next.z};
+    for (const Ref<game::TransitionRadius>& door : DoorwaysToPass(going_to)) {
+        const Vec2 p{door->object().Position().x, door->object().Position().z};
+        const float keep_off = KeepOff(*door);
+        // Starting by it or going to somewhere by it, there is no way round.
+        if (Length(a - p) < keep_off || Length(b - p) < keep_off || Length(b - a) < 1e-3f) continue;
+        const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+        const Vec2 nearest = a + (b - a) * t;
+        if (Length(nearest - p) >= keep_off) continue;
+        const Vec2 side = Length(nearest - p) > 0.1f ? Normalized(nearest - p) : Normalized(Vec2{b.y - a.y, a.x - b.x});
+        const Vec2 clear = p + side * (keep_off + 1);
+        return {clear.x, 0, clear.y};
+    }
+    return next;
 }
 
 // On the screen and under no widget, where a tap cannot open a menu.
@@ -263,7 +296,7 @@ bool MissionJourney::WalkTo(Vec3 to, float within) {
         if (!player || ActiveScene() != kMainMap) return false;
         const Vec3 from = player->Position();
         if (GroundDistance(from, to) <= within) return true;
-        const Vec3 next = NextWaypoint(from, to);
+        const Vec3 next = RoundTheDoorways(from, NextWaypoint(from, to), nullptr);
         TapAt(ScreenOf(StepTowards(from, next, nullptr, stuck.Update(from, next))));
         WaitOutTheStep();
     }
@@ -281,7 +314,9 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
         if (!player) return false;
         if (Talking() || BookOpen()) DismissWhatPopsUp();
         const Vec3 from = player->Position();
-        const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
+        const Vec3 next = ActiveScene() == kMainMap
+                              ? RoundTheDoorways(from, NextWaypoint(from, target->Position()), target.get())
+                              : target->Position();
         TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, next))));
         WaitOutTheStep();
     }
