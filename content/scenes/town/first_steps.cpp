@@ -64,13 +64,15 @@ Ref<Object> BuildBigTree() {
     // of the trunk: under the crown both are hidden.
     Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);
     spot.layer = Layer("InteractableNonColidable");
-    // What a tap round the tree finds, clear of the ground.
+    // What a tap on the tree finds: its trunk and roots up to the crown, and the spot before them where the arrow
+    // stands. Not the open grass beside it, where a tap walks on past, nor the crown, which turns see-through over a
+    // player behind it.
     auto& ring = spot.Add<BoxCollider>();
-    ring.size = {3, 1.5f, 3};
-    ring.center = Vec3{0, 0.85f, 0} - kSpotInFront;
+    ring.size = {1.4f, 1.9f, 2.2f};
+    ring.center = Vec3{0, 1.05f, -0.4f} - kSpotInFront;
     ring.is_trigger = true;
     auto& interactable = spot.Add<game::InteractableObject>();
-    // A walk there ends well inside the ring.
+    // A walk there ends at the spot.
     interactable.interactionRadius = 1.2f;
     // Once a visit, and only for the player: small enough that whoever stands in it is within the distance at which
     // it wakes again.
@@ -92,6 +94,9 @@ Ref<Object> BuildBigTree() {
 Ref<Object> BuildHut() {
     Object& hut = Place(Hut(), "GardenHut", {kHut});
     hut.layer = kBlocking;
+    // It hides a player behind it. The box reaches a little past the hut's solid on every side, so that the line from
+    // the player to the camera meets it before the solid, and takes the hut for what stands in the way.
+    AddSeeThrough(hut, {0, 0.95f, 0.2f}, {2.3f, 1.9f, 1.8f});
     AddBlocker("GardenHutZone", kBlocking, kHut + Vec3{0, 0.8f, 0.2f}, {2.2f, 1.6f, 1.6f});
     // Walking into the gate counts for the mission, then a second doorway behind it opens the garden.
     Object& garden = NewObject("GardenDoorway", kHut + Vec3{0, 0, -1.4f});

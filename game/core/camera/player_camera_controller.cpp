@@ -22,6 +22,9 @@ namespace {
 constexpr float kFollowSmoothTime = 0.05f;  // seconds
 constexpr float kPanThreshold = 0.6f;       // of the half screen from the centre
 constexpr float kPinchPixelsPerUnit = 20;
+// The edge pan's curve gives a distance a frame at the game's 60 frames a second; scaled by the frame's length, the
+// view pans as fast at any frame rate.
+constexpr float kPanFrameRate = 60;
 constexpr Vec2 kBuildingModeX{-16, 22};
 constexpr Vec2 kBuildingModeZ{-25, 9};
 constexpr float kFrameBack = 6;  // units behind the midpoint an interior close-up stands
@@ -301,10 +304,11 @@ void PlayerCameraController::BuildingModePan() {
     const Vec2 pointer = touches[0].position;
     const float v = 2 * pointer.y / engine::Screen::Height() - 1;
     const float u = 2 * pointer.x / engine::Screen::Width() - 1;
+    const float frames = kPanFrameRate * engine::Time::Delta();
     if (std::abs(v) > kPanThreshold)
-        object().Move(forward * m_MovementTresholdCurve.Evaluate(std::abs(v)) * engine::Sign(v));
+        object().Move(forward * m_MovementTresholdCurve.Evaluate(std::abs(v)) * engine::Sign(v) * frames);
     if (std::abs(u) > kPanThreshold)
-        object().Move(right * m_MovementTresholdCurve.Evaluate(std::abs(u)) * engine::Sign(u));
+        object().Move(right * m_MovementTresholdCurve.Evaluate(std::abs(u)) * engine::Sign(u) * frames);
 }
 
 }  // namespace game

@@ -126,6 +126,8 @@ protected:
             ASSERT_TRUE(WaitUntil(showing, 4))
                 << "the arrow for " << what << " shows " << (ArrowTarget() ? ArrowTarget()->name : "nothing");
             const Ref<Object> target = ArrowTarget();
+            DO(RoundTheRow(target->Position()));
+            ASSERT_TRUE(target);
             ASSERT_TRUE(Approach(target, 0.8f))
                 << "could not reach " << target->name << " at " << target->Position().x << ", " << target->Position().z;
             TapWorld(*target, 0.8f);
@@ -241,8 +243,9 @@ protected:
             DO(RoundTheRow(door->Position()));
             ASSERT_TRUE(WalkTo(door->Position() + Vec3{0, 0, -3}, 1.5f)) << "could not walk to " << name;
         }
-        // From a few steps before the door, and in.
+        // From a few steps before the door, and in; a neighbour met on the way may have started a talk.
         for (int tap = 0; tap < 3 && ActiveScene() == kMainMap; ++tap) {
+            DO(DismissWhatPopsUp());
             TapAt(ScreenOf(door->Position() + Vec3{0, 0, -3}));
             Wait(2);
             if (!door || ActiveScene() != kMainMap) break;

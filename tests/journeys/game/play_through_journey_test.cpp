@@ -322,11 +322,6 @@ void PlayThroughJourney::RunRunRun() {
 }
 
 TEST_F(PlayThroughJourney, FromAFreshInstallThroughTheWholeChainAndRoundAgain) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers, with the other tests running beside it, the closing tour's walk wedges at the big tree's
-    // tap ring; the cause of the difference is not found yet. The plain build plays it through.
-    GTEST_SKIP() << "the closing tour's walk wedges at the big tree under the sanitizers";
-#endif
     DO(FreshInstallToTown());
     // A look further round the town first.
     for (int step = 0; step < 2; ++step) {

@@ -368,6 +368,21 @@ TEST_F(FirstMissionJourney, RunningIntoTheBigTreeCountsAndItsRingWakesOnceThePla
     EXPECT_TRUE(ring->IsEnabled()) << "the ring did not wake after the player left";
 }
 
+// The big tree answers a tap on what is drawn of it: a tap on the grass beside its trunk walks the player there and no
+// further, one on its trunk takes them to the tree.
+TEST_F(FirstMissionJourney, ATapBesideTheBigTreeWalksThereAndOneOnItsTrunkReachesIt) {
+    StartOnTheMap({.position = Vec3{-5, 0, -7}, .zoom = 3});
+    const Ref<Object> tree = Scenes::FindByName("BigTree");
+    ASSERT_TRUE(tree);
+    const Vec3 beside = tree->Position() + Vec3{-1.45f, 0, 0};
+    TapAt(ScreenOf(beside));
+    WaitOutTheStep();
+    EXPECT_LT(GroundDistance(Player()->Position(), beside), 0.5f) << "the tap on the grass went to the tree";
+    EXPECT_EQ(Objective(), "Walk to the big tree");
+    TapAt(ScreenOf(tree->Position() + Vec3{0, 1.2f, 0}));
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "the trunk led nowhere";
+}
+
 // At the big tree the arrow to the Mayor lies under the tree's crown, which must not hide it.
 TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
     DrawFrames();

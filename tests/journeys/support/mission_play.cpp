@@ -33,31 +33,70 @@ bool AcrossTheRiver(Vec3 a, Vec3 b) {
 
 // Where to head for first on the way from one place to another on the map.
 Vec3 NextWaypoint(Vec3 from, Vec3 to) {
-    float bridge = kBridges[0];
-    for (const float z : kBridges) {
-        if (std::abs(z - from.z) < std::abs(bridge - from.z)) bridge = z;
-    }
     // On a bridge: over it to its far end first, clear of its rails.
-    if (std::abs(from.x) < kRiverBank + 0.5f && std::abs(from.z - bridge) < 2.5f && std::abs(to.x) > kRiverBank + 1)
-        return {to.x > 0 ? 3.5f : -3.5f, 0, bridge};
+    for (const float z : kBridges) {
+        if (std::abs(from.x) < kRiverBank + 0.5f && std::abs(from.z - z) < 2.5f && std::abs(to.x) > kRiverBank + 1)
+            return {to.x > 0 ? 3.5f : -3.5f, 0, z};
+    }
     if (!AcrossTheRiver(from, to)) return to;
     const float side = from.x < 0 ? -1.f : 1.f;
+    // Over the bridge that makes the walk shortest, as a child who sees the way would go.
+    const auto via = [&](float z) {
+        return GroundDistance(from, {side * 3.5f, 0, z}) + GroundDistance({-side * 3.5f, 0, z}, to);
+    };
+    float bridge = kBridges[0];
+    for (const float z : kBridges) {
+        if (via(z) < via(bridge)) bridge = z;
+    }
     // Onto the bridge's near end straight, then over it.
     if (std::abs(from.z - bridge) > 0.8f || std::abs(from.x) > 4) return {side * 3.5f, 0, bridge};
     return {-side * 3.5f, 0, bridge};
 }
 
+// How near a doorway the walk keeps off: a step more than where it takes the player in.
+float KeepOff(const game::TransitionRadius& door) {
+    return (door.radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
+}
+
+// The doorways a walk keeps off: all but those of the thing it goes to.
+std::vector<Ref<game::TransitionRadius>> DoorwaysToPass(const Object* going_to) {
+    std::vector<Ref<game::TransitionRadius>> doors;
+    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
+        const Object& doorway = door->object();
+        if (!going_to || !(doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) doors.push_back(door);
+    }
+    return doors;
+}
+
 // A doorway walked through on the way would take the player into another scene; one the walk starts by, as on
 // coming out of it, only if the way leads nearer to it.
 bool NearADoorway(Vec3 from, Vec3 at, const Object* going_to) {
-    for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
-        const Object& doorway = door->object();
-        if (going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) continue;
-        const float keep_off = (door->radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
-        const float now = GroundDistance(from, doorway.Position()), then = GroundDistance(at, doorway.Position());
+    for (const Ref<game::TransitionRadius>& door : DoorwaysToPass(going_to)) {
+        const Vec3 doorway = door->object().Position();
+        const float keep_off = KeepOff(*door);
+        const float now = GroundDistance(from, doorway), then = GroundDistance(at, doorway);
         if (then < keep_off && (now >= keep_off || then < now)) return true;
     }
     return false;
+}
+
+// A doorway that lies on the straight way to `next` is walked round, past its side nearer the way, as a child who
+// sees the door goes round it: first to a point clear of it on that side.
+Vec3 RoundTheDoorways(Vec3 from, Vec3 next, const Object* going_to) {
+    const Vec2 a{from.x, from.z}, b{next.x, next.z};
+    for (const Ref<game::TransitionRadius>& door : DoorwaysToPass(going_to)) {
+        const Vec2 p{door->object().Position().x, door->object().Position().z};
+        const float keep_off = KeepOff(*door);
+        // Starting by it or going to somewhere by it, there is no way round.
+        if (Length(a - p) < keep_off || Length(b - p) < keep_off || Length(b - a) < 1e-3f) continue;
+        const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+        const Vec2 nearest = a + (b - a) * t;
+        if (Length(nearest - p) >= keep_off) continue;
+        const Vec2 side = Length(nearest - p) > 0.1f ? Normalized(nearest - p) : Normalized(Vec2{b.y - a.y, a.x - b.x});
+        const Vec2 clear = p + side * (keep_off + 1);
+        return {clear.x, 0, clear.y};
+    }
+    return next;
 }
 
 // On the screen and under no widget, where a tap cannot open a menu.
@@ -68,51 +107,69 @@ bool OffTheWidgets(Vec3 ground) {
            !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
-// Ground a finger can tap: off the widgets, and with nothing to tap on in front of it, such as a parked car or a
-// neighbour walking by.
+// Ground a finger can tap: off the widgets, and with nothing to tap on in front of it or a finger's width round it,
+// such as a parked car, a neighbour or a butterfly going by, the water or what the arrow shows.
 bool Tappable(Vec3 ground) {
     if (!OffTheWidgets(ground)) return false;
     const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
     static const engine::Layer walkable{"Walkable"};
-    const engine::RaycastHit hit = engine::Physics::Raycast(
-        Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), engine::Physics::kFarthest,
-        {.mask = {walkable, engine::Layer("Interactable"), engine::Layer("InteractableNonColidable")}});
-    return hit && hit.collider->object().layer == walkable;
+    constexpr float kFinger = 20;
+    for (const Vec2& off : {Vec2{0, 0}, Vec2{kFinger, 0}, Vec2{-kFinger, 0}, Vec2{0, kFinger}, Vec2{0, -kFinger}}) {
+        const engine::RaycastHit hit = engine::Physics::Raycast(
+            Camera::Main()->ScreenPointToRay(Vec2{pixel.x, pixel.y} + off), engine::Physics::kFarthest,
+            {.mask = {walkable, engine::Layer("Interactable"), engine::Layer("InteractableNonColidable"),
+                      engine::Layer("InteractableTopLayer"), engine::Layer("FishingWater")}});
+        if (!hit || hit.collider->object().layer != walkable) return false;
+    }
+    return true;
 }
 
 // A few units from `from` towards `next`, on ground a finger can tap, turned aside as little as keeps clear of
-// doorways; `stuck` taps that moved nothing turn it further, round what stands in the way.
+// doorways; `stuck` taps that moved nothing turn it further, round what stands in the way, and once every clear way
+// was tried, round them again.
 Vec3 StepTowards(Vec3 from, Vec3 next, const Object* going_to, int stuck) {
+    constexpr float kTurns[] = {0, 35, -35, 70, -70, 105, -105, 140, -140, 180};
     const float furthest = std::max(1.5f, std::min(3.5f, GroundDistance(from, next)));
     const Vec3 way = Normalized(Vec3{next.x - from.x, 0, next.z - from.z});
-    int skip = stuck;
-    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+    const auto off_the_doorways = [&](Vec3 to) {
+        for (float part = 0.25f; part <= 1; part += 0.25f) {
+            if (NearADoorway(from, Lerp(from, to, part), going_to)) return false;
+        }
+        return true;
+    };
+    std::vector<Vec3> clear;
+    for (const float turn : kTurns) {
+        if (clear.size() > static_cast<std::size_t>(stuck)) break;
         const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
         for (float length = furthest; length >= 1.4f; length -= 1) {
-            bool clear = Tappable(from + turned * length);
-            for (float part = 0.25f; part <= 1; part += 0.25f)
-                clear = clear && !NearADoorway(from, from + turned * (length * part), going_to);
-            if (clear && skip-- <= 0) return from + turned * length;
-            if (clear) break;
+            const Vec3 to = from + turned * length;
+            if (Tappable(to) && off_the_doorways(to)) {
+                clear.push_back(to);
+                break;
+            }
         }
     }
+    if (!clear.empty()) return clear[static_cast<std::size_t>(stuck) % clear.size()];
     // Nothing clear: still off the widgets and the doorways, over whatever stands in front.
-    for (const float turn : {0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
-        const Vec3 turned = engine::AngleAxis(turn, engine::kUp) * way;
-        bool clear = OffTheWidgets(from + turned * furthest);
-        for (float part = 0.25f; part <= 1; part += 0.25f)
-            clear = clear && !NearADoorway(from, from + turned * (furthest * part), going_to);
-        if (clear) return from + turned * furthest;
+    for (const float turn : kTurns) {
+        const Vec3 to = from + engine::AngleAxis(turn, engine::kUp) * way * furthest;
+        if (OffTheWidgets(to) && off_the_doorways(to)) return to;
     }
     return from + way * furthest;
 }
 
-// Counts the taps since the last that brought the player nearer its goal, so that a walk blocked, or going to and
-// fro, turns further aside.
+// Counts the taps since the last that brought the player nearer where it heads for, so that a walk blocked, or going
+// to and fro, turns further aside. A new waypoint starts the count again: the way to a bridge may lead away from the
+// walk's end.
 struct StuckCount {
+    Vec3 heading{1e9f};
     float best = 1e9f;
     int taps = 0;
     int Update(Vec3 at, Vec3 goal) {
+        if (GroundDistance(goal, heading) > 0.5f) {
+            heading = goal;
+            best = 1e9f;
+        }
         const float distance = GroundDistance(at, goal);
         if (distance < best - 0.5f) {
             best = distance;
@@ -215,6 +272,18 @@ void MissionJourney::WaitOutTheStep() {
     };
     Wait(0.2);
     (void)WaitUntil([&] { return !walking(); }, 1.5);
+    // The view glides after the player a moment longer; a tap picked while it moves lands somewhere else.
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Object> view = camera ? &camera->object() : nullptr;
+    Vec3 last = view ? view->Position() : Vec3{};
+    (void)WaitUntil(
+        [&] {
+            if (!view) return true;
+            const bool still = Distance(view->Position(), last) < 0.002f;
+            last = view->Position();
+            return still;
+        },
+        1);
 }
 
 bool MissionJourney::WalkTo(Vec3 to, float within) {
@@ -227,7 +296,8 @@ bool MissionJourney::WalkTo(Vec3 to, float within) {
         if (!player || ActiveScene() != kMainMap) return false;
         const Vec3 from = player->Position();
         if (GroundDistance(from, to) <= within) return true;
-        TapAt(ScreenOf(StepTowards(from, NextWaypoint(from, to), nullptr, stuck.Update(from, to))));
+        const Vec3 next = RoundTheDoorways(from, NextWaypoint(from, to), nullptr);
+        TapAt(ScreenOf(StepTowards(from, next, nullptr, stuck.Update(from, next))));
         WaitOutTheStep();
     }
     return false;
@@ -244,8 +314,10 @@ bool MissionJourney::Approach(const Ref<Object>& target, float height) {
         if (!player) return false;
         if (Talking() || BookOpen()) DismissWhatPopsUp();
         const Vec3 from = player->Position();
-        const Vec3 next = ActiveScene() == kMainMap ? NextWaypoint(from, target->Position()) : target->Position();
-        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, target->Position()))));
+        const Vec3 next = ActiveScene() == kMainMap
+                              ? RoundTheDoorways(from, NextWaypoint(from, target->Position()), target.get())
+                              : target->Position();
+        TapAt(ScreenOf(StepTowards(from, next, target.get(), stuck.Update(from, next))));
         WaitOutTheStep();
     }
     return target && InClearView(*target, height);

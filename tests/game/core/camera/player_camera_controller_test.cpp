@@ -1,5 +1,7 @@
 #include "game/core/camera/player_camera_controller.h"
 
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "game/core/camera/transparent_fx_camera.h"
 #include "game/world/building/building.h"
@@ -146,6 +148,28 @@ TEST_F(CameraTest, BuildingModeKeepsTheRigOverTheTown) {
     EXPECT_FLOAT_EQ(rig->object().Position().z, -25);
     RunSeconds(0.6);
     EXPECT_FLOAT_EQ(rig->m_camera->orthographic_size, PlayerCameraController::ZOOOMED_OUT_SIZE);
+}
+
+// A finger held near the screen's right edge in building mode pans the view as far in a quarter second at 30, 60 and
+// 120 frames a second.
+TEST_F(CameraTest, BuildingModeEdgePanGoesAsFarAtAnyFrameRate) {
+    Build();
+    const Vec2 edge{Screen::Width() * 0.9f, Screen::Height() * 0.5f};
+    std::vector<float> panned;
+    for (const double frame : {1.0 / 30, 1.0 / 60, 1.0 / 120}) {
+        rig->ChangeCameraState(CameraState::ZOOM_OUT);
+        rig->object().SetPosition({0, 10, -10});
+        Application::Frame(frame);
+        const float from = rig->object().Position().x;
+        InputFeed::TouchDown(0, edge);
+        for (double spent = 0; spent < 0.25 - 1e-6; spent += frame) Application::Frame(frame);
+        panned.push_back(rig->object().Position().x - from);
+        InputFeed::TouchUp(0, edge);
+        Application::Frame(frame);
+    }
+    EXPECT_GT(panned[1], 1) << "the view did not pan";
+    EXPECT_NEAR(panned[0], panned[1], 0.1f * panned[1]) << "at 30 frames a second";
+    EXPECT_NEAR(panned[2], panned[1], 0.1f * panned[1]) << "at 120 frames a second";
 }
 
 }  // namespace

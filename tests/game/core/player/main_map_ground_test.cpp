@@ -99,12 +99,12 @@ TEST_F(MainMapGroundTest, AHouseOrTheBigTreeBetweenCameraAndPlayerTurnsSeeThroug
         const char* hider;
         Vec3 behind;
     };
-    // Behind the bakery, which stands at (-10, 12) with its back to the north; under the big tree's crown at (-3.2,
-    // -3.4), just behind its trunk and further back; beside it on the start bridge; then in the open. Where nothing
-    // hides the player, nothing is see-through.
+    // Behind the bakery, which stands at (-10, 12) with its back to the north; close behind the garden hut at (-8,
+    // -9.5); under the big tree's crown at (-3.2, -3.4), just behind its trunk and further back; beside it on the start
+    // bridge; then in the open. Where nothing hides the player, nothing is see-through.
     for (const Case& c :
-         {Case{"Bakery", {-10, 0, 14.8f}}, Case{"BigTree", {-3.2f, 0, -2.2f}}, Case{"BigTree", {-2.8f, 0, -0.7f}},
-          Case{nullptr, {-0.6f, 0, -0.5f}}, Case{nullptr, {6, 0, 4}}}) {
+         {Case{"Bakery", {-10, 0, 14.8f}}, Case{"GardenHut", {-8, 0, -7.4f}}, Case{"BigTree", {-3.2f, 0, -2.2f}},
+          Case{"BigTree", {-2.8f, 0, -0.7f}}, Case{nullptr, {-0.6f, 0, -0.5f}}, Case{nullptr, {6, 0, 4}}}) {
         SCOPED_TRACE(testing::Message() << (c.hider ? c.hider : "nothing") << " at z " << c.behind.z);
         player->object().Get<Rigidbody>()->SetPosition(c.behind);
         RunSeconds(0.5);
