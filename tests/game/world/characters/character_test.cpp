@@ -54,6 +54,17 @@ protected:
         RunFrames(1);
     }
 
+    // Open walkable ground on the grid, the player far off, and two buildings whose doors are side by side at x 8.
+    void TwoBuildingsOnWalkableGround() {
+        Object& ground = NewObject("Ground", {0, -0.5f, 0});
+        ground.layer = engine::Layer("Walkable");
+        ground.Add<engine::BoxCollider>().size = {80, 1, 80};
+        NewObject("World").Add<game::WorldGrid>();
+        game::WorldGrid::Init();
+        player_object->SetPosition({-20, 0, -20});
+        for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) PutDownBuilding(spot);
+    }
+
     // A building put down on the map, with its owner's spot.
     static Vec3 PutDownBuilding(Vec3 spot) {
         if (!game::BuildingData::itself) game::BuildingData::itself = std::make_unique<game::BuildingData>();
@@ -238,13 +249,7 @@ TEST_F(CharacterTest, WithFewerThanTwoBuildingsANeighbourPlansToStayPut) {
 }
 
 TEST_F(CharacterTest, WithTwoBuildingsANeighbourWalksToOneOfThemAndWavesOnArrival) {
-    Object& ground = NewObject("Ground", {0, -0.5f, 0});
-    ground.layer = engine::Layer("Walkable");
-    ground.Add<engine::BoxCollider>().size = {80, 1, 80};
-    NewObject("World").Add<game::WorldGrid>();
-    game::WorldGrid::Init();
-    player_object->SetPosition({-20, 0, -20});
-    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) PutDownBuilding(spot);
+    TwoBuildingsOnWalkableGround();
     Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
     NPCBehaviour& behaviour = *walker.npc_behaviour;
     bool walked = false, waved = false;
@@ -263,13 +268,7 @@ TEST_F(CharacterTest, WithTwoBuildingsANeighbourWalksToOneOfThemAndWavesOnArriva
 }
 
 TEST_F(CharacterTest, ANeighbourWalledInWaitsBetweenTriesInsteadOfPlanningEveryFrame) {
-    Object& ground = NewObject("Ground", {0, -0.5f, 0});
-    ground.layer = engine::Layer("Walkable");
-    ground.Add<engine::BoxCollider>().size = {80, 1, 80};
-    NewObject("World").Add<game::WorldGrid>();
-    game::WorldGrid::Init();
-    player_object->SetPosition({-20, 0, -20});
-    for (const Vec3& spot : {Vec3{8, 0, 2}, Vec3{8, 0, -2}}) PutDownBuilding(spot);
+    TwoBuildingsOnWalkableGround();
     // A ring of blocked cells round the neighbour's own: neither door can be reached.
     for (int x = -2; x <= 2; ++x) {
         for (int z = -2; z <= 2; ++z) {
