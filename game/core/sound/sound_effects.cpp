@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/core/static_reset.h"
 #include "engine/core/time.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
@@ -18,6 +19,11 @@ using S = SceneList::SCENE_INDEX;
 
 constexpr float kBabbleMinimum = 0.4f;  // seconds a dialog babbles at least
 constexpr float kSandFromZ = 20;        // the beach begins here on the map
+
+// Which of a sound's takes plays draws from a stream of its own: a footstep waits for its last one to end, which the
+// audio worker's speed decides, and sounds may be switched off, so neither may shift what the play draws next.
+engine::RandomStream take_random{0x50d};
+const engine::StaticReset kResetTakeRandom(take_random);
 
 S SceneType() { return GameManager::itself ? GameManager::itself->scene_type : S::MAIN_MAP; }
 
@@ -86,7 +92,7 @@ void SoundEffects::PlayOneShot(const Clip& clip) {
 
 void SoundEffects::PlayRandomOneShot(const std::vector<Clip>& clips) {
     if (!sounds_on || clips.empty()) return;
-    PlayOneShot(clips[engine::Random().Int(0, static_cast<int>(clips.size()))]);
+    PlayOneShot(clips[take_random.Int(0, static_cast<int>(clips.size()))]);
 }
 
 void SoundEffects::StartActivityLoop(const Clip& clip) {
@@ -141,7 +147,7 @@ void SoundEffects::PlayFootStep() {
     const float z = player_transform ? player_transform->Position().z : 0;
     const std::vector<Clip>& steps = !outdoors ? wood_footsteps : z <= kSandFromZ ? grass_footsteps : sand_footsteps;
     if (steps.empty()) return;
-    foot_step_source->clip = steps[engine::Random().Int(0, static_cast<int>(steps.size()))];
+    foot_step_source->clip = steps[take_random.Int(0, static_cast<int>(steps.size()))];
     foot_step_source->loop = false;
     foot_step_source->Play();
 }

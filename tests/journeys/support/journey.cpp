@@ -131,7 +131,10 @@ void Journey::Relaunch() {
 }
 
 void Journey::WaitFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Application::Frame(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        Application::Frame(kFrame);
+        if (after_frame) after_frame();
+    }
 }
 
 void Journey::Wait(double seconds) { WaitFrames(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -95,6 +95,8 @@ protected:
 
     LogWatch log;
     TempFolder data_folder;
+    // Runs after each frame the journey runs, for journeys that watch how the play unfolds.
+    std::function<void()> after_frame;
 
 private:
     app::Options options_;
