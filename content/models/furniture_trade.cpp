@@ -126,9 +126,10 @@ const kit::Model& FishingNet() {
     static const kit::Model model = [] {
         kit::Model m("FishingNet", 109);
         kit::PartBuilder& n = m.Part("").NoShadows();
+        // A capsule stands on its base: the cords run from the net's foot up, and from its right edge across.
         for (int i = 0; i < 5; ++i) {
-            n.Capsule(0.012f, 1.2f, 4).At({-0.5f + 0.25f * i, 0.6f, 0}).Color(p::kSand);
-            n.Capsule(0.012f, 1.2f, 4).Turn({0, 0, 90}).At({0, 0.1f + 0.25f * i, 0}).Color(p::kSand);
+            n.Capsule(0.012f, 1.2f, 4).At({-0.5f + 0.25f * i, 0, 0}).Color(p::kSand);
+            n.Capsule(0.012f, 1.2f, 4).Turn({0, 0, 90}).At({0.6f, 0.1f + 0.25f * i, 0}).Color(p::kSand);
         }
         n.Ball(0.07f, 6).At({-0.3f, 0.5f, -0.02f}).Color(p::kOrange);
         n.Ball(0.07f, 6).At({0.3f, 0.8f, -0.02f}).Color(p::kRed);
