@@ -15,7 +15,7 @@ const kit::Model& HoseTap() {
         kit::Model m("HoseTap", 114);
         kit::PartBuilder& t = m.Part("");
         t.Box({0.3f, 0.6f, 0.2f}, 0.05f).At({0, 0.3f, 0}).Color(p::kStone);
-        t.Capsule(0.05f, 0.25f, 6).Turn({90, 0, 0}).At({0, 0.5f, -0.12f}).Color(p::kTeal);
+        t.Capsule(0.05f, 0.25f, 6).Turn({90, 0, 0}).At({0, 0.5f, -0.24f}).Color(p::kTeal);
         t.Cone(0.09f, 0.04f, 8).Turn({-90, 0, 0}).At({0, 0.5f, -0.24f}).Color(p::kRed);
         // The hose coiled on its reel.
         t.Torus(0.22f, 0.05f, 14, 6).Turn({90, 0, 0}).At({0, 0.22f, -0.16f}).Color(p::kLeafGreen);
@@ -29,7 +29,7 @@ const kit::Model& HoseNozzle() {
         kit::Model m("HoseNozzle", 115);
         kit::PartBuilder& n = m.Part("");
         // Along +x, where the water leaves.
-        n.Capsule(0.06f, 0.3f, 8).Turn({0, 0, 90}).Color(p::kYellow);
+        n.Capsule(0.06f, 0.3f, 8).Turn({0, 0, 90}).At({0.18f, 0, 0}).Color(p::kYellow);
         n.Cone(0.08f, 0.1f, 8).Turn({0, 0, -90}).At({0.18f, 0, 0}).Color(p::kOrange);
         n.Box({0.06f, 0.14f, 0.05f}, 0.02f).At({-0.05f, -0.09f, 0}).Color(p::kRed);
         return m;

@@ -78,7 +78,7 @@ const kit::Model& Bathtub() {
             t.Ball(0.1f + 0.02f * (i % 2), 6).At({-0.5f + 0.25f * i, 0.7f, 0.12f * ((i % 3) - 1)}).Color(p::kFoam);
         }
         t.Capsule(0.03f, 0.5f, 6).At({0.85f, 0.9f, 0.3f}).Color(p::kStone);
-        t.Capsule(0.03f, 0.2f, 6).At({0.78f, 1.12f, 0.3f}).Turn({0, 0, 90}).Color(p::kStone);
+        t.Capsule(0.03f, 0.2f, 6).At({0.85f, 1.12f, 0.3f}).Turn({0, 0, 90}).Color(p::kStone);
         // A duck.
         t.Ball(0.08f, 8).At({-0.3f, 0.74f, -0.1f}).Color(p::kYellow);
         t.Ball(0.05f, 6).At({-0.34f, 0.83f, -0.1f}).Color(p::kYellow);
@@ -179,7 +179,7 @@ const kit::Model& Fireplace() {
         f.Box({1.4f, 1.1f, 0.5f}, 0.06f).At({0, 0.55f, 0.05f}).Color(p::kWallPink);
         f.Box({0.8f, 0.6f, 0.1f}, 0.08f).At({0, 0.38f, -0.18f}).Color(p::kInk);
         f.Box({1.6f, 0.12f, 0.62f}, 0.04f).At({0, 1.14f, 0}).Color(p::kWood);
-        f.Capsule(0.06f, 0.5f, 6).Turn({0, 0, 90}).At({0, 0.16f, -0.18f}).Color(p::kBark);
+        f.Capsule(0.06f, 0.5f, 6).Turn({0, 0, 90}).At({0.25f, 0.16f, -0.18f}).Color(p::kBark);
         f.Blob({0.16f, 0.22f, 0.08f}, 0.2f).At({0, 0.32f, -0.2f}).Color(p::kOrange);
         f.Blob({0.09f, 0.14f, 0.06f}, 0.2f).At({0, 0.32f, -0.24f}).Color(p::kYellow);
         f.Capsule(0.04f, 0.14f, 5).At({-0.5f, 1.26f, 0}).Color(p::kRed);

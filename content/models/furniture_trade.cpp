@@ -95,9 +95,9 @@ const kit::Model& ClothesRack(Color a, Color b) {
         kit::Model m("ClothesRack", 107);
         kit::PartBuilder& r = m.Part("");
         r.SolidBox({0, 0.8f, 0}, {1.5f, 1.6f, 0.5f});
-        r.Capsule(0.03f, 1.5f, 6).At({-0.7f, 0.75f, 0}).Color(p::kStone);
-        r.Capsule(0.03f, 1.5f, 6).At({0.7f, 0.75f, 0}).Color(p::kStone);
-        r.Capsule(0.03f, 1.4f, 6).Turn({0, 0, 90}).At({0, 1.5f, 0}).Color(p::kStone);
+        r.Capsule(0.03f, 1.5f, 6).At({-0.7f, 0, 0}).Color(p::kStone);
+        r.Capsule(0.03f, 1.5f, 6).At({0.7f, 0, 0}).Color(p::kStone);
+        r.Capsule(0.03f, 1.4f, 6).Turn({0, 0, 90}).At({0.7f, 1.5f, 0}).Color(p::kStone);
         for (int i = 0; i < 4; ++i) {
             const Vec2 shirt[] = {{-0.16f, 0},   {0.16f, 0},     {0.16f, 0.36f},  {0.28f, 0.3f},  {0.32f, 0.42f},
                                   {0.1f, 0.52f}, {-0.1f, 0.52f}, {-0.32f, 0.42f}, {-0.28f, 0.3f}, {-0.16f, 0.36f}};
@@ -126,9 +126,10 @@ const kit::Model& FishingNet() {
     static const kit::Model model = [] {
         kit::Model m("FishingNet", 109);
         kit::PartBuilder& n = m.Part("").NoShadows();
+        // A capsule stands on its base: the cords run from the net's foot up, and from its right edge across.
         for (int i = 0; i < 5; ++i) {
-            n.Capsule(0.012f, 1.2f, 4).At({-0.5f + 0.25f * i, 0.6f, 0}).Color(p::kSand);
-            n.Capsule(0.012f, 1.2f, 4).Turn({0, 0, 90}).At({0, 0.1f + 0.25f * i, 0}).Color(p::kSand);
+            n.Capsule(0.012f, 1.2f, 4).At({-0.5f + 0.25f * i, 0, 0}).Color(p::kSand);
+            n.Capsule(0.012f, 1.2f, 4).Turn({0, 0, 90}).At({0.6f, 0.1f + 0.25f * i, 0}).Color(p::kSand);
         }
         n.Ball(0.07f, 6).At({-0.3f, 0.5f, -0.02f}).Color(p::kOrange);
         n.Ball(0.07f, 6).At({0.3f, 0.8f, -0.02f}).Color(p::kRed);
@@ -142,7 +143,7 @@ const kit::Model& Towels() {
     static const kit::Model model = [] {
         kit::Model m("Towels", 110);
         kit::PartBuilder& t = m.Part("");
-        t.Capsule(0.025f, 1.1f, 6).Turn({0, 0, 90}).At({0, 1.2f, 0}).Color(p::kWood);
+        t.Capsule(0.025f, 1.1f, 6).Turn({0, 0, 90}).At({0.55f, 1.2f, 0}).Color(p::kWood);
         const Color colors[] = {p::kPink, p::kTeal, p::kYellow};
         for (int i = 0; i < 3; ++i) {
             t.Box({0.3f, 0.7f, 0.05f}, 0.03f).At({-0.36f + 0.36f * i, 0.88f, -0.02f}).Color(colors[i]);

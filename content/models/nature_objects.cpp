@@ -133,7 +133,7 @@ kit::Model MakeButterflyWings(int pattern) {
 kit::Model MakeLogLoot() {
     kit::Model m("LogLoot", 70);
     kit::PartBuilder& log = m.Part("");
-    log.Capsule(0.11f, 0.42f, 8).Turn({0, 0, 90}).At({-0.21f, 0.11f, 0}).Color(p::kBark);
+    log.Capsule(0.11f, 0.42f, 8).Turn({0, 0, 90}).At({0.21f, 0.11f, 0}).Color(p::kBark);
     for (float x : {-0.27f, 0.27f})
         log.Ellipsoid({0.02f, 0.09f, 0.09f}, 8).At({x, 0.11f, 0}).Color(p::Lighten(p::kWood, 0.25f));
     return m;

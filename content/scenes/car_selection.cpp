@@ -40,6 +40,10 @@ struct CarEntry {
 // TRUCK ... BURGER.
 constexpr CarEntry kCars[models::kCarCount] = {{false, false}, {true, false},  {false, true}, {false, false},
                                                {true, true},   {false, false}, {true, false}};
+// The tabs' left edge, and how far the open one stands out from it. Close to the screen's edge: at 4:3 the garage's
+// room fills the width, and the player comes in by its left door just right of them.
+constexpr float kTabX = 48;
+constexpr float kTabOut = 16;
 const Color kPaints[10] = {p::kRed,       p::kBlue,  p::kTeal,   p::kInk,    p::kCream,
                            p::kLeafLight, p::kGrass, p::kYellow, p::kPurple, p::kPink};
 
@@ -115,7 +119,7 @@ void ShowTabOpen(const std::vector<Ref<Button>>& tabs, const Button* open) {
             if (const Ref<Image> image = face->Get<Image>()) image->SetColor(on ? kSun : kCream);
         if (const Ref<RectTransform> rect = tab->object().Get<RectTransform>()) {
             const Vec2 at = rect->AnchoredPosition();
-            rect->SetAnchoredPosition({on ? 96.f : 80.f, at.y});
+            rect->SetAnchoredPosition({on ? kTabX + kTabOut : kTabX, at.y});
         }
     }
 }
@@ -163,7 +167,7 @@ game::GarageCustomisation& BuildGarageScreen(Object& holder, Object& canvas, Ref
 
     // Stacked up from the tray, so that at 21:9, the shortest screen, they still end below the back button.
     const auto tab = [&canvas](const char* name, int row, const std::shared_ptr<const engine::Sprite>& icon) {
-        return &game_ui::IconButton(canvas, name, {{0, 0}, {80, 228 + 82.f * row}, {116, 76}}, kSun, icon);
+        return &game_ui::IconButton(canvas, name, {{0, 0}, {kTabX, 228 + 82.f * row}, {100, 76}}, kSun, icon);
     };
     if (cars_grid)
         garage.m_carsToggle = tab("CarsTab", 2, ModelIcon(std::string("car ") + models::kCarNames[0], models::Car(0)));

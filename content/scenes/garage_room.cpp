@@ -91,7 +91,7 @@ const kit::Model& Room() {
         // The sign over the lift: a big wrench.
         kit::PartBuilder& sign = m.Part("Sign");
         sign.Box({2.4f, 0.7f, 0.12f}, 0.1f).At({0, 2.75f, kBack - 0.2f}).Color(p::kBlue);
-        sign.Capsule(0.08f, 1.2f).Turn({0, 0, 90}).At({0, 2.75f, kBack - 0.3f}).Color(p::kCream);
+        sign.Capsule(0.08f, 1.2f).Turn({0, 0, 90}).At({0.6f, 2.75f, kBack - 0.3f}).Color(p::kCream);
         for (const float x : {-0.65f, 0.65f})
             sign.Torus(0.16f, 0.06f, 10, 6).Turn({90, 0, 0}).At({x, 2.75f, kBack - 0.3f}).Color(p::kCream);
         return m;

@@ -270,7 +270,7 @@ kit::Model Springboard() {
 kit::Model FallenLog() {
     kit::Model m("FallenLog", 36);
     kit::PartBuilder& log = m.Part("Log").Material(runner::BendMaterial);
-    log.Capsule(0.24f, 4.6f, 10).Turn({0, 0, 90}).At({0, 0.25f, 0}).Color(p::kBark);
+    log.Capsule(0.24f, 4.6f, 10).Turn({0, 0, 90}).At({2.3f, 0.25f, 0}).Color(p::kBark);
     for (const float x : {-2.3f, 2.3f}) log.Ellipsoid({0.05f, 0.2f, 0.2f}).At({x, 0.25f, 0}).Color(p::kWood);
     log.Blob({0.2f, 0.1f, 0.15f}, 0.2f).At({0.8f, 0.48f, 0}).Color(p::kLeafGreen);
     log.Blob({0.15f, 0.08f, 0.12f}, 0.2f).At({-1.2f, 0.46f, 0.05f}).Color(p::kLeafLight);

@@ -62,7 +62,7 @@ public:
 
 private:
     void OnUpdate() override {
-        if (++frames_ <= 2 || !camera || !camera->IsEnabled()) return;
+        if (++frames_ <= 1 || !camera || !camera->IsEnabled()) return;
         camera->SetEnabled(false);
         const auto found = icons.find(key);
         if (found != icons.end() && Renderer::HasContext()) found->second.drawn_in_context = Renderer::ContextCount();

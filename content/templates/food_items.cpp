@@ -104,9 +104,9 @@ kit::Model HotDog() {
     kit::Model m("HotDog", 46);
     kit::PartBuilder& part = m.Part("");
     for (float side : {-1.f, 1.f}) {
-        part.Capsule(0.05f, 0.3f, 8).At({0, 0.06f, side * 0.04f}).Turn({0, 0, 90}).Color(p::kHairBlond);
+        part.Capsule(0.05f, 0.3f, 8).At({0.15f, 0.06f, side * 0.04f}).Turn({0, 0, 90}).Color(p::kHairBlond);
     }
-    part.Capsule(0.04f, 0.36f, 8).At({0, 0.1f, 0}).Turn({0, 0, 90}).Color(p::kRed);
+    part.Capsule(0.04f, 0.36f, 8).At({0.18f, 0.1f, 0}).Turn({0, 0, 90}).Color(p::kRed);
     part.Tube(std::vector<Vec3>{{-0.12f, 0.14f, 0}, {-0.04f, 0.15f, 0}, {0.04f, 0.14f, 0}, {0.12f, 0.15f, 0}}, 0.012f,
               0.012f, 5)
         .Color(p::kYellow);
@@ -174,7 +174,7 @@ const kit::Model& Pizza() {
         part.Extrude(wedge, 0.04f, 0.012f).Turn({90, 0, 0}).At({0, 0.03f, 0}).Color(p::kHairBlond);
         const std::array<Vec2, 3> topping{Vec2{0, 0.16f}, Vec2{-0.125f, -0.11f}, Vec2{0.125f, -0.11f}};
         part.Extrude(topping, 0.012f, 0.004f).Turn({90, 0, 0}).At({0, 0.052f, 0}).Color(p::kOrange);
-        part.Capsule(0.035f, 0.3f, 8).At({0, 0.045f, 0.14f}).Turn({0, 0, 90}).Color(p::Shade(p::kHairBlond, 0.15f));
+        part.Capsule(0.035f, 0.3f, 8).At({0.15f, 0.045f, 0.14f}).Turn({0, 0, 90}).Color(p::Shade(p::kHairBlond, 0.15f));
         for (const Vec2& at : {Vec2{0, 0.06f}, Vec2{-0.05f, -0.06f}, Vec2{0.06f, -0.04f}}) {
             part.Ellipsoid({0.028f, 0.01f, 0.028f}, 8).At({at.x, 0.062f, -at.y}).Color(p::kRed);
         }

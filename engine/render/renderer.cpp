@@ -382,11 +382,12 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
         shadow = device.shadows.Draw(camera, lists, state.quality.shadow_map_size, state.stats);
     }
+    // Before the map is bound: a target made now binds its new texture to the active unit.
+    GLuint framebuffer = DrawingFramebuffer();
+    if (camera.target) framebuffer = gpu::DrawTargetFor(camera.target).framebuffer;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);
 
-    GLuint framebuffer = DrawingFramebuffer();
-    if (camera.target) framebuffer = gpu::DrawTargetFor(camera.target).framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const Rect rect = camera.PixelRect();
     const int x = static_cast<int>(std::lround(rect.x)), y = static_cast<int>(std::lround(rect.y));

@@ -65,7 +65,7 @@ const kit::Model& JetSkiModel() {
         hull.Box({0.8f, 0.08f, 1.5f}, 0.04f).At({0, 0.02f, -0.1f}).Color(p::kCream);
         hull.Ellipsoid({0.3f, 0.16f, 0.5f}).At({0, 0.45f, -0.15f}).Color(p::kYellow);  // the seat
         hull.Box({0.12f, 0.4f, 0.12f}, 0.04f).Turn({-25, 0, 0}).At({0, 0.6f, 0.5f}).Color(p::kInk);
-        hull.Capsule(0.05f, 0.7f).Turn({0, 0, 90}).At({0, 0.8f, 0.58f}).Color(p::kInk);  // the bars
+        hull.Capsule(0.05f, 0.7f).Turn({0, 0, 90}).At({0.35f, 0.8f, 0.42f}).Color(p::kInk);  // the bars
         hull.Ellipsoid({0.22f, 0.12f, 0.2f}).At({0, 0.38f, 0.82f}).Color(p::kRed);
         return m;
     }();

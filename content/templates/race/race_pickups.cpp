@@ -89,7 +89,7 @@ const kit::Model& MissileModel() {
     static const kit::Model model = [] {
         kit::Model m("Missile", 73);
         kit::PartBuilder& body = m.Part("Body");
-        body.Capsule(0.2f, 1.0f).Turn({90, 0, 0}).Color(p::kCream);
+        body.Capsule(0.2f, 1.0f).Turn({90, 0, 0}).At({0, 0, -0.5f}).Color(p::kCream);
         body.Cone(0.2f, 0.35f, 10).Turn({90, 0, 0}).At({0, 0, 0.45f}).Color(p::kRed);
         for (int i = 0; i < 4; ++i) {
             body.Box({0.05f, 0.3f, 0.25f}, 0.02f).Turn({0, 0, 90.f * i}).At({0, 0, -0.4f}).Color(p::kRed);

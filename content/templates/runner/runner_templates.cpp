@@ -116,7 +116,7 @@ void BuildExplosion(Object& root) {
 void BuildMissile(Object& root) {
     kit::Model m("RunnerMissile", 9);
     kit::PartBuilder& body = m.Part("Body").Material(runner::BendMaterial);
-    body.Capsule(0.13f, 0.7f, 10).Turn({90, 0, 0}).Color(p::kRed);
+    body.Capsule(0.13f, 0.7f, 10).Turn({90, 0, 0}).At({0, 0, -0.35f}).Color(p::kRed);
     body.Cone(0.13f, 0.22f, 10).Turn({90, 0, 0}).At({0, 0, 0.32f}).Color(p::kCream);
     for (const float roll : {0.f, 90.f, 180.f, 270.f})
         body.Box({0.03f, 0.18f, 0.16f}, 0.02f).At({0, 0.13f, -0.28f}).Turn({0, 0, roll}).Color(p::kYellow);

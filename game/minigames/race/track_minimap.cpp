@@ -20,11 +20,9 @@ void TrackMinimap::OnStart() {
     StartRoutine(DrawSceneryOnce());
 }
 
-// A target keeps its picture once drawn. Drawn on the scene's first frame alone, the picture came out wrong, so the
-// first few are drawn.
+// A target keeps its picture once drawn, so the scenery's camera draws the scene's first frame alone.
 engine::Routine TrackMinimap::DrawSceneryOnce() {
-    constexpr int kSettlingFrames = 3;
-    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
     if (scenery_camera) scenery_camera->SetEnabled(false);
 }
 

@@ -431,6 +431,30 @@ TEST_F(RendererTest, ARenderTextureLeftAWhileKeepsItsPictureAndDepthTestsWhenDra
     EXPECT_EQ(portrait.target->GetPixel(0, 0), Color::Hex(0x00ff00));
 }
 
+// A target made while its camera draws must leave the sun's map where the lit shader reads it: its first picture,
+// shadows and all, is the one it draws later.
+TEST_F(RendererTest, ARenderTextureDrawnOnItsFirstFrameHasTheShadowsOfLaterOnes) {
+    RenderSettings::Current().sun.direction = Normalized(Vec3{1, -1, 0});
+    AddBox("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, Color::Hex(0x88c060));
+    AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
+    Camera& map = AddCamera({0, 10, -0.01f}, {0, 0, 0}, "");
+    map.orthographic = true;
+    map.orthographic_size = 4;
+    map.target = std::make_shared<RenderTexture>(64, 64);
+    const auto picture = [&] {
+        map.target->RequestReadBack();
+        RunFrames(1);
+        const auto pixels = map.target->Pixels();
+        return std::vector<std::uint8_t>(pixels.begin(), pixels.end());
+    };
+    const std::vector<std::uint8_t> first = picture();
+    RunFrames(3);
+    EXPECT_TRUE(first == picture());
+    // The shadow is there to be had: the roof's falls on the ground beside it, along +x.
+    const Color shade = map.target->GetPixel(50, 32), lit = map.target->GetPixel(6, 32);
+    EXPECT_LT(shade.g, lit.g * 0.8f);
+}
+
 TEST_F(RendererTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
     AddBox("Red", {0, 0, 0}, kOne, kRed);
     AddBox("Blue", {0, 50, 0}, kOne, kBlue);

@@ -1,10 +1,13 @@
 // The runner's rules that its journeys only pass through: a missile that hits the boss in mid-sweep, obstacle rows
 // when the pool has run dry, the list of the town's characters that outlives the town, and the pet alongside.
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -94,6 +97,30 @@ TEST_F(RunnerRulesTest, WithThePoolRunDryARowPlacesNothingAndKeepsTheOffset) {
     EXPECT_TRUE(manager.m_activeObstacles.empty());
     EXPECT_EQ(manager.m_obstaclesPool.size(), all);
     for (const Ref<game::Obstacle>& obstacle : manager.m_obstaclesPool) EXPECT_FALSE(obstacle->object().IsActive());
+}
+
+// What a child dodges is what is drawn: each obstacle's model stands over its trigger, neither beside it nor shorter.
+TEST_F(RunnerRulesTest, EveryObstacleIsDrawnOverItsTrigger) {
+    StartRunner();
+    const ObstaclesManager& manager = *ObstaclesManager::instance;
+    std::vector<Ref<game::Obstacle>> all = manager.m_obstaclesPool;
+    all.insert(all.end(), manager.m_activeObstacles.begin(), manager.m_activeObstacles.end());
+    ASSERT_EQ(all.size(), 20u);
+    for (const Ref<game::Obstacle>& obstacle : all) {
+        const Object& piece = obstacle->object();
+        SCOPED_TRACE(piece.name);
+        const Ref<BoxCollider> trigger = piece.Get<BoxCollider>();
+        ASSERT_TRUE(trigger);
+        std::optional<Bounds> drawn;
+        for (const Ref<MeshRenderer>& renderer : piece.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            const Bounds more = renderer->WorldBounds();
+            drawn ? drawn->Include(more) : void(drawn = more);
+        }
+        ASSERT_TRUE(drawn);
+        const float middle = piece.Position().x + trigger->center.x;
+        EXPECT_NEAR(drawn->Center().x, middle, 0.15f);
+        EXPECT_NEAR(drawn->Size().x, trigger->size.x, 0.35f);
+    }
 }
 
 TEST_F(RunnerRulesTest, TheTownsGoneCharactersAreSkippedAndTheLiveOnesBendThroughCopies) {
