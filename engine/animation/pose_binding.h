@@ -30,11 +30,20 @@ public:
 private:
     struct Target {
         Ref<Object> object;
-        std::string path;
         int position[3] = {-1, -1, -1};
         int scale[3] = {-1, -1, -1};
         int rotation = -1;
         int active = -1;
+        std::string path;
+    };
+    // A target's local pose as the last Write read or left it, and the object's stamp then: while the stamp holds,
+    // the pose stands and the object need not be read, which for a rig of cold bones is most of the writing's cost.
+    struct Seen {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint32_t stamp = 0;
+        bool known = false;
     };
     // Position and scale axes, activity and component properties.
     struct FloatSlot {
@@ -87,6 +96,7 @@ private:
 
     bool bound_ = false;
     std::vector<Target> targets_;
+    std::vector<Seen> seen_;  // per target
     std::vector<FloatSlot> floats_;
     std::vector<RotationSlot> rotations_;
     std::vector<ClipBinding> clips_;

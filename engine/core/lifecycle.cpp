@@ -137,7 +137,7 @@ Object& Lifecycle::Copy(Object& source, Object* parent, std::optional<Vec3> posi
     root.local_position_ = local_position;
     root.local_rotation_ = local_rotation;
     root.local_scale_ = local_scale;
-    root.MarkMoved();
+    root.LocalPoseSet();
     if (position) root.SetPosition(*position);
     if (rotation) root.SetRotation(*rotation);
     root.SetActive(active);
@@ -313,7 +313,7 @@ void Lifecycle::SetParent(Object& child, Object* parent, Keep keep) {
             child.local_scale_ = scale;
         }
     }
-    child.MarkMoved();
+    child.LocalPoseSet();
     Touch();
     RefreshActivity(child);
 }
