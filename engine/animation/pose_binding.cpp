@@ -95,7 +95,6 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
     }
     result_.assign(floats_.size(), 0);
     result_turns_.assign(rotations_.size(), Quat(1, 0, 0, 0));
-    seen_.assign(targets_.size(), {});
     blended_.clear();
     blended_.reserve(layers);
     bound_ = true;
@@ -342,11 +341,10 @@ void PoseBinding::Write(Handle owner) {
         }
         return now;
     };
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        const Target& target = targets_[i];
+    for (Target& target : targets_) {
         const Handle handle = target.object.handle();
         if (!handle.IsAlive()) continue;
-        Seen& seen = seen_[i];
+        Seen& seen = target.seen;
         if (!seen.known || Object::LocalPoseStamp(handle) != seen.stamp) {
             const Object& object = *target.object;
             seen = {object.LocalPosition(), object.LocalRotation(), object.LocalScale(), Object::LocalPoseStamp(handle),

@@ -28,22 +28,24 @@ public:
     void Snapshot(int layer);
 
 private:
-    struct Target {
-        Ref<Object> object;
-        int position[3] = {-1, -1, -1};
-        int scale[3] = {-1, -1, -1};
-        int rotation = -1;
-        int active = -1;
-        std::string path;
-    };
     // A target's local pose as the last Write read or left it, and the object's stamp then: while the stamp holds,
-    // the pose stands and the object need not be read, which for a rig of cold bones is most of the writing's cost.
+    // the pose stands and the object need not be read.
     struct Seen {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
         std::uint32_t stamp = 0;
         bool known = false;
+    };
+    // What Write reads comes first, in as few cache lines as it fits.
+    struct Target {
+        Ref<Object> object;
+        int position[3] = {-1, -1, -1};
+        int scale[3] = {-1, -1, -1};
+        int rotation = -1;
+        int active = -1;
+        Seen seen;
+        std::string path;
     };
     // Position and scale axes, activity and component properties.
     struct FloatSlot {
@@ -96,7 +98,6 @@ private:
 
     bool bound_ = false;
     std::vector<Target> targets_;
-    std::vector<Seen> seen_;  // per target
     std::vector<FloatSlot> floats_;
     std::vector<RotationSlot> rotations_;
     std::vector<ClipBinding> clips_;

@@ -194,6 +194,16 @@ private:
     void MarkMoved();
     void RefreshWorldPose() const;
 
+    // First, in the cache line of the public layer: what each frame's checks read of an object that stands still.
+    mutable std::uint32_t pose_version_ = 0;
+    mutable bool moved_ = true;
+    bool active_self_ = true;
+    bool active_ = true;
+    bool live_ = false;
+    bool dormant_ = false;  // a prototype's root
+    bool survives_loads_ = false;
+    bool dying_ = false;
+
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -205,15 +215,6 @@ private:
     Vec3 local_scale_ = kOne;
     mutable Mat4 world_matrix_;
     mutable Quat world_rotation_;
-    mutable std::uint32_t pose_version_ = 0;
-    mutable bool moved_ = true;
-
-    bool active_self_ = true;
-    bool active_ = true;
-    bool live_ = false;
-    bool dormant_ = false;  // a prototype's root
-    bool survives_loads_ = false;
-    bool dying_ = false;
 };
 
 // A new, empty root of the scene.
