@@ -341,16 +341,24 @@ void PoseBinding::Write(Handle owner) {
         }
         return now;
     };
-    for (const Target& target : targets_) {
-        Object* object = target.object.get();
-        if (!object) continue;
-        const Vec3 position = axes(target.position, object->LocalPosition());
-        if (position != object->LocalPosition()) object->SetLocalPosition(position);
-        if (target.rotation >= 0 && result_turns_[target.rotation] != object->LocalRotation()) {
-            object->SetLocalRotation(result_turns_[target.rotation]);
+    for (Target& target : targets_) {
+        const Handle handle = target.object.handle();
+        if (!handle.IsAlive()) continue;
+        Seen& seen = target.seen;
+        if (!seen.known || Object::LocalPoseStamp(handle) != seen.stamp) {
+            const Object& object = *target.object;
+            seen = {object.LocalPosition(), object.LocalRotation(), object.LocalScale(), Object::LocalPoseStamp(handle),
+                    true};
         }
-        const Vec3 scale = axes(target.scale, object->LocalScale());
-        if (scale != object->LocalScale()) object->SetLocalScale(scale);
+        const Vec3 position = axes(target.position, seen.position);
+        const Quat rotation = target.rotation >= 0 ? result_turns_[target.rotation] : seen.rotation;
+        const Vec3 scale = axes(target.scale, seen.scale);
+        if (position == seen.position && rotation == seen.rotation && scale == seen.scale) continue;
+        Object& object = *target.object;
+        if (position != seen.position) object.SetLocalPosition(position);
+        if (rotation != seen.rotation) object.SetLocalRotation(rotation);
+        if (scale != seen.scale) object.SetLocalScale(scale);
+        seen = {position, rotation, scale, Object::LocalPoseStamp(handle), true};
     }
     for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
         const FloatSlot& property = floats_[slot];

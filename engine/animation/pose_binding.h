@@ -28,13 +28,24 @@ public:
     void Snapshot(int layer);
 
 private:
+    // A target's local pose as the last Write read or left it, and the object's stamp then: while the stamp holds,
+    // the pose stands and the object need not be read.
+    struct Seen {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        std::uint32_t stamp = 0;
+        bool known = false;
+    };
+    // What Write reads comes first, in as few cache lines as it fits.
     struct Target {
         Ref<Object> object;
-        std::string path;
         int position[3] = {-1, -1, -1};
         int scale[3] = {-1, -1, -1};
         int rotation = -1;
         int active = -1;
+        Seen seen;
+        std::string path;
     };
     // Position and scale axes, activity and component properties.
     struct FloatSlot {

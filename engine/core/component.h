@@ -65,7 +65,6 @@ private:
     bool wants_step_ = true;
     bool wants_update_ = true;
     bool wants_late_update_ = true;
-    detail::DefaultHooks* default_hooks_ = nullptr;  // set at creation
 };
 
 // The engine's own components. They are created and enabled ahead of all others, so that any creation hook can

@@ -45,6 +45,14 @@ using FrameEntry = Lifecycle::FrameEntry;
 
 namespace {
 
+// A component's running flag, and its copy in the table by handle slot.
+void SetRunning(bool& flag, Handle handle, bool running) {
+    flag = running;
+    std::vector<std::uint8_t>& table = S().running;
+    if (handle.slot >= table.size()) table.resize(std::max<std::size_t>(handle.slot + 1, table.size() * 2));
+    table[handle.slot] = running;
+}
+
 bool InDormantTree(const Object& object) {
     const Object* root = &object;
     while (const Object* up = root->Parent().get()) root = up;
@@ -137,7 +145,7 @@ Object& Lifecycle::Copy(Object& source, Object* parent, std::optional<Vec3> posi
     root.local_position_ = local_position;
     root.local_rotation_ = local_rotation;
     root.local_scale_ = local_scale;
-    root.MarkMoved();
+    root.LocalPoseSet();
     if (position) root.SetPosition(*position);
     if (rotation) root.SetRotation(*rotation);
     root.SetActive(active);
@@ -203,16 +211,16 @@ void Lifecycle::CreateAndEnable(Component& component) {
     const Handle handle = component.handle();
     if (!component.created_) {
         component.created_ = true;
+        SetRunning(component.running_, handle, false);  // the slot's last holder may have left it set
         State& s = S();
         // A hook that another of its type showed to be the default would only clear its flag at its first call.
         detail::DefaultHooks& defaults = s.default_hooks[std::type_index(typeid(component))];
-        component.default_hooks_ = &defaults;
         if (defaults.step) component.wants_step_ = false;
         if (defaults.update) component.wants_update_ = false;
         if (defaults.late_update) component.wants_late_update_ = false;
-        if (component.wants_step_) s.steppers.push_back({&component, handle});
-        if (component.wants_update_) s.updaters.push_back({&component, handle});
-        if (component.wants_late_update_) s.late_updaters.push_back({&component, handle});
+        if (component.wants_step_) s.steppers.push_back({&component, handle, &defaults});
+        if (component.wants_update_) s.updaters.push_back({&component, handle, &defaults});
+        if (component.wants_late_update_) s.late_updaters.push_back({&component, handle, &defaults});
         Hook("OnCreate", component, [&] { component.OnCreate(); });
         if (!handle.IsAlive()) return;
     }
@@ -223,7 +231,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
 
 void Lifecycle::Enable(Component& component) {
     const Handle handle = component.handle();
-    component.running_ = true;
+    SetRunning(component.running_, handle, true);
     Hook("OnEnable", component, [&] { component.OnEnable(); });
     if (!handle.IsAlive() || !component.running_ || component.started_ || component.start_queued_) return;
     component.start_queued_ = true;
@@ -231,7 +239,7 @@ void Lifecycle::Enable(Component& component) {
 }
 
 void Lifecycle::Disable(Component& component) {
-    component.running_ = false;
+    SetRunning(component.running_, component.handle(), false);
     Hook("OnDisable", component, [&] { component.OnDisable(); });
 }
 
@@ -313,7 +321,7 @@ void Lifecycle::SetParent(Object& child, Object* parent, Keep keep) {
             child.local_scale_ = scale;
         }
     }
-    child.MarkMoved();
+    child.LocalPoseSet();
     Touch();
     RefreshActivity(child);
 }
@@ -363,6 +371,7 @@ void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
     // Components added meanwhile wait for the next frame.
     const std::size_t count = list.size();
     bool dropped = false;
+    const std::vector<std::uint8_t>& running = S().running;
     for (std::size_t i = 0; i < count; ++i) {
         const FrameEntry entry = list[i];
         if (!entry.handle.IsAlive()) {
@@ -370,19 +379,20 @@ void Lifecycle::RunList(std::vector<FrameEntry>& list, const char* name) {
             dropped = true;
             continue;
         }
-        Component& component = *entry.component;
         // Found out by another of its type, so that those waiting inactive do not stay in the list for good.
-        if (component.default_hooks_->*is_default) {
-            component.*wants = false;
+        if (entry.defaults->*is_default) {
             list[i].component = nullptr;
             dropped = true;
             continue;
         }
-        if (!component.running_ || !component.started_ || component.dying_) continue;
+        // Read from the table, so that one waiting inactive costs no visit to its memory.
+        if (entry.handle.slot >= running.size() || !running[entry.handle.slot]) continue;
+        Component& component = *entry.component;
+        if (!component.started_ || component.dying_) continue;
         Hook(name, component, [&] { (component.*hook)(); });
         // The default hooks clear their flag: this one was never overridden.
         if (entry.handle.IsAlive() && !(component.*wants)) {
-            component.default_hooks_->*is_default = true;
+            entry.defaults->*is_default = true;
             list[i].component = nullptr;
             dropped = true;
         }

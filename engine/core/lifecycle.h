@@ -59,10 +59,12 @@ public:
     static void Touch();  // the hierarchy changed
     static std::uint64_t Version();
 
-    // An entry of the per-hook lists; the handle tells whether the pointer still holds.
+    // An entry of the per-hook lists; the handle tells whether the pointer still holds. The type's default hooks are
+    // kept here so that the lists can drop a component without a visit to its memory.
     struct FrameEntry {
         Component* component;
         Handle handle;
+        detail::DefaultHooks* defaults;
     };
 
 private:

@@ -30,6 +30,9 @@ struct State {
     std::vector<Lifecycle::FrameEntry> steppers;
     std::vector<Lifecycle::FrameEntry> updaters;
     std::vector<Lifecycle::FrameEntry> late_updaters;
+    // Whether each component runs, by handle slot: the lists read this rather than the component, so that one waiting
+    // inactive costs them no visit to its memory.
+    std::vector<std::uint8_t> running;
     // DestroyNow from inside the hooks of another waits here until that one is over.
     int destroying = 0;
     std::vector<LaterDestroy> queued_destroys;

@@ -16,7 +16,15 @@ namespace {
 // Empty for no object at all; a dead one is a caller's mistake.
 Object* Target(const Ref<Object>& ref) { return ref.handle().IsSet() ? &*ref : nullptr; }
 
+// Never freed, like the handle table whose slots it follows.
+std::vector<std::uint32_t>& Stamps() {
+    static auto* stamps = new std::vector<std::uint32_t>;
+    return *stamps;
+}
+
 }  // namespace
+
+detail::LocalPoseStamps detail::local_pose_stamps;
 
 Object::~Object() {
     Retire();
@@ -113,17 +121,17 @@ void Object::SetAsLastSibling() { Lifecycle::MoveSibling(*this, INT32_MAX); }
 
 void Object::SetLocalPosition(Vec3 position) {
     local_position_ = position;
-    MarkMoved();
+    LocalPoseSet();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
     local_rotation_ = rotation;
-    MarkMoved();
+    LocalPoseSet();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
     local_scale_ = scale;
-    MarkMoved();
+    LocalPoseSet();
 }
 
 Vec3 Object::Position() const {
@@ -161,6 +169,17 @@ const Mat4& Object::WorldMatrix() const {
 std::uint32_t Object::PoseVersion() const {
     RefreshWorldPose();
     return pose_version_;
+}
+
+void Object::LocalPoseSet() {
+    std::vector<std::uint32_t>& stamps = Stamps();
+    const std::uint32_t slot = handle().slot;
+    if (slot >= stamps.size()) {
+        stamps.resize(std::max<std::size_t>(slot + 1, stamps.size() * 2));
+        detail::local_pose_stamps = {stamps.data(), stamps.size()};
+    }
+    ++stamps[slot];
+    MarkMoved();
 }
 
 // A moved node's descendants are all marked already, so the walk stops there.

@@ -20,6 +20,16 @@ using Recipe = std::function<void(Object& root)>;
 enum class Search { ActiveOnly, IncludeInactive };
 enum class Keep { WorldPose, LocalPose };
 
+namespace detail {
+// Each object's count of changes to its local pose, by handle slot, kept by object.cpp: read inline, so that whoever
+// polls many objects for a change reads this small table rather than the objects.
+struct LocalPoseStamps {
+    const std::uint32_t* data = nullptr;
+    std::size_t size = 0;
+};
+extern LocalPoseStamps local_pose_stamps;
+}  // namespace detail
+
 // A node of the scene: a name, a pose, ordered children and components. Its parent owns it, and the scene owns the
 // roots; everything else holds a Ref<Object>.
 class Object final : public Tracked {
@@ -92,6 +102,10 @@ public:
     const Mat4& WorldMatrix() const;
     // Changes whenever the world pose does, for those who cache something derived from it.
     std::uint32_t PoseVersion() const;
+    // Changes whenever the local pose is set, read without touching the object; 0 for a handle of no object.
+    static std::uint32_t LocalPoseStamp(Handle object) {
+        return object.slot < detail::local_pose_stamps.size ? detail::local_pose_stamps.data[object.slot] : 0;
+    }
 
     // Components. On a live, active object a new one gets its creation hook inside Add.
     template <class T, class... Args>
@@ -175,8 +189,20 @@ private:
     Component* FirstMatchInChildren(Filter filter, Search search) const;
     std::vector<Ref<Component>> Matches(Filter filter, bool deep, Search search) const;
     void CollectMatches(Filter filter, bool deep, Search search, std::vector<Ref<Component>>& found) const;
+    // After its local pose was set.
+    void LocalPoseSet();
     void MarkMoved();
     void RefreshWorldPose() const;
+
+    // First, in the cache line of the public layer: what each frame's checks read of an object that stands still.
+    mutable std::uint32_t pose_version_ = 0;
+    mutable bool moved_ = true;
+    bool active_self_ = true;
+    bool active_ = true;
+    bool live_ = false;
+    bool dormant_ = false;  // a prototype's root
+    bool survives_loads_ = false;
+    bool dying_ = false;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
@@ -189,15 +215,6 @@ private:
     Vec3 local_scale_ = kOne;
     mutable Mat4 world_matrix_;
     mutable Quat world_rotation_;
-    mutable std::uint32_t pose_version_ = 0;
-    mutable bool moved_ = true;
-
-    bool active_self_ = true;
-    bool active_ = true;
-    bool live_ = false;
-    bool dormant_ = false;  // a prototype's root
-    bool survives_loads_ = false;
-    bool dying_ = false;
 };
 
 // A new, empty root of the scene.

@@ -378,7 +378,7 @@ void PhysicsWorld::Sync(float step) {
         UpdateVehicle(*record, step);
     }
     for (auto& record : T().colliders) {
-        if (record && record->in_world && record->object && record->body >= 0) FollowBody(*record);
+        if (record && record->in_world && record->body >= 0 && record->object) FollowBody(*record);
     }
 }
 
@@ -392,7 +392,7 @@ void PhysicsWorld::Step() {
         if (record && record->in_world) WriteBack(*record);
     }
     for (auto& record : T().colliders) {
-        if (record && record->in_world && record->object && record->body >= 0) FollowBody(*record);
+        if (record && record->in_world && record->body >= 0 && record->object) FollowBody(*record);
     }
     CollectContacts();
     // Listeners may add or destroy bodies.

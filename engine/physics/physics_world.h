@@ -47,26 +47,27 @@ struct ColliderRecord {
     ColliderRecord();
     ~ColliderRecord();
 
+    // First, in as few cache lines as they fit: what every step reads of a collider that stands still.
     Ref<Collider> collider;
     int slot = -1;
-    std::uint64_t order = 0;  // when it entered the world
     int body = -1;
-    // What the shape was built from.
-    physics_detail::ShapeForm form;
-    Vec3 center;
-    Vec3 scale{1, 1, 1};
+    bool in_world = false;
     bool trigger = false;
+    std::uint32_t pose_version = 0;
+    ObjectTag tag;
+    // What the shape was built from.
+    Vec3 center;
+    physics_detail::ShapeForm form;
+    Vec3 scale{1, 1, 1};
+    std::uint64_t order = 0;  // when it entered the world
     // In the order in which they read each other, which is the reverse of the order of destruction.
     std::shared_ptr<void> mesh_data;                // what a triangle mesh reads
     std::unique_ptr<btCollisionShape> inner_shape;  // a scaled triangle mesh's unscaled one
     std::unique_ptr<btCollisionShape> shape;
     // Static colliders and triggers: their own simulation object.
     std::unique_ptr<btCollisionObject> object;
-    ObjectTag tag;
-    bool in_world = false;
     // The shape's pose relative to its body's frame, or in the world for a static one.
     Mat4 pose;
-    std::uint32_t pose_version = 0;
 };
 
 struct WheelRecord {

@@ -326,7 +326,7 @@ void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pix
 bool CanvasLayout::PosesMoved(CanvasState& state) {
     for (CanvasElement& element : state.elements) {
         if (!element.object) return true;
-        if (!element.rect) continue;
+        if (!element.rect || Object::LocalPoseStamp(element.object.handle()) == element.placed_stamp) continue;
         const Object& object = *element.object;
         if (object.LocalRotation() != element.placed_rotation || object.LocalScale() != element.placed_scale) {
             return true;
@@ -370,6 +370,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         if (!element.rect) continue;
         element.placed_rotation = element.object->LocalRotation();
         element.placed_scale = element.object->LocalScale();
+        element.placed_stamp = Object::LocalPoseStamp(element.object.handle());
     }
     state.hierarchy_version = HierarchyVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {

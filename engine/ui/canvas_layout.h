@@ -24,9 +24,10 @@ class ContentSizeFitter;
 
 struct CanvasElement {
     Ref<Object> object;
-    Ref<RectTransform> rect;  // none: it fills its parent
-    int parent = -1;          // index into the elements, -1 at the root
-    int mask_above = -1;      // the nearest masking ancestor, not itself
+    Ref<RectTransform> rect;         // none: it fills its parent
+    std::uint32_t placed_stamp = 0;  // its object's local pose stamp when placed: while it holds, the pose stands
+    int parent = -1;                 // index into the elements, -1 at the root
+    int mask_above = -1;             // the nearest masking ancestor, not itself
     bool is_mask = false;
     Ref<Mask> mask;
     std::vector<Ref<Graphic>> graphics;
