@@ -1,6 +1,7 @@
 #include "engine/platform/workers.h"
 
 #include <atomic>
+#include <future>
 
 #include "tests/support/engine_fixture.h"
 
@@ -57,6 +58,9 @@ TEST_F(WorkersTest, SerialQueueRunsOneAtATimeInOrder) {
     std::vector<int> order;  // only the queue's thread touches it until Drain returns
     std::atomic<int> running = 0;
     std::atomic<int> overlaps = 0;
+    // Held until all are pushed, so that the one pushed from inside comes after them all.
+    std::promise<void> pushed;
+    queue.Push([gate = pushed.get_future().share()] { gate.wait(); });
     for (int i = 0; i < 100; ++i) {
         queue.Push([&, i] {
             if (++running > 1) ++overlaps;
@@ -65,6 +69,7 @@ TEST_F(WorkersTest, SerialQueueRunsOneAtATimeInOrder) {
             --running;
         });
     }
+    pushed.set_value();
     queue.Drain();
     EXPECT_TRUE(queue.IsIdle());
     EXPECT_EQ(overlaps, 0);
