@@ -58,35 +58,35 @@ struct Layer {
 };
 
 std::shared_ptr<const Sprite> Paint(const std::vector<Layer>& layers) {
-    auto texture = std::make_shared<Texture>(kIconPixels, kIconPixels);
-    std::vector<Color> pixels(kIconPixels * kIconPixels, Color{0, 0, 0, 0});
-    for (const Layer& layer : layers) {
-        const float cs = std::cos(layer.turn), sn = std::sin(layer.turn);
-        const float shortest = std::min(layer.radii.x, layer.radii.y);
-        // Beyond this reach the signed distance is over half a pixel, so the layer covers nothing there.
-        const float reach = std::max(layer.radii.x, layer.radii.y) * (1 + (0.5f + layer.grow) / shortest) + 1;
-        const int x0 = std::max(0, static_cast<int>(layer.center.x - reach));
-        const int x1 = std::min(kIconPixels, static_cast<int>(layer.center.x + reach) + 1);
-        const int y0 = std::max(0, static_cast<int>(layer.center.y - reach));
-        const int y1 = std::min(kIconPixels, static_cast<int>(layer.center.y + reach) + 1);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                // Signed distance in pixels (approximate, smooth at the edge).
-                const float dx = x + 0.5f - layer.center.x, dy = y + 0.5f - layer.center.y;
-                const float u = (dx * cs + dy * sn) / layer.radii.x, v = (-dx * sn + dy * cs) / layer.radii.y;
-                const float a = Coverage((std::sqrt(u * u + v * v) - 1) * shortest - layer.grow);
-                if (a <= 0) continue;
-                Color& out = pixels[static_cast<std::size_t>(y * kIconPixels + x)];
-                out = Color{Lerp(out.r, layer.color.r, a), Lerp(out.g, layer.color.g, a), Lerp(out.b, layer.color.b, a),
-                            std::max(out.a, a)};
+    auto texture = Texture::Painted(kIconPixels, kIconPixels, [layers](Texture& texture) {
+        std::vector<Color> pixels(kIconPixels * kIconPixels, Color{0, 0, 0, 0});
+        for (const Layer& layer : layers) {
+            const float cs = std::cos(layer.turn), sn = std::sin(layer.turn);
+            const float shortest = std::min(layer.radii.x, layer.radii.y);
+            // Beyond this reach the signed distance is over half a pixel, so the layer covers nothing there.
+            const float reach = std::max(layer.radii.x, layer.radii.y) * (1 + (0.5f + layer.grow) / shortest) + 1;
+            const int x0 = std::max(0, static_cast<int>(layer.center.x - reach));
+            const int x1 = std::min(kIconPixels, static_cast<int>(layer.center.x + reach) + 1);
+            const int y0 = std::max(0, static_cast<int>(layer.center.y - reach));
+            const int y1 = std::min(kIconPixels, static_cast<int>(layer.center.y + reach) + 1);
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    // Signed distance in pixels (approximate, smooth at the edge).
+                    const float dx = x + 0.5f - layer.center.x, dy = y + 0.5f - layer.center.y;
+                    const float u = (dx * cs + dy * sn) / layer.radii.x, v = (-dx * sn + dy * cs) / layer.radii.y;
+                    const float a = Coverage((std::sqrt(u * u + v * v) - 1) * shortest - layer.grow);
+                    if (a <= 0) continue;
+                    Color& out = pixels[static_cast<std::size_t>(y * kIconPixels + x)];
+                    out = Color{Lerp(out.r, layer.color.r, a), Lerp(out.g, layer.color.g, a),
+                                Lerp(out.b, layer.color.b, a), std::max(out.a, a)};
+                }
             }
         }
-    }
-    for (int y = 0; y < kIconPixels; ++y) {
-        for (int x = 0; x < kIconPixels; ++x)
-            texture->SetPixel(x, y, pixels[static_cast<std::size_t>(y * kIconPixels + x)]);
-    }
-    texture->MarkChanged();
+        for (int y = 0; y < kIconPixels; ++y) {
+            for (int x = 0; x < kIconPixels; ++x)
+                texture.SetPixel(x, y, pixels[static_cast<std::size_t>(y * kIconPixels + x)]);
+        }
+    });
     return std::make_shared<const Sprite>(Sprite::Whole(std::move(texture)));
 }
 

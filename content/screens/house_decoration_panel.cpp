@@ -40,15 +40,16 @@ std::shared_ptr<const engine::Sprite> Coloured(Color fill) {
     std::shared_ptr<const engine::Sprite>& kept = painted[{fill.r, fill.g, fill.b, fill.a}];
     if (kept) return kept;
     const engine::Sprite face = kit::RoundedSprites::Face({.radius = 24, .outline = 0});
-    const engine::Texture& source = *face.texture;
-    auto texture = std::make_shared<engine::Texture>(source.Width(), source.Height());
-    for (int y = 0; y < source.Height(); ++y) {
-        for (int x = 0; x < source.Width(); ++x) {
-            const Color c = source.GetPixel(x, y);
-            texture->SetPixel(x, y, Color{c.r * fill.r, c.g * fill.g, c.b * fill.b, c.a});
-        }
-    }
-    texture->MarkChanged();
+    std::shared_ptr<const engine::Texture> source = face.texture;
+    auto texture =
+        engine::Texture::Painted(source->Width(), source->Height(), [source, fill](engine::Texture& texture) {
+            for (int y = 0; y < source->Height(); ++y) {
+                for (int x = 0; x < source->Width(); ++x) {
+                    const Color c = source->GetPixel(x, y);
+                    texture.SetPixel(x, y, Color{c.r * fill.r, c.g * fill.g, c.b * fill.b, c.a});
+                }
+            }
+        });
     engine::Sprite sprite = face;
     sprite.texture = std::move(texture);
     kept = std::make_shared<const engine::Sprite>(sprite);

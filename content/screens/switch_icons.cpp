@@ -92,19 +92,19 @@ float Bars(Vec2 p) { return std::min(Box(p, {46, 64}, {12, 36}), Box(p, {82, 64}
 
 std::shared_ptr<const engine::Sprite> Draw(const Shape& shape, const Shape& mark, Color mark_color,
                                            Color body_color = colors::kCocoa) {
-    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const float body = std::clamp(0.5f - shape(p), 0.f, 1.f);
-            const float extra = mark ? std::clamp(0.5f - mark(p), 0.f, 1.f) : 0;
-            Color color = body_color;
-            color.a = body;
-            if (extra > 0) color = Color{mark_color.r, mark_color.g, mark_color.b, std::max(extra, body)};
-            texture->SetPixel(x, y, color);
+    auto texture = engine::Texture::Painted(kSize, kSize, [=](engine::Texture& texture) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const float body = std::clamp(0.5f - shape(p), 0.f, 1.f);
+                const float extra = mark ? std::clamp(0.5f - mark(p), 0.f, 1.f) : 0;
+                Color color = body_color;
+                color.a = body;
+                if (extra > 0) color = Color{mark_color.r, mark_color.g, mark_color.b, std::max(extra, body)};
+                texture.SetPixel(x, y, color);
+            }
         }
-    }
-    texture->MarkChanged();
+    });
     return std::make_shared<const engine::Sprite>(engine::Sprite{.texture = std::move(texture)});
 }
 

@@ -20,17 +20,17 @@ std::shared_ptr<engine::Texture> RoundedTexture() {
     static std::weak_ptr<engine::Texture> kept;
     if (auto texture = kept.lock()) return texture;
     constexpr int kSize = kCornerPixels * 2 + 4;
-    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            // Distance outside the inner square whose corners are rounded off.
-            const float dx = std::max(0.f, std::abs(x + 0.5f - kSize / 2.f) - (kSize / 2.f - kCornerPixels));
-            const float dy = std::max(0.f, std::abs(y + 0.5f - kSize / 2.f) - (kSize / 2.f - kCornerPixels));
-            const float alpha = std::clamp(kCornerPixels + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-            texture->SetPixel(x, y, engine::Color{1, 1, 1, alpha});
+    auto texture = engine::Texture::Painted(kSize, kSize, [](engine::Texture& texture) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                // Distance outside the inner square whose corners are rounded off.
+                const float dx = std::max(0.f, std::abs(x + 0.5f - kSize / 2.f) - (kSize / 2.f - kCornerPixels));
+                const float dy = std::max(0.f, std::abs(y + 0.5f - kSize / 2.f) - (kSize / 2.f - kCornerPixels));
+                const float alpha = std::clamp(kCornerPixels + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                texture.SetPixel(x, y, engine::Color{1, 1, 1, alpha});
+            }
         }
-    }
-    texture->MarkChanged();
+    });
     kept = texture;
     return texture;
 }

@@ -146,6 +146,11 @@ void AudioDevice::FreeSource(unsigned source) {
 unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
     if (!state.context || !clip->IsReady() || clip->Failed()) return 0;
     if (const auto found = state.buffers.find(clip->Id()); found != state.buffers.end()) return found->second.name;
+    // Let go of once an earlier device had them.
+    if (!clip->HasSamples()) {
+        clip->RemakeSamples();
+        return 0;
+    }
 
     const Pcm& pcm = clip->pcm();
     const bool stereo = pcm.channels == 2;
@@ -174,6 +179,8 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
         return 0;
     }
     state.buffers[clip->Id()] = {clip, name};
+    // The device keeps its own copy.
+    clip->LetSamplesGo();
     return name;
 }
 

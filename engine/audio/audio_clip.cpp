@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/static_reset.h"
 #include "engine/platform/device.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
                 queue_.pop_front();
             }
             clip->MakeIfQueued();
+            clip->RemakeIfQueued();
         }
     }
 
@@ -76,6 +78,16 @@ namespace {
 std::atomic<std::uint64_t> next_clip_id{1};
 constexpr float kLongClipSeconds = 2;
 
+// Main thread. At shutdown they are let go of wholly, so that a launch again in the same process makes them when first
+// played, as a fresh process does, instead of playing them on unheard while their samples are made again.
+std::vector<std::weak_ptr<AudioClip>> without_samples;
+const StaticReset kReleaseWithoutSamples{[] {
+    for (const std::weak_ptr<AudioClip>& kept : without_samples) {
+        if (const std::shared_ptr<AudioClip> clip = kept.lock()) clip->Release();
+    }
+    without_samples.clear();
+}};
+
 const char* Problem(const Pcm& pcm) {
     if (pcm.channels != 1 && pcm.channels != 2) return "it has neither 1 nor 2 channels";
     if (pcm.sample_rate <= 0) return "its sample rate is not positive";
@@ -95,6 +107,7 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, Pcm pcm) {
         Log::Error("Sound '{}' cannot be played: {}", clip->name_, problem);
         clip->state_ = kFailed;
     } else {
+        clip->frames_ = pcm.FrameCount();
         clip->pcm_ = std::move(pcm);
         clip->state_ = kReady;
     }
@@ -119,6 +132,7 @@ void AudioClip::MakeIfQueued() {
         if (const char* problem = Problem(made)) {
             Log::Error("Sound '{}' cannot be played: {}", name_, problem);
         } else {
+            frames_ = made.FrameCount();
             pcm_ = std::move(made);
             outcome = kReady;
         }
@@ -136,26 +150,93 @@ void AudioClip::MakeIfQueued() {
     made_.notify_all();
 }
 
+void AudioClip::RemakeIfQueued() {
+    int queued = kRemakeQueued;
+    if (!samples_.compare_exchange_strong(queued, kRemaking)) return;
+    Samples outcome = kGone;
+    try {
+        Pcm made = generator_();
+        // Voices and the device have gone by the length made first.
+        if (made.channels == pcm_.channels && made.sample_rate == pcm_.sample_rate &&
+            made.samples.index() == pcm_.samples.index() && made.FrameCount() == frames_) {
+            pcm_.samples = std::move(made.samples);
+            outcome = kHeld;
+        } else {
+            Log::Error("Sound '{}' came out otherwise when made again", name_);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Sound '{}' could not be made again: {}", name_, error.what());
+    } catch (...) {
+        Log::Error("Sound '{}' could not be made again", name_);
+    }
+    if (Length() > kLongClipSeconds) Device::ReturnFreedMemory();
+    {
+        const std::lock_guard lock(mutex_);
+        samples_.store(outcome, std::memory_order_release);
+    }
+    made_.notify_all();
+}
+
 void AudioClip::Wait() {
     Prepare();
     MakeIfQueued();
+    {
+        std::unique_lock lock(mutex_);
+        made_.wait(lock, [&] { return IsReady(); });
+    }
+    RemakeSamples();
+    RemakeIfQueued();
     std::unique_lock lock(mutex_);
-    made_.wait(lock, [&] { return IsReady(); });
+    made_.wait(lock, [&] {
+        const int samples = samples_.load(std::memory_order_acquire);
+        return samples == kHeld || samples == kGone;
+    });
 }
 
 bool AudioClip::Release() {
     if (!generator_ || state_.load(std::memory_order_acquire) != kReady) return false;
     const std::lock_guard lock(mutex_);
+    const int samples = samples_.load(std::memory_order_acquire);
+    if (samples == kRemakeQueued || samples == kRemaking) return false;
     pcm_ = {};
+    frames_ = 0;
+    samples_.store(kHeld, std::memory_order_release);
     state_.store(kIdle, std::memory_order_release);
     return true;
 }
 
-const Pcm& AudioClip::pcm() const {
-    static const Pcm empty;
-    return IsReady() ? pcm_ : empty;
+bool AudioClip::LetSamplesGo() {
+    if (!generator_ || state_.load(std::memory_order_acquire) != kReady || Length() <= kLongClipSeconds) return false;
+    const std::lock_guard lock(mutex_);
+    if (samples_.load(std::memory_order_acquire) != kHeld) return false;
+    // Emptied before they are marked gone, so that a remaking never writes beside this.
+    std::visit([](auto& data) { std::decay_t<decltype(data)>().swap(data); }, pcm_.samples);
+    samples_.store(kGone, std::memory_order_release);
+    // Those released or gone since need no letting go, so that a long run of scenes does not pile them up.
+    std::erase_if(without_samples, [](const std::weak_ptr<AudioClip>& kept) {
+        const std::shared_ptr<AudioClip> clip = kept.lock();
+        return !clip || !clip->IsReady();
+    });
+    without_samples.push_back(weak_from_this());
+    return true;
 }
 
-float AudioClip::Length() const { return pcm().Seconds(); }
+bool AudioClip::HasSamples() const {
+    return state_.load(std::memory_order_acquire) == kReady && samples_.load(std::memory_order_acquire) == kHeld;
+}
+
+void AudioClip::RemakeSamples() {
+    int gone = kGone;
+    if (samples_.compare_exchange_strong(gone, kRemakeQueued)) ClipWorker::Get().Queue(shared_from_this());
+}
+
+const Pcm& AudioClip::pcm() const {
+    static const Pcm empty;
+    return IsReady() && samples_.load(std::memory_order_acquire) == kHeld ? pcm_ : empty;
+}
+
+float AudioClip::Length() const {
+    return IsReady() && pcm_.sample_rate > 0 ? float(FrameCount()) / float(pcm_.sample_rate) : 0.f;
+}
 
 }  // namespace engine

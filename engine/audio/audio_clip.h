@@ -59,11 +59,21 @@ public:
     // thread, for a clip that no voice holds (Mixer::Holds). False for a clip made from samples or not made.
     bool Release();
 
-    // Empty until ready, and for ever when failed.
+    // Lets a made clip's samples go but keeps it ready, its length and channels known: for a player that has handed
+    // them to the sound device, or that has no device to hand them to. Main thread. RemakeSamples or Wait makes them
+    // again, the same. Only a long clip's (music, beds): a short one costs little, and one made again could come too
+    // late for the moment it belongs to. False for a clip made from samples, not made, short, or already without.
+    bool LetSamplesGo();
+    // Ready and holding its samples.
+    bool HasSamples() const;
+    // Queues on the audio worker the making again of samples that were let go; harmless otherwise. Any thread.
+    void RemakeSamples();
+
+    // Empty until ready, while its samples are let go, and for ever when failed.
     const Pcm& pcm() const;
     float Length() const;  // seconds; 0 until ready
-    int Channels() const { return pcm().channels; }
-    std::size_t FrameCount() const { return pcm().FrameCount(); }
+    int Channels() const { return IsReady() ? pcm_.channels : 1; }
+    std::size_t FrameCount() const { return IsReady() ? frames_ : 0; }
 
     struct Key;  // lets only the factories construct
     AudioClip(const Key&, std::string name, Generator generator);
@@ -71,15 +81,21 @@ public:
 private:
     friend class ClipWorker;
     enum State : int { kIdle, kQueued, kMaking, kReady, kFailed };
+    // Of a ready clip's samples.
+    enum Samples : int { kHeld, kGone, kRemakeQueued, kRemaking };
 
-    // Runs the generator unless someone else already does: the worker, or Wait on the thread that waits.
+    // Runs the generator for a queued making or remaking unless someone else already does: the worker, or Wait on
+    // the thread that waits.
     void MakeIfQueued();
+    void RemakeIfQueued();
 
     std::string name_;
     std::uint64_t id_;
     Generator generator_;
-    Pcm pcm_;
+    Pcm pcm_;  // once ready, a remaking writes only its samples
+    std::size_t frames_ = 0;
     std::atomic<int> state_{kIdle};
+    std::atomic<int> samples_{kHeld};
     std::mutex mutex_;
     std::condition_variable made_;
 };

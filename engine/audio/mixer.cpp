@@ -29,6 +29,7 @@ struct Voice {
     double waited = 0;    // real seconds spent waiting for the clip to be made
     bool started = false;
     bool paused = false;
+    bool awaits_samples = false;   // its clip's samples are being made again for the device
     std::int64_t start_frame = 0;  // a voice does not advance in the frame it starts in
     ALuint al = 0;
 };
@@ -94,7 +95,9 @@ void Place(const Voice& voice) {
 // Hands the voice to a device source, from where its time says.
 void Attach(Voice& voice) {
     if (voice.al || !voice.started || !voice.source) return;
+    const bool had_samples = voice.clip->HasSamples();
     const ALuint buffer = AudioDevice::BufferOf(voice.clip);
+    voice.awaits_samples = !buffer && !had_samples && AudioDevice::IsOpen() && !voice.clip->Failed();
     if (!buffer) return;
     voice.al = AudioDevice::NewSource();
     if (!voice.al) return;
@@ -116,6 +119,8 @@ void Begin(Voice& voice) {
     const double length = voice.clip->Length();
     if (voice.position >= length) voice.position = Loops(voice) && length > 0 ? std::fmod(voice.position, length) : 0;
     Attach(voice);
+    // Without a device nothing reads them; one that opens later has them made again.
+    if (!AudioDevice::IsOpen()) voice.clip->LetSamplesGo();
 }
 
 // Moves the voice on by one frame; false when it has ended.
@@ -139,6 +144,7 @@ bool Advance(Voice& voice, double elapsed) {
             voice.position = std::fmod(voice.position, length);
         }
     }
+    if (voice.awaits_samples) Attach(voice);
     if (voice.al) Place(voice);
     return true;
 }

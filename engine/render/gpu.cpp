@@ -127,6 +127,7 @@ void Upload(const Texture& texture, unsigned& id) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
     }
+    texture.ReleasePaintedPixels();
 }
 
 void Make(const RenderTexture& texture, Target& target) {

@@ -21,12 +21,27 @@ Texture::Texture(int width, int height, TextureFormat format, TextureFilter filt
 
 Texture::~Texture() = default;
 
+std::shared_ptr<Texture> Texture::Painted(int width, int height, Painter paint, TextureFormat format,
+                                          TextureFilter filter) {
+    auto texture = std::make_shared<Texture>(width, height, format, filter);
+    texture->painter_ = std::move(paint);
+    return texture;
+}
+
+void Texture::ReleasePaintedPixels() const {
+    if (painter_) pixels_.reset();
+}
+
 std::size_t Texture::ByteCount() const {
     return static_cast<std::size_t>(width_) * height_ * (format_ == TextureFormat::Rgba8 ? 4 : 1);
 }
 
 std::uint8_t* Texture::Data() const {
-    if (!pixels_) pixels_ = std::make_unique<std::uint8_t[]>(ByteCount());
+    if (!pixels_) {
+        pixels_ = std::make_unique<std::uint8_t[]>(ByteCount());
+        // Made only by Painted, never const, so its painter may write to it.
+        if (painter_) painter_(const_cast<Texture&>(*this));
+    }
     return pixels_.get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -20,6 +21,16 @@ public:
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+
+    // A texture whose pixels `paint` makes, the same every time, when they are first read: the renderer lets them go
+    // once uploaded and has them painted again should it need them again, so a picture that the GL holds is not held
+    // twice. Only its painter writes to it.
+    using Painter = std::function<void(Texture&)>;
+    static std::shared_ptr<Texture> Painted(int width, int height, Painter paint,
+                                            TextureFormat format = TextureFormat::Rgba8,
+                                            TextureFilter filter = TextureFilter::Linear);
+    // For the renderer, once it has uploaded them: a painted texture's pixels go until they are read again.
+    void ReleasePaintedPixels() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -46,6 +57,7 @@ private:
     int height_;
     TextureFormat format_;
     TextureFilter filter_;
+    Painter painter_;
     mutable std::unique_ptr<std::uint8_t[]> pixels_;
     std::uint32_t version_ = 1;
 };

@@ -46,22 +46,23 @@ Sprite MakeFace(const FaceStyle& style) {
     constexpr Color kShine{1, 1, 1, 1};
     constexpr Color kLip{0.76f, 0.76f, 0.9f, 1};
 
-    auto texture = std::make_shared<Texture>(size, size);
-    const Vec2 min{0.5f, 0.5f};
-    const Vec2 max{size - 0.5f, size - 0.5f};
-    const Vec2 face_min = min + Vec2(0, lip);
-    // Mirror images about the upright centre line, to the last bit: the left half is worked out and copied across.
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < (size + 1) / 2; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
-            const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
-            const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
-            const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
-            texture->SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
-            texture->SetPixel(size - 1 - x, y, shade.WithAlpha(Coverage(edge)));
+    auto texture = Texture::Painted(size, size, [=](Texture& texture) {
+        const Vec2 min{0.5f, 0.5f};
+        const Vec2 max{size - 0.5f, size - 0.5f};
+        const Vec2 face_min = min + Vec2(0, lip);
+        // Mirror images about the upright centre line, to the last bit: the left half is worked out and copied across.
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < (size + 1) / 2; ++x) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
+                const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
+                const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
+                const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
+                texture.SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
+                texture.SetPixel(size - 1 - x, y, shade.WithAlpha(Coverage(edge)));
+            }
         }
-    }
+    });
     return SlicedSprite(std::move(texture), static_cast<float>(border));
 }
 
@@ -70,23 +71,25 @@ Sprite MakeBlot(float radius_units, float blur_units) {
     const int blur = blur_units > 0 ? Texels(blur_units) : 0;
     const int border = radius + 2 * blur + 1;
     const int size = 2 * border + 2;
-    auto texture = std::make_shared<Texture>(size, size, TextureFormat::Alpha8);
-    // The shape sits `blur` inside the texture's edge, where the fade reaches zero.
-    const Vec2 min = Vec2(0.5f + blur);
-    const Vec2 max = Vec2(size - 0.5f - blur);
-    std::uint8_t* pixels = texture->Pixels().data();
-    // Mirror images about the centre, to the last bit: one quarter is worked out and copied to the others.
-    const int half = (size + 1) / 2;
-    for (int y = 0; y < half; ++y) {
-        for (int x = 0; x < half; ++x) {
-            const float d = RoundedDistance({x + 0.5f, y + 0.5f}, min, max, static_cast<float>(radius));
-            const float alpha = blur > 0 ? 1 - engine::SmoothStep(0, 1, (d + blur) / (2.f * blur)) : Coverage(d);
-            const auto value = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
-            const int flipped_x = size - 1 - x, flipped_y = size - 1 - y;
-            pixels[y * size + x] = pixels[y * size + flipped_x] = value;
-            pixels[flipped_y * size + x] = pixels[flipped_y * size + flipped_x] = value;
+    const auto paint = [=](Texture& texture) {
+        // The shape sits `blur` inside the texture's edge, where the fade reaches zero.
+        const Vec2 min = Vec2(0.5f + blur);
+        const Vec2 max = Vec2(size - 0.5f - blur);
+        std::uint8_t* pixels = texture.Pixels().data();
+        // Mirror images about the centre, to the last bit: one quarter is worked out and copied to the others.
+        const int half = (size + 1) / 2;
+        for (int y = 0; y < half; ++y) {
+            for (int x = 0; x < half; ++x) {
+                const float d = RoundedDistance({x + 0.5f, y + 0.5f}, min, max, static_cast<float>(radius));
+                const float alpha = blur > 0 ? 1 - engine::SmoothStep(0, 1, (d + blur) / (2.f * blur)) : Coverage(d);
+                const auto value = static_cast<std::uint8_t>(engine::RoundToInt(alpha * 255));
+                const int flipped_x = size - 1 - x, flipped_y = size - 1 - y;
+                pixels[y * size + x] = pixels[y * size + flipped_x] = value;
+                pixels[flipped_y * size + x] = pixels[flipped_y * size + flipped_x] = value;
+            }
         }
-    }
+    };
+    auto texture = Texture::Painted(size, size, paint, TextureFormat::Alpha8);
     return SlicedSprite(std::move(texture), static_cast<float>(border));
 }
 

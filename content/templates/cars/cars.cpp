@@ -141,9 +141,10 @@ game::CarModel& AddCarLooks(Object& root, int index) {
     for (const char* wheel : models::kKartWheels) {
         if (const Ref<Object> part = root.Find(wheel)) looks.m_allWheelMeshFilter.push_back(part->Get<MeshRenderer>());
     }
-    for (int style = 0; style < models::kWheelStyleCount; ++style) {
-        looks.m_wheelModels.push_back(models::WheelMesh(style, models::CarWheelRadius(index)));
-    }
+    looks.m_wheelModel = [radius = models::CarWheelRadius(index)](int style) {
+        return models::WheelMesh(style, radius);
+    };
+    looks.m_wheelCount = models::kWheelStyleCount;
     return looks;
 }
 

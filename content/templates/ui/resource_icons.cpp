@@ -53,25 +53,25 @@ struct Layer {
 
 // Layers over each other, each smoothed over about a texel.
 std::shared_ptr<const engine::Sprite> Paint(const std::vector<Layer>& layers) {
-    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-    const float texel = 2.f / kSize;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const Vec2 p{(x + 0.5f) * texel - 1, (y + 0.5f) * texel - 1};
-            Color out{0, 0, 0, 0};
-            for (const Layer& layer : layers) {
-                const float cover = engine::Clamp01(0.5f - layer.shape(p) / texel) * layer.color.a;
-                const float alpha = cover + out.a * (1 - cover);
-                if (alpha <= 0) continue;
-                const auto mix = [&](float top, float under) {
-                    return (top * cover + under * out.a * (1 - cover)) / alpha;
-                };
-                out = {mix(layer.color.r, out.r), mix(layer.color.g, out.g), mix(layer.color.b, out.b), alpha};
+    auto texture = engine::Texture::Painted(kSize, kSize, [layers](engine::Texture& texture) {
+        const float texel = 2.f / kSize;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Vec2 p{(x + 0.5f) * texel - 1, (y + 0.5f) * texel - 1};
+                Color out{0, 0, 0, 0};
+                for (const Layer& layer : layers) {
+                    const float cover = engine::Clamp01(0.5f - layer.shape(p) / texel) * layer.color.a;
+                    const float alpha = cover + out.a * (1 - cover);
+                    if (alpha <= 0) continue;
+                    const auto mix = [&](float top, float under) {
+                        return (top * cover + under * out.a * (1 - cover)) / alpha;
+                    };
+                    out = {mix(layer.color.r, out.r), mix(layer.color.g, out.g), mix(layer.color.b, out.b), alpha};
+                }
+                texture.SetPixel(x, y, out);
             }
-            texture->SetPixel(x, y, out);
         }
-    }
-    texture->MarkChanged();
+    });
     return std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
 }
 

@@ -24,11 +24,16 @@ void CarModel::SetColor() {
     m_meshCarBody->mesh = std::move(mesh);
 }
 
-void CarModel::SetWheelMesh() {
-    if (!car_info || m_wheelModels.empty()) return;
+std::shared_ptr<engine::Mesh> CarModel::WheelModel(int index) const {
+    if (!m_wheelModel || m_wheelCount <= 0) return nullptr;
     // A stored index is trusted by no one: an old or edited save may name a wheel that this car lacks.
-    const int last = static_cast<int>(m_wheelModels.size()) - 1;
-    const auto& wheel = m_wheelModels[static_cast<std::size_t>(std::clamp(car_info->current_wheels, 0, last))];
+    return m_wheelModel(std::clamp(index, 0, m_wheelCount - 1));
+}
+
+void CarModel::SetWheelMesh() {
+    if (!car_info) return;
+    const std::shared_ptr<engine::Mesh> wheel = WheelModel(car_info->current_wheels);
+    if (!wheel) return;
     for (const Ref<engine::MeshRenderer>& renderer : m_allWheelMeshFilter) {
         if (renderer) renderer->mesh = wheel;
     }

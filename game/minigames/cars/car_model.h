@@ -4,6 +4,8 @@
 
 #include <boost/describe.hpp>
 
+#include <functional>
+
 #include "game/core/engine_names.h"
 #include "game/minigames/cars/customization_item.h"
 
@@ -23,8 +25,9 @@ public:
     CAR_MODEL car_model = CAR_MODEL::TRUCK;
     Ref<engine::MeshRenderer> m_meshCarBody;
     std::vector<Ref<engine::MeshRenderer>> m_allWheelMeshFilter;
-    // By wheel index.
-    std::vector<std::shared_ptr<engine::Mesh>> m_wheelModels;
+    // The wheel mesh of each index below m_wheelCount, made when first worn: a car wears one, and each is big.
+    std::function<std::shared_ptr<engine::Mesh>(int)> m_wheelModel;
+    int m_wheelCount = 0;
 
     // Dresses the car from the saved record: its paint and its wheels.
     void InitParts();
@@ -32,6 +35,8 @@ public:
     void SetColor();
     // A stored index past the wheel meshes takes the nearest one.
     void SetWheelMesh();
+    // The wheel of that index, or the nearest there is; null for a car without wheels to choose.
+    std::shared_ptr<engine::Mesh> WheelModel(int index) const;
     // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
     void SetPlayerPosInSeat();
     // Where a model seats the pet, in its car body's space; the origin for an unknown model.

@@ -163,10 +163,9 @@ void GarageCustomisation::SetNewColor() {
 }
 
 void GarageCustomisation::ChangeWheelsMesh() {
-    if (!car_model || !current_wheel_item || car_model->m_wheelModels.empty()) return;
-    const int last = static_cast<int>(car_model->m_wheelModels.size()) - 1;
-    const auto& mesh =
-        car_model->m_wheelModels[static_cast<std::size_t>(std::clamp(current_wheel_item->index, 0, last))];
+    if (!car_model || !current_wheel_item) return;
+    const std::shared_ptr<engine::Mesh> mesh = car_model->WheelModel(current_wheel_item->index);
+    if (!mesh) return;
     for (const Ref<engine::MeshRenderer>& wheel : m_wheels) {
         if (wheel) wheel->mesh = mesh;
     }

@@ -16,6 +16,24 @@ void DetachChildren(Object& parent) {
     for (const Ref<Object>& child : parent.Children()) child->SetParent({}, engine::Keep::WorldPose);
 }
 
+// The combined mesh stays as long as the track: its arrays are sized to what the groups hold, without the slack of
+// repeated growth.
+void ReserveFor(engine::Mesh& combined, const std::vector<MeshCombiner::CombineInstance>& groups) {
+    std::size_t vertices = 0;
+    bool normals = false, colors = false, uvs = false;
+    for (const MeshCombiner::CombineInstance& group : groups) {
+        vertices += group.mesh->positions.size();
+        normals = normals || !group.mesh->normals.empty();
+        colors = colors || !group.mesh->colors.empty();
+        uvs = uvs || !group.mesh->uvs.empty();
+    }
+    combined.positions.reserve(vertices);
+    if (normals) combined.normals.reserve(vertices);
+    if (colors) combined.colors.reserve(vertices);
+    if (uvs) combined.uvs.reserve(vertices);
+    combined.sub_meshes.reserve(groups.size());
+}
+
 }  // namespace
 
 Ref<Object> MeshCombiner::CombineMeshFromArray(const std::vector<Ref<engine::MeshRenderer>>& renderers,
@@ -87,8 +105,11 @@ std::shared_ptr<engine::Mesh> MeshCombiner::ReturnCombinedMesh() {
         m_combinedInstances.push_back({std::move(merged), 0, engine::Mat4{1}});
     }
     auto combined = std::make_shared<engine::Mesh>();
+    ReserveFor(*combined, m_combinedInstances);
     for (const CombineInstance& entry : m_combinedInstances) {
-        const int index = combined->AddSubMesh({});
+        std::vector<std::uint32_t> indices;
+        indices.reserve(entry.mesh->sub_meshes[0].size());
+        const int index = combined->AddSubMesh(std::move(indices));
         combined->Append(*entry.mesh, entry.transform, index);
     }
     combined->RecalculateBounds();

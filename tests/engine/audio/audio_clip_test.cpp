@@ -79,6 +79,52 @@ TEST_F(AudioClipTest, GeneratedClipIsMadeOnceOnlyWhenAskedFor) {
     EXPECT_EQ(clip->name(), "lazy");
 }
 
+TEST_F(AudioClipTest, SamplesLetGoAreMadeAgainTheSameAndTheClipStaysAsItWas) {
+    std::atomic<int> made = 0;
+    const auto clip = AudioClip::Generated("again", [&made] {
+        ++made;
+        return Pcm{.channels = 2, .sample_rate = 1, .samples = std::vector<std::int16_t>{1, 2, 3, 4, 5, 6}};
+    });
+    EXPECT_FALSE(clip->LetSamplesGo()) << "not made";
+    clip->Wait();
+    const Pcm first = clip->pcm();
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_TRUE(clip->LetSamplesGo());
+    EXPECT_FALSE(clip->LetSamplesGo());
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_TRUE(clip->IsReady());
+    EXPECT_EQ(clip->FrameCount(), 3u);
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_FLOAT_EQ(clip->Length(), 3);
+    EXPECT_EQ(clip->pcm().FrameCount(), 0u);
+
+    clip->RemakeSamples();
+    clip->Wait();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(clip->HasSamples());
+    EXPECT_EQ(clip->pcm().samples, first.samples);
+    clip->Wait();
+    EXPECT_EQ(made, 2) << "made again while it held them";
+
+    // Released, it is made anew from nothing; so is one let go of by the last launch in this process.
+    EXPECT_TRUE(clip->Release());
+    EXPECT_EQ(clip->Length(), 0);
+    clip->Wait();
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(clip->LetSamplesGo());
+    Relaunch();
+    EXPECT_FALSE(clip->IsReady());
+
+    // Given samples cannot be made again, and a short sound's are kept, so they stay.
+    const auto given = AudioClip::FromPcm("given", first);
+    const auto short_one = AudioClip::Generated("short", [] { return Pcm{.samples = std::vector<float>(4410)}; });
+    short_one->Wait();
+    for (const auto& kept : {given, short_one}) {
+        EXPECT_FALSE(kept->LetSamplesGo()) << kept->name();
+        EXPECT_TRUE(kept->HasSamples()) << kept->name();
+    }
+}
+
 TEST_F(AudioClipTest, GeneratorRunsOnTheWorkerAndItsFailureIsLogged) {
     log.ExpectError("could not be made: no notes");
     std::promise<std::thread::id> ran_on;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <future>
 #include <numbers>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
@@ -326,6 +328,54 @@ TEST_F(AudioSourceTest, WithoutADeviceEverythingStillRunsUnheard) {
     source.Play();
     Audio::Open({.output = AudioOutput::Loopback});
     EXPECT_GT(Loudness(), 0.1f);
+}
+
+// A long made sound's samples stay only where they are played: in the device once it has them, and nowhere with no
+// device. A device that opens later, or again, has them made again and plays on from where the time has got to.
+TEST_F(AudioSourceTest, MadeSoundsKeepTheirSamplesOnlyInTheDevice) {
+    std::atomic<int> made = 0;
+    const auto clip = AudioClip::Generated("hum", [&made] {
+        ++made;
+        return Sine(440, 3);
+    });
+    AudioSource& source = Speaker(clip);
+    source.loop = true;
+    // The worker makes them in real time, while no frame runs.
+    const auto wait_for = [](const std::function<bool()>& condition) {
+        for (int waited = 0; waited < 5000 && !condition(); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    source.Play();
+    wait_for([&] { return clip->IsReady(); });
+    RunFrames();
+    EXPECT_GT(Loudness(), 0.1f);
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_FLOAT_EQ(clip->Length(), 3);
+
+    Audio::Close();
+    RunSeconds(0.5);
+    Audio::Open({.output = AudioOutput::Loopback});
+    EXPECT_LT(Loudness(), kQuiet) << "not made again yet";
+    wait_for([&] { return clip->HasSamples(); });
+    RunFrames();
+    EXPECT_GT(Loudness(), 0.1f);
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(clip->HasSamples());
+    EXPECT_NEAR(source.PlaybackTime(), 0.5f, 0.05f);
+
+    // Unheard, they go as soon as it plays; the clip's time runs on all the same.
+    Audio::Close();
+    const auto quiet = AudioClip::Generated("quiet hum", [] { return Sine(660, 3); });
+    AudioSource& other = Speaker(quiet);
+    other.Play();
+    wait_for([&] { return quiet->IsReady(); });
+    RunFrames();
+    EXPECT_FALSE(quiet->HasSamples());
+    RunSeconds(0.5);
+    EXPECT_NEAR(other.PlaybackTime(), 0.5f, 0.05f);
+    quiet->Wait();
+    EXPECT_EQ(quiet->pcm().samples, Sine(660, 3).samples);
 }
 
 // A clip whose making waits until the test lets it go.

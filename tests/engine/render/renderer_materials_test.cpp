@@ -104,5 +104,40 @@ TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
     show();
 }
 
+// A painted texture is painted when first drawn and not held once uploaded: once its GL side has gone, it is painted
+// anew, whole.
+TEST_F(RendererTest, PaintedTexturesArePaintedAgainWhenTheGlNeedsThemAgain) {
+    int painted = 0;
+    Poster poster;
+    poster.texture = Texture::Painted(
+        2, 1,
+        [&painted](Texture& texture) {
+            ++painted;
+            texture.SetPixel(0, 0, Color::Hex(0xff0000));
+            texture.SetPixel(1, 0, Color::Hex(0x0000ff));
+        },
+        TextureFormat::Rgba8, TextureFilter::Point);
+    poster.material->SetTexture("texture", poster.texture);
+    EXPECT_EQ(painted, 0);
+    const auto show = [&] {
+        Camera& camera = AddFacingCamera();
+        AddModel(NewObject("Poster"), poster.quad, poster.material);
+        const FrameImage image = Draw();
+        EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({-0.5f, 0, 0}))));
+        EXPECT_TRUE(IsBlue(PixelAtPoint(image, camera.WorldToScreenPoint({0.5f, 0, 0}))));
+    };
+    show();
+    Draw();
+    EXPECT_EQ(painted, 1);
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    AddCamera({0, 0, -3}, {0, 0, 0});
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    Relaunch();
+    Screen::Resize(kWidth, kHeight);
+    show();
+    EXPECT_EQ(painted, 2);
+}
+
 }  // namespace
 }  // namespace tests

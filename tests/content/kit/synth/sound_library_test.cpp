@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
@@ -45,7 +48,7 @@ TEST_F(SoundLibraryTest, GivesOneClipANameMadeWhenFirstAskedFor) {
 }
 
 // Twelve seconds of a ramp, long enough to be let go of between scenes; the count of makings it was made by.
-int songs_made = 0;
+std::atomic<int> songs_made = 0;
 engine::Pcm Song() {
     ++songs_made;
     engine::Pcm pcm{.sample_rate = 8000};
@@ -85,9 +88,15 @@ TEST_F(SoundLibraryTest, LetsGoOfLongSoundsThatTheNewSceneDoesNotPlay) {
     RunFrames(5);
     EXPECT_TRUE(song->IsReady()) << "the song went while it played";
 
+    // Made, but not waited for with Wait, which would make again the samples of one that has started playing.
+    const auto wait_until_made = [](const std::shared_ptr<engine::AudioClip>& clip) {
+        for (int waited = 0; waited < 10000 && !clip->IsReady(); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
     engine::Scenes::Load(93);
     RunFrames(1);
-    other->Wait();
+    wait_until_made(other);
     RunFrames(2);
     EXPECT_FALSE(song->IsReady()) << "the last scene's song stays made";
     EXPECT_TRUE(other->IsReady());
@@ -95,8 +104,9 @@ TEST_F(SoundLibraryTest, LetsGoOfLongSoundsThatTheNewSceneDoesNotPlay) {
 
     engine::Scenes::Load(92);
     RunFrames(1);
-    song->Wait();
+    wait_until_made(song);
     EXPECT_EQ(songs_made, 2);
+    song->Wait();
     EXPECT_EQ(std::get<std::vector<float>>(song->pcm().samples), first);
     RunFrames(2);
     EXPECT_FALSE(other->IsReady());

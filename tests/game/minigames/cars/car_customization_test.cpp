@@ -69,14 +69,15 @@ TEST_F(CarCustomizationTest, PaletteColoursAndTheFallbackForUnknownValues) {
 
 // A car dresses itself from the record when it is created: every texture coordinate of its own copy of the body mesh
 // at the colour's palette point, and the stored wheel on every wheel, the nearest one when the store names a wheel
-// the car lacks.
+// the car lacks, made alone of the wheels.
 TEST_F(CarCustomizationTest, ACarDressesFromTheRecordAndClampsAStoredWheelIndex) {
     SavedData::SetJSON(CarCustomization::SAVE_KEY,
                        R"({"cars_info":[{"car_model":3,"current_color":8,"current_wheels":57}]})");
     auto shared = std::make_shared<engine::Mesh>("Body");
     shared->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    std::vector<std::shared_ptr<engine::Mesh>> wheels{std::make_shared<engine::Mesh>("W0"),
-                                                      std::make_shared<engine::Mesh>("W1")};
+    const std::vector<std::shared_ptr<engine::Mesh>> wheels{std::make_shared<engine::Mesh>("W0"),
+                                                            std::make_shared<engine::Mesh>("W1")};
+    std::vector<int> made;
     Object& car = NewObject("Car");
     car.SetActive(false);
     auto& body = car.AddChild("Body").Add<engine::MeshRenderer>();
@@ -86,7 +87,11 @@ TEST_F(CarCustomizationTest, ACarDressesFromTheRecordAndClampsAStoredWheelIndex)
     model.car_model = CarModel::CAR_MODEL::BEETLE;
     model.m_meshCarBody = &body;
     model.m_allWheelMeshFilter = {&wheel};
-    model.m_wheelModels = wheels;
+    model.m_wheelModel = [&](int index) {
+        made.push_back(index);
+        return wheels.at(static_cast<std::size_t>(index));
+    };
+    model.m_wheelCount = 2;
     car.SetActive(true);
 
     ASSERT_NE(body.mesh, shared) << "painted the mesh that every car of the kind shares";
@@ -94,6 +99,7 @@ TEST_F(CarCustomizationTest, ACarDressesFromTheRecordAndClampsAStoredWheelIndex)
     ASSERT_EQ(body.mesh->uvs.size(), 3u);
     for (const Vec2& uv : body.mesh->uvs) EXPECT_EQ(uv, Vec2(0.909f, 0.28f));
     EXPECT_EQ(wheel.mesh, wheels[1]);
+    EXPECT_EQ(made, std::vector<int>{1}) << "made a wheel that the car does not wear";
 }
 
 TEST_F(CarCustomizationTest, TheStartScreensResetForgetsTheLoadedRecord) {
