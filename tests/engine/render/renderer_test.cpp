@@ -357,9 +357,13 @@ TEST_F(RendererTest, TheBendMovesOnlyMaterialsThatAskForIt) {
     EXPECT_NEAR(FindPixels(Draw(), IsRed).centre.x, expected, 1.5f);
 }
 
-// The frame is cleared once by the first camera when it covers the screen; what no camera covers is black.
+// The frame is cleared once by the first camera on the screen when it covers it; what no camera covers is black,
+// whatever cameras drew into textures before it.
 TEST_F(RendererTest, WhatNoCameraCoversIsClearedEveryFrame) {
     AsymmetricScene();
+    Camera& portrait = AddCamera({0, 0, -3}, {0, 0, 0}, "");
+    portrait.target = std::make_shared<RenderTexture>(32, 16);
+    portrait.depth = -1;
     Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
     FrameImage image = Draw();
     EXPECT_NE(PixelAt(image, kWidth - 5, kHeight - 5), Color::Hex(0x000000));
