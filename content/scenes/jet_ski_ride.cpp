@@ -126,6 +126,8 @@ void BuildJetSkiRide() {
     renderer.mesh = SeaMesh();
     renderer.materials = {kit::LitMaterial()};
     renderer.cast_shadows = false;
+    // Batched into tiles, so that only the water round what throws a shadow takes the shadow's lookups.
+    renderer.is_static = true;
 
     RandomStream random(19);
     Object& scenery = NewObject("Scenery");

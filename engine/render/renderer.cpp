@@ -522,7 +522,10 @@ void DrawFrame() {
     glDepthMask(GL_TRUE);
     const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
     // Each clear of the multisampled buffer writes every sample; the first camera's own clear often does it already.
-    if (cameras.empty() || !cameras.front() || !ClearsWholeScreen(*cameras.front())) {
+    // Cameras that draw into textures before it leave the screen as it is.
+    const auto on_screen = std::find_if(cameras.begin(), cameras.end(),
+                                        [](const Ref<Camera>& camera) { return camera && !camera->target; });
+    if (on_screen == cameras.end() || !ClearsWholeScreen(**on_screen)) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

@@ -39,8 +39,7 @@ void FreeTarget(unsigned& framebuffer, unsigned& texture) {
 void ShadowMap::Release() {
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    key_ = {};
-    still_ready_ = false;
+    key_ = previous_ = still_key_ = {};
     size_ = 0;
     program_ = {};
 }
@@ -71,8 +70,7 @@ void ShadowMap::Fit(int wanted) {
     if (live_.texture && size == size_) return;
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    key_ = {};
-    still_ready_ = false;
+    key_ = previous_ = still_key_ = {};
     size_ = size;
     live_ = MakeTarget();
 }
@@ -235,25 +233,45 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     glUseProgram(program_.Id());
     glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(key.light_view_proj));
     const bool empty = stale_.x1 <= stale_.x0 || stale_.y1 <= stale_.y0;
-    if (key != key_ || still.empty()) {
-        // The box moved or the batches changed: all is drawn as it is, and the still map waits for a frame that
-        // keeps this box, so that a moving view pays nothing more. With no batches, a clear does what it would.
-        key_ = std::move(key);
-        still_ready_ = false;
+    const auto restore = [&](const Texels& from) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
+        glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, from.x0, from.y0, from.x1, from.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    };
+    const auto make_still = [&] {
+        if (!still_.texture) still_ = MakeTarget();
+        DrawInto(still_, true, still, stats);
+        still_key_ = key;
+    };
+    ++draws_;
+    // Another camera, such as a mirror's, may have drawn its own box in between; the still map then stays with
+    // whichever of them came back first, so that they do not take it from each other every frame.
+    const bool still_free = draws_ - still_used_ > 2;
+    const Texels whole{0, 0, size_, size_};
+    if (still.empty()) {
+        // With no batches, a clear does what the still map would.
         DrawInto(live_, true, all, stats);
-    } else if (!moving.empty() || !empty) {
-        if (!still_ready_) {
-            if (!still_.texture) still_ = MakeTarget();
-            DrawInto(still_, true, still, stats);
-            still_ready_ = true;
+    } else if (key == key_) {
+        if (!moving.empty() || !empty) {
+            if (key != still_key_) make_still();
+            if (!empty) restore(stale_);
+            DrawInto(live_, false, moving, stats);
+            still_used_ = draws_;
         }
-        if (!empty) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-            glBlitFramebuffer(stale_.x0, stale_.y0, stale_.x1, stale_.y1, stale_.x0, stale_.y0, stale_.x1, stale_.y1,
-                              GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        }
+    } else if (key == still_key_ || (key == previous_ && still_free)) {
+        if (key != still_key_) make_still();
+        restore(whole);
         DrawInto(live_, false, moving, stats);
+        still_used_ = draws_;
+    } else {
+        // The box moved or the batches changed: all is drawn as it is, and the still map waits for a frame that
+        // keeps this box, so that a moving view pays nothing more.
+        DrawInto(live_, true, all, stats);
+    }
+    if (key != key_) {
+        previous_ = std::move(key_);
+        key_ = std::move(key);
     }
     stale_ = moved;
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -64,9 +64,12 @@ private:
     // Batches hold still, so while the sun's box does too the live map keeps them, and only where moving casters
     // were is it restored, from a map of the batches alone that is made the first time it is needed.
     Target live_, still_;
-    StillKey key_;  // of the live map
-    bool still_ready_ = false;
-    Texels stale_;  // where moving casters lie in the live map
+    StillKey key_;       // of the live map
+    StillKey previous_;  // the live map's before it, as a second camera leaves it
+    StillKey still_key_;
+    long draws_ = 0;
+    long still_used_ = -10;  // the draw that last took from the still map
+    Texels stale_;           // where moving casters lie in the live map
 };
 
 }  // namespace engine

@@ -248,14 +248,13 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     Object& cart = NewObject("Cart", {1, 0.3f, -1.5f});
     AddModel(cart, BoxMesh({0.6f, 0.6f, 0.6f}, kRed), lit);
     AddCamera({0, 8, -6}, {0, 0, 0});
-    // Turning the sun away and back makes the map be drawn whole.
+    // New batches make the map be drawn whole, for every camera.
+    int cameras = 1;
     const auto drawn_whole = [&] {
-        const Vec3 sun = settings.sun.direction;
-        settings.sun.direction = Normalized(sun + Vec3{0, 0, 0.1f});
-        Draw();
-        settings.sun.direction = sun;
+        Renderer::BuildStaticBatches();
         const FrameImage image = Draw();
-        EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + (cart.IsActive() ? 1 : 0));
+        EXPECT_EQ(Renderer::LastFrame().shadow_draws,
+                  cameras * (Renderer::StaticBatchCount() + (cart.IsActive() ? 1 : 0)));
         return image;
     };
     const auto differing = [](const FrameImage& a, const FrameImage& b) {
@@ -279,6 +278,23 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     EXPECT_EQ(Renderer::LastFrame().shadow_draws, 0);  // the map is kept as it is
     EXPECT_GT(differing(moved, still), 100);
     EXPECT_EQ(differing(still, drawn_whole()), 0);
+
+    // A mirror's camera with a box of its own, drawn before the view every frame: one of the two keeps the map of the
+    // batches, and the view's picture stays the one that maps drawn whole give.
+    cart.SetActive(true);
+    Camera& mirror = AddCamera({0, 3, 5}, {0, 0, 0}, "");
+    mirror.target = std::make_shared<RenderTexture>(64, 64);
+    mirror.depth = -1;
+    cameras = 2;
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    cart.Move({0, 0, -2});
+    const FrameImage mirrored = Draw();
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
+    EXPECT_EQ(differing(mirrored, drawn_whole()), 0);
+    Draw();  // the map of the new batches is made
+    cart.Move({0, 0, 1});
+    Draw();
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
 }
 
 // A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
@@ -357,9 +373,13 @@ TEST_F(RendererTest, TheBendMovesOnlyMaterialsThatAskForIt) {
     EXPECT_NEAR(FindPixels(Draw(), IsRed).centre.x, expected, 1.5f);
 }
 
-// The frame is cleared once by the first camera when it covers the screen; what no camera covers is black.
+// The frame is cleared once by the first camera on the screen when it covers it; what no camera covers is black,
+// whatever cameras drew into textures before it.
 TEST_F(RendererTest, WhatNoCameraCoversIsClearedEveryFrame) {
     AsymmetricScene();
+    Camera& portrait = AddCamera({0, 0, -3}, {0, 0, 0}, "");
+    portrait.target = std::make_shared<RenderTexture>(32, 16);
+    portrait.depth = -1;
     Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
     FrameImage image = Draw();
     EXPECT_NE(PixelAt(image, kWidth - 5, kHeight - 5), Color::Hex(0x000000));
