@@ -589,7 +589,9 @@ void PrepareNextWorldShader() {
         --state.prepare_wait;
         return;
     }
-    PrepareWorldShader(kPreparedDraws[state.preparing]);
+    const PreparedDraw& next = kPreparedDraws[state.preparing];
+    // Without shadows no draw takes the taps, and their map is not made for nothing.
+    if (state.quality.shadows || !(next.variant & kShadowed)) PrepareWorldShader(next);
     if (++state.preparing < static_cast<int>(std::size(kPreparedDraws))) return;
     // Their GL copies go with them at the next sweep.
     state.preparing = -1;
