@@ -11,6 +11,7 @@
 #include "content/screens/switch_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -180,6 +181,8 @@ void BuildStartScreen() {
     engine::NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     // The start panel's place: shown once the scheduler has one, hidden when the scene goes.
     engine::NewObject("StartPanelAd").Add<PanelAdController>();
+    // While the player looks at the screen, the world's shaders are made ready for the town.
+    engine::Renderer::PrepareWorldShaders();
 }
 
 const engine::SceneRegistration kStartScreen{{.index = 1, .name = "StartScreen", .build = BuildStartScreen}};

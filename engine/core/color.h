@@ -26,4 +26,12 @@ struct Color {
 
 Color Lerp(Color a, Color b, float t);
 
+// A channel as a byte, 0..1 to 0..255 with halves rounded up, clamped, NaN as 0: lround's result without its call,
+// for the many texels and vertices a load writes. The sum is exact in double.
+inline std::uint8_t ChannelByte(float channel) {
+    if (!(channel > 0)) return 0;
+    const float scaled = (channel < 1 ? channel : 1.f) * 255;
+    return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
+}
+
 }  // namespace engine

@@ -55,8 +55,7 @@ struct Vertex {
 };
 
 std::array<std::uint8_t, 4> ColorBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
 }
 
 void Upload(const Mesh& mesh, MeshBuffers& buffers) {

@@ -21,6 +21,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen_quads.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shadow_map.h"
@@ -41,6 +42,12 @@ struct State {
     float last_scene_time = -1;
     bool batches_wanted = true;
     int frames_since_load = 0;
+    // The world variants still to prepare, the frames to wait before the next one, and what their draws use.
+    int preparing = -1;
+    int prepare_wait = 0;
+    std::shared_ptr<const Mesh> prepare_mesh;
+    std::shared_ptr<const Texture> prepare_texture;
+    std::shared_ptr<const RenderTexture> prepare_target;
 };
 State state;
 
@@ -56,7 +63,9 @@ struct Device {
     // The world programs by WorldVariant; compiled on first use, as most scenes need few of them.
     std::array<gpu::Program, 3 * 16> world;
     gpu::Program sky, ui;
-    ShadowMap shadows;
+    // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
+    // and freed at the end of each frame that drew one: such pictures are few, small and drawn once.
+    ShadowMap shadows, picture_shadows;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
     GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
@@ -374,19 +383,28 @@ void DrawSky(const Camera& camera) {
     glDepthFunc(GL_LESS);
 }
 
+// A picture drawn into a texture gets two map texels a pixel, as finely as the picture can show them; the whole map
+// of the screen's size would cost many times the picture itself.
+int ShadowMapSize(const Camera& camera) {
+    const int size = state.quality.shadow_map_size;
+    if (!camera.target) return size;
+    return std::min(size, 2 * std::max(camera.target->Width(), camera.target->Height()));
+}
+
 void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& renderers) {
     ++state.stats.cameras;
     DrawList lists = CollectDrawList(camera, renderers, state.immediate, state.stats);
     const Sun& sun = RenderSettings::Current().sun;
     ShadowLookup shadow;
+    ShadowMap& shadows = camera.target ? device.picture_shadows : device.shadows;
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
-        shadow = device.shadows.Draw(camera, lists, state.quality.shadow_map_size, state.stats);
+        shadow = shadows.Draw(camera, lists, ShadowMapSize(camera), state.stats);
     }
     // Before the map is bound: a target made now binds its new texture to the active unit.
     GLuint framebuffer = DrawingFramebuffer();
     if (camera.target) framebuffer = gpu::DrawTargetFor(camera.target).framebuffer;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadow.on ? device.shadows.Texture() : 0);
+    glBindTexture(GL_TEXTURE_2D, shadow.on ? shadows.Texture() : 0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const Rect rect = camera.PixelRect();
@@ -505,6 +523,84 @@ bool ClearsWholeScreen(const Camera& camera) {
            std::lround(rect.y + rect.height) >= device.height;
 }
 
+// The world's draws that scenes make most, as a first visit to the town or a race makes them: opaque and blended into
+// the picture, and opaque into a render target, as the pictures of things are drawn.
+struct PreparedDraw {
+    int variant;
+    bool blended;
+    bool into_target;
+};
+constexpr PreparedDraw kPreparedDraws[] = {
+    {0, false, false},
+    {kShadowed, false, false},
+    {kFogged, false, false},
+    {kShadowed | kFogged, false, false},
+    {kTextured, false, false},
+    {kTextured | kShadowed, false, false},
+    {kTextured | kFogged, false, false},
+    {kTextured | kShadowed | kFogged, false, false},
+    {kTextured | kAlphaTest, false, false},
+    {kShadingStride, false, false},
+    {kShadingStride | kFogged, false, false},
+    {kShadowed, true, false},
+    {kShadowed | kFogged, true, false},
+    {2 * kShadingStride | kShadowed | kFogged, true, false},
+    {2 * kShadingStride | kFogged, true, false},
+    {kShadowed, false, true},
+    {0, false, true},
+};
+
+// One prepared draw: a triangle of no area, which compiles its code and covers no pixel.
+void PrepareWorldShader(const PreparedDraw& prepared) {
+    const gpu::MeshBuffers& buffers = gpu::MeshFor(state.prepare_mesh);
+    glBindFramebuffer(GL_FRAMEBUFFER, prepared.into_target ? gpu::DrawTargetFor(state.prepare_target).framebuffer
+                                                           : DrawingFramebuffer());
+    glActiveTexture(GL_TEXTURE1);
+    ShadowMap& shadows = prepared.into_target ? device.picture_shadows : device.shadows;
+    const int size = prepared.into_target ? 2 * state.prepare_target->Width() : state.quality.shadow_map_size;
+    glBindTexture(GL_TEXTURE_2D, prepared.variant & kShadowed ? shadows.PreparedTexture(size) : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(prepared.variant & kTextured ? state.prepare_texture : nullptr));
+    gpu::Program& program = WorldProgram(prepared.variant);
+    glUseProgram(program.Id());
+    glUniform1i(program.Location("u_texture"), 0);
+    glUniform1i(program.Location("u_shadow_map"), 1);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    if (prepared.blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(buffers.vao);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
+}
+
+void PrepareNextWorldShader() {
+    if (state.preparing < 0) return;
+    if (state.prepare_wait > 0) {
+        --state.prepare_wait;
+        return;
+    }
+    const PreparedDraw& next = kPreparedDraws[state.preparing];
+    // Without shadows no draw takes the taps, and their map is not made for nothing.
+    if (state.quality.shadows || !(next.variant & kShadowed)) PrepareWorldShader(next);
+    if (++state.preparing < static_cast<int>(std::size(kPreparedDraws))) return;
+    // Their GL copies go with them at the next sweep.
+    state.preparing = -1;
+    state.prepare_mesh.reset();
+    state.prepare_texture.reset();
+    state.prepare_target.reset();
+}
+
 void DrawFrame() {
     state.stats = {};
     MaybeBuildBatches();
@@ -535,6 +631,8 @@ void DrawFrame() {
     for (const Ref<Camera>& camera : cameras) {
         if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
     }
+    PrepareNextWorldShader();
+    device.picture_shadows.FreeMaps();
     if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();
@@ -560,6 +658,18 @@ void Renderer::Finish() {
 }
 
 bool Renderer::HasContext() { return device.attached; }
+
+void Renderer::PrepareWorldShaders() {
+    state.preparing = 0;
+    state.prepare_wait = 1;
+    auto mesh = std::make_shared<Mesh>("Prepared draw");
+    mesh->positions.assign(3, Vec3{});
+    mesh->uvs.assign(3, Vec2{});
+    mesh->sub_meshes = {{0, 1, 2}};
+    state.prepare_mesh = std::move(mesh);
+    state.prepare_texture = std::make_shared<const Texture>(128, 128);
+    state.prepare_target = std::make_shared<const RenderTexture>(256, 256);
+}
 
 int Renderer::ContextCount() { return contexts_attached; }
 
@@ -600,6 +710,7 @@ bool Renderer::AttachContext() {
         device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
         std::string error;
         if (!device.shadows.Create(error)) throw std::runtime_error(error);
+        device.picture_shadows.ShareProgram(device.shadows);
     } catch (const std::exception& error) {
         Log::Error("The renderer cannot start: {}", error.what());
         device = {};
@@ -631,6 +742,7 @@ void Renderer::DetachContext() {
     gpu::ReleaseAll();
     FreeFrameBuffers();
     device.shadows.Release();
+    device.picture_shadows.Release();
     glDeleteVertexArrays(1, &device.empty_vao);
     glDeleteVertexArrays(1, &device.ui_vao);
     glDeleteBuffers(1, &device.ui_vbo);

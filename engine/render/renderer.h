@@ -46,6 +46,11 @@ public:
     static int StaticBatchCount();
     static bool IsBatched(const MeshRenderer& renderer);
 
+    // Compiles ahead, one a drawn frame from the next but one, the world's shader code that scenes draw most. The
+    // software GL makes a draw's code on its first use, which a first visit to a scene would otherwise wait for; a
+    // screen that idles before the world, such as the start screen, asks for this. Nothing is seen of it.
+    static void PrepareWorldShaders();
+
     // The last drawn frame; empty when nothing has been drawn.
     static FrameImage ReadFrame();
     // Waits until the GL has finished everything asked of it, so that a measured frame is a finished one.

@@ -18,7 +18,7 @@ namespace engine {
 
 bool ShadowMap::Create(std::string& error) {
     try {
-        program_ = gpu::Program(shaders::kShadowVertex, shaders::kShadowFragment, "");
+        program_ = std::make_shared<gpu::Program>(shaders::kShadowVertex, shaders::kShadowFragment, "");
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;
@@ -37,11 +37,15 @@ void FreeTarget(unsigned& framebuffer, unsigned& texture) {
 }  // namespace
 
 void ShadowMap::Release() {
+    FreeMaps();
+    program_.reset();
+}
+
+void ShadowMap::FreeMaps() {
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
     key_ = previous_ = still_key_ = {};
     size_ = 0;
-    program_ = {};
 }
 
 ShadowMap::Target ShadowMap::MakeTarget() const {
@@ -179,7 +183,7 @@ void ShadowMap::DrawInto(const Target& target, bool clear, const std::vector<con
                          RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (clear) glClear(GL_DEPTH_BUFFER_BIT);
-    const int model = program_.Location("u_model");
+    const int model = program_->Location("u_model");
     for (const DrawItem* item : casters) {
         // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
         if (item->material->double_sided) {
@@ -230,8 +234,8 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glCullFace(GL_FRONT);
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(program_.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(key.light_view_proj));
+    glUseProgram(program_->Id());
+    glUniformMatrix4fv(program_->Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(key.light_view_proj));
     const bool empty = stale_.x1 <= stale_.x0 || stale_.y1 <= stale_.y0;
     const auto restore = [&](const Texels& from) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);

@@ -3,6 +3,7 @@
 // The sun's depth map for one camera: fitted to what the near part of its view shows, drawn from the casters, then read
 // by the lit shaders. Only for the renderer's own source files, with a context current.
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -30,12 +31,21 @@ class ShadowMap {
 public:
     // Compiles its program; false with the reason in `error` when it cannot.
     bool Create(std::string& error);
+    // Takes another map's program instead, so that its code is made once.
+    void ShareProgram(const ShadowMap& other) { program_ = other.program_; }
     void Release();
+    // Frees the maps but keeps the program: they are made again at the next draw.
+    void FreeMaps();
 
     // Draws the casters for this camera and returns how the lit shaders find the map, which covers what is in view
     // and takes shadows, as far as the sun's shadow distance.
     ShadowLookup Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats);
     unsigned Texture() const { return live_.texture; }
+    // The map's texture at that size, made now if need be, for a draw that only prepares the lit shaders.
+    unsigned PreparedTexture(int size) {
+        Fit(size);
+        return live_.texture;
+    }
 
 private:
     struct Target {
@@ -59,7 +69,7 @@ private:
     Target MakeTarget() const;
     void DrawInto(const Target& target, bool clear, const std::vector<const DrawItem*>& casters, RenderStats& stats);
 
-    gpu::Program program_;
+    std::shared_ptr<gpu::Program> program_;
     int size_ = 0;
     // Batches hold still, so while the sun's box does too the live map keeps them, and only where moving casters
     // were is it restored, from a map of the batches alone that is made the first time it is needed.

@@ -1,18 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace engine {
-
-namespace {
-
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
-}
-
-}  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, TextureFilter filter)
     : width_(width), height_(height), format_(format), filter_(filter) {
@@ -49,14 +40,14 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
     if (format_ == TextureFormat::Alpha8) {
-        Data()[at] = ToByte(color.a);
+        Data()[at] = ChannelByte(color.a);
         return;
     }
     std::uint8_t* pixel = &Data()[at * 4];
-    pixel[0] = ToByte(color.r);
-    pixel[1] = ToByte(color.g);
-    pixel[2] = ToByte(color.b);
-    pixel[3] = ToByte(color.a);
+    pixel[0] = ChannelByte(color.r);
+    pixel[1] = ChannelByte(color.g);
+    pixel[2] = ChannelByte(color.b);
+    pixel[3] = ChannelByte(color.a);
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -103,16 +103,13 @@ struct Font::Impl {
                 std::uint8_t* out =
                     bytes +
                     ((static_cast<int>(at->y) + height - 1 - y) * side + static_cast<int>(at->x) + x) * channels;
-                const auto byte = [](float value) {
-                    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
-                };
                 if (channels == 1) {
-                    out[0] = byte(color.a);
+                    out[0] = ChannelByte(color.a);
                 } else {
-                    out[0] = byte(color.r);
-                    out[1] = byte(color.g);
-                    out[2] = byte(color.b);
-                    out[3] = byte(color.a);
+                    out[0] = ChannelByte(color.r);
+                    out[1] = ChannelByte(color.g);
+                    out[2] = ChannelByte(color.b);
+                    out[3] = ChannelByte(color.a);
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "content/kit/palette/palette.h"
 #include "engine/core/random.h"
@@ -213,12 +214,7 @@ PartBuilder& Model::Part(const std::string& path) {
 }
 
 const std::vector<BuiltPart>& Model::Built() const {
-    if (!built_) {
-        built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
-        for (PartBuilder& part : parts_) {
-            for (Piece& piece : part.pieces_) piece.shape = Mesh();
-        }
-    }
+    if (!built_) built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
     return *built_;
 }
 
@@ -233,11 +229,12 @@ std::vector<BuiltPart> Model::Build() const {
     std::vector<std::vector<Placed>> placed(parts_.size());
     std::optional<Bounds> all;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
-        const PartBuilder& part = parts_[p];
+        PartBuilder& part = parts_[p];
         for (std::size_t i = 0; i < part.pieces_.size(); ++i) {
-            const Piece& piece = part.pieces_[i];
+            Piece& piece = part.pieces_[i];
             const std::uint32_t seed = Mix(part.seed_, static_cast<std::uint32_t>(i) + 1);
-            Mesh shape = piece.shape;
+            // Taken, not copied: only the built meshes are read from here on.
+            Mesh shape = std::exchange(piece.shape, Mesh());
             Crook(shape, piece.crook >= 0 ? piece.crook : crook, seed);
             shape.RecalculateBounds();
             RandomStream random(seed);

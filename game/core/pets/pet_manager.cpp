@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/templates.h"
 #include "engine/platform/json_record.h"
@@ -18,20 +19,18 @@ constexpr const char* kPetsFolder = "Pets/";
 const engine::StaticReset kReset([] {
     PetManager::itself.reset();
     PetManager::m_currentPetSelected = {};
-    PetManager::m_allPets.clear();
 });
 
 void LoadPet() {
     if (PetManager::m_currentPetSelected) engine::Destroy(&PetManager::m_currentPetSelected->object());
     PetManager::m_currentPetSelected = {};
     if (PetManager::itself->currentPetTypeSelected == PetManager::PET_TYPE::NONE) return;
-    for (const Prefab& pet : PetManager::m_allPets) {
-        const Ref<PlayerPet> candidate = pet ? pet->Get<PlayerPet>() : Ref<PlayerPet>{};
-        if (candidate && candidate->petType == PetManager::itself->currentPetTypeSelected) {
-            PetManager::m_currentPetSelected = engine::Instantiate(pet).Get<PlayerPet>();
-            return;
-        }
-    }
+    // Only the chosen pet's template is built.
+    const PetManager::PET_TYPE type = PetManager::itself->currentPetTypeSelected;
+    const Prefab pet = engine::Templates::Load(kPetsFolder + engine::EnumName(type));
+    const Ref<PlayerPet> candidate = pet ? pet->Get<PlayerPet>() : Ref<PlayerPet>{};
+    if (candidate && candidate->petType == type)
+        PetManager::m_currentPetSelected = engine::Instantiate(pet).Get<PlayerPet>();
 }
 
 void SaveData() {
@@ -49,7 +48,6 @@ void PetManager::Init() {
         *itself = std::move(*record);
         is_new = false;
     }
-    m_allPets = engine::Templates::LoadAll(kPetsFolder);
     // The old scene's figure went with its scene.
     m_currentPetSelected = {};
     LoadPet();

@@ -35,8 +35,6 @@ public:
     static inline std::unique_ptr<PetManager> itself;
     // The figure spawned for the selected pet; none when no pet is chosen.
     static inline Ref<PlayerPet> m_currentPetSelected;
-    // The pet templates under "Pets/".
-    static inline std::vector<Prefab> m_allPets;
 
     PET_TYPE currentPetTypeSelected = PET_TYPE::NONE;
     // PET_TYPE numbers; a new record holds one entry, 0.

@@ -1,6 +1,7 @@
 #include "game/core/player/skin.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/templates.h"
 #include "engine/physics/rigidbody.h"
@@ -19,6 +20,13 @@ namespace {
 constexpr const char* kSkinsFolder = "PlayerSkins/";
 constexpr const char* kSavedCharacterKey = "CharcaterName";
 
+// The prototype of that skin, built on first use: only the skins asked for are built.
+Ref<Object> SkinPrototype(std::string_view name) {
+    const Ref<Object> model = engine::Templates::Load(std::string(kSkinsFolder) + std::string(name));
+    const Ref<Skin> skin = model ? model->Get<Skin>() : Ref<Skin>{};
+    return skin && engine::EnumName(skin->m_skin) == name ? model : Ref<Object>{};
+}
+
 }  // namespace
 
 void Skin::OnStart() {
@@ -35,17 +43,13 @@ Ref<Object> Skin::LoadSkin(CHARACTER_SKIN skin, bool load_saved) {
     if (load_saved && skin == CHARACTER_SKIN::DARK && Kestrune::SavedData::initialized()) {
         wanted = Kestrune::SavedData::GetString(kSavedCharacterKey, "DARK");
     }
-    for (const Ref<Object>& model : engine::Templates::LoadAll(kSkinsFolder)) {
-        const Ref<Skin> candidate = model->Get<Skin>();
-        if (candidate && engine::EnumName(candidate->m_skin) == wanted) return &engine::Instantiate(model);
-    }
-    return {};
+    const Ref<Object> model = SkinPrototype(wanted);
+    if (!model) return {};
+    return &engine::Instantiate(model);
 }
 
 Ref<Object> Skin::LoadNPCFromPlayerSkins(CHARACTER_SKIN skin) {
-    for (const Ref<Object>& model : engine::Templates::LoadAll(kSkinsFolder)) {
-        const Ref<Skin> candidate = model->Get<Skin>();
-        if (!candidate || candidate->m_skin != skin) continue;
+    if (const Ref<Object> model = SkinPrototype(engine::EnumName(skin))) {
         // Copied under a sleeping holder, so that the player's own parts are gone before anything of the copy wakes:
         // a second PlayerController would be taken for the player.
         Object& holder = engine::NewObject("FriendHolder");

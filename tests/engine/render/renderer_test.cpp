@@ -417,6 +417,51 @@ TEST_F(RendererTest, CamerasDrawIntoRenderTexturesThatCanBeReadBack) {
     EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
 }
 
+// A picture drawn into a texture has a shadow map of its own, sized to it, so the screen's map, drawn in the same
+// frame, is left as it was: the screen's picture is the one it is without the other camera.
+TEST_F(RendererTest, APictureInATextureLeavesTheScreensShadowsAsTheyWere) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0});
+    settings.fog.enabled = false;
+    AddBox("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, Color::Hex(0x88c060));
+    AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
+    const auto overhead = [](Camera& camera) {
+        camera.orthographic = true;
+        camera.orthographic_size = 4;
+        camera.clear = CameraClear::Color;
+    };
+    overhead(AddCamera({0, 10, -0.01f}, {0, 0, 0}));
+    const FrameImage alone = Draw();
+    const int shadow_draws = Renderer::LastFrame().shadow_draws;
+
+    Camera& picture = AddCamera({3, 8, -2}, {0, 0, 0}, "");
+    overhead(picture);
+    picture.target = std::make_shared<RenderTexture>(64, 64);
+    picture.depth = -1;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Draw().rgba, alone.rgba) << "frame " << frame;
+        EXPECT_GT(Renderer::LastFrame().shadow_draws, shadow_draws);  // the picture's casters too
+    }
+}
+
+// The shaders made ahead are made by draws that cover nothing and leave the GL as they found it.
+TEST_F(RendererTest, PreparingTheWorldShadersChangesNoPicture) {
+    RenderSettings::Current().fog = {.enabled = true, .start = 2, .end = 8};
+    AsymmetricScene();
+    AddBox("Ground", {0, -0.6f, 0}, {10, 0.1f, 10}, Color::Hex(0x88c060));
+    auto glass = std::make_shared<Material>("Glass", Shading::Transparent);
+    glass->SetMainColor(kBlue.WithAlpha(0.5f));
+    AddModel(NewObject("Pane", {0, 0, -1}), BoxMesh({1, 1, 0.05f}), glass);
+    Camera& camera = AddFacingCamera();
+    camera.clear = CameraClear::Sky;
+    const FrameImage before = Draw();
+    Renderer::PrepareWorldShaders();
+    for (int frame = 0; frame < 30; ++frame) {
+        const FrameImage image = Draw();
+        ASSERT_EQ(image.rgba, before.rgba) << "frame " << frame;
+    }
+}
+
 // A target keeps its depth only while it is drawn into; its picture stays, and drawn again it hides far things again.
 TEST_F(RendererTest, ARenderTextureLeftAWhileKeepsItsPictureAndDepthTestsWhenDrawnAgain) {
     // Drawn near first, so that only the depth test keeps the far wall from covering the box.
