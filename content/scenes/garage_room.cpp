@@ -213,7 +213,7 @@ GraphRef CarHop() {
 }
 
 void BuildCarOnLift() {
-    town::Place(Lift(), "CarLift", {{0, 0, kLiftZ}});
+    town::Place(Lift(), "CarLift", {.position = {0, 0, kLiftZ}, .is_static = true});
     town::AddBlocker("LiftBlock", town::kBlocking, {0, 0.5f, kLiftZ}, {3.6f, 1, 3.6f});
     Object& holder = NewObject("ShownCar", {0, 0, kLiftZ});
     // The picker's cars face -z: these face the camera, a little turned.
@@ -248,8 +248,8 @@ void BuildDoors() {
 void BuildGarageRoom() {
     rooms::LightRoom();
     RenderSettings::Current().fog.start = 40;
-    town::Place(Room(), "GarageRoom", {{0, 0, 0}});
-    town::Place(MechanicsCorner(), "MechanicsCorner", {{-3.9f, 0, 3.5f}});
+    town::Place(Room(), "GarageRoom", {.position = {0, 0, 0}, .is_static = true});
+    town::Place(MechanicsCorner(), "MechanicsCorner", {.position = {-3.9f, 0, 3.5f}, .is_static = true});
     town::AddBlocker("BenchBlock", town::kBlocking, {-3.9f, 0.5f, 3.6f}, {2.4f, 1, 1.2f});
     town::AddBlocker("TyresBlock", town::kBlocking, {-5.8f, 0.5f, 2.6f}, {1.0f, 1, 1.0f});
     town::AddBlocker("BackWall", town::kBlocking, {0, 1, kBack + 0.2f}, {2 * kHalfWidth + 1, 2, 0.6f});

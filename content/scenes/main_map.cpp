@@ -286,7 +286,7 @@ Object& Place(const kit::Model& model, std::string_view name, Spot spot) {
     Object& object = NewObject(std::string(name), spot.position);
     object.SetLocalEuler({0, spot.yaw, 0});
     object.SetLocalScale(Vec3(spot.scale));
-    kit::AddModel(object, model);
+    kit::AddModel(object, model, spot.is_static);
     return object;
 }
 
@@ -309,7 +309,7 @@ void AddSeeThrough(Object& shown, Vec3 center, Vec3 size) {
 }
 
 void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
-             float max_scale, Rect area, Rect keep_clear, bool on_map) {
+             float max_scale, Rect area, Rect keep_clear, bool on_map, bool is_static) {
     for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
         if (keep_clear.Contains({at.x, at.z})) continue;
@@ -318,7 +318,7 @@ void Scatter(RandomStream& random, const kit::Model& model, std::string_view nam
             for (const float bridge : kBridgeZ) on_lane |= std::abs(at.z - bridge) < 2.5f;
             if (on_lane) continue;
         }
-        Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale)});
+        Place(model, name, {at, random.Float(0, 360), random.Float(min_scale, max_scale), is_static});
         ++placed;
     }
 }

@@ -126,7 +126,7 @@ void BuildBalloon(Vec3 at, Color color, int seed) {
     kit::PartBuilder& part = balloon.Part("Balloon");
     part.Ellipsoid({0.4f, 0.5f, 0.4f}, 12).At({0, 0.5f, 0}).Color(color);
     part.Capsule(0.015f, 1.8f, 4).At({0, -1.3f, 0}).Color(p::kCream);
-    kit::AddModel(NewObject("Balloon", at), balloon);
+    kit::AddModel(NewObject("Balloon", at), balloon, true);
 }
 
 void BuildGarden() {
@@ -134,15 +134,15 @@ void BuildGarden() {
         Object& tree = NewObject("Tree", {-16 + i * 4.f + (i % 2) * 1.3f, 0, 8.5f + (i % 3) * 1.2f});
         tree.SetLocalScale(Vec3(2.4f + (i % 3) * 0.3f));  // tall enough to show over the marquee
         tree.SetLocalEuler({0, i * 47.f, 0});
-        kit::AddModel(tree, models::Tree());
+        kit::AddModel(tree, models::Tree(), true);
     }
     // In the strip of lawn that the camera sees between its foot and the steps.
     for (int i = 0; i < 36; ++i) {
         const Vec3 at{-9 + i * 0.6f + std::fmod(i * 0.77f, 0.9f), 0, -2.4f - std::fmod(i * 2.37f, 5.f)};
-        kit::AddModel(NewObject(i % 3 ? "Tuft" : "Flowers", at), i % 3 ? models::GrassTuft() : models::Flowers());
+        kit::AddModel(NewObject(i % 3 ? "Tuft" : "Flowers", at), i % 3 ? models::GrassTuft() : models::Flowers(), true);
     }
     for (int i = 0; i < 8; ++i)
-        kit::AddModel(NewObject("Pebbles", {-7 + i * 2.6f, 0, -3.2f - (i % 3) * 1.1f}), models::Pebbles());
+        kit::AddModel(NewObject("Pebbles", {-7 + i * 2.6f, 0, -3.2f - (i % 3) * 1.1f}), models::Pebbles(), true);
     BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 2.5f}, p::kBlue, 72);
     BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 3.5f}, p::kYellow, 73);
     BuildBalloon({Anchor(kSteps - 1).x + 1.9f, 4.4f, 3}, p::kPink, 74);
@@ -151,7 +151,7 @@ void BuildGarden() {
 
 void BuildStage(PodiumScene& podium) {
     Object& stage = NewObject("Stage");
-    kit::AddModel(stage, Dressing());
+    kit::AddModel(stage, Dressing(), true);
     BuildGarden();
     for (int step = 0; step < kSteps; ++step) {
         Object& block = stage.AddChild("Step" + std::to_string(step), WithY(Anchor(step), 0));

@@ -107,7 +107,7 @@ const kit::Model& GatePosts() {
 
 void BuildGardenGround() {
     RenderSettings::Current().fog.start = 25;
-    Place(Garden(), "Garden", {kCentre});
+    Place(Garden(), "Garden", {.position = kCentre, .is_static = true});
     Object& walkable = NewObject("WalkableGround", kCentre);
     walkable.layer = kWalkable;
     auto& floor = walkable.Add<BoxCollider>();
@@ -120,26 +120,31 @@ void BuildGardenGround() {
         const Vec3 round{kGardenRadius * std::sin(glm::radians(a)), 0, kGardenRadius * std::cos(glm::radians(a))};
         if (std::abs(round.x) < 1.2f && round.z < 0) continue;
         const Vec3 at = kCentre + round;
-        Place(models::Fence(), "Fence", {at, a});
+        Place(models::Fence(), "Fence", {at, a, 1, true});
         AddBlocker("FenceZone", kBlocking, at + Vec3{0, 0.5f, 0}, {1, 1, 1});
     }
     RandomStream random(21);
     // Areas as x, z, width and depth from the garden's centre.
     const auto area = [](float x, float z, float w, float d) { return Rect{kCentre.x + x, kCentre.z + z, w, d}; };
-    Scatter(random, models::Flowers(), "Flowers", 26, 1, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8), false);
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8), false);
+    // Off the map, and still.
+    const auto scatter = [&](const kit::Model& model, const char* name, int count, float max_scale, Rect where,
+                             Rect clear) {
+        Scatter(random, model, name, count, 1, max_scale, where, clear, false, true);
+    };
+    scatter(models::Flowers(), "Flowers", 26, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8));
+    scatter(models::GrassTuft(), "Tuft", 30, 1.5f, area(-6, -5, 12, 11), area(-1.5f, -6, 3, 8));
     for (const Vec3& at :
          {Vec3{-4.5f, 0, 3.5f}, Vec3{4.2f, 0, 4}, Vec3{-9, 0, -2}, Vec3{9.5f, 0, 1}, Vec3{-6.5f, 0, -9.5f},
           Vec3{5.5f, 0, -10.5f}, Vec3{-11, 0, -7}, Vec3{11.5f, 0, -6}, Vec3{-2.5f, 0, -12}}) {
-        Place(models::Tree(), "Tree", {kCentre + at, at.x * 17, 1.3f});
+        Place(models::Tree(), "Tree", {kCentre + at, at.x * 17, 1.3f, true});
     }
-    Scatter(random, models::Flowers(), "Flowers", 30, 1, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8), false);
-    Scatter(random, models::GrassTuft(), "Tuft", 30, 1, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8), false);
+    scatter(models::Flowers(), "Flowers", 30, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8));
+    scatter(models::GrassTuft(), "Tuft", 30, 1.5f, area(-12, -13, 24, 5), area(-1.5f, -13, 3, 8));
     // Thicker just outside the gate, which fills the lower half of the view as the player comes in.
-    Scatter(random, models::Flowers(), "Flowers", 14, 1, 1.4f, area(-7, -10, 14, 2.6f), area(-1.5f, -13, 3, 8), false);
-    Scatter(random, models::GrassTuft(), "Tuft", 14, 1, 1.4f, area(-7, -10, 14, 2.6f), area(-1.5f, -13, 3, 8), false);
-    Place(GatePosts(), "Gate", {kGate});
-    Place(Stump(), "Stump", {kStump});
+    scatter(models::Flowers(), "Flowers", 14, 1.4f, area(-7, -10, 14, 2.6f), area(-1.5f, -13, 3, 8));
+    scatter(models::GrassTuft(), "Tuft", 14, 1.4f, area(-7, -10, 14, 2.6f), area(-1.5f, -13, 3, 8));
+    Place(GatePosts(), "Gate", {.position = kGate, .is_static = true});
+    Place(Stump(), "Stump", {.position = kStump, .is_static = true});
     AddBlocker("StumpZone", kBlocking, kStump + Vec3{0, 0.3f, 0}, {1, 0.6f, 1});
 }
 

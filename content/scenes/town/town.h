@@ -40,6 +40,7 @@ struct Spot {
     engine::Vec3 position;
     float yaw = 0;
     float scale = 1;
+    bool is_static = false;  // never moves: merged with the scenery around it, so it draws and shadows as one
 };
 
 // A scene object showing `model` at `spot`.
@@ -63,7 +64,8 @@ void AddSeeThrough(engine::Object& shown, engine::Vec3 center, engine::Vec3 size
 // `count` copies scattered over `area` (x, z, width, depth) by `random`, away from `keep_clear` (empty: nothing)
 // and, on the map, from the river, the bridges' lanes and the spot where the player starts.
 void Scatter(engine::RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,
-             float max_scale, engine::Rect area, engine::Rect keep_clear = {}, bool on_map = true);
+             float max_scale, engine::Rect area, engine::Rect keep_clear = {}, bool on_map = true,
+             bool is_static = false);
 
 // The areas of the town, each in its own file under content/scenes/town/.
 void BuildPetShop();
