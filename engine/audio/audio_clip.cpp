@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <deque>
+#include <optional>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -127,52 +128,53 @@ void AudioClip::MakeIfQueued() {
     int queued = kQueued;
     if (!state_.compare_exchange_strong(queued, kMaking)) return;
     State outcome = kFailed;
-    try {
-        Pcm made = generator_();
-        if (const char* problem = Problem(made)) {
+    if (std::optional<Pcm> made = Generate("made")) {
+        if (const char* problem = Problem(*made)) {
             Log::Error("Sound '{}' cannot be played: {}", name_, problem);
         } else {
-            frames_ = made.FrameCount();
-            pcm_ = std::move(made);
+            frames_ = made->FrameCount();
+            pcm_ = std::move(*made);
             outcome = kReady;
         }
-    } catch (const std::exception& error) {
-        Log::Error("Sound '{}' could not be made: {}", name_, error.what());
-    } catch (...) {
-        Log::Error("Sound '{}' could not be made", name_);
     }
-    // A long clip is mixed in buffers many times its size, which would otherwise stay resident.
-    if (pcm_.Seconds() > kLongClipSeconds) Device::ReturnFreedMemory();
-    {
-        const std::lock_guard lock(mutex_);
-        state_.store(outcome, std::memory_order_release);
-    }
-    made_.notify_all();
+    Settle(state_, outcome);
 }
 
 void AudioClip::RemakeIfQueued() {
     int queued = kRemakeQueued;
     if (!samples_.compare_exchange_strong(queued, kRemaking)) return;
     Samples outcome = kGone;
-    try {
-        Pcm made = generator_();
+    if (std::optional<Pcm> made = Generate("made again")) {
         // Voices and the device have gone by the length made first.
-        if (made.channels == pcm_.channels && made.sample_rate == pcm_.sample_rate &&
-            made.samples.index() == pcm_.samples.index() && made.FrameCount() == frames_) {
-            pcm_.samples = std::move(made.samples);
+        if (made->channels == pcm_.channels && made->sample_rate == pcm_.sample_rate &&
+            made->samples.index() == pcm_.samples.index() && made->FrameCount() == frames_) {
+            pcm_.samples = std::move(made->samples);
             outcome = kHeld;
         } else {
             Log::Error("Sound '{}' came out otherwise when made again", name_);
         }
-    } catch (const std::exception& error) {
-        Log::Error("Sound '{}' could not be made again: {}", name_, error.what());
-    } catch (...) {
-        Log::Error("Sound '{}' could not be made again", name_);
     }
-    if (Length() > kLongClipSeconds) Device::ReturnFreedMemory();
+    Settle(samples_, outcome);
+}
+
+std::optional<Pcm> AudioClip::Generate(const char* doing) const {
+    try {
+        return generator_();
+    } catch (const std::exception& error) {
+        Log::Error("Sound '{}' could not be {}: {}", name_, doing, error.what());
+    } catch (...) {
+        Log::Error("Sound '{}' could not be {}", name_, doing);
+    }
+    return std::nullopt;
+}
+
+void AudioClip::Settle(std::atomic<int>& flag, int outcome) {
+    // A long clip is mixed in buffers many times its size, which would otherwise stay resident.
+    const bool long_clip = pcm_.sample_rate > 0 && float(frames_) / float(pcm_.sample_rate) > kLongClipSeconds;
+    if (long_clip) Device::ReturnFreedMemory();
     {
         const std::lock_guard lock(mutex_);
-        samples_.store(outcome, std::memory_order_release);
+        flag.store(outcome, std::memory_order_release);
     }
     made_.notify_all();
 }

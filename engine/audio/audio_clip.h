@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -88,6 +89,10 @@ private:
     // the thread that waits.
     void MakeIfQueued();
     void RemakeIfQueued();
+    // The generator's samples; a failure is logged as what `doing` names ("made", "made again") and gives none.
+    std::optional<Pcm> Generate(const char* doing) const;
+    // Publishes a making's outcome in that flag and wakes those waiting for it.
+    void Settle(std::atomic<int>& flag, int outcome);
 
     std::string name_;
     std::uint64_t id_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -81,6 +82,24 @@ protected:
         camera.clear = CameraClear::Color;
         camera.background = Color::Hex(0x000000);
         return camera;
+    }
+
+    // The poster before a facing camera, red on its left half and blue on its right.
+    void ShowPoster(const Poster& poster) {
+        Camera& camera = AddFacingCamera();
+        AddModel(NewObject("Poster"), poster.quad, poster.material);
+        const FrameImage image = Draw();
+        EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({-0.5f, 0, 0}))));
+        EXPECT_TRUE(IsBlue(PixelAtPoint(image, camera.WorldToScreenPoint({0.5f, 0, 0}))));
+    }
+    // Another scene, drawn long enough for the GL side of what it does not draw to go; then a new one.
+    void DrawAnotherSceneAWhile() {
+        Relaunch();
+        Screen::Resize(kWidth, kHeight);
+        AddCamera({0, 0, -3}, {0, 0, 0});
+        for (int frame = 0; frame < 5; ++frame) Draw();
+        Relaunch();
+        Screen::Resize(kWidth, kHeight);
     }
 
     MeshRenderer& AddBox(const char* name, Vec3 position, Vec3 size, Color color) {

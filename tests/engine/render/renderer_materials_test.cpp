@@ -1,4 +1,3 @@
-#include "engine/core/screen.h"
 #include "engine/render/ui_batch.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -87,21 +86,9 @@ TEST_F(RendererTest, ATextureOffsetShowsAnotherCellOfTheTexture) {
 // A scene that draws for a few frames without them lets their GL side go; drawn again, they are uploaded anew.
 TEST_F(RendererTest, MeshesAndTexturesThatAnotherSceneDrewComeBackWhole) {
     Poster poster;
-    const auto show = [&] {
-        Camera& camera = AddFacingCamera();
-        AddModel(NewObject("Poster"), poster.quad, poster.material);
-        const FrameImage image = Draw();
-        EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({-0.5f, 0, 0}))));
-        EXPECT_TRUE(IsBlue(PixelAtPoint(image, camera.WorldToScreenPoint({0.5f, 0, 0}))));
-    };
-    show();
-    Relaunch();
-    Screen::Resize(kWidth, kHeight);
-    AddCamera({0, 0, -3}, {0, 0, 0});
-    for (int frame = 0; frame < 5; ++frame) Draw();
-    Relaunch();
-    Screen::Resize(kWidth, kHeight);
-    show();
+    ShowPoster(poster);
+    DrawAnotherSceneAWhile();
+    ShowPoster(poster);
 }
 
 // A painted texture is painted when first drawn and not held once uploaded: once its GL side has gone, it is painted
@@ -119,23 +106,11 @@ TEST_F(RendererTest, PaintedTexturesArePaintedAgainWhenTheGlNeedsThemAgain) {
         TextureFormat::Rgba8, TextureFilter::Point);
     poster.material->SetTexture("texture", poster.texture);
     EXPECT_EQ(painted, 0);
-    const auto show = [&] {
-        Camera& camera = AddFacingCamera();
-        AddModel(NewObject("Poster"), poster.quad, poster.material);
-        const FrameImage image = Draw();
-        EXPECT_TRUE(IsRed(PixelAtPoint(image, camera.WorldToScreenPoint({-0.5f, 0, 0}))));
-        EXPECT_TRUE(IsBlue(PixelAtPoint(image, camera.WorldToScreenPoint({0.5f, 0, 0}))));
-    };
-    show();
+    ShowPoster(poster);
     Draw();
     EXPECT_EQ(painted, 1);
-    Relaunch();
-    Screen::Resize(kWidth, kHeight);
-    AddCamera({0, 0, -3}, {0, 0, 0});
-    for (int frame = 0; frame < 5; ++frame) Draw();
-    Relaunch();
-    Screen::Resize(kWidth, kHeight);
-    show();
+    DrawAnotherSceneAWhile();
+    ShowPoster(poster);
     EXPECT_EQ(painted, 2);
 }
 
