@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -28,6 +27,7 @@
 #include "engine/render/static_batches.h"
 #include "engine/render/ui_batch_queue.h"
 #include "engine/render/vertex_bend.h"
+#include "engine/render/world_programs.h"
 
 namespace engine {
 
@@ -42,12 +42,7 @@ struct State {
     float last_scene_time = -1;
     bool batches_wanted = true;
     int frames_since_load = 0;
-    // The world variants still to prepare, the frames to wait before the next one, and what their draws use.
-    int preparing = -1;
-    int prepare_wait = 0;
-    std::shared_ptr<const Mesh> prepare_mesh;
-    std::shared_ptr<const Texture> prepare_texture;
-    std::shared_ptr<const RenderTexture> prepare_target;
+    ShaderPreparation preparation;
 };
 State state;
 
@@ -60,8 +55,7 @@ const StaticReset kReset{[] {
 // Everything that lives in the GL context.
 struct Device {
     bool attached = false;
-    // The world programs by WorldVariant; compiled on first use, as most scenes need few of them.
-    std::array<gpu::Program, 3 * 16> world;
+    WorldPrograms world;
     gpu::Program sky, ui;
     // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
     // and freed at the end of each frame that drew one: such pictures are few, small and drawn once.
@@ -161,38 +155,6 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
 }
 
 constexpr int kFramesBeforeIdleRelease = 3;
-
-enum VariantBit { kShadowed = 1, kTextured = 2, kAlphaTest = 4, kFogged = 8 };
-constexpr int kShadingStride = 16;
-
-int WorldVariant(const Material& material, bool shadowed, bool fogged) {
-    int shading = 0;
-    switch (material.shading) {
-        case Shading::Unlit: shading = 1; break;
-        case Shading::Water: shading = 2; break;
-        case Shading::Lit:
-        case Shading::Transparent: break;
-    }
-    int bits = material.GetTexture("texture") ? kTextured : 0;
-    if (material.queue == RenderQueue::AlphaTest) bits |= kAlphaTest;
-    // Unlit things take no light, so no shade either.
-    if (shadowed && shading != 1) bits |= kShadowed;
-    if (fogged) bits |= kFogged;
-    return shading * kShadingStride + bits;
-}
-
-gpu::Program& WorldProgram(int variant) {
-    gpu::Program& program = device.world.at(static_cast<std::size_t>(variant));
-    if (program.Id()) return program;
-    static constexpr const char* kShadings[] = {"", "#define UNLIT\n", "#define WATER\n"};
-    std::string defines = kShadings[variant / kShadingStride];
-    if (variant & kShadowed) defines += "#define SHADOWED\n";
-    if (variant & kTextured) defines += "#define TEXTURED\n";
-    if (variant & kAlphaTest) defines += "#define ALPHA_TEST\n";
-    if (variant & kFogged) defines += "#define FOGGED\n";
-    program = gpu::Program(shaders::kWorldVertex, shaders::kWorldFragment, defines);
-    return program;
-}
 
 // Whether any of it can lie in the fog: the bend moves vertices away from their bounds, so a bent one always can.
 bool CanBeFogged(const DrawItem& item, Vec3 eye) {
@@ -306,7 +268,7 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
         const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         gpu::Program* prepared = nullptr;
         const auto draw = [&](bool with_taps, int first, int count) {
-            gpu::Program& program = WorldProgram(WorldVariant(*item.material, with_taps, fogged));
+            gpu::Program& program = device.world.Get(WorldVariant(*item.material, with_taps, fogged));
             if (&program != current) {
                 SetSceneUniforms(program, camera, shadow);
                 current = &program;
@@ -523,84 +485,6 @@ bool ClearsWholeScreen(const Camera& camera) {
            std::lround(rect.y + rect.height) >= device.height;
 }
 
-// The world's draws that scenes make most, as a first visit to the town or a race makes them: opaque and blended into
-// the picture, and opaque into a render target, as the pictures of things are drawn.
-struct PreparedDraw {
-    int variant;
-    bool blended;
-    bool into_target;
-};
-constexpr PreparedDraw kPreparedDraws[] = {
-    {0, false, false},
-    {kShadowed, false, false},
-    {kFogged, false, false},
-    {kShadowed | kFogged, false, false},
-    {kTextured, false, false},
-    {kTextured | kShadowed, false, false},
-    {kTextured | kFogged, false, false},
-    {kTextured | kShadowed | kFogged, false, false},
-    {kTextured | kAlphaTest, false, false},
-    {kShadingStride, false, false},
-    {kShadingStride | kFogged, false, false},
-    {kShadowed, true, false},
-    {kShadowed | kFogged, true, false},
-    {2 * kShadingStride | kShadowed | kFogged, true, false},
-    {2 * kShadingStride | kFogged, true, false},
-    {kShadowed, false, true},
-    {0, false, true},
-};
-
-// One prepared draw: a triangle of no area, which compiles its code and covers no pixel.
-void PrepareWorldShader(const PreparedDraw& prepared) {
-    const gpu::MeshBuffers& buffers = gpu::MeshFor(state.prepare_mesh);
-    glBindFramebuffer(GL_FRAMEBUFFER, prepared.into_target ? gpu::DrawTargetFor(state.prepare_target).framebuffer
-                                                           : DrawingFramebuffer());
-    glActiveTexture(GL_TEXTURE1);
-    ShadowMap& shadows = prepared.into_target ? device.picture_shadows : device.shadows;
-    const int size = prepared.into_target ? 2 * state.prepare_target->Width() : state.quality.shadow_map_size;
-    glBindTexture(GL_TEXTURE_2D, prepared.variant & kShadowed ? shadows.PreparedTexture(size) : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu::TextureFor(prepared.variant & kTextured ? state.prepare_texture : nullptr));
-    gpu::Program& program = WorldProgram(prepared.variant);
-    glUseProgram(program.Id());
-    glUniform1i(program.Location("u_texture"), 0);
-    glUniform1i(program.Location("u_shadow_map"), 1);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    if (prepared.blended) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
-    glBindVertexArray(buffers.vao);
-    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
-}
-
-void PrepareNextWorldShader() {
-    if (state.preparing < 0) return;
-    if (state.prepare_wait > 0) {
-        --state.prepare_wait;
-        return;
-    }
-    const PreparedDraw& next = kPreparedDraws[state.preparing];
-    // Without shadows no draw takes the taps, and their map is not made for nothing.
-    if (state.quality.shadows || !(next.variant & kShadowed)) PrepareWorldShader(next);
-    if (++state.preparing < static_cast<int>(std::size(kPreparedDraws))) return;
-    // Their GL copies go with them at the next sweep.
-    state.preparing = -1;
-    state.prepare_mesh.reset();
-    state.prepare_texture.reset();
-    state.prepare_target.reset();
-}
-
 void DrawFrame() {
     state.stats = {};
     MaybeBuildBatches();
@@ -631,7 +515,11 @@ void DrawFrame() {
     for (const Ref<Camera>& camera : cameras) {
         if (camera) Guarded("Drawing a camera", [&] { DrawCamera(*camera, renderers); });
     }
-    PrepareNextWorldShader();
+    state.preparation.Next(device.world, {.framebuffer = DrawingFramebuffer(),
+                                          .screen_shadows = &device.shadows,
+                                          .picture_shadows = &device.picture_shadows,
+                                          .shadow_map_size = state.quality.shadow_map_size,
+                                          .shadows = state.quality.shadows});
     device.picture_shadows.FreeMaps();
     if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
@@ -659,17 +547,7 @@ void Renderer::Finish() {
 
 bool Renderer::HasContext() { return device.attached; }
 
-void Renderer::PrepareWorldShaders() {
-    state.preparing = 0;
-    state.prepare_wait = 1;
-    auto mesh = std::make_shared<Mesh>("Prepared draw");
-    mesh->positions.assign(3, Vec3{});
-    mesh->uvs.assign(3, Vec2{});
-    mesh->sub_meshes = {{0, 1, 2}};
-    state.prepare_mesh = std::move(mesh);
-    state.prepare_texture = std::make_shared<const Texture>(128, 128);
-    state.prepare_target = std::make_shared<const RenderTexture>(256, 256);
-}
+void Renderer::PrepareWorldShaders() { state.preparation.Start(); }
 
 int Renderer::ContextCount() { return contexts_attached; }
 
@@ -705,7 +583,7 @@ bool Renderer::AttachContext() {
     if (device.attached) return true;
     try {
         // The plainest of each shading now, so that a shader that cannot compile stops the start.
-        for (const int variant : {0, kShadingStride, 2 * kShadingStride}) WorldProgram(variant | kFogged);
+        for (const int variant : {0, kShadingStride, 2 * kShadingStride}) device.world.Get(variant | kFogged);
         device.sky = gpu::Program(shaders::kSkyVertex, shaders::kSkyFragment, "");
         device.ui = gpu::Program(shaders::kUiVertex, shaders::kUiFragment, "");
         std::string error;
