@@ -40,14 +40,27 @@ void PoseBinding::LayerPose::Resize(std::size_t floats, std::size_t turns) {
     turn_cover.assign(turns, 0);
 }
 
+void PoseBinding::LayerPose::Clear(std::size_t floats, std::size_t turns) {
+    if (value.size() < floats) Resize(std::max(floats, value.size() * 2), turn.size());
+    if (turn.size() < turns) Resize(value.size(), std::max(turns, turn.size() * 2));
+    std::fill_n(value.begin(), floats, 0.f);
+    std::fill_n(cover.begin(), floats, 0.f);
+    std::fill_n(turn.begin(), turns, Quat(0, 0, 0, 0));
+    std::fill_n(turn_cover.begin(), turns, 0.f);
+}
+
+PoseBinding::LayerPose PoseBinding::sum_;
+
 void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
     const std::vector<Target> old_targets = std::move(targets_);
     const std::vector<FloatSlot> old_floats = std::move(floats_);
     const std::vector<RotationSlot> old_rotations = std::move(rotations_);
     targets_.clear();
+    target_paths_.clear();
     floats_.clear();
     rotations_.clear();
     clips_.clear();
+    clip_keys_.clear();
 
     std::vector<std::string> missing;
     for (const Clip* clip : graph.clips()) BindClip(root, *clip, missing);
@@ -83,10 +96,9 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
         const AnimatorLayer& source = *graph.layers()[layer].source;
         additive_[layer] = layer > 0 && source.blend == LayerBlend::Additive;
         for (std::size_t target = 0; target < targets_.size(); ++target) {
-            allowed_[layer * targets_.size() + target] = MaskAllows(source.mask, targets_[target].path);
+            allowed_[layer * targets_.size() + target] = MaskAllows(source.mask, target_paths_[target]);
         }
     }
-    sum_.Resize(floats_.size(), rotations_.size());
     last_.assign(layers, {});
     snapshots_.assign(layers, {});
     for (std::size_t layer = 0; layer < layers; ++layer) {
@@ -102,6 +114,7 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
 
 void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing) {
     ClipBinding& binding = clips_.emplace_back(ClipBinding{.clip = &clip});
+    clip_keys_.push_back(&clip);
     binding.tracks.resize(clip.tracks().size());
     for (std::size_t i = 0; i < clip.tracks().size(); ++i) {
         const Track& track = clip.tracks()[i];
@@ -138,7 +151,8 @@ int PoseBinding::TargetFor(Object& root, const std::string& path, std::string& m
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         if (targets_[i].object == object) return static_cast<int>(i);
     }
-    targets_.push_back({.object = object, .path = path});
+    targets_.push_back({.object = object});
+    target_paths_.push_back(path);
     return static_cast<int>(targets_.size()) - 1;
 }
 
@@ -181,7 +195,8 @@ int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::string&
         }
     });
     if (!component) {
-        missing = fmt::format("component {} with animated properties on '{}'", track.component.index, target.path);
+        missing = fmt::format("component {} with animated properties on '{}'", track.component.index,
+                              target_paths_[target_index]);
         return -1;
     }
     for (std::size_t i = 0; i < floats_.size(); ++i) {
@@ -189,7 +204,7 @@ int PoseBinding::FloatSlotFor(int target_index, const Track& track, std::string&
     }
     const std::optional<float> rest = properties->GetAnimated(track.property);
     if (!rest) {
-        missing = fmt::format("property '{}' on '{}'", track.property, target.path);
+        missing = fmt::format("property '{}' on '{}'", track.property, target_paths_[target_index]);
         return -1;
     }
     const int slot = add(*rest);
@@ -288,10 +303,7 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
             std::fill(own.turn_cover.begin(), own.turn_cover.end(), 0.f);
             continue;
         }
-        std::fill(sum_.value.begin(), sum_.value.end(), 0.f);
-        std::fill(sum_.cover.begin(), sum_.cover.end(), 0.f);
-        std::fill(sum_.turn.begin(), sum_.turn.end(), Quat(0, 0, 0, 0));
-        std::fill(sum_.turn_cover.begin(), sum_.turn_cover.end(), 0.f);
+        sum_.Clear(floats_.size(), rotations_.size());
         for (const LayerSource& source : blended_.back().sources) {
             if (source.weight <= 0) continue;
             if (source.snapshot) {
@@ -299,10 +311,11 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
                 continue;
             }
             if (!source.clip) continue;
-            for (const ClipBinding& binding : clips_) {
-                if (binding.clip == source.clip) {
-                    Accumulate(binding, source.sample_time, source.weight, additive_[layer], layer);
-                }
+            // A graph lists each clip once.
+            const auto key = std::find(clip_keys_.begin(), clip_keys_.end(), source.clip);
+            if (key != clip_keys_.end()) {
+                Accumulate(clips_[key - clip_keys_.begin()], source.sample_time, source.weight, additive_[layer],
+                           layer);
             }
         }
 

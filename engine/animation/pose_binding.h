@@ -45,7 +45,6 @@ private:
         int rotation = -1;
         int active = -1;
         Seen seen;
-        std::string path;
     };
     // Position and scale axes, activity and component properties.
     struct FloatSlot {
@@ -82,6 +81,8 @@ private:
         std::vector<Quat> turn;
         std::vector<float> turn_cover;
         void Resize(std::size_t floats, std::size_t turns);
+        // Zeroes the first slots, growing to hold them; what lies past them is left as it is.
+        void Clear(std::size_t floats, std::size_t turns);
     };
 
     // -1, with what is lacking in `missing`, when the target is not there.
@@ -96,14 +97,18 @@ private:
     // Whether the machine asks for just what the last Apply blended, whose result then stands.
     bool BlendsAsBefore(const StateMachine& machine) const;
 
+    // One layer's sums while it blends, shared by every binding: one buffer stays in cache across the animators.
+    static LayerPose sum_;
+
     bool bound_ = false;
     std::vector<Target> targets_;
+    std::vector<std::string> target_paths_;  // by target, apart, as only binding reads them
     std::vector<FloatSlot> floats_;
     std::vector<RotationSlot> rotations_;
     std::vector<ClipBinding> clips_;
-    std::vector<std::uint8_t> allowed_;  // layer by target
-    std::vector<bool> additive_;         // per layer
-    LayerPose sum_;
+    std::vector<const Clip*> clip_keys_;  // clips_[i].clip, side by side, for finding a source's binding
+    std::vector<std::uint8_t> allowed_;   // layer by target
+    std::vector<bool> additive_;          // per layer
     std::vector<LayerPose> last_;
     std::vector<LayerPose> snapshots_;
     std::vector<float> result_;

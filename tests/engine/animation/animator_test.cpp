@@ -108,6 +108,31 @@ TEST_F(AnimatorTest, WritesTheBlendedPoseEachFrame) {
     EXPECT_TRUE(animator.IsName("High"));
 }
 
+// Animators that key more and fewer targets blend one after another in each frame: none takes another's sums.
+TEST_F(AnimatorTest, AnimatorsOfEveryShapeBlendApart) {
+    Animator& small = Build({.layers = {{.states = {{.name = "Up", .clip = Rise("Up", 0, 6, 1)}}}}});
+    Object& head = Head();
+    auto wide = std::make_shared<Clip>("Wide", ClipWrap::Once);
+    for (const char* path : {"A", "B", "C", "D"}) {
+        wide->Key(path, Channel::PositionY, Curve::Linear({{0, 100}, {1, 200}}));
+        wide->Key(path, Channel::RotationY, Curve::Linear({{0, 0}, {1, 90}}));
+    }
+    const GraphRef graph = std::make_shared<AnimatorGraph>(
+        AnimatorGraph{.layers = {{.states = {{.name = "Still"}, {.name = "Wide", .clip = wide}}}}});
+    Object& crowd = BuildObject("Crowd", [&](Object& root) {
+        for (const char* path : {"A", "B", "C", "D"}) root.AddChild(path);
+        root.Add<Animator>().graph = graph;
+    });
+    crowd.Get<Animator>()->CrossFade("Wide", 1);
+    RunFrames(30);
+    EXPECT_NEAR(head.LocalPosition().y, 3, 1e-3f);
+    for (const char* path : {"A", "B", "C", "D"}) {
+        EXPECT_NEAR(crowd.Find(path)->LocalPosition().y, 75, 0.5f) << path;  // half of 150
+        EXPECT_NEAR(crowd.Find(path)->LocalEuler().y, 22.5f, 0.5f) << path;  // half of 45
+    }
+    EXPECT_TRUE(small.IsName("Up"));
+}
+
 TEST_F(AnimatorTest, AnInterruptedCrossFadeGoesOnFromThePoseItShowed) {
     Animator& animator = Build({.layers = {{.states = {{.name = "Low", .clip = Rise("Low", 0, 0, 1)},
                                                        {.name = "Mid", .clip = Rise("Mid", 10, 10, 1)},
