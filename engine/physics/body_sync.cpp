@@ -103,6 +103,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         }
         part.trigger = false;
         part.pose = pose;
+        part.pose_version = collider.object().PoseVersion();
         part.in_world = true;
         parts.push_back({part.slot, part.order, part_position, part_rotation, ShapeVolume(part.form, scale)});
     }

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -156,29 +157,42 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
     if (record.in_world && collider.is_trigger != record.trigger) Unlink(record);
     BodyRecord* body = BodyAt(record.body);
     const bool reshaped = collider.center != record.center || collider.Form() != record.form;
+    // Its world pose unchanged, no local pose on its way up to the body and the root changed either, so neither did
+    // its pose relative to the body.
+    const bool still = object.PoseVersion() == record.pose_version;
     if (body && !collider.is_trigger) {
         // A part of its body's compound, which is rebuilt when a part changes.
-        if (!record.in_world || reshaped || RelativeMatrix(object, body->rigidbody->object()) != record.pose) {
+        if (!record.in_world || reshaped) {
             body->dirty = true;
+        } else if (!still) {
+            if (RelativeMatrix(object, body->rigidbody->object()) != record.pose) {
+                body->dirty = true;
+            } else {
+                record.pose_version = object.PoseVersion();
+            }
         }
         return;
     }
-    Mat4 pose = record.pose;
+    // The pose, at the record's end, is read only for a collider that moved or changed.
     bool moved = false;
+    std::optional<Mat4> pose;
     if (body) {
-        pose = RelativeMatrix(object, body->rigidbody->object());
-        moved = pose != record.pose;
-    } else if (object.PoseVersion() != record.pose_version || !record.in_world) {
+        if (!still || !record.in_world) {
+            pose = RelativeMatrix(object, body->rigidbody->object());
+            moved = *pose != record.pose;
+            if (!moved) record.pose_version = object.PoseVersion();
+        }
+    } else if (!still || !record.in_world) {
         pose = object.WorldMatrix();
         moved = true;
     }
-    if (!record.in_world || reshaped) return PlaceStandalone(record, pose);
+    if (!record.in_world || reshaped) return PlaceStandalone(record, pose.value_or(record.pose));
     if (moved) {
         Vec3 position, scale;
         Quat rotation;
-        Decompose(pose, record.center, position, rotation, scale);
-        if (scale != record.scale) return PlaceStandalone(record, pose);
-        record.pose = pose;
+        Decompose(*pose, record.center, position, rotation, scale);
+        if (scale != record.scale) return PlaceStandalone(record, *pose);
+        record.pose = *pose;
         record.pose_version = object.PoseVersion();
         if (!body) {
             record.object->setWorldTransform(ToBullet(position, rotation));

@@ -110,6 +110,8 @@ struct Tables {
     std::uint64_t next_order = 0;
     std::uint64_t hierarchy_version = ~std::uint64_t{0};
     bool pending = false;  // colliders wait to be placed
+    // Triggers that ride on a body, found in the step's sync: they follow it again after the solve.
+    std::vector<int> riders;
 };
 
 Tables& T() {
@@ -377,8 +379,12 @@ void PhysicsWorld::Sync(float step) {
         UpdateBody(*record, step);
         UpdateVehicle(*record, step);
     }
+    T().riders.clear();
     for (auto& record : T().colliders) {
-        if (record && record->in_world && record->body >= 0 && record->object) FollowBody(*record);
+        if (record && record->in_world && record->body >= 0 && record->object) {
+            FollowBody(*record);
+            T().riders.push_back(record->slot);
+        }
     }
 }
 
@@ -391,9 +397,7 @@ void PhysicsWorld::Step() {
     for (auto& record : T().bodies) {
         if (record && record->in_world) WriteBack(*record);
     }
-    for (auto& record : T().colliders) {
-        if (record && record->in_world && record->body >= 0 && record->object) FollowBody(*record);
-    }
+    for (const int slot : T().riders) FollowBody(*T().colliders[slot]);
     CollectContacts();
     // Listeners may add or destroy bodies.
     for (std::size_t slot = 0; slot < T().bodies.size(); ++slot) {

@@ -43,7 +43,8 @@ struct ObjectTag {
     bool solid = true;     // false for a body without solid colliders
 };
 
-struct ColliderRecord {
+// On a cache line's start, so that what a still collider's check reads spans two lines, not three.
+struct alignas(64) ColliderRecord {
     ColliderRecord();
     ~ColliderRecord();
 

@@ -66,6 +66,31 @@ TEST_F(ColliderTest, ChangesAtRunTimeReachTheWorld) {
     EXPECT_TRUE(Physics::Raycast({{0, 0, 0}, kForward}));
 }
 
+// Parts of a body that stood still for a while, a solid one and a trigger, still follow a move of their own objects
+// and a change of scale above the body.
+TEST_F(ColliderTest, PartsOfAStillBodyFollowTheirObjectsAndWhatIsAboveTheBody) {
+    Object& rig = NewObject("Rig");
+    Object& cart = rig.AddChild("Cart", {0, 0, 10});
+    Body(cart).use_gravity = false;
+    Object& plank = cart.AddChild("Plank", {3, 0, 0});
+    plank.Add<BoxCollider>();
+    Object& sensor = cart.AddChild("Sensor", {-3, 0, 0});
+    sensor.Add<BoxCollider>().is_trigger = true;
+    RunFrames(30);
+    EXPECT_NEAR(DistanceAhead({3, 0, 0}), 9.5f, 1e-3f);
+    EXPECT_NEAR(DistanceAhead({-3, 0, 0}), 9.5f, 1e-3f);
+    plank.SetLocalPosition({3, 0, -4});
+    sensor.SetLocalPosition({-3, 0, -4});
+    RunFrames(2);
+    EXPECT_NEAR(DistanceAhead({3, 0, 0}), 5.5f, 1e-3f);
+    EXPECT_NEAR(DistanceAhead({-3, 0, 0}), 5.5f, 1e-3f);
+    RunFrames(30);
+    rig.SetLocalScale({1, 1, 2});  // the boxes now span 11 to 13
+    RunFrames(2);
+    EXPECT_NEAR(DistanceAhead({3, 0, 0}), 11, 1e-3f);
+    EXPECT_NEAR(DistanceAhead({-3, 0, 0}), 11, 1e-3f);
+}
+
 TEST_F(ColliderTest, CollidersJoinAndLeaveBodiesWithTheHierarchy) {
     Ground();
     Object& cart = Box("Cart", {0, 3, 0});
