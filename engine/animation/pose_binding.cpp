@@ -19,6 +19,11 @@ Quat Nlerp(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + to * t);
 }
 
+// A layer's own pose from its sums: values and turns where its sources cover them, covers of at most 1.
+float OwnValue(float sum, float cover) { return cover > 0 ? sum / cover : 0; }
+float OwnCover(float cover) { return std::min(cover, 1.f); }
+Quat OwnTurn(Quat sum, float cover) { return cover > 0 ? glm::normalize(sum) : Quat(1, 0, 0, 0); }
+
 bool MaskAllows(const std::vector<std::string>& mask, const std::string& path) {
     if (mask.empty()) return true;
     return std::any_of(mask.begin(), mask.end(), [&](const std::string& entry) {
@@ -99,12 +104,9 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
             allowed_[layer * targets_.size() + target] = MaskAllows(source.mask, target_paths_[target]);
         }
     }
-    last_.assign(layers, {});
     snapshots_.assign(layers, {});
-    for (std::size_t layer = 0; layer < layers; ++layer) {
-        last_[layer].Resize(floats_.size(), rotations_.size());
-        snapshots_[layer].Resize(floats_.size(), rotations_.size());
-    }
+    for (LayerPose& frozen : snapshots_) frozen.Resize(floats_.size(), rotations_.size());
+    frozen_.assign(layers, false);
     result_.assign(floats_.size(), 0);
     result_turns_.assign(rotations_.size(), Quat(1, 0, 0, 0));
     blended_.clear();
@@ -226,12 +228,36 @@ int PoseBinding::RotationSlotFor(int target_index) {
 
 void PoseBinding::Snapshot(int layer) {
     if (!bound_) return;
-    snapshots_[layer] = last_[layer];
-    blended_.clear();
+    reblend_ = true;
+    // A second freeze before the next blend keeps the first: the layer still shows what it showed then.
+    if (frozen_[layer]) return;
+    frozen_[layer] = true;
+    LayerPose& frozen = snapshots_[layer];
+    if (static_cast<int>(blended_.size()) <= layer) {
+        // Not blended since it was bound: nothing shown yet.
+        frozen.Resize(floats_.size(), rotations_.size());
+        return;
+    }
+    const Blended& shown = blended_[layer];
+    if (layer > 0 && shown.weight <= 0) {
+        std::fill(frozen.cover.begin(), frozen.cover.end(), 0.f);
+        std::fill(frozen.turn_cover.begin(), frozen.turn_cover.end(), 0.f);
+        return;
+    }
+    // Worked out again from what the last blend took, rather than kept from every blend for this rare case.
+    BlendLayer(layer, shown.sources);
+    for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
+        frozen.value[slot] = OwnValue(sum_.value[slot], sum_.cover[slot]);
+        frozen.cover[slot] = OwnCover(sum_.cover[slot]);
+    }
+    for (std::size_t slot = 0; slot < rotations_.size(); ++slot) {
+        frozen.turn[slot] = OwnTurn(sum_.turn[slot], sum_.turn_cover[slot]);
+        frozen.turn_cover[slot] = OwnCover(sum_.turn_cover[slot]);
+    }
 }
 
 bool PoseBinding::BlendsAsBefore(const StateMachine& machine) const {
-    if (static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
+    if (reblend_ || static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
     const auto same = [](const LayerSource& a, const LayerSource& b) {
         return a.clip == b.clip && a.snapshot == b.snapshot && a.sample_time == b.sample_time && a.weight == b.weight;
     };
@@ -285,6 +311,23 @@ void PoseBinding::AccumulateSnapshot(int layer, float weight) {
     }
 }
 
+void PoseBinding::BlendLayer(int layer, const std::array<LayerSource, 2>& sources) {
+    sum_.Clear(floats_.size(), rotations_.size());
+    for (const LayerSource& source : sources) {
+        if (source.weight <= 0) continue;
+        if (source.snapshot) {
+            AccumulateSnapshot(layer, source.weight);
+            continue;
+        }
+        if (!source.clip) continue;
+        // A graph lists each clip once.
+        const auto key = std::find(clip_keys_.begin(), clip_keys_.end(), source.clip);
+        if (key != clip_keys_.end()) {
+            Accumulate(clips_[key - clip_keys_.begin()], source.sample_time, source.weight, additive_[layer], layer);
+        }
+    }
+}
+
 void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
     if (!bound_) return;
     // A pose held still, as most props and hidden panels are, blends to what it did: only the writing is due again,
@@ -294,53 +337,33 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
         return;
     }
     blended_.clear();
+    reblend_ = false;
+    std::fill(frozen_.begin(), frozen_.end(), false);
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
-        LayerPose& own = last_[layer];
         const float weight = machine.Weight(layer);
         blended_.push_back({weight, machine.Sources(layer)});
-        if (layer > 0 && weight <= 0) {
-            std::fill(own.cover.begin(), own.cover.end(), 0.f);
-            std::fill(own.turn_cover.begin(), own.turn_cover.end(), 0.f);
-            continue;
-        }
-        sum_.Clear(floats_.size(), rotations_.size());
-        for (const LayerSource& source : blended_.back().sources) {
-            if (source.weight <= 0) continue;
-            if (source.snapshot) {
-                AccumulateSnapshot(layer, source.weight);
-                continue;
-            }
-            if (!source.clip) continue;
-            // A graph lists each clip once.
-            const auto key = std::find(clip_keys_.begin(), clip_keys_.end(), source.clip);
-            if (key != clip_keys_.end()) {
-                Accumulate(clips_[key - clip_keys_.begin()], source.sample_time, source.weight, additive_[layer],
-                           layer);
-            }
-        }
-
+        if (layer > 0 && weight <= 0) continue;
+        BlendLayer(layer, blended_.back().sources);
         for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
-            const float cover = std::min(sum_.cover[slot], 1.f);
-            own.cover[slot] = cover;
-            own.value[slot] = sum_.cover[slot] > 0 ? sum_.value[slot] / sum_.cover[slot] : 0;
+            const float cover = OwnCover(sum_.cover[slot]);
+            const float value = OwnValue(sum_.value[slot], sum_.cover[slot]);
             if (layer == 0) {
-                result_[slot] = own.value[slot] * cover + floats_[slot].rest * (1 - cover);
+                result_[slot] = value * cover + floats_[slot].rest * (1 - cover);
             } else if (additive_[layer]) {
-                result_[slot] += weight * cover * own.value[slot];
+                result_[slot] += weight * cover * value;
             } else {
-                result_[slot] = Lerp(result_[slot], own.value[slot], weight * cover);
+                result_[slot] = Lerp(result_[slot], value, weight * cover);
             }
         }
         for (std::size_t slot = 0; slot < rotations_.size(); ++slot) {
-            const float cover = std::min(sum_.turn_cover[slot], 1.f);
-            own.turn_cover[slot] = cover;
-            own.turn[slot] = cover > 0 ? glm::normalize(sum_.turn[slot]) : Quat(1, 0, 0, 0);
+            const float cover = OwnCover(sum_.turn_cover[slot]);
+            const Quat turn = OwnTurn(sum_.turn[slot], sum_.turn_cover[slot]);
             if (layer == 0) {
-                result_turns_[slot] = Nlerp(rotations_[slot].rest, own.turn[slot], cover);
+                result_turns_[slot] = Nlerp(rotations_[slot].rest, turn, cover);
             } else if (additive_[layer]) {
-                result_turns_[slot] = result_turns_[slot] * Nlerp(Quat(1, 0, 0, 0), own.turn[slot], weight * cover);
+                result_turns_[slot] = result_turns_[slot] * Nlerp(Quat(1, 0, 0, 0), turn, weight * cover);
             } else {
-                result_turns_[slot] = Nlerp(result_turns_[slot], own.turn[slot], weight * cover);
+                result_turns_[slot] = Nlerp(result_turns_[slot], turn, weight * cover);
             }
         }
     }

@@ -90,6 +90,8 @@ private:
     int FloatSlotFor(int target, const Track& track, std::string& missing);
     int RotationSlotFor(int target);
     void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
+    // Leaves in sum_ what the layer's sources add up to.
+    void BlendLayer(int layer, const std::array<LayerSource, 2>& sources);
     void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);
     void AccumulateSnapshot(int layer, float weight);
     bool Allowed(int layer, int target) const { return allowed_[layer * targets_.size() + target] != 0; }
@@ -109,16 +111,17 @@ private:
     std::vector<const Clip*> clip_keys_;  // clips_[i].clip, side by side, for finding a source's binding
     std::vector<std::uint8_t> allowed_;   // layer by target
     std::vector<bool> additive_;          // per layer
-    std::vector<LayerPose> last_;
     std::vector<LayerPose> snapshots_;
+    std::vector<bool> frozen_;  // per layer, snapshotted since the last blend
     std::vector<float> result_;
     std::vector<Quat> result_turns_;
-    // Per layer, the weight and sources of the last Apply; emptied by a bind or a snapshot.
+    // Per layer, the weight and sources of the last blend; emptied by a bind. A snapshot has the next Apply blend.
     struct Blended {
         float weight;
         std::array<LayerSource, 2> sources;
     };
     std::vector<Blended> blended_;
+    bool reblend_ = false;
 };
 
 }  // namespace engine::detail

@@ -148,6 +148,12 @@ TEST_F(AnimatorTest, AnInterruptedCrossFadeGoesOnFromThePoseItShowed) {
     EXPECT_NEAR(Head().LocalPosition().y, 5 + 15 / 60.f, 0.01f) << "no jump";
     RunFrames(29);
     EXPECT_NEAR(Head().LocalPosition().y, 12.5f, 0.01f);
+    // Interrupted again, it freezes what the fade from the first frozen pose showed.
+    animator.CrossFade("Low", 1);
+    RunFrames(1);
+    EXPECT_NEAR(Head().LocalPosition().y, 12.5f * 59 / 60, 0.01f) << "no jump";
+    RunFrames(29);
+    EXPECT_NEAR(Head().LocalPosition().y, 6.25f, 0.01f);
 }
 
 TEST_F(AnimatorTest, AStateThatDoesNotKeyATargetGivesItsRestValue) {
