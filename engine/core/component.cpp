@@ -11,6 +11,12 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::EnabledChanged(*this);
 }
 
+void Component::SetIdle(bool idle) {
+    if (idle_ == idle) return;
+    idle_ = idle;
+    Lifecycle::IdleChanged(*this);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->IsActive()) {
         Log::Warning("A routine was started on \"{}\", which is inactive, so it does not run",

@@ -36,6 +36,11 @@ public:
     RoutineId StartRoutine(Routine routine);
     void StopAllRoutines();
 
+protected:
+    // Has the frame's hook lists pass this one by, without a visit to its memory, until it is woken: for a component
+    // whose hooks do nothing while it waits, such as an emitter with nothing left to emit or draw.
+    void SetIdle(bool idle);
+
 private:
     friend class Lifecycle;
     friend class Object;
@@ -61,6 +66,7 @@ private:
     bool started_ = false;
     bool dying_ = false;
     bool has_routines_ = false;
+    bool idle_ = false;
     // Cleared by the default hooks, so that the frame loop stops calling those that were not overridden.
     bool wants_step_ = true;
     bool wants_update_ = true;

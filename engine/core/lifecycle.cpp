@@ -45,14 +45,6 @@ using FrameEntry = Lifecycle::FrameEntry;
 
 namespace {
 
-// A component's running flag, and its copy in the table by handle slot.
-void SetRunning(bool& flag, Handle handle, bool running) {
-    flag = running;
-    std::vector<std::uint8_t>& table = S().running;
-    if (handle.slot >= table.size()) table.resize(std::max<std::size_t>(handle.slot + 1, table.size() * 2));
-    table[handle.slot] = running;
-}
-
 bool InDormantTree(const Object& object) {
     const Object* root = &object;
     while (const Object* up = root->Parent().get()) root = up;
@@ -211,7 +203,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
     const Handle handle = component.handle();
     if (!component.created_) {
         component.created_ = true;
-        SetRunning(component.running_, handle, false);  // the slot's last holder may have left it set
+        SetRunning(component, false);  // the slot's last holder may have left it set
         State& s = S();
         // A hook that another of its type showed to be the default would only clear its flag at its first call.
         detail::DefaultHooks& defaults = s.default_hooks[std::type_index(typeid(component))];
@@ -231,7 +223,7 @@ void Lifecycle::CreateAndEnable(Component& component) {
 
 void Lifecycle::Enable(Component& component) {
     const Handle handle = component.handle();
-    SetRunning(component.running_, handle, true);
+    SetRunning(component, true);
     Hook("OnEnable", component, [&] { component.OnEnable(); });
     if (!handle.IsAlive() || !component.running_ || component.started_ || component.start_queued_) return;
     component.start_queued_ = true;
@@ -239,8 +231,21 @@ void Lifecycle::Enable(Component& component) {
 }
 
 void Lifecycle::Disable(Component& component) {
-    SetRunning(component.running_, component.handle(), false);
+    SetRunning(component, false);
     Hook("OnDisable", component, [&] { component.OnDisable(); });
+}
+
+// A component's running flag, and in the table by handle slot whether the hook lists visit it.
+void Lifecycle::SetRunning(Component& component, bool running) {
+    component.running_ = running;
+    const Handle handle = component.handle();
+    std::vector<std::uint8_t>& table = S().running;
+    if (handle.slot >= table.size()) table.resize(std::max<std::size_t>(handle.slot + 1, table.size() * 2));
+    table[handle.slot] = running && !component.idle_;
+}
+
+void Lifecycle::IdleChanged(Component& component) {
+    if (component.created_) SetRunning(component, component.running_);
 }
 
 void Lifecycle::Attached(Component& component) {

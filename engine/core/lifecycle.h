@@ -33,6 +33,7 @@ public:
     static void Attached(Component& component);
     static void RefreshActivity(Object& object);
     static void EnabledChanged(Component& component);
+    static void IdleChanged(Component& component);
     static void SetParent(Object& child, Object* parent, Keep keep);
     static void MoveSibling(Object& object, int index);
     static std::vector<std::unique_ptr<Object>>& Siblings(const Object& object);
@@ -73,6 +74,7 @@ private:
     static void CreateAndEnable(Component& component);
     static void Enable(Component& component);
     static void Disable(Component& component);
+    static void SetRunning(Component& component, bool running);
     template <bool Component::*wants, bool detail::DefaultHooks::*is_default, void (Component::*hook)()>
     static void RunList(std::vector<FrameEntry>& list, const char* name);
 };

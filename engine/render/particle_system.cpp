@@ -22,6 +22,7 @@ float Pick(RandomStream& random, FloatRange range) { return random.Float(range.m
 void ParticleSystem::Play() {
     if (!playing_) cycle_time_ = 0;
     playing_ = true;
+    SetIdle(false);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -40,6 +41,7 @@ int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
 void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count) {
     const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(buffer.size())));
     particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    if (n > 0) SetIdle(false);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -47,6 +49,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn() {
+    SetIdle(false);
     if (!seeded_) {
         random_ = RandomStream(seed);
         seeded_ = true;
@@ -127,7 +130,11 @@ void ParticleSystem::OnStart() {
     if (play_on_start) Play();
 }
 
-void ParticleSystem::OnUpdate() { Simulate(unscaled_time ? Time::UnscaledDelta() : Time::Delta()); }
+void ParticleSystem::OnUpdate() {
+    Simulate(unscaled_time ? Time::UnscaledDelta() : Time::Delta());
+    // Most of a scene's emitters wait spent for their next play; the frame need not visit them meanwhile.
+    SetIdle(!IsAlive());
+}
 
 Bounds ParticleSystem::WorldBounds() const {
     if (particles_.empty()) return {object().Position(), object().Position()};

@@ -79,6 +79,36 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifeAndNeverPassTheCap) {
     EXPECT_FALSE(system.IsAlive());
 }
 
+// A spent system is passed by until something gives it work again; then it runs as before.
+TEST_F(ParticleSystemTest, ASpentSystemRunsAgainWhenPlayedOrGivenParticles) {
+    ParticleSystem& system = AddSystem();
+    system.lifetime = {0.2f, 0.2f};
+    system.emission_rate = 10;
+    system.duration = 0.5f;
+    system.looping = false;
+    RunSeconds(1);
+    ASSERT_FALSE(system.IsAlive());
+
+    system.Emit(3);
+    RunSeconds(0.1);
+    std::vector<ParticleSystem::Particle> particles;
+    ASSERT_EQ(system.GetParticles(particles), 3);
+    EXPECT_GT(particles[0].age, 0.05f);
+    RunSeconds(0.2);
+    EXPECT_EQ(system.ParticleCount(), 0);
+
+    particles[0].age = 0;
+    system.SetParticles(particles, 1);
+    RunSeconds(0.3);
+    EXPECT_EQ(system.ParticleCount(), 0);
+
+    system.Play();
+    RunSeconds(0.3);
+    EXPECT_NEAR(system.ParticleCount(), 2, 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(system.IsAlive());
+}
+
 TEST_F(ParticleSystemTest, UnscaledSystemsRunWhileTimeIsStopped) {
     ParticleSystem& scaled = AddSystem();
     scaled.emission_rate = 10;
