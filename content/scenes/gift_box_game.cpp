@@ -56,6 +56,10 @@ constexpr int kBoxes = 6;
 constexpr float kArcRadius = 2.7f;  // within reach of the player, so that every coin comes to it
 const Layer kBoxLayer{"Interactable"};
 
+// The wanted friend's picture on the card, in canvas units, and in the pixels it is drawn at.
+constexpr float kPictureSide = 130;
+constexpr int kPicturePixels = 200;
+
 // The friends who play, in the order the game asks for them.
 constexpr int kFriends[kBoxes] = {0, 1, 3, 4, 6, 7};
 
@@ -172,7 +176,12 @@ Ref<game::ZumGiftBox> BuildBox(int index, const std::vector<std::shared_ptr<Mate
 }
 
 // A friend's picture for the wanted panel: its head drawn by a small camera far from the garden.
-std::shared_ptr<const Sprite> FriendPicture(int index, int skin) {
+struct FriendPicture {
+    Ref<Object> stage;
+    std::shared_ptr<const Sprite> sprite;
+};
+
+FriendPicture MakeFriendPicture(int index, int skin) {
     Object& stage = NewObject("FriendPicture" + std::to_string(index), {3000.f + 20.f * index, -500, 0});
     auto& camera = stage.Add<Camera>();
     camera.orthographic = true;
@@ -185,14 +194,35 @@ std::shared_ptr<const Sprite> FriendPicture(int index, int skin) {
     camera.depth = -5;
     if (const Ref<Object> head = Templates::Load("Heads/" + std::string(models::kSkinNames[skin]))) {
         Object& copy = Instantiate(head, &stage);
+        // Unturned, it faces the camera.
         copy.SetLocalPosition({0, -0.9f, 1});
-        copy.SetLocalEuler({0, 180, 0});
+        copy.SetLocalRotation({});
         copy.SetLayerRecursively(game::PlayerHealth::PortraitLayer());
     }
-    auto texture = std::make_shared<RenderTexture>(200, 200);
+    auto texture = std::make_shared<RenderTexture>(kPicturePixels, kPicturePixels);
     camera.target = texture;
-    return std::make_shared<Sprite>(Sprite::Whole(texture));
+    // The game sizes the card's picture to the sprite's own: that must be the frame's inside, not the pixels.
+    Sprite sprite = Sprite::Whole(texture);
+    sprite.pixels_per_unit = kPicturePixels / kPictureSide;
+    return {&stage, std::make_shared<Sprite>(sprite)};
 }
+
+// The card shows one picture at a time, and none while it is put away: only that one's camera draws and only its head
+// is posed, after the card's animation has said whether it shows.
+class LivePictures final : public Component {
+public:
+    Ref<Image> card_icon;
+    std::vector<FriendPicture> pictures;
+
+private:
+    void OnLateUpdate() override {
+        const bool showing = card_icon && card_icon->object().IsActive();
+        for (const FriendPicture& picture : pictures) {
+            if (picture.stage)
+                picture.stage->SetActive(showing && card_icon->GetSprite().texture == picture.sprite->texture);
+        }
+    }
+};
 
 Ref<game::Character> BuildFriend(int index) {
     const int skin = kFriends[index];
@@ -241,6 +271,9 @@ GraphRef WantedGraph() {
                               .Scale("Card", {{0, {1, 1, 1}}, {0.1f, {1.1f, 1.1f, 1}}, {0.3f, {0.2f, 0.2f, 1}}})
                               .Build())
             .Default("Hidden")
+            // The game puts the card away as it starts, when it is already away: that trigger is used up here, or
+            // it would wait and take the card down again as soon as it first comes in.
+            .When("Hidden", "Hidden", {Condition::Trigger("hide")}, 0)
             .FromAny("Hidden", {Condition::Trigger("hide")}, 0)
             .FromAny("In", {Condition::Trigger("in")}, 0)
             .After("In", "Shown", 0)
@@ -283,7 +316,7 @@ void BuildPanels(Object& hud, game::ZumZum& game) {
     Object& frame = game_ui::Panel(card, "Picture", {{0, 0.5f}, {95, 0}, {150, 150}}, p::kSky);
     for (const char* part : {"Face", "Outline", "Shadow"}) frame.Find(part)->Get<Image>()->SetRaycastTarget(false);
     Object& icon = frame.AddChild("Icon");
-    icon.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {130, 130});
+    icon.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {kPictureSide, kPictureSide});
     auto& icon_image = icon.Add<Image>();
     icon_image.SetRaycastTarget(false);
     Object& question = card.AddChild("Question");
@@ -415,11 +448,14 @@ void BuildGiftBoxGame() {
     auto& game = root.Add<game::ZumZum>();
     const auto colours = BoxColours();
     for (int i = 0; i < kBoxes; ++i) game.gift_boxes.push_back(BuildBox(i, colours));
+    auto& pictures = root.Add<LivePictures>();
     for (int i = 0; i < kBoxes; ++i) {
         game.characters.push_back(BuildFriend(i));
-        game.char_icons.push_back(FriendPicture(i, kFriends[i]));
+        pictures.pictures.push_back(MakeFriendPicture(i, kFriends[i]));
+        game.char_icons.push_back(pictures.pictures.back().sprite);
     }
     BuildPanels(hud, game);
+    pictures.card_icon = game.ui_icon;
     root.Add<BoxTaps>();
 
     // The friends wave, then the hiding starts.

@@ -39,6 +39,15 @@ protected:
         return WaitUntil([] { return Game()->state == ZumZum::GAME_STATE::START; }, 40) &&
                WaitUntil([] { return IsClosed(BoxName(true)); }, 5);
     }
+    // The friends' pictures being drawn: only the one on the card, while it shows.
+    static int PicturesDrawn() {
+        int drawn = 0;
+        for (int i = 0; i < 6; ++i) {
+            const Ref<Object> stage = Scenes::FindByName("FriendPicture" + std::to_string(i), Search::IncludeInactive);
+            if (stage && stage->IsActive()) ++drawn;
+        }
+        return drawn;
+    }
     static bool IsClosed(const std::string& name) {
         const Ref<Object> box = Scenes::FindByName(name);
         return box && box->Get<game::ZumGiftBox>()->ShowsClosed();
@@ -53,9 +62,14 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     Launch({}, kGiftGame);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGiftGame && Game(); }, 10));
     EXPECT_EQ(Text("CoinResourcePlaceholder"), "0");
+    WaitFrames(2);
+    EXPECT_EQ(PicturesDrawn(), 0);
 
     ASSERT_TRUE(WaitForQuestion()) << "the friends never hid";
     EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture is not shown";
+    Wait(1);
+    EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture went before a box was tapped";
+    EXPECT_EQ(PicturesDrawn(), 1);
     EXPECT_EQ(Text("Count"), "3x");
     const std::string wrong = BoxName(false);
     ASSERT_TRUE(Tap(wrong));
