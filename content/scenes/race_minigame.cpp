@@ -151,6 +151,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {kMapRight, -24}, .size = {220, 220}},
                                     .color = kit::widget_colors::kPanel,
                                     .pop_in = false});
+    manager.minimap_panel = &map.object();
     Object& picture = map.object().AddChild("Minimap");
     RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {196, 196});
     auto& scenery = picture.Add<RawImage>();
