@@ -18,13 +18,13 @@ engine::Object& BuildFishingButton(engine::Object& hud) {
 
 void BuildItemButtons(engine::Object& hud) {
     const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();
+    engine::Button& eat =
+        game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-260, 110}, {140, 140}}, game_ui::colors::kBerry, "😋", 72);
+    eat.object().SetActive(false);
     engine::Button& toss =
-        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-110, 120}, {150, 150}}, game_ui::colors::kSun, "🤾", 72);
+        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, game_ui::colors::kSun, "🤾", 72);
     auto& touch = toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
-    engine::Button& eat =
-        game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-280, 110}, {130, 130}}, game_ui::colors::kBerry, "😋", 64);
-    eat.object().SetActive(false);
     if (system) {
         system->m_throwButton = &touch;
         system->m_eatButton = &eat;
