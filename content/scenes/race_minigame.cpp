@@ -140,11 +140,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     BuildPickupControls(manager, screen, camera);
 
     // Place and laps, top left.
-    const PlaceCard card = BuildPlaceCard(screen, "1/2");
-    manager.m_placeTextCont = card.container;
-    manager.place_text = card.place;
-    manager.place_end_text = card.suffix;
-    manager.lap_text = card.laps;
+    AddPlaceCard(screen, "1/2", manager);
 
     // The minimap, top right, beside the HUD's pause button.
     constexpr float kMapRight = -(hud_layout::kMargin + hud_layout::kButton + hud_layout::kGap);
