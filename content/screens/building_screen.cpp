@@ -148,7 +148,7 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
         const Ref<Object> plus = offer ? offer->add_button : nullptr;
         if (in_row) {
             counter.Get<RectTransform>()->Place({0, 0}, {row_left + i * (kRowCounter + kRowGap), kMargin},
-                                                {kRowCounter, 76});
+                                                {kRowCounter, kCounterRow});
             if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {6, 0}, {40, 40});
             if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {46, 0}, {46, 60});
             if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {kPlus, kPlus});

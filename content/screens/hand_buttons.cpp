@@ -1,6 +1,7 @@
 #include "content/screens/hand_buttons.h"
 
 #include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
 #include "engine/ui/button.h"
 #include "game/core/hud/ui_system.h"
 #include "game/minigames/ui/ui_touch_button.h"
@@ -17,12 +18,17 @@ engine::Object& BuildFishingButton(engine::Object& hud) {
 }
 
 void BuildItemButtons(engine::Object& hud) {
+    using namespace hud_layout;
+    // Left of the corner's zoom buttons and hammer, and above the map's counters where they run along the bottom.
+    constexpr float kSize = 140;
+    constexpr float kHeight = kMargin + kCounterRow + kGap + kSize / 2;
+    constexpr float kToss = -(kRightCorner + kGap + kSize / 2);
     const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();
-    engine::Button& eat =
-        game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-260, 110}, {140, 140}}, game_ui::colors::kBerry, "😋", 72);
+    engine::Button& eat = game_ui::RoundButton(
+        hud, "EatButton", {{1, 0}, {kToss - kSize - kGap, kHeight}, {kSize, kSize}}, game_ui::colors::kBerry, "😋", 72);
     eat.object().SetActive(false);
-    engine::Button& toss =
-        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, game_ui::colors::kSun, "🤾", 72);
+    engine::Button& toss = game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {kToss, kHeight}, {kSize, kSize}},
+                                                game_ui::colors::kSun, "🤾", 72);
     auto& touch = toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
     if (system) {

@@ -9,10 +9,13 @@
 #include "content/kit/showcase.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/hud/ui_system.h"
+#include "game/minigames/ui/ui_touch_button.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
@@ -112,6 +115,21 @@ TEST_P(ScreenFitAtSize, ThePickersKeepTheirTraysOnScreenAndApart) {
         Wait(2);
         ExpectFits(GetParam());
     }
+}
+
+TEST_P(ScreenFitAtSize, TheTownsHandButtonsStayClearOfItsCornerButtons) {
+    // A returning player's town: a new one is sent to the pickers first.
+    Quit();
+    ASSERT_TRUE(LaunchReturning({}));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Wait(2);
+    // As with food in the hand: the eat and throw buttons beside the zoom buttons and the hammer.
+    const Ref<game::UISystem> hud = game::UISystem::itself;
+    ASSERT_TRUE(hud && hud->m_eatButton && hud->m_throwButton);
+    hud->m_eatButton->object().SetActive(true);
+    hud->m_throwButton->object().SetActive(true);
+    Wait(0.5);
+    ExpectFits(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, ScreenFitAtSize,
