@@ -266,6 +266,8 @@ Object& BuildBuildingUi(Object& hud) {
     return root;
 }
 
+bool CountersInRow() { return FitScreenShape::InRow(FitScreenShape::Size().x); }
+
 Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     // A world canvas just in front of the camera, so that loot flies to it through the world; the camera keeps
     // it the same size on screen at every zoom.

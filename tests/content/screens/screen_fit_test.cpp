@@ -130,6 +130,16 @@ TEST_P(ScreenFitAtSize, TheTownsHandButtonsStayClearOfItsCornerButtons) {
     hud->m_throwButton->object().SetActive(true);
     Wait(0.5);
     ExpectFits(GetParam());
+    // Nor over the counters, which are only read: at 4:3 they run along the bottom.
+    for (const char* counter : {"LogResourcePlaceholder", "StoneResourcePlaceholder", "CoinResourcePlaceholder"}) {
+        const Ref<Object> found = Scenes::FindByName(counter);
+        ASSERT_TRUE(found) << counter;
+        const Rect drawn = found->Get<RectTransform>()->ScreenRect();
+        for (const Object* button : {&hud->m_eatButton->object(), &hud->m_throwButton->object()}) {
+            const Rect overlap = drawn.Intersection(button->Get<RectTransform>()->ScreenRect());
+            EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << button->name << " lies over " << counter;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, ScreenFitAtSize,
