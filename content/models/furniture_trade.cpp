@@ -160,8 +160,8 @@ const kit::Model& FishingNet() {
 const kit::Model& DryingNet() {
     static const kit::Model model = [] {
         kit::Model m("DryingNet", 118);
-        m.Part("Rail").Box({1.5f, 0.08f, 0.08f}, 0.03f).At({0, 1.95f, -0.04f}).Color(p::kWood);
         kit::PartBuilder& n = m.Part("").NoShadows();
+        n.Box({1.5f, 0.08f, 0.08f}, 0.03f).At({0, 1.95f, -0.04f}).Color(p::kWood);  // the peg rail
         constexpr int kCords = 6;
         constexpr float kWidth = 1.3f, kBend = 0.25f, kSpread = 1.1f;
         NetCords(n, {-kWidth / 2, kBend, -0.02f}, {kWidth, 0, 0}, kCords, {0, 1.9f - kBend, 0}, 5);
