@@ -139,19 +139,21 @@ const std::vector<std::string>& ChainBuildings() {
 
 std::vector<Mission> TownMissions(const MissionTargets& t) {
     std::vector<Mission> chain;
-    chain.push_back(Chapter(
-        "Hello, Pebblebrook!",
-        {Make({"Walk to the big tree", Kind::INTERACT, t.first_steps_spot, true}),
-         Make({"Say hello to the Mayor",
-               Kind::SPEAK,
-               t.mayor,
-               false,
-               {"Hello, little friend!", "Welcome to Pebblebrook!", "Peek in the little hut!"}}),
-         Make({"Go in the little hut", Kind::INTERACT, t.tutorial_gate}),
-         Make({"Pick up the apple", Kind::PICK_UP_ITEM, t.apple, true}), Make({"Munch the apple", Kind::EAT, t.apple}),
-         // Any way back out counts; in the garden the arrow shows its gate.
-         Make({"Go back outside", Kind::GO_OUTSIDE, t.tutorial_exit, true})},
-        Coins(20)));
+    chain.push_back(
+        Chapter("Hello, Pebblebrook!",
+                {Make({"Walk to the big tree", Kind::INTERACT, t.first_steps_spot, true}),
+                 Make({"Say hello to the Mayor",
+                       Kind::SPEAK,
+                       t.mayor,
+                       false,
+                       {"Hello, little friend!", "Welcome to Pebblebrook!", "Peek in the little hut!"}}),
+                 Make({"Go in the little hut", Kind::INTERACT, t.tutorial_gate}),
+                 Make({"Pick up the apple", Kind::PICK_UP_ITEM, t.apple, true}),
+                 // The apple is in the hand, so the arrow has nothing to show: the button that eats it is lit.
+                 Spotlit(Make({"Munch the apple", Kind::EAT, t.apple}), t.eat_button),
+                 // Any way back out counts; in the garden the arrow shows its gate.
+                 Make({"Go back outside", Kind::GO_OUTSIDE, t.tutorial_exit, true})},
+                Coins(20)));
     chain.push_back(Chapter("A Pinecone for Bram",
                             {Make({"Say hello to Bram",
                                    Kind::SPEAK,

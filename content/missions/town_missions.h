@@ -29,8 +29,9 @@ struct MissionTargets {
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
     engine::Ref<engine::Object> first_steps_spot, armchair, dress_up_spot, grill;
-    // The HUD's build toggle, which the first build points at, and its mini-game button.
-    engine::Ref<engine::Object> build_button, minigames_button;
+    // The HUD's build toggle, which the first build points at, its mini-game button, and its eat button, which the
+    // garden's apple points at.
+    engine::Ref<engine::Object> build_button, minigames_button, eat_button;
     // The build table's buttons: a mission that builds unlocks its building's button when it starts.
     std::vector<engine::Ref<game::BuildButton>> build_buttons;
 };

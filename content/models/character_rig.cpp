@@ -338,19 +338,6 @@ CharacterLook Pip() {
 
 namespace {
 
-// Another look on the same rig, to keep the rig honest about silhouettes; not yet one of the town's.
-CharacterLook Bunny() {
-    return {.name = "Bunny",
-            .skin = p::kSkinLight,
-            .hair_color = p::kCream,
-            .shirt = p::kPink,
-            .trousers = p::kPurple,
-            .shoes = p::kYellow,
-            .hair = Hair::Bob,
-            .ears = Ears::Long,
-            .belly = 1.25f};
-}
-
 void BuildWalkingPip(Object& root) {
     AddCharacter(root, Pip());
     Animator& animator = *root.Get<Animator>();
@@ -362,7 +349,6 @@ void BuildWalkingPip(Object& root) {
 const kit::ShowcaseModel kShowcases[] = {
     {"character-pip", [](Object& root) { AddCharacter(root, Pip()); }},
     {"character-pip-walking", BuildWalkingPip},
-    {"character-bunny", [](Object& root) { AddCharacter(root, Bunny()); }},
 };
 
 }  // namespace

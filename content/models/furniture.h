@@ -40,6 +40,7 @@ const kit::Model& Crate(engine::Color fruit);
 const kit::Model& ClothesRack(engine::Color a, engine::Color b);
 const kit::Model& Mannequin(engine::Color outfit);
 const kit::Model& FishingNet();
+const kit::Model& DryingNet();
 const kit::Model& Towels();
 const kit::Model& FuelPump();
 const kit::Model& BreadBasket();

@@ -122,18 +122,64 @@ const kit::Model& Mannequin(Color outfit) {
     });
 }
 
+namespace {
+
+// Straight cords of a net, across and along a patch from its corner: `across` and `along` span it, each with that many
+// cords laid parallel to the other.
+void NetCords(kit::PartBuilder& n, Vec3 corner, Vec3 across, int across_cords, Vec3 along, int along_cords,
+              float radius = 0.012f) {
+    for (int i = 0; i < across_cords; ++i) {
+        const Vec3 from = corner + across * (static_cast<float>(i) / static_cast<float>(across_cords - 1));
+        const std::array<Vec3, 2> cord{from, from + along};
+        n.Tube(cord, radius, radius, 4).Color(p::kSand);
+    }
+    for (int i = 0; i < along_cords; ++i) {
+        const Vec3 from = corner + along * (static_cast<float>(i) / static_cast<float>(along_cords - 1));
+        const std::array<Vec3, 2> cord{from, from + across};
+        n.Tube(cord, radius, radius, 4).Color(p::kSand);
+    }
+}
+
+}  // namespace
+
 const kit::Model& FishingNet() {
     static const kit::Model model = [] {
         kit::Model m("FishingNet", 109);
         kit::PartBuilder& n = m.Part("").NoShadows();
-        // A capsule stands on its base: the cords run from the net's foot up, and from its right edge across.
-        for (int i = 0; i < 5; ++i) {
-            n.Capsule(0.012f, 1.2f, 4).At({-0.5f + 0.25f * i, 0, 0}).Color(p::kSand);
-            n.Capsule(0.012f, 1.2f, 4).Turn({0, 0, 90}).At({0.6f, 0.1f + 0.25f * i, 0}).Color(p::kSand);
-        }
+        NetCords(n, {-0.5f, 0, 0}, {1, 0, 0}, 5, {0, 1.2f, 0}, 5);
         n.Ball(0.07f, 6).At({-0.3f, 0.5f, -0.02f}).Color(p::kOrange);
         n.Ball(0.07f, 6).At({0.3f, 0.8f, -0.02f}).Color(p::kRed);
         n.Ellipsoid({0.18f, 0.08f, 0.03f}).At({0.05f, 0.4f, -0.03f}).Color(p::kBlue);
+        return m;
+    }();
+    return model;
+}
+
+// Hung on its peg rail and spread out over the floor below to dry: seen from above, where a net flat on a side wall
+// shows only its edge. It stands on the floor at the wall, the room towards -z; nothing of it can be walked into.
+const kit::Model& DryingNet() {
+    static const kit::Model model = [] {
+        kit::Model m("DryingNet", 118);
+        kit::PartBuilder& n = m.Part("").NoShadows();
+        n.Box({1.5f, 0.08f, 0.08f}, 0.03f).At({0, 1.95f, -0.04f}).Color(p::kWood);  // the peg rail
+        constexpr int kCords = 6;
+        constexpr float kWidth = 1.3f, kBend = 0.25f, kSpread = 1.1f;
+        NetCords(n, {-kWidth / 2, kBend, -0.02f}, {kWidth, 0, 0}, kCords, {0, 1.9f - kBend, 0}, 5);
+        // Down the wall, over the skirting's curve and out along the boards, a little wider on the floor.
+        for (int i = 0; i < kCords; ++i) {
+            const float x = -kWidth / 2 + kWidth * static_cast<float>(i) / (kCords - 1);
+            const std::array<Vec3, 3> bend{Vec3{x, kBend, -0.02f}, Vec3{x, 0.06f, -0.08f},
+                                           Vec3{x * 1.1f, 0.02f, -kBend}};
+            n.Tube(bend, 0.012f, 0.012f, 4).Color(p::kSand);
+        }
+        NetCords(n, {-kWidth * 0.55f, 0.02f, -kBend}, {kWidth * 1.1f, 0, 0}, kCords, {0, 0, -kSpread}, 6, 0.016f);
+        // Floats along the net's spread edge and on the wall.
+        const Color floats[] = {p::kOrange, p::kRed, p::kYellow, p::kRed};
+        for (int i = 0; i < 4; ++i) {
+            n.Ball(0.07f, 6).At({-0.54f + 0.36f * i, 0.06f, -kBend - kSpread}).Color(floats[i]);
+        }
+        n.Ball(0.07f, 6).At({-0.3f, 1.1f, -0.06f}).Color(p::kOrange);
+        n.Ellipsoid({0.18f, 0.03f, 0.08f}).At({0.2f, 0.04f, -0.75f}).Color(p::kBlue);
         return m;
     }();
     return model;

@@ -119,11 +119,7 @@ class GuideThePlayer final : public Component {
 void BuildRaceScreen(RaceManager& manager) {
     kit::Screen screen(NewObject("CheckpointRaceScreen"));
 
-    const PlaceCard card = BuildPlaceCard(screen, "🏁 1/2");
-    manager.m_placeTextCont = card.container;
-    manager.place_text = card.place;
-    manager.place_end_text = card.suffix;
-    manager.lap_text = card.laps;
+    AddPlaceCard(screen, "🏁 1/2", manager);
 
     manager.tutorial = &BuildSteeringHint(screen).object();
 

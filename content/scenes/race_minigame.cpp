@@ -140,17 +140,14 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     BuildPickupControls(manager, screen, camera);
 
     // Place and laps, top left.
-    const PlaceCard card = BuildPlaceCard(screen, "1/2");
-    manager.m_placeTextCont = card.container;
-    manager.place_text = card.place;
-    manager.place_end_text = card.suffix;
-    manager.lap_text = card.laps;
+    AddPlaceCard(screen, "1/2", manager);
 
     // The minimap, top right, beside the HUD's pause button.
     constexpr float kMapRight = -(hud_layout::kMargin + hud_layout::kButton + hud_layout::kGap);
     kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {kMapRight, -24}, .size = {220, 220}},
                                     .color = kit::widget_colors::kPanel,
                                     .pop_in = false});
+    manager.minimap_panel = &map.object();
     Object& picture = map.object().AddChild("Minimap");
     RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {196, 196});
     auto& scenery = picture.Add<RawImage>();

@@ -99,6 +99,15 @@ struct PlaceCard {
     engine::Text *place, *suffix, *laps;
 };
 PlaceCard BuildPlaceCard(kit::Screen& screen, const char* laps_text);
+// The card built and handed to either race's manager, which hides it at the finish.
+template <class RaceManager>
+void AddPlaceCard(kit::Screen& screen, const char* laps_text, RaceManager& manager) {
+    const PlaceCard card = BuildPlaceCard(screen, laps_text);
+    manager.m_placeTextCont = card.container;
+    manager.place_text = card.place;
+    manager.place_end_text = card.suffix;
+    manager.lap_text = card.laps;
+}
 // The finish panel with its scoreboard, a row for each car, `board_y` above its middle; the scene adds its buttons
 // and hides it.
 struct FinishPanel {

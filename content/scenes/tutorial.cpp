@@ -183,13 +183,14 @@ void BuildTutorial() {
     BuildCameraRig();
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
-    BuildHud({.open_world = true});
+    Object& hud = BuildHud({.open_world = true});
     BuildDialogBubble();
     BuildMissionCompletePanel();
     auto& missions = NewObject("MissionManager").Add<game::MissionManager>();
     MissionTargets targets;
     targets.apple = apple;
     targets.tutorial_exit = &gate;
+    targets.eat_button = hud.FindDescendant("EatButton");
     missions.m_missions = TownMissions(targets);
     BuildMissionBubble(missions);
     BuildQuestArrow();

@@ -148,7 +148,7 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
         const Ref<Object> plus = offer ? offer->add_button : nullptr;
         if (in_row) {
             counter.Get<RectTransform>()->Place({0, 0}, {row_left + i * (kRowCounter + kRowGap), kMargin},
-                                                {kRowCounter, 76});
+                                                {kRowCounter, kCounterRow});
             if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {6, 0}, {40, 40});
             if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {46, 0}, {46, 60});
             if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {kPlus, kPlus});
@@ -265,6 +265,8 @@ Object& BuildBuildingUi(Object& hud) {
     animator.update_mode = AnimatorUpdate::Unscaled;
     return root;
 }
+
+bool CountersInRow() { return FitScreenShape::InRow(FitScreenShape::Size().x); }
 
 Object& BuildResourceCounters(Object& world_camera, bool coins_only) {
     // A world canvas just in front of the camera, so that loot flies to it through the world; the camera keeps

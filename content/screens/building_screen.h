@@ -12,5 +12,7 @@ namespace content {
 
 engine::Object& BuildBuildingUi(engine::Object& hud);
 engine::Object& BuildResourceCounters(engine::Object& world_camera, bool coins_only = false);
+// Whether the map's counters run in a row along the bottom at the screen's shape, rather than down the left edge.
+bool CountersInRow();
 
 }  // namespace content

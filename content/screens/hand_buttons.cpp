@@ -1,7 +1,10 @@
 #include "content/screens/hand_buttons.h"
 
+#include "content/screens/building_screen.h"
 #include "content/screens/game_ui.h"
+#include "content/screens/hud_screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/hud/ui_system.h"
 #include "game/minigames/ui/ui_touch_button.h"
 
@@ -16,15 +19,45 @@ engine::Object& BuildFishingButton(engine::Object& hud) {
     return button.object();
 }
 
+namespace {
+
+constexpr float kHandButton = 140;
+
+// Left of the corner's zoom buttons and hammer: along the bottom, or above the map's counters where they run there.
+class HandButtonsFit final : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::RectTransform>> buttons;  // from the right
+
+private:
+    void OnUpdate() override {
+        using namespace hud_layout;
+        const bool raised = CountersInRow();
+        if (placed_ && raised == raised_) return;
+        placed_ = true;
+        raised_ = raised;
+        const float bottom = kMargin + (raised ? kCounterRow + kGap : 0);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const float right = kRightCorner + kGap + static_cast<float>(i) * (kHandButton + kGap);
+            // Placed by the bottom right corner, the anchor.
+            if (buttons[i]) buttons[i]->Place({1, 0}, {-right, bottom}, {kHandButton, kHandButton});
+        }
+    }
+    bool placed_ = false;
+    bool raised_ = false;
+};
+
+}  // namespace
+
 void BuildItemButtons(engine::Object& hud) {
     const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();
-    engine::Button& toss =
-        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-110, 120}, {150, 150}}, game_ui::colors::kSun, "🤾", 72);
+    const game_ui::Place place{{1, 0}, {}, {kHandButton, kHandButton}};
+    engine::Button& eat = game_ui::RoundButton(hud, "EatButton", place, game_ui::colors::kBerry, "😋", 72);
+    eat.object().SetActive(false);
+    engine::Button& toss = game_ui::RoundButton(hud, "ThrowButton", place, game_ui::colors::kSun, "🤾", 72);
     auto& touch = toss.object().Add<game::UITouchButton>();
     toss.object().SetActive(false);
-    engine::Button& eat =
-        game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-280, 110}, {130, 130}}, game_ui::colors::kBerry, "😋", 64);
-    eat.object().SetActive(false);
+    hud.Add<HandButtonsFit>().buttons = {toss.object().Get<engine::RectTransform>(),
+                                         eat.object().Get<engine::RectTransform>()};
     if (system) {
         system->m_throwButton = &touch;
         system->m_eatButton = &eat;

@@ -24,7 +24,6 @@
 #include "game/core/input/joystick_manager.h"
 #include "game/core/manager/scene_holders.h"
 #include "game/minigames/podium/minigame_button.h"
-#include "game/minigames/ui/ui_touch_button.h"
 
 namespace content {
 
@@ -266,16 +265,9 @@ Object& BuildHud(const HudOptions& options) {
     if (options.zoom_buttons) AddZoomButtons(hud, system);
     if (options.minigame_button) BuildCollectionBook(hud);
     BuildFishingButton(hud);
-    BuildItemButtons(hud);
     AddPause(hud, options);
     // What the hand holds can be eaten, or aimed while held down and thrown on letting go; both show only then.
-    engine::Button& eat = game_ui::RoundButton(hud, "EatButton", {{1, 0}, {-260, 110}, {140, 140}}, kBerry, "😋", 72);
-    eat.object().SetActive(false);
-    system.m_eatButton = &eat;
-    engine::Button& toss =
-        game_ui::RoundButton(hud, "ThrowButton", {{1, 0}, {-100, 110}, {140, 140}}, kSun, "🤾", 72);
-    system.m_throwButton = &toss.object().Add<game::UITouchButton>();
-    toss.object().SetActive(false);
+    BuildItemButtons(hud);
     if (options.open_world) AddGamepadCursor(hud);
     system.m_transition_animator = &AddSceneTransition(hud);
     BuildTutorialSpotlight();

@@ -38,6 +38,7 @@ inline constexpr float kCounterTop = -196;     // under the mission card
 inline constexpr float kMinigameButton = 124;  // the bottom-left corner's button
 // From the right edge, what the bottom-right corner holds: the hammer and the zoom buttons left of it.
 inline constexpr float kRightCorner = kMargin + kHammer + kGap + kZoomButton;
+inline constexpr float kCounterRow = 76;  // the height of the map's counters, in a row along the bottom at 4:3
 }  // namespace hud_layout
 
 engine::Object& BuildHud(const HudOptions& options = {});

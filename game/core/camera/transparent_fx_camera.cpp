@@ -96,9 +96,16 @@ void TransparentFXCamera::SetBuildingMode(bool state) {
     buildingMode_ = state;
     TransparentFXCamera* overlay = itself ? itself.get() : nullptr;
     if (!overlay || !overlay->m_RawImageInCanvas || !overlay->m_maskedBuildingsImage) return;
-    SetShown(overlay->m_maskedBuildingsImage, !state);
     SetShown(overlay->m_RawImageInCanvas, state);
-    if (!state) return;
+    if (!state) {
+        // Left with nothing showing through, the overlay stops: shown without its picture it would whiten the screen.
+        if (overlay->m_transparentObjects.empty())
+            overlay->FadeOut();
+        else
+            SetShown(overlay->m_maskedBuildingsImage, true);
+        return;
+    }
+    SetShown(overlay->m_maskedBuildingsImage, false);
     overlay->TurnOn();
     overlay->maskEnabled = false;
     overlay->transparencyEnabled = false;

@@ -163,6 +163,7 @@ void NewRaceManager::Finish() {
     }
     if (finish_pop_up) finish_pop_up->SetActive(true);
     if (m_placeTextCont) m_placeTextCont->SetActive(false);
+    if (minimap_panel) minimap_panel->SetActive(false);
     if (PauseScreen::itself && PauseScreen::itself->m_toggleButton)
         PauseScreen::itself->m_toggleButton->object().SetActive(false);
     if (cinema_selfie_camera) cinema_selfie_camera->priority = 1;

@@ -44,6 +44,8 @@ public:
     float default_cam_fov = 60;
     Ref<engine::Text> place_text, place_end_text, lap_text;
     Ref<Object> m_placeTextCont;
+    // Put away at the finish with the place card, so that no panel opens under it.
+    Ref<Object> minimap_panel;
     Ref<Object> scoreboard;
     engine::Color score_color;
     Ref<engine::Button> m_continueBtn;

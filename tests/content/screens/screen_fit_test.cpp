@@ -9,10 +9,13 @@
 #include "content/kit/showcase.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/hud/ui_system.h"
+#include "game/minigames/ui/ui_touch_button.h"
 #include "tests/journeys/support/journey.h"
 
 namespace tests {
@@ -111,6 +114,31 @@ TEST_P(ScreenFitAtSize, ThePickersKeepTheirTraysOnScreenAndApart) {
         StartOn(Scenes::IndexOf(scene));
         Wait(2);
         ExpectFits(GetParam());
+    }
+}
+
+TEST_P(ScreenFitAtSize, TheTownsHandButtonsStayClearOfItsCornerButtons) {
+    // A returning player's town: a new one is sent to the pickers first.
+    Quit();
+    ASSERT_TRUE(LaunchReturning({}));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Wait(2);
+    // As with food in the hand: the eat and throw buttons beside the zoom buttons and the hammer.
+    const Ref<game::UISystem> hud = game::UISystem::itself;
+    ASSERT_TRUE(hud && hud->m_eatButton && hud->m_throwButton);
+    hud->m_eatButton->object().SetActive(true);
+    hud->m_throwButton->object().SetActive(true);
+    Wait(0.5);
+    ExpectFits(GetParam());
+    // Nor over the counters, which are only read: at 4:3 they run along the bottom.
+    for (const char* counter : {"LogResourcePlaceholder", "StoneResourcePlaceholder", "CoinResourcePlaceholder"}) {
+        const Ref<Object> found = Scenes::FindByName(counter);
+        ASSERT_TRUE(found) << counter;
+        const Rect drawn = found->Get<RectTransform>()->ScreenRect();
+        for (const Object* button : {&hud->m_eatButton->object(), &hud->m_throwButton->object()}) {
+            const Rect overlap = drawn.Intersection(button->Get<RectTransform>()->ScreenRect());
+            EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << button->name << " lies over " << counter;
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// A small child starts a race and then lets go of the screen: the car stays on the road by itself, the race ends,
-// and the podium follows.
+// A small child starts a race and then lets go of the screen: the car stays on the road by itself, the race ends with
+// its panels clear of the minimap, and the podium follows.
 
 #include "engine/core/scenes.h"
 #include "engine/paths/bezier_path.h"
@@ -40,9 +40,12 @@ TEST_F(HandsOffRaceJourney, FromTheCarPickerTheUnsteeredCarFinishesAndThePodiumF
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRace && PlayerCar(); }, 15)) << "Play did not start a race";
 
     ASSERT_TRUE(WaitForTheFinish("NextButton", 150)) << "the race never ended";
+    // The top right corner's minimap would lie over the panels' corners.
+    EXPECT_FALSE(IsOnScreen("Minimap")) << "the minimap stays over the finish panel";
     Wait(0.8);
     ASSERT_TRUE(Tap("NextButton"));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DriveItButton"); }, 3)) << "no new-car panel";
+    EXPECT_FALSE(IsOnScreen("Minimap")) << "the minimap stays over the new-car panel";
     Wait(0.8);
     ASSERT_TRUE(Tap("LaterButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kPodium; }, 10)) << "no podium after the race";

@@ -26,6 +26,7 @@ void PlayThroughJourney::HelloPebblebrook() {
     DO(TapWhatTheArrowShows("Apple", 0.12f));
     DO(ExpectObjective("Munch the apple"));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
+    Wait(0.5);  // under the spotlight, whose hole glides over to it
     ASSERT_TRUE(Tap("EatButton"));
     DO(ExpectObjective("Go back outside"));
     Wait(1);

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/dialog/tutorial_ui.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/world/characters/character.h"
@@ -305,8 +306,16 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Munch the apple"; }, 15)) << "did not pick up the apple";
     EXPECT_EQ(Scenes::ActiveIndex(), 21);
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
+    // The apple is in the hand: a spotlight, not the arrow, shows which button eats it.
+    const auto spotlit = [] {
+        return game::TutorialUI::itself && game::TutorialUI::itself->m_fill &&
+               game::TutorialUI::itself->m_fill->IsActiveSelf();
+    };
+    EXPECT_TRUE(spotlit()) << "nothing shows which button eats the apple";
+    Wait(0.5);  // the spotlight's hole glides over to it
     ASSERT_TRUE(Tap("EatButton"));
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
+    EXPECT_FALSE(spotlit()) << "the spotlight stays after the apple is eaten";
     EXPECT_FALSE(apple) << "the apple is still there";
     Wait(1);
 

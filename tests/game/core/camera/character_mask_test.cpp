@@ -73,5 +73,34 @@ TEST_F(CharacterMaskTest, ASecondBuildingMaskedWhileTheFirstFadesOutStaysVisible
     EXPECT_FLOAT_EQ(OverlayAlpha(), TransparentFXCamera::TARGET_TRANSPARENCY);
 }
 
+TEST_F(CharacterMaskTest, LeavingBuildingModeWithNothingSeeThroughLeavesNoOverlay) {
+    const Camera& overlay = *TransparentFXCamera::itself->object().Get<Camera>();
+    const auto& image = *TransparentFXCamera::itself->m_maskedBuildingsImage;
+    // Left without having been entered, as a reward panel does on a scene's first frames.
+    TransparentFXCamera::SetBuildingMode(false);
+    RunSeconds(0.1);
+    EXPECT_FALSE(image.IsEnabled()) << "a picture-less overlay covers the screen";
+
+    TransparentFXCamera::SetBuildingMode(true);
+    RunSeconds(0.1);
+    EXPECT_TRUE(overlay.IsEnabled());
+    TransparentFXCamera::SetBuildingMode(false);
+    RunSeconds(0.1);
+    EXPECT_FALSE(image.IsEnabled());
+    EXPECT_FALSE(overlay.IsEnabled());
+    EXPECT_FALSE(overlay.target);
+
+    // With a house seen through when building mode begins, the overlay is kept, and keeps its picture.
+    AddHouse({0, 1.5f, -2.5f}, {3, 3, 2});
+    RunSeconds(0.3);
+    TransparentFXCamera::SetBuildingMode(true);
+    RunSeconds(0.1);
+    TransparentFXCamera::SetBuildingMode(false);
+    RunSeconds(0.1);
+    EXPECT_TRUE(image.IsEnabled());
+    EXPECT_TRUE(image.GetTexture());
+    EXPECT_EQ(image.GetTexture(), overlay.target);
+}
+
 }  // namespace
 }  // namespace tests
