@@ -180,15 +180,17 @@ const kit::Model& FloorThings() {
 
 void BuildDressingRoom() {
     using town::Place;
-    Place(Shell(), "DressingRoom", {{}});
-    Place(Mirror(), "Mirror", {{-1.2f, 0, 2.2f}, 15, 0.8f});
-    Place(HatShelf(), "HatShelf", {{1.0f, 1.22f, kWallZ - 0.25f}});
-    Place(Curtain(), "Curtain", {{-4.6f, 0, kWallZ - 0.3f}});
-    Place(models::ClothesRack(p::kBlue, p::kYellow), "Rack", {{-3.3f, 0, 2.3f}, 15});
-    Place(models::Mannequin(p::kPurple), "Mannequin", {{2.6f, 0, 2.2f}, -15});
-    Place(models::HousePlant(1), "Plant", {{-5.6f, 0, 1.6f}});
-    Place(models::Stool(p::kPink), "Stool", {{1.8f, 0, 1.4f}});
-    Place(FloorThings(), "HatBox", {{-0.5f, 0, -1.4f}, -20, 0.6f});
+    // The room never moves: its scenery is merged, and the sun's map keeps it while only the character redraws.
+    Place(Shell(), "DressingRoom", {.is_static = true});
+    Place(Mirror(), "Mirror", {{-1.2f, 0, 2.2f}, 15, 0.8f, true});
+    Place(HatShelf(), "HatShelf", {.position = {1.0f, 1.22f, kWallZ - 0.25f}, .is_static = true});
+    Place(Curtain(), "Curtain", {.position = {-4.6f, 0, kWallZ - 0.3f}, .is_static = true});
+    Place(models::ClothesRack(p::kBlue, p::kYellow), "Rack",
+          {.position = {-3.3f, 0, 2.3f}, .yaw = 15, .is_static = true});
+    Place(models::Mannequin(p::kPurple), "Mannequin", {.position = {2.6f, 0, 2.2f}, .yaw = -15, .is_static = true});
+    Place(models::HousePlant(1), "Plant", {.position = {-5.6f, 0, 1.6f}, .is_static = true});
+    Place(models::Stool(p::kPink), "Stool", {.position = {1.8f, 0, 1.4f}, .is_static = true});
+    Place(FloorThings(), "HatBox", {{-0.5f, 0, -1.4f}, -20, 0.6f, true});
 }
 
 Object& BuildDressingRoomCamera() {

@@ -11,8 +11,9 @@
 
 namespace game {
 
-// What one character wears; -1 when its model showed nothing in a category when its defaults were recorded.
+// What one character wears; NONE when its model showed nothing in a category when its defaults were recorded.
 struct DressUpCurrentData {
+    static constexpr int NONE = -1;
     Skin::CHARACTER_SKIN skin_name = Skin::CHARACTER_SKIN::GINGER;
     int current_hat = 0;
     int current_glasses = 0;

@@ -62,7 +62,7 @@ Ref<Object> FirstActiveChild(const Ref<Object>& container) {
     return {};
 }
 
-int IndexIn(const Ref<Object>& item) { return item ? item->SiblingIndex() : -1; }
+int IndexIn(const Ref<Object>& item) { return item ? item->SiblingIndex() : DressUpCurrentData::NONE; }
 
 }  // namespace
 
@@ -145,6 +145,10 @@ void PlayerDressUp::SelectItem(DressUpData::ItemType _type, int _index, int _cos
 
 void PlayerDressUp::EquipNewItem(Ref<Object>& _active, const Ref<Object>& _cont, int _index, bool _pop) {
     if (_active) _active->SetActive(false);
+    if (_index == DressUpCurrentData::NONE) {
+        _active = {};
+        return;
+    }
     if (!_cont || _index < 0 || _index >= _cont->ChildCount()) {
         engine::Log::Info("{}", NO_ITEM_LOG);
         return;

@@ -35,7 +35,7 @@ private:
     void FindDefaults();
     void RecordDefaults();
     void WearSaved();
-    // Hides the category's item and shows the one at the index; a pop also saves the record.
+    // Hides the category's item and shows the one at the index, or none for NONE; a pop also saves the record.
     void EquipNewItem(Ref<Object>& _active, const Ref<Object>& _cont, int _index, bool _pop);
     void Save() const;
 

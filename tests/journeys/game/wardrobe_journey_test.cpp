@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
+#include "game/core/wardrobe/player_dress_up.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/core/entry/kestrune.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -112,6 +113,7 @@ TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARela
 
     RelaunchToTown();
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat is gone after a relaunch";
+    EXPECT_FALSE(log.Has(game::PlayerDressUp::NO_ITEM_LOG)) << "a character with nothing in a category was reloaded";
 }
 
 TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsSkipped) {

@@ -104,8 +104,8 @@ TEST_F(PlayerDressUpTest, TheNextSceneShowsOnlyTheSavedOutfitAndANoneItemShowsNo
     RelaunchGame();
     PlayerDressUp& again = Model(Skin::DARK, {0, 1, 2, 0, 0});
     RunFrames();
-    EXPECT_EQ(Shown(again.hats_cont), std::vector<int>{}) << "-1 was recorded for the hat";
-    EXPECT_TRUE(log.Has(PlayerDressUp::NO_ITEM_LOG));
+    EXPECT_EQ(Shown(again.hats_cont), std::vector<int>{}) << "no hat was recorded";
+    EXPECT_FALSE(log.Has(PlayerDressUp::NO_ITEM_LOG)) << "wearing no hat is not an index error";
     EXPECT_EQ(Shown(again.glasses_cont), (std::vector<int>{0}));
     EXPECT_EQ(Shown(again.tops_cont), (std::vector<int>{1}));
 
@@ -114,6 +114,18 @@ TEST_F(PlayerDressUpTest, TheNextSceneShowsOnlyTheSavedOutfitAndANoneItemShowsNo
     RunFrames();
     EXPECT_EQ(Shown(wardrobe_model.tops_cont), (std::vector<int>{1})) << "the preset top was not replaced";
     EXPECT_EQ(Shown(wardrobe_model.glasses_cont), (std::vector<int>{0}));
+}
+
+TEST_F(PlayerDressUpTest, ADamagedSavesIndexShowsNothingInItsCategoryAndIsLogged) {
+    DressUpData damaged;
+    damaged.GetCurrentData(Skin::BLUE) = {.skin_name = Skin::BLUE, .current_hat = 7, .current_glasses = -5};
+    SavedData::SetJSON(DressUpData::SAVE_KEY, engine::ToJsonText(damaged));
+    PlayerDressUp& blue = Model(Skin::BLUE, {1, 1, 1, 1, 1});
+    RunFrames();
+    EXPECT_EQ(Shown(blue.hats_cont), std::vector<int>{});
+    EXPECT_EQ(Shown(blue.glasses_cont), std::vector<int>{});
+    EXPECT_EQ(Shown(blue.tops_cont), (std::vector<int>{0}));
+    EXPECT_EQ(log.Count(PlayerDressUp::NO_ITEM_LOG), 2);
 }
 
 TEST_F(PlayerDressUpTest, ChoosingAgainDuringThePopChangesTheRecordButSavesOnlyAfterIt) {
