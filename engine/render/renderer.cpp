@@ -58,8 +58,10 @@ struct Device {
     WorldPrograms world;
     gpu::Program sky, ui;
     // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
-    // and freed at the end of each frame that drew one: such pictures are few, small and drawn once.
+    // and freed at the end of a frame that drew none: most such pictures are small and drawn once, but one drawn
+    // every frame (the see-through overlay's) keeps its map rather than making it anew each time.
     ShadowMap shadows, picture_shadows;
+    bool drew_picture = false;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
     GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
@@ -367,6 +369,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     const Sun& sun = RenderSettings::Current().sun;
     ShadowLookup shadow;
     ShadowMap& shadows = camera.target ? device.picture_shadows : device.shadows;
+    if (camera.target) device.drew_picture = true;
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
         shadow = shadows.Draw(camera, lists, ShadowMapSize(camera), state.stats);
     }
@@ -528,7 +531,8 @@ void DrawFrame() {
                                           .picture_shadows = &device.picture_shadows,
                                           .shadow_map_size = state.quality.shadow_map_size,
                                           .shadows = state.quality.shadows});
-    device.picture_shadows.FreeMaps();
+    if (!device.drew_picture) device.picture_shadows.FreeMaps();
+    device.drew_picture = false;
     if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();

@@ -310,8 +310,8 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     EXPECT_GT(differing(moved, still), 100);
     EXPECT_EQ(differing(still, drawn_whole()), 0);
 
-    // A mirror's camera with a box of its own, drawn before the view every frame: one of the two keeps the map of the
-    // batches, and the view's picture stays the one that maps drawn whole give.
+    // A mirror's camera with a box of its own, drawn into a texture before the view every frame: its map, like the
+    // view's, keeps the batches, and the view's picture stays the one that maps drawn whole give.
     cart.SetActive(true);
     Camera& mirror = AddCamera({0, 3, 5}, {0, 0, 0}, "");
     mirror.target = std::make_shared<RenderTexture>(64, 64);
@@ -320,12 +320,12 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     for (int frame = 0; frame < 3; ++frame) Draw();
     cart.Move({0, 0, -2});
     const FrameImage mirrored = Draw();
-    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 2);  // the cart, into each map
     EXPECT_EQ(differing(mirrored, drawn_whole()), 0);
-    Draw();  // the map of the new batches is made
+    Draw();  // the maps of the new batches are made
     cart.Move({0, 0, 1});
     Draw();
-    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 2);
 }
 
 // A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
