@@ -88,56 +88,69 @@ std::vector<float> GroundLines(bool along_x) {
     return lines;
 }
 
-std::shared_ptr<Mesh> GroundMesh() {
-    const std::vector<float> xs = GroundLines(true);
-    const std::vector<float> zs = GroundLines(false);
-    auto mesh = std::make_shared<Mesh>("MapGround");
-    for (const float x : xs) {
-        for (const float z : zs) {
-            mesh->positions.push_back({x, 0, z});
-            mesh->colors.push_back(GroundColor(x, z));
-        }
-    }
-    FinishSheet(*mesh, static_cast<int>(xs.size()), static_cast<int>(zs.size()));
-    return mesh;
+// The lines of `cells` even cells from `from` over `length`.
+std::vector<float> EvenLines(float from, float length, int cells) {
+    std::vector<float> lines;
+    for (int i = 0; i <= cells; ++i) lines.push_back(from + length * static_cast<float>(i) / static_cast<float>(cells));
+    return lines;
 }
 
-// A sheet of water over `area` (x, z, width, depth) whose alpha, closeness to open water, `open` gives: 0 on the
-// banks, where the pale edge foams.
-std::shared_ptr<Mesh> WaterMesh(std::string name, Rect area, int columns, int rows, float (*open)(float x, float z)) {
-    auto mesh = std::make_shared<Mesh>(std::move(name));
-    for (int i = 0; i <= columns; ++i) {
-        for (int j = 0; j <= rows; ++j) {
-            const float x = area.x + area.width * i / columns;
-            const float z = area.y + area.height * j / rows;
-            mesh->positions.push_back({x, kWaterLevel, z});
-            mesh->colors.push_back(p::kWater.WithAlpha(open(x, z)));
-        }
+// Runs of at most `cells` cells of `lines`, each sharing its first line with the one before.
+std::vector<std::vector<float>> Runs(const std::vector<float>& lines, int cells) {
+    const int total = static_cast<int>(lines.size()) - 1;
+    const int count = (total + cells - 1) / cells;
+    std::vector<std::vector<float>> runs;
+    for (int run = 0; run < count; ++run) {
+        const auto first = lines.begin() + run * total / count;
+        const auto last = lines.begin() + (run + 1) * total / count;
+        runs.emplace_back(first, last + 1);
     }
-    FinishSheet(*mesh, columns + 1, rows + 1);
-    return mesh;
+    return runs;
 }
 
-void AddMesh(std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-    Object& object = NewObject(std::move(name));
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.materials = {std::move(material)};
-    renderer.cast_shadows = false;
-    renderer.is_static = true;
+// Water's colour whose alpha, closeness to open water, `open` gives: 0 on the banks, where the pale edge foams.
+auto Water(float (*open)(float x, float z)) {
+    return [open](float x, float z) { return p::kWater.WithAlpha(open(x, z)); };
+}
+
+// Still scenery: a flat sheet at `height` over the grid of `xs` by `zs`, coloured point by point, in pieces of at
+// most `cells` cells a side, each a renderer of its own.
+template <class Coloring>
+void AddSheet(const std::string& name, const std::vector<float>& xs, const std::vector<float>& zs, float height,
+              Coloring color, const std::shared_ptr<Material>& material, int cells = 1000) {
+    for (const std::vector<float>& piece_xs : Runs(xs, cells)) {
+        for (const std::vector<float>& piece_zs : Runs(zs, cells)) {
+            auto mesh = std::make_shared<Mesh>(name);
+            for (const float x : piece_xs) {
+                for (const float z : piece_zs) {
+                    mesh->positions.push_back({x, height, z});
+                    mesh->colors.push_back(color(x, z));
+                }
+            }
+            FinishSheet(*mesh, static_cast<int>(piece_xs.size()), static_cast<int>(piece_zs.size()));
+            Object& object = NewObject(name);
+            auto& renderer = object.Add<MeshRenderer>();
+            renderer.mesh = std::move(mesh);
+            renderer.materials = {material};
+            renderer.cast_shadows = false;
+            renderer.is_static = true;
+        }
+    }
 }
 
 void BuildGround() {
-    AddMesh("Ground", GroundMesh(), kit::LitMaterial());
+    // In pieces narrow enough for the batches' finest tiles, so that only the ground round what throws a shadow
+    // takes the shadow's lookups.
+    AddSheet("Ground", GroundLines(true), GroundLines(false), 0, GroundColor, kit::LitMaterial(), 20);
+    // Whole: the water is blended, and the order of what is blended over it is part of its look.
     const float river_width = 2 * kRiverHalfWidth + 0.6f;
-    AddMesh("River",
-            WaterMesh("River", {-river_width / 2, -kGroundReach, river_width, kGroundReach + kSeaFrom}, 6, 60,
-                      [](float x, float) { return Clamp01((kRiverHalfWidth + 0.3f - std::abs(x)) * 2.5f); }),
-            kit::WaterMaterial());
-    AddMesh("Sea",
-            WaterMesh("Sea", {-kGroundReach, kSeaFrom - 1, 2 * kGroundReach, kGroundReach - kSeaFrom + 1}, 60, 12,
-                      [](float, float z) { return Clamp01((z - kSeaFrom + 1) / 5); }),
-            kit::WaterMaterial());
+    AddSheet("River", EvenLines(-river_width / 2, river_width, 6),
+             EvenLines(-kGroundReach, kGroundReach + kSeaFrom, 60), kWaterLevel,
+             Water([](float x, float) { return Clamp01((kRiverHalfWidth + 0.3f - std::abs(x)) * 2.5f); }),
+             kit::WaterMaterial());
+    AddSheet("Sea", EvenLines(-kGroundReach, 2 * kGroundReach, 60),
+             EvenLines(kSeaFrom - 1, kGroundReach - kSeaFrom + 1, 12), kWaterLevel,
+             Water([](float, float z) { return Clamp01((z - kSeaFrom + 1) / 5); }), kit::WaterMaterial());
 
     Object& walkable = NewObject("WalkableGround");
     walkable.layer = kWalkable;
@@ -248,6 +261,10 @@ Camera& BuildPlayerCamera(Vec3 at, float pitch, float size, float far_plane, Vec
 
 void BuildCameraRig() {
     Camera& camera = BuildPlayerCamera({0, 10, -10}, 45, 3, 80);
+    // It looks down on a lawn and a sea that reach past all it can frame, so it never shows the sky: a clear costs
+    // less than shading a sky that every pixel hides.
+    camera.clear = CameraClear::Color;
+    camera.background = camera.sky_horizon;
     Object& world = camera.object();
     const Layer see_through("TransparentFX");
     camera.culling_mask = LayerMask::All().Without(see_through);

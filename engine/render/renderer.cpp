@@ -58,8 +58,10 @@ struct Device {
     WorldPrograms world;
     gpu::Program sky, ui;
     // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
-    // and freed at the end of each frame that drew one: such pictures are few, small and drawn once.
+    // and freed at the end of a frame that drew none: most such pictures are small and drawn once, but one drawn
+    // every frame (the see-through overlay's) keeps its map rather than making it anew each time.
     ShadowMap shadows, picture_shadows;
+    bool drew_picture = false;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
     GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
@@ -156,12 +158,13 @@ const std::vector<Ref<MeshRenderer>>& SceneRenderers() {
 
 constexpr int kFramesBeforeIdleRelease = 3;
 
-// Whether any of it can lie in the fog: the bend moves vertices away from their bounds, so a bent one always can.
-bool CanBeFogged(const DrawItem& item, Vec3 eye) {
+// Whether any of what lies in `bounds` can be in the fog: the bend moves vertices away from their bounds, so a bent
+// one always can.
+bool CanBeFogged(const Material& material, const Bounds& bounds, Vec3 eye) {
     const Fog& fog = RenderSettings::Current().fog;
     if (!fog.enabled) return false;
-    if (item.material->vertex_bend && VertexBend::Current().amount != Vec3{}) return true;
-    const Vec3 far = glm::max(glm::abs(eye - item.bounds.min), glm::abs(eye - item.bounds.max));
+    if (material.vertex_bend && VertexBend::Current().amount != Vec3{}) return true;
+    const Vec3 far = glm::max(glm::abs(eye - bounds.min), glm::abs(eye - bounds.max));
     return Length(far) > fog.start;
 }
 
@@ -248,8 +251,13 @@ bool FullyTransparent(const UiMesh& mesh) {
     return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UiVertex& v) { return v.color.a <= 0; });
 }
 
-// How a tile of a batch is drawn: not at all when out of view, else with or without the shadow taps.
-enum class TileDraw { Skip, Plain, Shaded };
+// How a tile of a batch is drawn: not at all when out of view, else with or without the shadow taps and the fog.
+struct TileDraw {
+    bool seen = false;
+    bool shaded = false;
+    bool fogged = false;
+    bool operator==(const TileDraw&) const = default;
+};
 
 void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowLookup& shadow) {
     gpu::Program* current = nullptr;
@@ -264,11 +272,11 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             continue;
         }
         const bool shaded = item.receive_shadows && shadow.CanShade(item.bounds);
-        const bool fogged = CanBeFogged(item, eye);
+        const bool fogged = CanBeFogged(*item.material, item.bounds, eye);
         const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         gpu::Program* prepared = nullptr;
-        const auto draw = [&](bool with_taps, int first, int count) {
-            gpu::Program& program = device.world.Get(WorldVariant(*item.material, with_taps, fogged));
+        const auto draw = [&](bool with_taps, bool with_fog, int first, int count) {
+            gpu::Program& program = device.world.Get(WorldVariant(*item.material, with_taps, with_fog));
             if (&program != current) {
                 SetSceneUniforms(program, camera, shadow);
                 current = &program;
@@ -286,25 +294,27 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             state.stats.triangles += count / 3;
         };
         if (!item.tiles) {
-            draw(shaded, item.first, item.count);
+            draw(shaded, fogged, item.first, item.count);
             continue;
         }
         // A batch's tiles in runs that are drawn alike. The bend moves what is drawn off its bounds, so a bent
         // batch is not culled by tile.
         const bool cull = !item.material->vertex_bend;
         const auto how = [&](const batching::Tile& tile) {
-            if (cull && !camera.Sees(tile.bounds)) return TileDraw::Skip;
-            return shaded && shadow.CanShade(tile.bounds) ? TileDraw::Shaded : TileDraw::Plain;
+            if (cull && !camera.Sees(tile.bounds)) return TileDraw{};
+            return TileDraw{.seen = true,
+                            .shaded = shaded && shadow.CanShade(tile.bounds),
+                            .fogged = fogged && CanBeFogged(*item.material, tile.bounds, eye)};
         };
         const std::vector<batching::Tile>& tiles = *item.tiles;
         std::size_t start = 0;
         TileDraw run = how(tiles[0]);
         for (std::size_t i = 1; i <= tiles.size(); ++i) {
-            const TileDraw next = i < tiles.size() ? how(tiles[i]) : TileDraw::Skip;
+            const TileDraw next = i < tiles.size() ? how(tiles[i]) : TileDraw{};
             if (i < tiles.size() && next == run) continue;
-            if (run != TileDraw::Skip) {
+            if (run.seen) {
                 const int first = tiles[start].first;
-                draw(run == TileDraw::Shaded, item.first + first, tiles[i - 1].first + tiles[i - 1].count - first);
+                draw(run.shaded, run.fogged, item.first + first, tiles[i - 1].first + tiles[i - 1].count - first);
             }
             start = i;
             run = next;
@@ -359,6 +369,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     const Sun& sun = RenderSettings::Current().sun;
     ShadowLookup shadow;
     ShadowMap& shadows = camera.target ? device.picture_shadows : device.shadows;
+    if (camera.target) device.drew_picture = true;
     if (state.quality.shadows && sun.shadows && sun.shadow_strength > 0 && !lists.casters.empty()) {
         shadow = shadows.Draw(camera, lists, ShadowMapSize(camera), state.stats);
     }
@@ -520,7 +531,8 @@ void DrawFrame() {
                                           .picture_shadows = &device.picture_shadows,
                                           .shadow_map_size = state.quality.shadow_map_size,
                                           .shadows = state.quality.shadows});
-    device.picture_shadows.FreeMaps();
+    if (!device.drew_picture) device.picture_shadows.FreeMaps();
+    device.drew_picture = false;
     if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();

@@ -186,19 +186,16 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
 
 // A static floor is drawn in tiles, with the shadow taps only where a caster's shadow can fall and nothing out of
 // view; the picture must be the one the floor gives drawn whole.
-TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
-    RenderSettings& settings = RenderSettings::Current();
-    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
-    settings.fog.enabled = false;
-    constexpr int kCells = 24;  // one-unit squares around the origin
+// Squares of one unit, `cells` a side around the origin.
+std::shared_ptr<Mesh> FloorMesh(int cells) {
     auto floor = std::make_shared<Mesh>("Floor");
-    for (int i = 0; i <= kCells; ++i) {
-        for (int j = 0; j <= kCells; ++j) floor->positions.push_back({i - kCells / 2.f, 0, j - kCells / 2.f});
+    for (int i = 0; i <= cells; ++i) {
+        for (int j = 0; j <= cells; ++j) floor->positions.push_back({i - cells / 2.f, 0, j - cells / 2.f});
     }
-    const auto at = [](int i, int j) { return static_cast<std::uint32_t>(i * (kCells + 1) + j); };
+    const auto at = [cells](int i, int j) { return static_cast<std::uint32_t>(i * (cells + 1) + j); };
     floor->sub_meshes.emplace_back();
-    for (int i = 0; i < kCells; ++i) {
-        for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
             floor->sub_meshes[0].insert(floor->sub_meshes[0].end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1)});
             floor->sub_meshes[0].insert(floor->sub_meshes[0].end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j)});
         }
@@ -206,7 +203,24 @@ TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
     floor->normals.assign(floor->positions.size(), kUp);
     floor->colors.assign(floor->positions.size(), Color::Hex(0x88c060));
     floor->RecalculateBounds();
-    MeshRenderer& ground = AddModel(NewObject("Floor"), floor, lit);
+    return floor;
+}
+
+// Pixels whose channels differ by more than rounding.
+int Differing(const FrameImage& a, const FrameImage& b) {
+    EXPECT_EQ(a.rgba.size(), b.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i) {
+        if (std::abs(a.rgba[i] - b.rgba[i]) > 1) ++differing;
+    }
+    return differing;
+}
+
+TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    settings.fog.enabled = false;
+    MeshRenderer& ground = AddModel(NewObject("Floor"), FloorMesh(24), lit);
     ground.cast_shadows = false;
     // One caster on a tile's edge, one inside a tile, one whose shadow falls across several, one far from the rest.
     AddBox("Post", {0, 1, 0}, {0.3f, 2, 0.3f}, kRed);
@@ -229,12 +243,29 @@ TEST_F(RendererTest, ATiledFloorShowsEveryShadowTheWholeFloorShows) {
     // The shadows are there to be lost: the post's falls along +x, a little towards +z.
     const auto floor_at = [&](Vec3 world) { return PixelAtPoint(whole, camera.WorldToScreenPoint(world)); };
     EXPECT_LT(floor_at({1.2f, 0, 0.36f}).g, floor_at({-2, 0, -3}).g * 0.8f);
-    ASSERT_EQ(whole.rgba.size(), tiled.rgba.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.rgba.size(); ++i) {
-        if (std::abs(whole.rgba[i] - tiled.rgba[i]) > 1) ++differing;
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(whole, tiled), 0);
+}
+
+// The tiles that lie nearer than the fog's start are drawn without it, those beyond with it.
+TEST_F(RendererTest, ATiledFloorRunningIntoTheFogFadesAsTheWholeFloorDoes) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = {.enabled = true, .color = Color::Hex(0xe0e0ff), .start = 14, .end = 30};
+    MeshRenderer& ground = AddModel(NewObject("Floor"), FloorMesh(40), lit);
+    ground.cast_shadows = false;
+    Camera& camera = AddCamera({0, 4, -12}, {0, 0, 4});
+    camera.clear = CameraClear::Color;
+
+    const FrameImage whole = Draw();
+    const RenderStats one_draw = Renderer::LastFrame();
+    ground.is_static = true;
+    Renderer::BuildStaticBatches();
+    const FrameImage tiled = Draw();
+    EXPECT_GT(Renderer::LastFrame().draws, one_draw.draws);  // runs with and without the fog
+
+    // The fog is there to be lost: the far squares are paler than the near ones.
+    const auto floor_at = [&](Vec3 world) { return PixelAtPoint(whole, camera.WorldToScreenPoint(world)); };
+    EXPECT_GT(floor_at({0, 0, 17}).b, floor_at({0, 0, -6}).b + 0.2f);
+    EXPECT_EQ(Differing(whole, tiled), 0);
 }
 
 // Batched scenery goes into the shadow map once while the sun's box holds still, and moving things over a copy of it:
@@ -279,8 +310,8 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     EXPECT_GT(differing(moved, still), 100);
     EXPECT_EQ(differing(still, drawn_whole()), 0);
 
-    // A mirror's camera with a box of its own, drawn before the view every frame: one of the two keeps the map of the
-    // batches, and the view's picture stays the one that maps drawn whole give.
+    // A mirror's camera with a box of its own, drawn into a texture before the view every frame: its map, like the
+    // view's, keeps the batches, and the view's picture stays the one that maps drawn whole give.
     cart.SetActive(true);
     Camera& mirror = AddCamera({0, 3, 5}, {0, 0, 0}, "");
     mirror.target = std::make_shared<RenderTexture>(64, 64);
@@ -289,12 +320,12 @@ TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {
     for (int frame = 0; frame < 3; ++frame) Draw();
     cart.Move({0, 0, -2});
     const FrameImage mirrored = Draw();
-    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 2);  // the cart, into each map
     EXPECT_EQ(differing(mirrored, drawn_whole()), 0);
-    Draw();  // the map of the new batches is made
+    Draw();  // the maps of the new batches are made
     cart.Move({0, 0, 1});
     Draw();
-    EXPECT_EQ(Renderer::LastFrame().shadow_draws, Renderer::StaticBatchCount() + 2);
+    EXPECT_EQ(Renderer::LastFrame().shadow_draws, 2);
 }
 
 // A small set seen by a camera whose shadows reach far still gets fine texels: the map fits what is in view, so a
