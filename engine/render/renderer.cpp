@@ -59,7 +59,7 @@ struct Device {
     gpu::Program sky, ui;
     // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
     // and freed at the end of a frame that drew none: most such pictures are small and drawn once, but one drawn
-    // every frame (the see-through overlay's) keeps its map rather than making it anew each time.
+    // every frame (a mirror's, the see-through overlay's) keeps its map and the still scenery's shadows in it.
     ShadowMap shadows, picture_shadows;
     bool drew_picture = false;
     int width = 0, height = 0, samples = 0;

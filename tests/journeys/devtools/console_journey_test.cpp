@@ -152,7 +152,8 @@ TEST_F(ConsoleJourney, EveryTabOpensAndTheLogsExport) {
     OpenTab("Logs");
     ASSERT_TRUE(Tap("SaveLogs"));
     std::optional<fs::path> exported;
-    ASSERT_TRUE(WaitUntil([&] {
+    // Written on a worker thread, which a busy machine may keep waiting for longer than the game's time runs.
+    ASSERT_TRUE(WaitForThreads([&] {
         for (const fs::directory_entry& entry : fs::directory_iterator(data_folder.path())) {
             if (entry.path().filename().string().ends_with("_logs.txt")) exported = entry.path();
         }
