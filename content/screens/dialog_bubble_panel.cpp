@@ -1,13 +1,18 @@
 #include "content/screens/dialog_bubble_panel.h"
 
+#include <algorithm>
+
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
+#include "content/screens/hud_screen.h"
 #include "content/screens/panel_pop.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/dialog/dialog_ui.h"
 
@@ -19,6 +24,33 @@ using engine::Object;
 using engine::Text;
 namespace colors = kit::widget_colors;
 
+constexpr engine::Vec2 kBubble{920, 220};
+
+// The HUD's bottom corners hold the mini-game button and the hammer. Where the bubble fits between them it leaves
+// them clear; on narrower screens it reaches over them whole, as its ends would otherwise leave slivers of them
+// showing.
+class BubbleFit final : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> bubble;
+
+private:
+    void OnUpdate() override {
+        using namespace hud_layout;
+        const engine::Vec2 screen = glm::max(engine::Screen::Size(), engine::Vec2(1));
+        const float width = kit::Screen::kHeight * screen.x / screen.y;
+        if (!bubble || width == width_) return;
+        width_ = width;
+        constexpr float kClear = kMargin + std::max(kHammer, kMinigameButton) + kGap;
+        // Over them: their rims reach a few units past their rectangles, and the bubble's round corners lie outside.
+        constexpr float kOver = 8;
+        if (width >= kBubble.x + 2 * kClear)
+            bubble->Place({0.5f, 0}, {0, kMargin}, kBubble);
+        else
+            bubble->Place({0.5f, 0}, {0, kOver}, {width - 2 * kOver, kBubble.y});
+    }
+    float width_ = 0;
+};
+
 }  // namespace
 
 Object& BuildDialogBubble() {
@@ -26,15 +58,16 @@ Object& BuildDialogBubble() {
     if (const auto existing = engine::Scenes::Find<game::DialogUI>(engine::Search::IncludeInactive))
         return existing->object();
     kit::Screen screen(engine::NewObject("DialogUI"), {.sort_order = 25});
-    // Narrow enough for a 4:3 screen, which is 960 units wide.
     Object& root = screen.Area({.anchor = {0.5f, 0}, .size = {960, 300}}, "Dialog").object();
     auto& dialog = root.Add<game::DialogUI>();
 
     kit::Widget holder(root);
-    kit::Widget bubble = holder.Panel({.place = {.anchor = {0.5f, 0}, .position = {0, 24}, .size = {920, 220}},
-                                       .color = colors::kBubble,
-                                       .pop_in = false});
+    kit::Widget bubble =
+        holder.Panel({.place = {.anchor = {0.5f, 0}, .position = {0, hud_layout::kMargin}, .size = kBubble},
+                      .color = colors::kBubble,
+                      .pop_in = false});
     bubble.object().name = "Bubble";
+    root.Add<BubbleFit>().bubble = bubble.object().Get<engine::RectTransform>();
     dialog.m_dialogBubble = bubble.object();
     dialog.m_dialogText = bubble
                               .Label("", {.place = {.anchor = {0, 0.5f}, .position = {40, -6}, .size = {580, 150}},
