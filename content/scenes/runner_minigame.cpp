@@ -358,7 +358,8 @@ RunnerScreen BuildRunnerScreen(Object& hud) {
     icon.Add<RectTransform>().Place({0, 0.5f}, {40, 0}, {58, 58});
     icon.Add<Image>().SetSprite(*ResourceIconSprite(ResourceIcon::Coin)).SetRaycastTarget(false);
     Object& count = coins.AddChild("CoinCount");
-    count.Add<RectTransform>().Place({0, 0.5f}, {124, 0}, {120, 60});
+    // Between the coin and the card's right edge: a longer count shrinks rather than spill over the edge.
+    count.Add<RectTransform>().Place({0, 0.5f}, {100, 0}, {92, 60});
     game_ui::Label(count, "0", 34);
     // Shown how to run before the first bale comes: sideways to change lanes, up to jump. It goes with the first
     // touch.

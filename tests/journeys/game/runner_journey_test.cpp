@@ -56,6 +56,11 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     Start();
     EXPECT_TRUE(IsOnScreen("Player"));
     EXPECT_TRUE(Shown("SwipeHint")) << "nothing shows how to run";
+    {
+        const auto rect = [](const char* name) { return Scenes::FindByName(name)->Get<RectTransform>()->ScreenRect(); };
+        const Rect card = rect("CoinCounter"), count = rect("CoinCount");
+        EXPECT_EQ(card.Intersection(count), count) << "the coin count runs over the edge of its card";
+    }
 
     Swipe({300, 0});
     Wait(0.4);
