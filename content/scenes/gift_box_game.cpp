@@ -419,8 +419,9 @@ void BuildGarden() {
 }
 
 Object& BuildCamera() {
-    // The coins of a right guess land with a jolt.
-    Camera& camera = town::BuildPlayerCamera(kWatch + Vec3{0, 7.5f, -6.2f}, 46, 3.6f, 80, {0.08f, 0.2f});
+    // The coins of a right guess land with a jolt. It looks a little past the player, so that the boxes stand low
+    // enough for the wanted card above them to leave their lids in sight.
+    Camera& camera = town::BuildPlayerCamera(kWatch + Vec3{0, 8.06f, -5.62f}, 46, 3.6f, 80, {0.08f, 0.2f});
     camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
     camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
     return camera.object();

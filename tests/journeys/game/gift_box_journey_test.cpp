@@ -2,10 +2,14 @@
 // first one asked for and then the right one, finds the second at once, and gets exactly 20 + 30 coins before the
 // game leaves for the podium as a win.
 
+#include <optional>
 #include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/minigames/gift_box/zum_gift_box.h"
 #include "game/minigames/gift_box/zum_zum.h"
@@ -48,6 +52,21 @@ protected:
         }
         return drawn;
     }
+    // What the camera draws of a box, on the screen.
+    static Rect Drawn(const Object& box) {
+        std::optional<Bounds> bounds;
+        for (const Ref<MeshRenderer>& mesh : box.GetAllInChildren<MeshRenderer>())
+            bounds ? bounds->Include(mesh->WorldBounds()) : void(bounds = mesh->WorldBounds());
+        Vec2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                          corner & 4 ? bounds->max.z : bounds->min.z};
+            const Vec2 pixel(Camera::Main()->WorldToScreenPoint(at));
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        return Rect::FromCorners(low, high);
+    }
     static bool IsClosed(const std::string& name) {
         const Ref<Object> box = Scenes::FindByName(name);
         return box && box->Get<game::ZumGiftBox>()->ShowsClosed();
@@ -71,6 +90,10 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture went before a box was tapped";
     EXPECT_EQ(PicturesDrawn(), 1);
     EXPECT_EQ(Text("Count"), "3x");
+    // The card asks above the boxes, not over their lids.
+    const Rect card = Scenes::FindByName("Card")->Get<RectTransform>()->ScreenRect();
+    for (const Ref<game::ZumGiftBox>& box : Game()->gift_boxes)
+        EXPECT_FALSE(Drawn(box->object()).Overlaps(card)) << "the wanted card covers " << box->object().name;
     const std::string wrong = BoxName(false);
     ASSERT_TRUE(Tap(wrong));
     ASSERT_TRUE(WaitUntil([] { return Text("Message") == "OOPS!"; }, 2));
