@@ -85,6 +85,20 @@ class SeaScroll final : public Component {
     }
 };
 
+// Keeps the camera level with the jet ski as it is steered across, three quarters of the way, so that the ski leans
+// off the middle towards where it is steered and never leaves the screen: it goes 23 units either side.
+class SideFollow final : public Component {
+public:
+    Ref<Object> ski;
+
+private:
+    void OnLateUpdate() override {
+        if (!ski) return;
+        const Vec3 at = object().Position();
+        object().SetPosition({ski->Position().x * 0.75f, at.y, at.z});
+    }
+};
+
 // The way home.
 class RideExit final : public Component {
 public:
@@ -173,6 +187,7 @@ void BuildJetSkiRide() {
     camera.field_of_view = 55;
     camera.far_plane = 200;
     eye.Add<AudioListener>();
+    eye.Add<SideFollow>().ski = &hull;
 
     kit::Screen screen(NewObject("RideScreen"));
     auto& exit = screen.object().Add<RideExit>();

@@ -1,6 +1,9 @@
 // The rides of the beach: tap the pony, ride it across the sand by holding a finger ahead of it, get off with the
 // action button and find it there after a relaunch; hop on the jet ski and steer it back onto the sand, which throws
-// the rider off; and the jet-ski ride scene, steered by holding a half of the screen, with its way home.
+// the rider off; and the jet-ski ride scene, steered by holding a half of the screen and kept in sight to either side,
+// with its way home.
+
+#include <cmath>
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -99,6 +102,12 @@ TEST_F(RidesJourney, TheDockLeadsToTheRideWhichSteersByTheHalvesAndGoesHome) {
     EXPECT_GT(body->LocalPosition().x, 8) << "holding the right edge does not steer right";
     Wait(1);
     EXPECT_GT(body->LocalPosition().x, 8) << "it does not hold its place when let go";
+    // Steered right up to either side, the rider stays in sight.
+    for (const float edge : {0.99f, 0.01f}) {
+        Hold({size.x * edge, size.y * 0.5f}, 1.5);
+        EXPECT_GT(std::abs(body->LocalPosition().x), 20) << "holding the very edge does not steer all the way";
+        EXPECT_TRUE(IsOnScreen("Player")) << "the rider left the screen at x " << body->LocalPosition().x;
+    }
 
     ASSERT_TRUE(Tap("TownButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "no way home";
