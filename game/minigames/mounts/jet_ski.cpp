@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/pets/pet_manager.h"
+#include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
 
 namespace game {
@@ -21,6 +23,14 @@ void JetSki::OnStart() {
         rider.SetLocalRotation({});
         if (m_player->m_rigidbody) m_player->m_rigidbody->use_gravity = false;
         if (m_player->m_animator) m_player->m_animator->SetTrigger("SitOnBike");
+    }
+    // The pet rides behind the rider, rather than being left afloat where the ride starts.
+    if (const Ref<PlayerPet> pet = PetManager::m_currentPetSelected; pet && m_jetskiMesh) {
+        pet->JumpInCar(m_jetskiMesh);
+        Object& passenger = pet->object();
+        passenger.SetParent(m_jetskiMesh);
+        passenger.SetLocalPosition(PET_SEAT);
+        passenger.SetLocalRotation({});
     }
     if (PlayerCameraController::itself) PlayerCameraController::itself->SetCameraOffset({0, 0.5f, -25});
 }

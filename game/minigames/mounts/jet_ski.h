@@ -28,6 +28,7 @@ class JetSki : public Component {
 public:
     static constexpr float X_MOVEMENT_SPEED = 45.0f;  // units a second
     static constexpr float X_MAX_OFFSET = 23.0f;      // units either side
+    static constexpr Vec3 PET_SEAT{0, 0.45f, -0.8f};  // on the body, behind the rider
 
     bool clicked = false;
     Ref<PlayerController> m_player;

@@ -1,12 +1,14 @@
 // The rides of the beach: tap the pony, ride it across the sand by holding a finger ahead of it, get off with the
 // action button and find it there after a relaunch; hop on the jet ski and steer it back onto the sand, which throws
-// the rider off; and the jet-ski ride scene, steered by holding a half of the screen and kept in sight to either side,
-// with its way home.
+// the rider off; and the jet-ski ride scene, steered by holding a half of the screen and kept in sight to either side
+// with the pet riding behind, and its way home.
 
 #include <cmath>
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "game/core/pets/pet_manager.h"
+#include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/mounts/mount.h"
 #include "tests/journeys/support/journey.h"
@@ -90,7 +92,11 @@ TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
 }
 
 TEST_F(RidesJourney, TheDockLeadsToTheRideWhichSteersByTheHalvesAndGoesHome) {
-    LaunchOnTheMapAt({14, 0, 26});
+    // With a pet, which rides along.
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{14, 0, 26},
+                                 .zoom = 3,
+                                 .json = {{"PetData", R"({"currentPetTypeSelected":1,"petsUnlocked":[1]})"}}}));
+    WaitFrames(2);
     TapAt(ScreenOf({14, 0, 29}));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kJetSkiRide; }, 15)) << "the dock leads nowhere";
     ASSERT_TRUE(WaitUntil([] { return bool(Scenes::FindByName("SkiBody")); }, 5));
@@ -107,6 +113,9 @@ TEST_F(RidesJourney, TheDockLeadsToTheRideWhichSteersByTheHalvesAndGoesHome) {
         Hold({size.x * edge, size.y * 0.5f}, 1.5);
         EXPECT_GT(std::abs(body->LocalPosition().x), 20) << "holding the very edge does not steer all the way";
         EXPECT_TRUE(IsOnScreen("Player")) << "the rider left the screen at x " << body->LocalPosition().x;
+        const Ref<game::PlayerPet> pet = game::PetManager::m_currentPetSelected;
+        ASSERT_TRUE(pet);
+        EXPECT_LT(Distance(pet->object().Position(), Player()->Position()), 1.5f) << "the pet was left behind";
     }
 
     ASSERT_TRUE(Tap("TownButton"));
