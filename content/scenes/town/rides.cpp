@@ -199,7 +199,9 @@ void BuildRides() {
     BuildPony();
     BuildJetSki();
     Object& dock = Place(Dock(), "JetSkiDock", {kDock});
-    dock.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::SHIP_RACE_MINIGAME;
+    auto& to_sea = dock.Add<game::TransitionRadius>();
+    to_sea.to_scene = game::SceneList::SCENE_INDEX::SHIP_RACE_MINIGAME;
+    to_sea.radiusMultiplier = 2;  // reaches the deck's far corners, 2.2 units out, not only its middle
     Object& gate = Place(RaceGate(), "RaceGate", {kGate});
     gate.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
 }

@@ -91,6 +91,16 @@ TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
     EXPECT_LT(Player()->Position().z, 32) << "the rider did not land on the sand";
 }
 
+TEST_F(RidesJourney, TheFarCornerOfTheDockLeadsToTheRideToo) {
+    // From the sand beside the dock, onto the corner of its last plank.
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{17.5f, 0, 30.6f}, .zoom = 3}));
+    WaitFrames(2);
+    TapAt(ScreenOf({15, 0, 30.6f}));
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kJetSkiRide; }, 10))
+        << "the dock's far corner leads nowhere; the player stands at " << Player()->Position().x << ", "
+        << Player()->Position().z;
+}
+
 TEST_F(RidesJourney, TheDockLeadsToTheRideWhichSteersByTheHalvesAndGoesHome) {
     // With a pet, which rides along.
     ASSERT_TRUE(LaunchReturning({.position = Vec3{14, 0, 26},
