@@ -25,6 +25,8 @@ void LoadPet() {
     if (PetManager::m_currentPetSelected) engine::Destroy(&PetManager::m_currentPetSelected->object());
     PetManager::m_currentPetSelected = {};
     if (PetManager::itself->currentPetTypeSelected == PetManager::PET_TYPE::NONE) return;
+    // The pet shop shows every pet on its own turntable: the chosen one's figure would stand inside them there.
+    if (GameManager::itself && GameManager::itself->scene_type == SceneList::SCENE_INDEX::PET_SELECTION) return;
     // Only the chosen pet's template is built.
     const PetManager::PET_TYPE type = PetManager::itself->currentPetTypeSelected;
     const Prefab pet = engine::Templates::Load(kPetsFolder + engine::EnumName(type));

@@ -55,6 +55,11 @@ TEST_F(PetAndFriendsJourney, ADogChosenAtThePetShopIsInTheTown) {
     ASSERT_TRUE(Tap("Cell_DOGGO_TAVRO"));
     Wait(0.5);
     EXPECT_TRUE(IsOnScreen("DOGGO_TAVRO"));
+    // Only the turntable's own pets are on the stage: no town figure of the chosen pet stands inside them.
+    const Ref<Object> turntable = Scenes::FindByName("PetModels");
+    ASSERT_TRUE(turntable);
+    for (const Ref<game::PlayerPet>& pet : PetsInTown())
+        EXPECT_TRUE(pet->object().IsWithin(*turntable)) << pet->object().Path() << " stands on the stage as well";
     ASSERT_TRUE(Tap("PlayButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kCarSelection; }, 8)) << "play did not go on to the cars";
     Wait(1);
