@@ -237,9 +237,12 @@ void BuildGarageUi() {
 }
 
 void BuildDoors() {
-    // Facing into the room: the player comes in here and walks 1.5 units on, over clear floor, before it arms.
+    // Facing into the room: the player comes in here and walks 1.5 units on, over clear floor. Its reach, 1.0, ends
+    // short of there, as the rooms' doors do, so a tap on the door straight after coming in leads out.
     Object& out = town::Place(StreetDoor(), "DoorOut", {{-kHalfWidth + 0.05f, 0, -1.2f}, 90});
-    out.Add<game::TransitionRadius>().to_scene = S::MAIN_MAP;
+    auto& street = out.Add<game::TransitionRadius>();
+    street.to_scene = S::MAIN_MAP;
+    street.radiusMultiplier = 0.25f;
     // Well away from where the picker's back button puts the player, (2.25, 0, -0.25).
     Object& picker = town::Place(PickerDoor(), "PickerDoor", {{kHalfWidth - 0.05f, 0, 0.9f}});
     picker.Add<game::TransitionRadius>().to_scene = S::CAR_SELECTION;

@@ -2,6 +2,9 @@
 // about, and leaves through the same door to the map. The doors on the map of the rooms that the player builds come
 // with those buildings, so the game starts in each room, as the desktop can.
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/scenes.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
@@ -16,11 +19,11 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 class InteriorsJourney : public Journey {
 protected:
     // The game started in the room, as where the last run left the player, once the room has its player and door.
-    void StartIn(int room) {
+    void StartIn(int room, std::string_view door = "ExitDoor") {
         SavedData::SetInt("LastSceneLoaded", room);
         Quit();
         Launch({}, room);
-        ASSERT_TRUE(WaitUntil([] { return Scenes::FindByName("Player") && Scenes::FindByName("ExitDoor"); }));
+        ASSERT_TRUE(WaitUntil([&] { return Scenes::FindByName("Player") && Scenes::FindByName(door); }));
         ASSERT_EQ(Scenes::ActiveIndex(), room);
     }
 };
@@ -52,11 +55,15 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
 TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+    // The garage's street door is walked onto, like the map's doors, rather than tapped.
+    const std::pair<int, std::string_view> rooms[] = {{6, "ExitDoor"},  {7, "ExitDoor"},  {8, "DoorOut"},
+                                                      {9, "ExitDoor"},  {10, "ExitDoor"}, {11, "ExitDoor"},
+                                                      {14, "ExitDoor"}, {15, "ExitDoor"}};
+    for (const auto& [room, door] : rooms) {
         SCOPED_TRACE("scene " + std::to_string(room));
-        StartIn(room);
+        StartIn(room, door);
         Wait(1.5);
-        ASSERT_TRUE(Tap("ExitDoor"));
+        ASSERT_TRUE(Tap(door));
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "the door did not lead out";
     }
