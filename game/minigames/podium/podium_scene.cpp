@@ -1,5 +1,6 @@
 #include "game/minigames/podium/podium_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -336,7 +337,8 @@ engine::Routine PodiumScene::WaitForFinishScreen() {
 
 void PodiumScene::FinishScreen() {
     const int p = currentPlace;
-    const int placing = total_levels - 1 - p;
+    // A figure already on the top step, as a run closed during the last climb leaves it, is first, not "0th".
+    const int placing = std::max(1, total_levels - 1 - p);
     if (m_finishCanvas) m_finishCanvas->SetActive(true);
     Play(&SoundEffects::podium_reward_finished);
     const int coins = StepReward(p, total_levels);

@@ -59,8 +59,8 @@ TEST_F(PodiumSceneTest, EachCourseWritesTheLadderAndPaysOnlyOnTheFinalScreen) {
         {"first win climbs", true, -1, 1, false, "", 0},
         {"a loss on step 3", false, 3, 0, true, "2nd", 34},
         {"a win on step 4 reaches the top", true, 4, 5, false, "", 0},
-        {"already on top", true, 5, 0, true, "0th", 65},
-        {"a damaged save beyond the top", true, 9, 0, true, "0th", 65},
+        {"already on top", true, 5, 0, true, "1st", 65},
+        {"a damaged save beyond the top", true, 9, 0, true, "1st", 65},
         {"a damaged negative save", false, -4, 0, true, "5th", 5},
     };
     for (const Case& c : cases) {
