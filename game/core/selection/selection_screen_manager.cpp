@@ -157,7 +157,10 @@ void SelectionScreenManager::ChooseChar() {
             const std::string name = SkinName(model);
             AnalyticsWrapper::TrackCharacterSelect(name);
             Kestrune::SavedData::SetString("CharcaterName", name);
-            Kestrune::SavedData::SetInt(name + CharCell::CHAR_LOCK_KEY, 1);
+            // The gift picker shares the key and keeps 2 for a present opened: choosing here must not wrap it up again.
+            if (const std::string key = name + CharCell::CHAR_LOCK_KEY;
+                Kestrune::SavedData::GetIntOrDefault(key, 0) < 1)
+                Kestrune::SavedData::SetInt(key, 1);
             const Ref<engine::Animator> animator =
                 entry.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
             if (animator && animator != m_CurrentCharAnimator) {

@@ -2,6 +2,8 @@
 // back to the shop with Back and out to the town wearing it, and still wears it after a relaunch; a padlocked hat
 // opens after the ad break, and stays locked when the break is skipped.
 
+#include <string>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
 #include "game/core/wardrobe/player_dress_up.h"
@@ -114,6 +116,16 @@ TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARela
     RelaunchToTown();
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat is gone after a relaunch";
     EXPECT_FALSE(log.Has(game::PlayerDressUp::NO_ITEM_LOG)) << "a character with nothing in a category was reloaded";
+}
+
+TEST_F(WardrobeJourney, ThePresentOpenedInTheGiftPickerStaysOpenAfterAVisitToTheWardrobe) {
+    ToTownWithTheMall();
+    const std::string opened = SavedData::GetString("CharcaterName") + "_char_unlocked";
+    ASSERT_EQ(SavedData::GetInt(opened, 0), 2) << "the present the journey opened is not saved as opened";
+    IntoTheWardrobe();
+    ASSERT_TRUE(Tap("BackButton"));
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMall && Scenes::FindByName("Player"); }, 10));
+    EXPECT_EQ(SavedData::GetInt(opened, 0), 2) << "the wardrobe wrapped the character's present up again";
 }
 
 TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsSkipped) {
