@@ -85,8 +85,8 @@ class SeaScroll final : public Component {
     }
 };
 
-// Keeps the camera level with the jet ski as it is steered across, three quarters of the way, so that the ski leans
-// off the middle towards where it is steered and never leaves the screen: it goes 23 units either side.
+// Keeps the camera level with the jet ski as it is steered across, three quarters of the way, so that the ski sits
+// off the middle on the side it is steered to and never leaves the screen: it goes 23 units either side.
 class SideFollow final : public Component {
 public:
     Ref<Object> ski;
