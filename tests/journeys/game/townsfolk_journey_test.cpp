@@ -433,5 +433,31 @@ TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
     EXPECT_GT(gold, all / 10) << "the crown hides the arrow: " << gold << " of " << all << " pixels are its gold";
 }
 
+// Beside the Mayor and below him on screen, as a player walking up from the big tree stands, an arrow over his head
+// would lie under the mission card in the top left corner: it keeps pointing from the player instead.
+TEST_F(FirstMissionJourney, TheArrowToTheMayorStaysClearOfTheMissionCard) {
+    StartOnTheMap({.position = Vec3{-8.4f, 0, 0.4f}, .mission = ReturningSave::Mission{0, 1}});
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(mayor);
+    ASSERT_LT(GroundDistance(Player()->Position(), mayor->Position()), game::QuestArrow::MARKER_DISTANCE);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*mayor); }, 2)) << "no arrow to the Mayor";
+    Wait(0.5);
+    const Ref<engine::MeshRenderer> mesh =
+        game::QuestArrow::itself->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    const Vec2 shown = ScreenOf(mesh->WorldBounds().Center());
+    const Ref<Object> cover = engine::UiEvents::HitTest(shown);
+    EXPECT_FALSE(cover) << "the arrow is under " << cover->Path();
+    EXPECT_TRUE(ArrowPointsAt(*mayor)) << "the arrow lost the Mayor";
+
+    // Right by him, with his head clear of the card, it stands over him.
+    TapAt(ScreenOf(mayor->Position() + Vec3{0.4f, 0, -0.9f}));
+    WaitOutTheStep();
+    ASSERT_TRUE(WaitUntil(
+        [] { return game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL; }, 2))
+        << "no arrow over the Mayor's head beside him";
+    EXPECT_TRUE(ArrowPointsAt(*mayor));
+}
+
 }  // namespace
 }  // namespace tests
