@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -457,6 +458,44 @@ TEST_F(FirstMissionJourney, TheArrowToTheMayorStaysClearOfTheMissionCard) {
         [] { return game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL; }, 2))
         << "no arrow over the Mayor's head beside him";
     EXPECT_TRUE(ArrowPointsAt(*mayor));
+}
+
+// Walking on from the Mayor to the garden hut, a tap on its wall beside the door, where the hut itself does not
+// answer, finds the ground behind the wall, under the hut. The walk ends at the hut instead of pressing the player
+// into its back, where the cast to the camera started inside the hut and left it solid over them: at no step is the
+// player hidden by a hut that is not see-through.
+TEST_F(FirstMissionJourney, ATapOnTheHutsWallNeverLeavesThePlayerHiddenInItsBack) {
+    StartOnTheMap({.position = Vec3{-10, 0, 0.6f}, .mission = ReturningSave::Mission{0, 1}});
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    const Ref<Object> hut = Scenes::FindByName("GardenHut");
+    const Ref<Object> solid = Scenes::FindByName("GardenHutZone");
+    ASSERT_TRUE(mayor && hut && solid);
+    TalkTo(mayor, "Hello, little friend!");
+    ASSERT_EQ(Objective(), "Go in the little hut");
+
+    const Ref<engine::Collider> walls = solid->Get<engine::Collider>();
+    const Ref<engine::MeshRenderer> drawn = hut->GetInChildren<engine::MeshRenderer>();
+    int hidden_solid = 0;
+    after_frame = [&] {
+        if (Scenes::ActiveIndex() != kMainMap || !Player()) return;
+        // Hidden when the hut's solid stands between the camera and the player's legs, body and head.
+        const Vec3 ahead = Camera::Main()->object().Forward();
+        bool hidden = true;
+        for (const float height : {0.35f, 0.6f, 0.85f}) {
+            const Vec3 point = Player()->Position() + Vec3{0, height, 0};
+            bool covered = false;
+            for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                     {point - ahead * 20.f, ahead}, 20, {.mask = engine::Layer("Buildings"), .hit_triggers = false}))
+                covered |= hit.collider == walls;
+            hidden &= covered;
+        }
+        hidden_solid += hidden && drawn->object().layer.Name() != "TransparentFX";
+    };
+    TapAt(ScreenOf(hut->Position() + Vec3{-0.6f, 1.4f, -0.6f}));
+    Wait(6);
+    after_frame = {};
+    EXPECT_EQ(hidden_solid, 0) << "frames with the player hidden behind the solid hut";
+    EXPECT_EQ(Scenes::ActiveIndex(), kMainMap);
 }
 
 }  // namespace
