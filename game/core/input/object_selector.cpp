@@ -107,10 +107,10 @@ void ObjectSelector::OnUpdate() {
 
 void ObjectSelector::OnRelease() {
     if (clickState == CLICK_STATE::DRAG) {
-        if (m_player->playerState != State::IDLE && m_player->playerMovementIsEnabled()) {
+        if (m_player->playerState != State::IDLE && m_player->playerMovementIsEnabled())
             m_player->ChangeState(State::IDLE, false);
-            ShowCursor(false, nullptr, false);
-        }
+        // The thumb stick, which a drag on the left half works too, may have stopped the player first.
+        ShowCursor(false, nullptr, false);
         return;
     }
     clickState = CLICK_STATE::IDLE;
