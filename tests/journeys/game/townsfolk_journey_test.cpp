@@ -314,6 +314,14 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     };
     EXPECT_TRUE(spotlit()) << "nothing shows which button eats the apple";
     Wait(0.5);  // the spotlight's hole glides over to it
+    // The hole is as wide as the button, which popped in under it: all of the button shows lit, not only its middle.
+    const Ref<Object> eat = Scenes::FindByName("EatButton");
+    ASSERT_TRUE(eat);
+    const Rect button = eat->Get<RectTransform>()->ScreenRect();
+    const Ref<Object> near_edge = engine::UiEvents::HitTest(button.Center() + button.Size() * 0.3f);
+    EXPECT_TRUE(near_edge && near_edge->IsWithin(*eat))
+        << "the spotlight shades the button's edge: " << (near_edge ? near_edge->Path() : "nothing");
+    EXPECT_FALSE(ArrowShown()) << "the arrow hovers over the apple in the player's hand";
     ASSERT_TRUE(Tap("EatButton"));
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
     EXPECT_FALSE(spotlit()) << "the spotlight stays after the apple is eaten";
