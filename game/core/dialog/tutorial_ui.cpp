@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/hud/ui_system.h"
@@ -92,7 +93,9 @@ void TutorialUI::SizeForCurrentTarget() {
     if (!target) return;
     const Ref<engine::RectTransform> rect =
         target->GetInChildren<engine::RectTransform>(engine::Search::IncludeInactive);
-    const float width = rect ? rect->ScreenRect().width : 0;
+    // The laid-out width, not the drawn one: a button that pops in as the spotlight comes is drawn tiny at first.
+    const Ref<engine::Canvas> canvas = rect ? rect->GetCanvas() : nullptr;
+    const float width = rect ? rect->LocalRect().width * (canvas ? canvas->ScaleFactor() : 1) : 0;
     materialLerpScaleFinish = width / static_cast<float>(engine::Screen::Width());
     yPositionForPointer = width / 3;
     scaleForRaycaster = width * 0.001953125f + 0.1f;
@@ -107,6 +110,8 @@ void TutorialUI::OnUpdate() {
     if (m_tutorialSequence.empty()) return;
     const Ref<Object>& target = m_tutorialSequence[currentSequenceIndex];
     if (!target) return;
+    // A target shown only after the spotlight came, as the eat button is, had no width to size the hole by then.
+    if (materialLerpScaleFinish == 0) SizeForCurrentTarget();
     const Vec2 pixel = ScreenPixel(target);
     if (m_fill) PlaceAtPixel(*m_fill, pixel);
     const float t = std::clamp(transitionDeltaTime + engine::Time::Delta() * TRANSITION_SPEED, 0.f, 1.f);

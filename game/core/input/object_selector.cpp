@@ -38,6 +38,14 @@ Vec3 OnGround(Vec3 point) { return {point.x, 0, point.z}; }
 
 bool MenuOpen() { return UISystem::currentMenuState != UISystem::MENU_STATE::NONE; }
 
+// Whether a solid lower than a ceiling stands over the point, one the player cannot walk in under.
+bool UnderSolid(Vec3 point, engine::LayerMask solids) {
+    constexpr float kAbove = 1.8f;  // units: over the player's head, under a room's ceiling
+    const engine::RaycastHit hit = engine::Physics::Raycast({point + engine::kUp * kAbove, -engine::kUp}, kAbove,
+                                                            {.mask = solids, .hit_triggers = false});
+    return hit && hit.point.y > point.y + 0.05f;
+}
+
 }  // namespace
 
 void ObjectSelector::OnStart() {
@@ -99,10 +107,10 @@ void ObjectSelector::OnUpdate() {
 
 void ObjectSelector::OnRelease() {
     if (clickState == CLICK_STATE::DRAG) {
-        if (m_player->playerState != State::IDLE && m_player->playerMovementIsEnabled()) {
+        if (m_player->playerState != State::IDLE && m_player->playerMovementIsEnabled())
             m_player->ChangeState(State::IDLE, false);
-            ShowCursor(false, nullptr, false);
-        }
+        // The thumb stick, which a drag on the left half works too, may have stopped the player first.
+        ShowCursor(false, nullptr, false);
         return;
     }
     clickState = CLICK_STATE::IDLE;
@@ -203,7 +211,9 @@ void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
     std::optional<std::vector<Vec3>> path = PathTo(hit.point);
     if (!path) return;
     if (path->empty()) path->push_back(m_player->object().Position());
-    path->push_back(OnGround(hit.point));
+    // Ground under a solid, seen through a building that does not answer taps itself, cannot be stood on: the walk
+    // ends beside the solid instead of pressing the player into it for good.
+    if (!UnderSolid(hit.point, m_player->walkingLayerMask)) path->push_back(OnGround(hit.point));
     m_player->runningTarget = *path;
     const State state = m_player->playerState;
     if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();

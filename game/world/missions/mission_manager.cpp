@@ -172,7 +172,8 @@ void MissionManager::OnStep() {
     QuestArrow& arrow = *QuestArrow::itself;
     Mission* mission = m_currentMission.m_mission;
     const Objective* objective = mission ? mission->ReturnCurrentObjective() : nullptr;
-    if (!objective) {
+    // A spotlit objective shows its button; an arrow as well would hover over whatever the button acts on.
+    if (!objective || !objective->m_tutorialTargets.empty()) {
         arrow.SetQuestArrowVisible(false);
         return;
     }

@@ -5,6 +5,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_events.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/resources/resource.h"
@@ -19,6 +23,17 @@ const engine::Layer kInteractable{"Interactable"};
 const engine::Layer kTopLayer{"InteractableTopLayer"};
 
 constexpr float kMarkerTurnRate = 20;  // of the remaining turn a second
+
+// Whether a widget of the screen's HUD, such as the mission card, covers this point of the world.
+bool UnderHud(Vec3 point) {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return false;
+    const Vec3 pixel = camera->WorldToScreenPoint(point);
+    const Ref<Object> hit = engine::UiEvents::HitTest({pixel.x, pixel.y});
+    const Ref<engine::RectTransform> rect = hit ? hit->Get<engine::RectTransform>() : nullptr;
+    const Ref<engine::Canvas> canvas = rect ? rect->GetCanvas() : nullptr;
+    return canvas && canvas->Mode() == engine::CanvasMode::Screen;
+}
 
 }  // namespace
 
@@ -98,7 +113,8 @@ void QuestArrow::RefreshAngle() {
     const Vec3 target = m_currentTarget->Position();
     object().SetPosition({player.x, ARROW_HEIGHT, player.z});
     Object* visible = m_arrowAnimator ? &m_arrowAnimator->object() : nullptr;
-    if (engine::Distance(target, player) > MARKER_DISTANCE) {
+    // Over the target it would be lost under the HUD, so there it keeps pointing from the player.
+    if (engine::Distance(target, player) > MARKER_DISTANCE || UnderHud(target + engine::kUp * yOffset_)) {
         if (arrowState == ARROW_STATE::VERTICAL || (visible && !visible->Parent())) {
             arrowState = ARROW_STATE::HORIZONTAL;
             if (m_arrowAnimator) m_arrowAnimator->SetBool("Vertical", false);

@@ -74,7 +74,8 @@ TEST_F(MainMapWalkJourney, TheCharacterWalksRoundTheHouseFollowsADragAndStaysWhe
     EXPECT_LT(GroundDistance(Player()->Position(), after_drag), 0.05f) << "not where it was left";
 }
 // The thumb stick: clear under a tap, which still walks the character, and under a thumb held and pulled on the left
-// half it shows where the thumb went down while the character runs; it fades once the thumb lifts.
+// half it shows where the thumb went down while the character runs; it fades once the thumb lifts, and so does the
+// walk line drawn to the thumb.
 TEST_F(MainMapWalkJourney, TheThumbStickShowsOnlyWhileAThumbPullsIt) {
     ASSERT_TRUE(LaunchReturning({.position = kSaved, .zoom = 3}));
     Wait(1);
@@ -117,6 +118,8 @@ TEST_F(MainMapWalkJourney, TheThumbStickShowsOnlyWhileAThumbPullsIt) {
     Wait(0.5);
     EXPECT_FALSE(shown()) << "the stick stays after the thumb lifted";
     EXPECT_EQ(Player()->Get<game::PlayerController>()->playerState, game::PlayerController::PLAYER_STATE::IDLE);
+    // The stick stops the character first, and the line the drag drew to the thumb still goes with it.
+    EXPECT_FALSE(IsOnScreen("Marker")) << "the drag's walk line stays after the thumb lifted";
 }
 
 constexpr Vec3 kHomeDoor{-19, 0, 1.9f};

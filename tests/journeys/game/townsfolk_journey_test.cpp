@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -313,6 +314,14 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     };
     EXPECT_TRUE(spotlit()) << "nothing shows which button eats the apple";
     Wait(0.5);  // the spotlight's hole glides over to it
+    // The hole is as wide as the button, which popped in under it: all of the button shows lit, not only its middle.
+    const Ref<Object> eat = Scenes::FindByName("EatButton");
+    ASSERT_TRUE(eat);
+    const Rect button = eat->Get<RectTransform>()->ScreenRect();
+    const Ref<Object> near_edge = engine::UiEvents::HitTest(button.Center() + button.Size() * 0.3f);
+    EXPECT_TRUE(near_edge && near_edge->IsWithin(*eat))
+        << "the spotlight shades the button's edge: " << (near_edge ? near_edge->Path() : "nothing");
+    EXPECT_FALSE(ArrowShown()) << "the arrow hovers over the apple in the player's hand";
     ASSERT_TRUE(Tap("EatButton"));
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
     EXPECT_FALSE(spotlit()) << "the spotlight stays after the apple is eaten";
@@ -431,6 +440,70 @@ TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
     SavePicture("arrow-under-the-tree");
     // Drawn whole it fills about a fifth of that rectangle; under the crown, what peeks through is under a tenth.
     EXPECT_GT(gold, all / 10) << "the crown hides the arrow: " << gold << " of " << all << " pixels are its gold";
+}
+
+// Beside the Mayor and below him on screen, as a player walking up from the big tree stands, an arrow over his head
+// would lie under the mission card in the top left corner: it keeps pointing from the player instead.
+TEST_F(FirstMissionJourney, TheArrowToTheMayorStaysClearOfTheMissionCard) {
+    StartOnTheMap({.position = Vec3{-8.4f, 0, 0.4f}, .mission = ReturningSave::Mission{0, 1}});
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(mayor);
+    ASSERT_LT(GroundDistance(Player()->Position(), mayor->Position()), game::QuestArrow::MARKER_DISTANCE);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*mayor); }, 2)) << "no arrow to the Mayor";
+    Wait(0.5);
+    const Ref<engine::MeshRenderer> mesh =
+        game::QuestArrow::itself->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    const Vec2 shown = ScreenOf(mesh->WorldBounds().Center());
+    const Ref<Object> cover = engine::UiEvents::HitTest(shown);
+    EXPECT_FALSE(cover) << "the arrow is under " << cover->Path();
+    EXPECT_TRUE(ArrowPointsAt(*mayor)) << "the arrow lost the Mayor";
+
+    // Right by him, with his head clear of the card, it stands over him.
+    TapAt(ScreenOf(mayor->Position() + Vec3{0.4f, 0, -0.9f}));
+    WaitOutTheStep();
+    ASSERT_TRUE(WaitUntil(
+        [] { return game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL; }, 2))
+        << "no arrow over the Mayor's head beside him";
+    EXPECT_TRUE(ArrowPointsAt(*mayor));
+}
+
+// Walking on from the Mayor to the garden hut, a tap on its wall beside the door, where the hut itself does not
+// answer, finds the ground behind the wall, under the hut. The walk ends at the hut instead of pressing the player
+// into its back, where the cast to the camera started inside the hut and left it solid over them: at no step is the
+// player hidden by a hut that is not see-through.
+TEST_F(FirstMissionJourney, ATapOnTheHutsWallNeverLeavesThePlayerHiddenInItsBack) {
+    StartOnTheMap({.position = Vec3{-10, 0, 0.6f}, .mission = ReturningSave::Mission{0, 1}});
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    const Ref<Object> hut = Scenes::FindByName("GardenHut");
+    const Ref<Object> solid = Scenes::FindByName("GardenHutZone");
+    ASSERT_TRUE(mayor && hut && solid);
+    TalkTo(mayor, "Hello, little friend!");
+    ASSERT_EQ(Objective(), "Go in the little hut");
+
+    const Ref<engine::Collider> walls = solid->Get<engine::Collider>();
+    const Ref<engine::MeshRenderer> drawn = hut->GetInChildren<engine::MeshRenderer>();
+    int hidden_solid = 0;
+    after_frame = [&] {
+        if (Scenes::ActiveIndex() != kMainMap || !Player()) return;
+        // Hidden when the hut's solid stands between the camera and the player's legs, body and head.
+        const Vec3 ahead = Camera::Main()->object().Forward();
+        bool hidden = true;
+        for (const float height : {0.35f, 0.6f, 0.85f}) {
+            const Vec3 point = Player()->Position() + Vec3{0, height, 0};
+            bool covered = false;
+            for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+                     {point - ahead * 20.f, ahead}, 20, {.mask = engine::Layer("Buildings"), .hit_triggers = false}))
+                covered |= hit.collider == walls;
+            hidden &= covered;
+        }
+        hidden_solid += hidden && drawn->object().layer.Name() != "TransparentFX";
+    };
+    TapAt(ScreenOf(hut->Position() + Vec3{-0.6f, 1.4f, -0.6f}));
+    Wait(6);
+    after_frame = {};
+    EXPECT_EQ(hidden_solid, 0) << "frames with the player hidden behind the solid hut";
+    EXPECT_EQ(Scenes::ActiveIndex(), kMainMap);
 }
 
 }  // namespace
