@@ -105,7 +105,7 @@ kit::Model MakeLamp(int style) {
     kit::PartBuilder& l = m.Part("");
     const Color shade = kTrim[style];
     l.SolidBox({0, 0.8f, 0}, {0.5f, 1.6f, 0.5f});
-    l.Cone(0.24f, 0.06f, 14).At({0, 0.03f, 0}).Color(p::kStoneDark);
+    l.Cone(0.24f, 0.06f, 14).Color(p::kStoneDark);
     if (style == 3) {
         // A mushroom lamp.
         l.Capsule(0.09f, 0.7f, 8).At({0, 0.03f, 0}).Color(p::kCream);
