@@ -79,20 +79,23 @@ kit::Model MakeRug(int style) {
     kit::PartBuilder& r = m.Part("").NoShadows();
     const Color a = kCloth[(style + 2) % 4];
     const Color b = kTrim[(style + 2) % 4];
+    // Clear of the floor boards' tilt, which would otherwise poke through the cloth in stripes.
+    constexpr float lift = 0.035f;
     if (style == 0) {
-        r.Cone(1.1f, 0.02f, 20).At({0, 0.005f, 0}).Color(a);
-        r.Cone(0.7f, 0.02f, 20).At({0, 0.012f, 0}).Color(b);
-        r.Cone(0.3f, 0.02f, 20).At({0, 0.019f, 0}).Color(a);
+        r.Cone(1.1f, 0.02f, 20).At({0, lift + 0.005f, 0}).Color(a);
+        r.Cone(0.7f, 0.02f, 20).At({0, lift + 0.012f, 0}).Color(b);
+        r.Cone(0.3f, 0.02f, 20).At({0, lift + 0.019f, 0}).Color(a);
     } else if (style == 1) {
-        r.Box({2.2f, 0.02f, 1.4f}, 0.01f).At({0, 0.01f, 0}).Color(a);
-        for (int i = 0; i < 3; ++i) r.Box({2.1f, 0.02f, 0.16f}, 0.01f).At({0, 0.018f, -0.4f + 0.4f * i}).Color(b);
+        r.Box({2.2f, 0.02f, 1.4f}, 0.01f).At({0, lift + 0.01f, 0}).Color(a);
+        for (int i = 0; i < 3; ++i)
+            r.Box({2.1f, 0.02f, 0.16f}, 0.01f).At({0, lift + 0.018f, -0.4f + 0.4f * i}).Color(b);
     } else if (style == 2) {
         const auto heart = kit::HeartOutline(1.6f);
-        r.Extrude(heart, 0.02f, 0.005f).Turn({90, 0, 0}).At({0, 0.02f, 0}).Color(a);
+        r.Extrude(heart, 0.02f, 0.005f).Turn({90, 0, 0}).At({0, lift + 0.02f, 0}).Color(a);
     } else {
         const auto flower = kit::FlowerOutline(6, 1.1f, 0.75f);
-        r.Extrude(flower, 0.02f, 0.005f).Turn({90, 0, 0}).At({0, 0.02f, 0}).Color(a);
-        r.Cone(0.4f, 0.02f, 16).At({0, 0.03f, 0}).Color(b);
+        r.Extrude(flower, 0.02f, 0.005f).Turn({90, 0, 0}).At({0, lift + 0.02f, 0}).Color(a);
+        r.Cone(0.4f, 0.02f, 16).At({0, lift + 0.03f, 0}).Color(b);
     }
     return m;
 }
@@ -102,10 +105,10 @@ kit::Model MakeLamp(int style) {
     kit::PartBuilder& l = m.Part("");
     const Color shade = kTrim[style];
     l.SolidBox({0, 0.8f, 0}, {0.5f, 1.6f, 0.5f});
-    l.Cone(0.24f, 0.06f, 14).At({0, 0.03f, 0}).Color(p::kStoneDark);
+    l.Cone(0.24f, 0.06f, 14).Color(p::kStoneDark);
     if (style == 3) {
         // A mushroom lamp.
-        l.Capsule(0.09f, 0.6f, 8).At({0, 0.35f, 0}).Color(p::kCream);
+        l.Capsule(0.09f, 0.7f, 8).At({0, 0.03f, 0}).Color(p::kCream);
         l.Ellipsoid({0.36f, 0.22f, 0.36f}).At({0, 0.72f, 0}).Color(p::kRed);
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 1.25f;
@@ -114,7 +117,8 @@ kit::Model MakeLamp(int style) {
         return m;
     }
     const float height = style == 1 ? 0.9f : 1.35f;
-    l.Capsule(0.035f, height, 6).At({0, height / 2, 0}).Color(p::kBark);
+    // Stout enough to read from the room's camera, standing on its foot.
+    l.Capsule(0.05f, height, 6).At({0, 0.03f, 0}).Color(p::kBark);
     const Vec2 profile[] = {{0.32f, 0}, {0.18f, 0.36f}};
     if (style == 2) {
         l.Ball(0.22f, 12).At({0, height + 0.12f, 0}).Color(shade);

@@ -59,11 +59,13 @@ void AddTrade(kit::Model& m, const CharacterLook& look, Trade trade) {
         case Trade::Mayor: {
             Brim(head, kCrown - 0.02f, 0.33f, p::kInk);
             head.Ellipsoid({0.21f, 0.15f, 0.21f}, 12).At({0, kCrown + 0.05f, 0.02f}).Color(p::kInk);
-            head.Box({0.43f, 0.05f, 0.43f}, 0.02f).At({0, kCrown + 0.0f, 0.02f}).Color(p::kRed).Flatness(1);
+            const Vec2 band[] = {{0, 0}, {0.215f, 0}, {0.215f, 0.06f}, {0, 0.06f}};
+            head.Lathe(band, 16).At({0, kCrown - 0.01f, 0.02f}).Color(p::kRed);
+            // A handlebar moustache: each half follows the cheek round and lifts at its tip.
             for (float side : {-1.f, 1.f}) {
-                head.Bent(0.12f, 50, 0.03f, 0.012f, 6)
-                    .At({side * 0.01f, 0.67f, -0.245f})
-                    .Turn({0, side > 0 ? 90.f : -90.f, 0})
+                head.Ellipsoid({0.075f, 0.032f, 0.035f}, 8)
+                    .Turn({0, -20 * side, 14 * side})
+                    .At({side * 0.062f, 0.665f, -0.245f})
                     .Color(look.hair_color);
             }
             body.Torus(0.13f, 0.015f, 14, 5).At({0, 0.47f, -0.06f}).Turn({70, 0, 0}).Color(p::kYellow);

@@ -7,6 +7,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
+#include "content/kit/shapes/shapes.h"
 #include "content/kit/widgets/screen.h"
 #include "content/models/pets.h"
 #include "content/models/town_models.h"
@@ -108,15 +109,22 @@ kit::Model Dressing() {
         const Vec2 pennant[] = {{-0.22f, 0}, {0.22f, 0}, {0, -0.45f}};
         bunting.Extrude(pennant, 0.04f, 0.01f).At({x, kWallHeight - 0.5f - sag, 5.6f}).Color(flags[i % 6]);
     }
-    // The cup, gold on a stand behind the top step.
+    // The cup, gold on a column behind the top step, low enough to show whole under the lens at the foot of the
+    // ladder.
     kit::PartBuilder& cup = m.Part("Cup");
     const float cup_x = Anchor(kSteps - 1).x;
+    constexpr float kStand = 2.8f;
     const Vec2 bowl[] = {{0, 0},       {0.18f, 0},    {0.08f, 0.1f}, {0.08f, 0.35f},
                          {0.5f, 0.6f}, {0.62f, 1.2f}, {0.55f, 1.2f}, {0, 0.7f}};
-    cup.Box({0.9f, 0.3f, 0.9f}, 0.06f).At({cup_x, 3.45f, 4.6f}).Color(p::kPurple);
-    cup.Lathe(bowl, 16).At({cup_x, 3.6f, 4.6f}).Color(p::kYellow);
-    for (const float side : {-1.f, 1.f})
-        cup.Torus(0.22f, 0.06f, 10, 5).Turn({0, 0, 90}).At({cup_x + side * 0.62f, 4.45f, 4.6f}).Color(p::kYellow);
+    cup.Box({0.6f, kStand - 0.15f, 0.6f}, 0.06f).At({cup_x, (kStand - 0.15f) / 2, 4.6f}).Color(p::kCream);
+    cup.Box({0.9f, 0.3f, 0.9f}, 0.06f).At({cup_x, kStand, 4.6f}).Color(p::kPurple);
+    cup.Lathe(bowl, 16).At({cup_x, kStand + 0.15f, 4.6f}).Color(p::kYellow);
+    for (const float side : {-1.f, 1.f}) {
+        cup.Torus(0.22f, 0.06f, 10, 5)
+            .Turn({0, 0, 90})
+            .At({cup_x + side * 0.62f, kStand + 1.0f, 4.6f})
+            .Color(p::kYellow);
+    }
     return m;
 }
 
@@ -175,7 +183,7 @@ void BuildStage(PodiumScene& podium) {
     Object& me = BuildObject("PlayerFigure", [](Object& root) {
         models::AddPet(root, 1);
         kit::Model star("YouStar", 71);
-        star.Part("Star").Ball(0.14f, 8).Scale({1, 1, 0.4f}).At({0, 1.05f, 0}).Color(p::kYellow);
+        star.Part("Star").Extrude(kit::StarOutline(5, 0.2f, 0.09f), 0.06f, 0.015f).At({0, 1.1f, 0}).Color(p::kYellow);
         kit::AddModel(root, star);
     });
     me.SetPosition(Anchor(0));

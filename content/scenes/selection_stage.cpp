@@ -160,8 +160,10 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
         play.object().SetActive(false);
     }
     if (buttons.back) {
+        // Near the top, so that at 21:9, the shortest screen, the car picker's tabs stacked up from the tray stay
+        // clear of it and do not read as one column with it.
         Button& back =
-            game_ui::IconButton(canvas, "BackButton", {{0, 1}, {80, -56}, {110, 100}}, kCream, game_ui::Icons().back);
+            game_ui::IconButton(canvas, "BackButton", {{0, 1}, {80, -36}, {110, 100}}, kCream, game_ui::Icons().back);
         back.on_click.Bind(screen, [&screen] { screen.CloseScene(true); });
     }
     return screen;

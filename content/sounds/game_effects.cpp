@@ -268,9 +268,13 @@ const NamedRecipe kEffects[] = {
      [] { return Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1700, 1300, 0.45f, 0, 0.7f, 0.03f, 3, 211)}); }},
     {"cooking",
      [] {
-         return Of({Noise(NoiseColor::White, FilterType::HighPass, 5000, 0, 1.4f, 0, 0.6f, 0.15f, 0.7f, 221),
-                    Click(0, 6000, 0.3f, 222)},
-                   0);
+         // A soft sizzle with crackles in it: a hiss above 5 kHz alone is shrill next to everything else.
+         SoundRecipe recipe =
+             Of({Noise(NoiseColor::Pink, FilterType::BandPass, 3400, 2600, 1.2f, 0, 0.55f, 0.08f, 0.8f, 221)}, 0);
+         for (int i = 0; i < 6; ++i)
+             recipe.layers.push_back(
+                 Click(0.02f + 0.115f * i + 0.03f * (i % 2), 2600 + 250.f * (i % 4), 0.35f, 222 + i));
+         return recipe;
      }},
     {"building_starts",
      [] {
@@ -302,8 +306,9 @@ const NamedRecipe kEffects[] = {
      }},
     {"photo_made",
      [] {
+         // The shutter's two clicks and a short breath of air after them, kept under the shrill top.
          return Of({Click(0, 2200, 0.8f, 251), Click(0.07f, 1700, 0.7f, 252),
-                    Noise(NoiseColor::White, FilterType::HighPass, 7000, 9000, 0.25f, 0.05f, 0.2f, 0.05f, 0.7f, 253)});
+                    Noise(NoiseColor::Pink, FilterType::BandPass, 5000, 3500, 0.2f, 0.05f, 0.15f, 0.03f, 0.8f, 253)});
      }},
     {"photo_stored",
      [] {

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/minigames/podium/podium_scene.h"
@@ -124,6 +125,44 @@ TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
                 }
             }
             EXPECT_GE(seen, 4) << "at least two steps are in the picture";
+        }
+    }
+}
+
+// The gold cup over the top step is never cut by the picture's top or bottom edge whenever it is in the picture at all:
+// as the podium opens on a loss at the foot of the ladder, and after a climb.
+TEST_F(PodiumCameraTest, TheCupIsWholeWheneverItIsInThePicture) {
+    const struct {
+        int step;
+        bool won;
+    } cases[] = {{0, false}, {2, false}, {0, true}, {3, true}};
+    for (const Shape& shape : kShapes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", step " +
+                         std::to_string(c.step) + (c.won ? ", won" : ", lost"));
+            Relaunch(-1);
+            Screen::Resize(shape.width, shape.height);
+            SavedData::Init();
+            SavedData::SetInt(PodiumScene::RACE_KEY, c.step);
+            PodiumScene::wonMatch = c.won;
+            PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
+            Scenes::Load(Scenes::IndexOf("Podium"));
+            RunSeconds(2.5);
+            const Ref<Object> cup = Scenes::FindByName("Cup");
+            ASSERT_TRUE(cup);
+            const Ref<MeshRenderer> drawn = cup->Get<MeshRenderer>();
+            ASSERT_TRUE(drawn);
+            const Ref<Camera> camera = Camera::Main();
+            ASSERT_TRUE(camera);
+            const Bounds bounds = drawn->WorldBounds();
+            const Vec3 middle = bounds.Center();
+            const float across = camera->WorldToScreenPoint(middle).x / static_cast<float>(Screen::Width());
+            if (across < 0 || across > 1) continue;
+            for (const float y : {bounds.min.y, bounds.max.y}) {
+                const Vec3 at = camera->WorldToScreenPoint({middle.x, y, middle.z});
+                const float up = at.y / static_cast<float>(Screen::Height());
+                EXPECT_TRUE(at.z > 0 && up >= 0 && up <= 1) << "the cup's edge at " << y << " is drawn at " << up;
+            }
         }
     }
 }

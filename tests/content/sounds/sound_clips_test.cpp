@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -192,6 +193,38 @@ TEST(SoundClipsTest, EveryClipIsHeardAtOnceAndNeverClips) {
                                         [&](float sample) { return std::abs(sample) > 0.1f * one.peak; });
         EXPECT_LT(onset - one.mono.begin(), 4410);
     }
+}
+
+// The share of a clip's energy above `hz`, over its start in Hann-windowed frames.
+float ShareAbove(const std::vector<float>& mono, float hz) {
+    double above = 0, all = 0;
+    for (std::size_t from = 0; from + kFrame <= std::min(mono.size(), kSpan); from += kFrame) {
+        std::vector<std::complex<float>> x(kFrame);
+        for (int i = 0; i < kFrame; ++i)
+            x[i] = mono[from + i] * (0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / kFrame));
+        Fft(x);
+        for (int bin = 1; bin < kFrame / 2; ++bin) {
+            const double power = std::norm(x[bin]);
+            all += power;
+            if (bin * 44100.f / kFrame >= hz) above += power;
+        }
+    }
+    return all > 0 ? static_cast<float>(above / all) : 0.f;
+}
+
+// A hiss is felt as shrill before it is heard as loud: no clip keeps most of its energy in the top octaves, where a
+// sizzle or a shutter made of bare high-passed noise would.
+TEST(SoundClipsTest, NothingShrieks) {
+    std::vector<float> hiss(8192), tone(8192);
+    std::uint32_t state = 1;
+    for (std::size_t i = 0; i < hiss.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        hiss[i] = static_cast<float>(state >> 8) / 8388608.f - 1;  // white: nearly two thirds of it above 8 kHz
+        tone[i] = std::sin(float(i) * 2 * std::numbers::pi_v<float> * 1000 / 44100);
+    }
+    EXPECT_GT(ShareAbove(hiss, 8000), 0.5f);
+    EXPECT_LT(ShareAbove(tone, 8000), 0.01f);
+    for (const Heard& one : Everything()) EXPECT_LT(ShareAbove(one.mono, 8000), 0.35f) << one.name;
 }
 
 TEST(SoundClipsTest, NoClipIsACopyOfAnother) {
