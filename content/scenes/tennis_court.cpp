@@ -294,30 +294,31 @@ void BuildGround() {
     auto& floor = ground.Add<BoxCollider>();
     floor.size = {80, 1, 80};
     floor.center = {0, -0.5f, 10};
-    Place(Court(), "Court", {{0, 0, 0}}).SetLayerRecursively(Layer::IgnoreRaycast());
+    Place(Court(), "Court", {{0, 0, 0}, 0, 1, true}).SetLayerRecursively(Layer::IgnoreRaycast());
 }
 
 void BuildDressing() {
     RandomStream random(31);
+    // All of it stands still, so it is merged into few draws and its shadows are kept from frame to frame.
     // Fences down both sides and behind the far baseline, with a gap behind the player for the camera.
     for (int i = 0; i < 8; ++i) {
         const float z = 3 + i * 1.6f + 0.8f;
-        Place(models::Fence(), "Fence", {{-kHalfWidth - 1.9f, 0, z}, 90 + random.Float(-3, 3)});
-        Place(models::Fence(), "Fence", {{kHalfWidth + 1.9f, 0, z}, 90 + random.Float(-3, 3)});
+        Place(models::Fence(), "Fence", {{-kHalfWidth - 1.9f, 0, z}, 90 + random.Float(-3, 3), 1, true});
+        Place(models::Fence(), "Fence", {{kHalfWidth + 1.9f, 0, z}, 90 + random.Float(-3, 3), 1, true});
     }
     for (int i = 0; i < 5; ++i)
-        Place(models::Fence(), "Fence", {{-3.2f + i * 1.6f, 0, kFarLine + 2.2f}, random.Float(-3, 3)});
-    Place(Bench(), "Bench", {{-kHalfWidth - 2.9f, 0, kNetZ - 1}, 90});
-    Place(Bench(), "Bench", {{kHalfWidth + 2.9f, 0, kNetZ + 1}, -90});
+        Place(models::Fence(), "Fence", {{-3.2f + i * 1.6f, 0, kFarLine + 2.2f}, random.Float(-3, 3), 1, true});
+    Place(Bench(), "Bench", {{-kHalfWidth - 2.9f, 0, kNetZ - 1}, 90, 1, true});
+    Place(Bench(), "Bench", {{kHalfWidth + 2.9f, 0, kNetZ + 1}, -90, 1, true});
     for (const Vec3& at : {Vec3{-8, 0, 16}, Vec3{8.5f, 0, 18}, Vec3{-6.5f, 0, 21}, Vec3{5, 0, 22}, Vec3{-10, 0, 8},
                            Vec3{10, 0, 9}, Vec3{0.5f, 0, 23}, Vec3{-9, 0, 2}, Vec3{9.5f, 0, 1.5f}}) {
-        Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.3f)});
+        Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.3f), true});
     }
     const auto scatter = [&](const kit::Model& model, const char* name, int count, Rect area) {
         for (int i = 0; i < count; ++i) {
             const Vec3 at{random.Float(area.x, area.x + area.width), 0, random.Float(area.y, area.y + area.height)};
             if (std::abs(at.x) < kHalfWidth + 2.2f && at.z > 2 && at.z < kFarLine + 2.5f) continue;
-            Place(model, name, {at, random.Float(0, 360), random.Float(0.9f, 1.3f)});
+            Place(model, name, {at, random.Float(0, 360), random.Float(0.9f, 1.3f), true});
         }
     };
     scatter(models::Flowers(), "Flowers", 70, {-14, -2, 28, 28});
@@ -395,6 +396,10 @@ void BuildCamera() {
     auto& camera = eye.Add<Camera>();
     camera.field_of_view = 50;
     camera.far_plane = 220;
+    // Its view, the win's closer look included, tops out below the horizon on a lawn that reaches past the far
+    // plane, so the sky never shows: a clear costs less than shading a sky that every pixel hides.
+    camera.clear = CameraClear::Color;
+    camera.background = camera.sky_horizon;
     camera.culling_mask = LayerMask::All().Without(game::PlayerHealth::PortraitLayer());
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;

@@ -1,7 +1,9 @@
-// The podium's stage, lawn and garden are merged into still batches, so that tiles out of view are left out and the
-// sun's kept map holds their shadows rather than drawing them again every frame; the figures and the steps, which
-// come and go, stay apart. Anything marked still that moved would leave its batch, and be merged again each time.
+// The podium's stage, lawn and garden and the tennis court's ground and dressing are merged into still batches, so
+// that tiles out of view are left out and the sun's kept map holds their shadows rather than drawing them again every
+// frame; the figures, the steps, which come and go, and the ball stay apart. Anything marked still that moved would
+// leave its batch, and be merged again each time.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,25 @@ TEST_F(StillSceneryTest, ThePodiumsSceneryIsBatchedAndItsFiguresAndStepsAreNot) 
     }
     EXPECT_GT(still, 40);
     EXPECT_GT(apart, 10);
+}
+
+TEST_F(StillSceneryTest, TheTennisCourtsSceneryStaysBatchedThroughPlayAndItsPlayersAndBallAreNot) {
+    Relaunch(Scenes::IndexOf("TennisMinigame"));
+    // Past the countdown, into the first rally.
+    RunFrames(420);
+    ASSERT_EQ(Scenes::ActiveIndex(), Scenes::IndexOf("TennisMinigame"));
+    const std::vector<std::string> scenery{"Ground", "Court", "Fence", "Bench", "Tree", "Flowers", "Tuft", "Pebbles"};
+    int still = 0, apart = 0;
+    for (const Ref<Object>& root : Scenes::Roots()) {
+        if (!root) continue;
+        const bool is_scenery = std::find(scenery.begin(), scenery.end(), root->name) != scenery.end();
+        for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>()) {
+            ++(is_scenery ? still : apart);
+            EXPECT_EQ(Renderer::IsBatched(*renderer), is_scenery) << renderer->object().Path();
+        }
+    }
+    EXPECT_GT(still, 150);
+    EXPECT_GT(apart, 20);
 }
 
 }  // namespace
