@@ -416,8 +416,9 @@ void PoseBinding::Write(Handle owner) {
     }
     // Last, because a change of activity runs hooks that may change anything, this animator included.
     for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].active < 0) continue;
         Object* object = targets_[i].object.get();
-        if (!object || targets_[i].active < 0) continue;
+        if (!object) continue;
         const bool active = result_[targets_[i].active] >= 0.5f;
         if (object->IsActiveSelf() == active) continue;
         object->SetActive(active);
