@@ -439,6 +439,8 @@ Object& AddInhabitant(Object& root, const Inhabitant& inhabitant) {
     if (const char* tool = TradeTool(inhabitant.trade)) {
         if (const Ref<Object> held = root.Find(std::string("Body/ArmR/HandR/") + tool)) held->SetActive(true);
     }
+    // Only the drawing reads an inhabitant's limbs, so they need not move out of every view.
+    root.Get<Animator>()->posed_while_seen = kInhabitantReach;
     return root;
 }
 

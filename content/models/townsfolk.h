@@ -41,7 +41,11 @@ struct Inhabitant {
 const std::vector<Inhabitant>& Inhabitants();
 const Inhabitant& FindInhabitant(std::string_view id);
 
-// The model, wardrobe, tools, trade things and animator of an inhabitant, with footsteps.
+// Where any part of an inhabitant may be, in any of its moves, tools and trade things included, in its own space.
+inline constexpr engine::Bounds kInhabitantReach{{-1.5f, -0.6f, -1.5f}, {1.5f, 2.4f, 1.5f}};
+
+// The model, wardrobe, tools, trade things and animator of an inhabitant, with footsteps; posed while it or its
+// shadow may be seen.
 engine::Object& AddInhabitant(engine::Object& root, const Inhabitant& inhabitant);
 
 engine::GraphRef InhabitantGraph();  // built once

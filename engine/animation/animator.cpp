@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 
 namespace engine {
 namespace detail {
@@ -30,8 +32,66 @@ namespace {
 
 // Enabled animators in the order they were enabled; disabling empties a slot, and the next run drops it.
 std::vector<Ref<Animator>> running;
-const StaticReset kReset{[] { running.clear(); }};
+// Those this frame's run left unposed, as no camera might see them.
+std::vector<Ref<Animator>> unposed;
+const StaticReset kReset{[] {
+    running.clear();
+    unposed.clear();
+}};
 const PhaseHook kAnimate{Phase::Animate, &Animator::RunAll};
+// After the virtual cameras have placed the cameras for drawing.
+const PhaseHook kPoseSeen{Phase::Present, &Animator::PoseSeen, -90};
+
+// What the enabled cameras take in, and the way the sun's light goes when it throws shadows.
+struct Views {
+    std::vector<Mat4> cameras;  // view-projections
+    std::optional<Vec3> sun;
+};
+
+Views ViewsNow() {
+    Views views;
+    for (const Ref<Camera>& camera : Camera::AllEnabled()) views.cameras.push_back(camera->ViewProjection());
+    const Sun& sun = RenderSettings::Current().sun;
+    if (sun.shadows) views.sun = Normalized(sun.direction);
+    return views;
+}
+
+// Whether a box swept along `sweep` may reach into the clip volume of a view-projection: it stays out only when both
+// ends lie beyond one plane.
+bool SweptInside(const Mat4& m, const Bounds& box, Vec3 sweep) {
+    const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    for (const Vec4& plane : {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2}) {
+        const Vec3 normal{plane};
+        const Vec3 corner{normal.x >= 0 ? box.max.x : box.min.x, normal.y >= 0 ? box.max.y : box.min.y,
+                          normal.z >= 0 ? box.max.z : box.min.z};
+        const float reach = Dot(normal, corner) + plane.w;
+        if (reach < 0 && reach + Dot(normal, sweep) < 0) return false;
+    }
+    return true;
+}
+
+// How far below a box its shadow is followed, and the lowest sun whose shadows are followed at all.
+constexpr float kShadowDrop = 10;
+constexpr float kLowestSun = 0.05f;
+
+// Whether a camera may see the box or, on whatever lies below it, its shadow. With no camera, nothing decides.
+bool MaySee(const Views& views, const Bounds& box) {
+    if (views.cameras.empty()) return true;
+    Vec3 sweep{0};
+    if (views.sun) {
+        if (-views.sun->y < kLowestSun) return true;
+        sweep = *views.sun * ((box.Size().y + kShadowDrop) / -views.sun->y);
+    }
+    return std::any_of(views.cameras.begin(), views.cameras.end(),
+                       [&](const Mat4& camera) { return SweptInside(camera, box, sweep); });
+}
+
+bool MaySee(const Views& views, const Animator& animator) {
+    return MaySee(views, animator.posed_while_seen->Transformed(animator.object().WorldMatrix()));
+}
 
 }  // namespace
 
@@ -170,7 +230,9 @@ void Animator::Rebind() {
     if (runtime.compiled) runtime.pose.Bind(object(), *runtime.compiled);
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(float seconds) { Step(seconds, true); }
+
+void Animator::Step(float seconds, bool pose) {
     detail::AnimatorRuntime& runtime = Runtime();
     if (!runtime.machine) return;
     if (!runtime.pose.IsBound()) runtime.pose.Bind(object(), *runtime.compiled);
@@ -178,7 +240,11 @@ void Animator::Advance(float seconds) {
     runtime.machine->Advance(seconds, runtime.events, runtime.snapshots);
     TakeSnapshots();
     const Handle self = handle();
-    runtime.pose.Apply(*runtime.machine, self);
+    if (pose) {
+        runtime.pose.Apply(*runtime.machine, self);
+    } else {
+        runtime.pose.Skip(*runtime.machine);
+    }
     if (self.IsAlive()) Raise();
 }
 
@@ -205,18 +271,42 @@ void Animator::Raise() {
     runtime_->spare.swap(raising);
 }
 
-void Animator::Tick() {
+void Animator::Tick(bool pose) {
     const float delta = update_mode == AnimatorUpdate::Unscaled ? Time::UnscaledDelta() : Time::Delta();
-    Advance(delta * speed);
+    Step(delta * speed, pose);
 }
 
 void Animator::RunAll() {
     std::erase_if(running, [](const Ref<Animator>& animator) { return !animator; });
+    unposed.clear();
+    std::optional<Views> views;
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Ref<Animator> animator = running[i];
-        if (animator) Guarded("Animator", [&] { animator->Tick(); });
+        if (!animator) continue;
+        Guarded("Animator", [&] {
+            bool pose = true;
+            if (animator->posed_while_seen) {
+                if (!views) views = ViewsNow();
+                pose = MaySee(*views, *animator);
+            }
+            animator->Tick(pose);
+            if (!pose) unposed.push_back(animator);
+        });
     }
+}
+
+void Animator::PoseSeen() {
+    if (unposed.empty()) return;
+    const Views views = ViewsNow();
+    for (std::size_t i = 0; i < unposed.size(); ++i) {
+        const Ref<Animator> animator = unposed[i];
+        if (!animator || !animator->IsRunning() || !animator->posed_while_seen || !animator->runtime_) continue;
+        detail::AnimatorRuntime& runtime = *animator->runtime_;
+        if (!runtime.machine || !MaySee(views, *animator)) continue;
+        Guarded("Animator", [&] { runtime.pose.Apply(*runtime.machine, animator->handle()); });
+    }
+    unposed.clear();
 }
 
 void Animator::OnCreate() { Runtime(); }

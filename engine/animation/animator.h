@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator_graph.h"
 #include "engine/core/component.h"
+#include "engine/core/maths.h"
 
 namespace engine {
 
@@ -49,6 +50,11 @@ public:
     AnimatorUpdate update_mode = AnimatorUpdate::Scaled;
     float speed = 1;  // times every state's own speed
     bool keep_state_on_disable = false;
+    // A box in the object's own space that holds all it poses, however the clips move it. While no enabled camera
+    // may see the box or the shadow it throws, the frame leaves the pose unwritten; the states, times and events go
+    // on as ever, and the pose is whole again the frame the box may be seen. Only for models whose posed parts
+    // nothing but the drawing reads.
+    std::optional<Bounds> posed_while_seen;
 
     // Parameters. Naming one that the graph lacks, or one of another type, logs a warning and changes nothing.
     void SetTrigger(std::string_view name);
@@ -88,6 +94,8 @@ public:
 
     // Every enabled animator on an active object, in Phase::Animate.
     static void RunAll();
+    // Those it left unposed that the cameras, now placed for drawing, may see after all.
+    static void PoseSeen();
 
 private:
     void OnCreate() override;
@@ -96,7 +104,9 @@ private:
     void OnDestroy() override;
 
     detail::AnimatorRuntime& Runtime() const;
-    void Tick();
+    void Tick(bool pose);
+    // Advances and raises the events; poses, or only takes note of the blend a later cross-fade would freeze.
+    void Step(float seconds, bool pose);
     void TakeSnapshots();
     void Raise();
     void WarnParameter(std::string_view kind, std::string_view name) const;

@@ -102,7 +102,10 @@ std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<
                                                               const Layer& layer, std::string_view from) {
     std::vector<Transition> resolved;
     for (const AnimatorTransition& source : transitions) {
-        Transition transition{.target = layer.StateIndex(source.to), .source = &source};
+        Transition transition{.target = layer.StateIndex(source.to),
+                              .source = &source,
+                              .exit_time = source.exit_time,
+                              .to_self = source.to_self};
         if (transition.target < 0) {
             Log::Error("Animator layer '{}': the transition from '{}' goes to '{}', which the layer does not have",
                        layer.source->name, from, source.to);
@@ -126,7 +129,7 @@ std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<
                     layer.source->name, from, source.to, TypeName(type), condition.parameter);
                 usable = false;
             }
-            transition.checks.push_back({index, &condition});
+            transition.checks.push_back({index, condition.test, condition.threshold});
             if (type == ParameterType::Trigger) transition.triggers.push_back(index);
         }
         if (usable) resolved.push_back(std::move(transition));

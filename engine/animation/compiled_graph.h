@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,17 @@ namespace engine::detail {
 // in the graph are logged once, here, and the parts they spoil are left out.
 class CompiledGraph {
 public:
+    // What each frame's tests read is copied out of the graph, so that they find it in a few cache lines.
     struct Check {
         int parameter;
-        const Condition* condition;
+        Test test;
+        float threshold;
     };
     struct Transition {
         int target;
         const AnimatorTransition* source;
+        std::optional<float> exit_time;  // the source's
+        bool to_self;                    // the source's
         std::vector<Check> checks;
         std::vector<int> triggers;  // parameters cleared when it fires
     };

@@ -257,7 +257,7 @@ void PoseBinding::Snapshot(int layer) {
 }
 
 bool PoseBinding::BlendsAsBefore(const StateMachine& machine) const {
-    if (reblend_ || static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
+    if (reblend_ || skipped_ || static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
     const auto same = [](const LayerSource& a, const LayerSource& b) {
         return a.clip == b.clip && a.snapshot == b.snapshot && a.sample_time == b.sample_time && a.weight == b.weight;
     };
@@ -336,14 +336,12 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
         Write(owner);
         return;
     }
-    blended_.clear();
-    reblend_ = false;
-    std::fill(frozen_.begin(), frozen_.end(), false);
+    NoteBlend(machine);
+    skipped_ = false;
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
-        const float weight = machine.Weight(layer);
-        blended_.push_back({weight, machine.Sources(layer)});
+        const float weight = blended_[layer].weight;
         if (layer > 0 && weight <= 0) continue;
-        BlendLayer(layer, blended_.back().sources);
+        BlendLayer(layer, blended_[layer].sources);
         for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
             const float cover = OwnCover(sum_.cover[slot]);
             const float value = OwnValue(sum_.value[slot], sum_.cover[slot]);
@@ -368,6 +366,20 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
         }
     }
     Write(owner);
+}
+
+void PoseBinding::NoteBlend(const StateMachine& machine) {
+    blended_.clear();
+    reblend_ = false;
+    std::fill(frozen_.begin(), frozen_.end(), false);
+    for (int layer = 0; layer < machine.LayerCount(); ++layer)
+        blended_.push_back({machine.Weight(layer), machine.Sources(layer)});
+}
+
+void PoseBinding::Skip(const StateMachine& machine) {
+    if (!bound_) return;
+    NoteBlend(machine);
+    skipped_ = true;
 }
 
 void PoseBinding::Write(Handle owner) {
@@ -404,8 +416,9 @@ void PoseBinding::Write(Handle owner) {
     }
     // Last, because a change of activity runs hooks that may change anything, this animator included.
     for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i].active < 0) continue;
         Object* object = targets_[i].object.get();
-        if (!object || targets_[i].active < 0) continue;
+        if (!object) continue;
         const bool active = result_[targets_[i].active] >= 0.5f;
         if (object->IsActiveSelf() == active) continue;
         object->SetActive(active);

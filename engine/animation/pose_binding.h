@@ -24,7 +24,10 @@ public:
 
     // Blends what each layer shows and writes the result. Stops early if writing an active flag destroys `owner`.
     void Apply(const StateMachine& machine, Handle owner);
-    // Freezes what the layer showed at the last Apply, for a cross-fade that leaves it.
+    // Takes note of what Apply would blend, as a later cross-fade freezes it, but neither blends nor writes: the next
+    // Apply blends afresh.
+    void Skip(const StateMachine& machine);
+    // Freezes what the layer showed at the last Apply or Skip, for a cross-fade that leaves it.
     void Snapshot(int layer);
 
 private:
@@ -96,6 +99,8 @@ private:
     void AccumulateSnapshot(int layer, float weight);
     bool Allowed(int layer, int target) const { return allowed_[layer * targets_.size() + target] != 0; }
     void Write(Handle owner);
+    // Takes the machine's weights and sources as this frame's blend.
+    void NoteBlend(const StateMachine& machine);
     // Whether the machine asks for just what the last Apply blended, whose result then stands.
     bool BlendsAsBefore(const StateMachine& machine) const;
 
@@ -122,6 +127,7 @@ private:
     };
     std::vector<Blended> blended_;
     bool reblend_ = false;
+    bool skipped_ = false;  // result_ lags behind blended_
 };
 
 }  // namespace engine::detail

@@ -105,7 +105,7 @@ void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events,
 }
 
 bool StateMachine::Passes(const CompiledGraph::Transition& transition, int layer, const Playing& from) const {
-    if (const std::optional<float> exit = transition.source->exit_time) {
+    if (const std::optional<float> exit = transition.exit_time) {
         const float length = Length(layer, from);
         const float before = from.previous / length;
         const float now = from.time / length;
@@ -119,9 +119,9 @@ bool StateMachine::Passes(const CompiledGraph::Transition& transition, int layer
     }
     for (const CompiledGraph::Check& check : transition.checks) {
         const float value = values_[check.parameter];
-        const float threshold = check.condition->threshold;
+        const float threshold = check.threshold;
         bool holds = false;
-        switch (check.condition->test) {
+        switch (check.test) {
             case Test::If: holds = value != 0; break;
             case Test::IfNot: holds = value == 0; break;
             case Test::Greater: holds = value > threshold; break;
@@ -139,7 +139,7 @@ const CompiledGraph::Transition* StateMachine::Choose(int layer) const {
     const Playing& showing = run.fading ? run.next : run.current;
     const CompiledGraph::Layer& compiled = graph_->layers()[layer];
     for (const CompiledGraph::Transition& transition : compiled.any_state) {
-        if (!transition.source->to_self && transition.target == showing.state) continue;
+        if (!transition.to_self && transition.target == showing.state) continue;
         if (Passes(transition, layer, showing)) return &transition;
     }
     if (run.fading) return nullptr;

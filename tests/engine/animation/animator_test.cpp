@@ -6,6 +6,8 @@
 #include "engine/core/animated.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -366,6 +368,96 @@ TEST_F(AnimatorTest, MissingTargetsAreReportedOnceAndSkipped) {
     EXPECT_EQ(log.Count("'Body/Tail'"), 1);
     EXPECT_EQ(log.Count("on 'Body'"), 1);
     EXPECT_EQ(Head().LocalScale().y, 2);
+}
+
+// A hero posed only while seen and its twin posed always, side by side behind a camera at the origin that looks along
+// +z; the sun's shadows fall towards +z.
+class PosedWhileSeenTest : public EngineTest {
+protected:
+    PosedWhileSeenTest() {
+        auto half = std::make_shared<Clip>("Up", ClipWrap::Loop);
+        half->Key("Body/Head", Channel::PositionY, Curve::Linear({{0, 0}, {1, 60}}));
+        half->Event({.time = 0.5f, .function = "Half"});
+        graph_ = std::make_shared<AnimatorGraph>(AnimatorGraph{
+            .layers = {{.states = {{.name = "Up", .clip = half},
+                                   {.name = "Down", .clip = Rise("Down", 100, 40, 1, ClipWrap::Loop)}}}}});
+        camera_ = &NewObject("Camera").Add<Camera>();
+        RenderSettings::Current().sun.shadows = true;
+    }
+
+    Object& Hero(const char* name, Vec3 at, bool culled) {
+        return BuildObject(name, [this, at, culled](Object& root) {
+            root.SetPosition(at);
+            root.AddChild("Body").AddChild("Head", {0, 1, 0});
+            Animator& animator = root.Add<Animator>();
+            animator.graph = graph_;
+            if (culled) animator.posed_while_seen = Bounds{{-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}};
+            root.Add<Listener>();
+        });
+    }
+    static float HeadY(Object& hero) { return hero.Find("Body/Head")->LocalPosition().y; }
+
+    GraphRef graph_;
+    Ref<Camera> camera_;
+};
+
+TEST_F(PosedWhileSeenTest, UnseenItRunsUnposedAndIsWholeAgainTheFrameItIsSeen) {
+    Object& hero = Hero("Hero", {0, 0, -20}, true);
+    Object& twin = Hero("Twin", {0, 0, -20}, false);
+    RunFrames(40);
+    EXPECT_EQ(HeadY(hero), 1) << "left as built";
+    EXPECT_NEAR(HeadY(twin), 40, 0.01f);
+    EXPECT_EQ(hero.Get<Animator>()->NormalisedTime(), twin.Get<Animator>()->NormalisedTime());
+    EXPECT_EQ(hero.Get<Listener>()->heard, std::vector<std::string>{"Half"}) << "its events go on";
+    // A cross-fade begun and interrupted out of view freezes what the pose would have shown.
+    for (Object* each : {&hero, &twin}) each->Get<Animator>()->CrossFade("Down", 0.5f);
+    RunFrames(10);
+    for (Object* each : {&hero, &twin}) each->Get<Animator>()->CrossFade("Up", 0.5f);
+    RunFrames(5);
+    camera_->object().SetRotation(Euler(0, 180, 0));
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(HeadY(hero), HeadY(twin)) << "frame " << frame << " in view";
+    }
+}
+
+TEST_F(PosedWhileSeenTest, ItsShadowInViewOrNoCameraAtAllHaveItPosed) {
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool shadows;
+        bool camera;
+        bool posed;
+    };
+    const Case cases[] = {
+        {"in view", {0, 0, 10}, true, true, true},
+        {"behind, its shadow too", {0, 0, -20}, true, true, false},
+        {"above the view, its shadow in it", {0, 12, 10}, true, true, true},
+        {"above the view, no shadows", {0, 12, 10}, false, true, false},
+        {"behind, with no camera", {0, 0, -20}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        RenderSettings::Current().sun.shadows = c.shadows;
+        camera_->SetEnabled(c.camera);
+        Object& hero = Hero("Hero", c.at, true);
+        RunFrames(5);
+        EXPECT_EQ(HeadY(hero) != 1, c.posed) << c.what;
+        DestroyNow(&hero);
+    }
+}
+
+TEST_F(PosedWhileSeenTest, ACameraTurnedAfterTheAnimationSeesItPosedThatFrame) {
+    struct TurnLate : Component {
+        Ref<Camera> camera;
+        void OnLateUpdate() override { camera->object().SetRotation(Euler(0, 180, 0)); }
+    };
+    Object& hero = Hero("Hero", {0, 0, -20}, true);
+    Object& twin = Hero("Twin", {0, 0, -20}, false);
+    RunFrames(10);
+    EXPECT_EQ(HeadY(hero), 1);
+    NewObject("Turner").Add<TurnLate>().camera = camera_;
+    RunFrames(1);
+    EXPECT_EQ(HeadY(hero), HeadY(twin));
 }
 
 }  // namespace
