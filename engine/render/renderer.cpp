@@ -251,6 +251,15 @@ bool FullyTransparent(const UiMesh& mesh) {
     return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UiVertex& v) { return v.color.a <= 0; });
 }
 
+// Where a draw's vertices can lie: the water's waves lift and lower them off the mesh's bounds.
+Bounds DrawnBounds(const Material& material, Bounds bounds) {
+    if (material.shading != Shading::Water) return bounds;
+    const float wave = std::abs(*material.FindFloat("wave_height"));
+    bounds.min.y -= wave;
+    bounds.max.y += wave;
+    return bounds;
+}
+
 // How a tile of a batch is drawn: not at all when out of view, else with or without the shadow taps and the fog.
 struct TileDraw {
     bool seen = false;
@@ -271,8 +280,9 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             DrawUiMesh(*item.ui, camera.ViewProjection() * item.model);
             continue;
         }
-        const bool shaded = item.receive_shadows && shadow.CanShade(item.bounds);
-        const bool fogged = CanBeFogged(*item.material, item.bounds, eye);
+        const Bounds bounds = DrawnBounds(*item.material, item.bounds);
+        const bool shaded = item.receive_shadows && shadow.CanShade(bounds);
+        const bool fogged = CanBeFogged(*item.material, bounds, eye);
         const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         gpu::Program* prepared = nullptr;
         const auto draw = [&](bool with_taps, bool with_fog, int first, int count) {
@@ -301,10 +311,11 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
         // batch is not culled by tile.
         const bool cull = !item.material->vertex_bend;
         const auto how = [&](const batching::Tile& tile) {
-            if (cull && !camera.Sees(tile.bounds)) return TileDraw{};
+            const Bounds drawn = DrawnBounds(*item.material, tile.bounds);
+            if (cull && !camera.Sees(drawn)) return TileDraw{};
             return TileDraw{.seen = true,
-                            .shaded = shaded && shadow.CanShade(tile.bounds),
-                            .fogged = fogged && CanBeFogged(*item.material, tile.bounds, eye)};
+                            .shaded = shaded && shadow.CanShade(drawn),
+                            .fogged = fogged && CanBeFogged(*item.material, drawn, eye)};
         };
         const std::vector<batching::Tile>& tiles = *item.tiles;
         std::size_t start = 0;

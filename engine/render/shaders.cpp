@@ -141,7 +141,11 @@ void main() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec3 view = normalize(u_camera_pos - v_world);
-    float glint = pow(max(dot(reflect(-u_to_sun, n), view), 0.0), 48.0);
+    // To the 48th power by squaring: the software GL's pow is a log and an exp a pixel.
+    float g = max(dot(reflect(-u_to_sun, n), view), 0.0);
+    float g3 = g * g * g;
+    float g12 = (g3 * g3) * (g3 * g3);
+    float glint = (g12 * g12) * (g12 * g12);
     rgb += u_sun_color * glint * 0.6;
     float ripple = 0.12 * sin(u_time * 2.2 + v_world.x * 2.1 + v_world.z * 1.7);
     float foam = smoothstep(0.55, 0.9, shore + ripple);

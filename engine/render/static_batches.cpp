@@ -55,10 +55,10 @@ void Merge(Group& group) {
         part.sub_meshes = {member.mesh->sub_meshes[member.sub_mesh]};
         merged->Append(part, member.renderer->object().WorldMatrix(), 0);
     }
-    // Only solid things: the order of blended triangles is part of their look.
+    // The order of blended triangles is part of their look, so blended batches keep it and are cut into runs.
     const RenderQueue queue = group.batch.material->queue;
-    group.batch.tiles.clear();
-    if (queue == RenderQueue::Opaque || queue == RenderQueue::AlphaTest) group.batch.tiles = SortIntoTiles(*merged);
+    const bool solid = queue == RenderQueue::Opaque || queue == RenderQueue::AlphaTest;
+    group.batch.tiles = solid ? SortIntoTiles(*merged) : RunsThroughTiles(*merged);
     group.batch.mesh = std::move(merged);
 }
 
@@ -80,9 +80,14 @@ bool StillFits(const Member& member) {
 
 }  // namespace
 
-std::vector<Tile> SortIntoTiles(Mesh& mesh) {
+namespace {
+
+// Which tile of space each triangle's middle lies in, -1 for one with an index out of range; none when the mesh
+// spans less than two tiles or has more than one sub-mesh.
+std::vector<int> TilesOfTriangles(const Mesh& mesh, int& tile_count) {
+    tile_count = 0;
     if (mesh.sub_meshes.size() != 1) return {};
-    std::vector<std::uint32_t>& indices = mesh.sub_meshes[0];
+    const std::vector<std::uint32_t>& indices = mesh.sub_meshes[0];
     const Vec3 size = mesh.bounds.Size();
     std::array<int, 3> along{};
     for (int axis = 0; axis < 3; ++axis) {
@@ -95,13 +100,31 @@ std::vector<Tile> SortIntoTiles(Mesh& mesh) {
     };
     const std::size_t triangles = indices.size() / 3;
     std::vector<int> tile_of(triangles, -1);
-    std::vector<int> counts(static_cast<std::size_t>(along[0] * along[1] * along[2]), 0);
     for (std::size_t t = 0; t < triangles; ++t) {
         const std::uint32_t a = indices[t * 3], b = indices[t * 3 + 1], c = indices[t * 3 + 2];
         if (a >= mesh.positions.size() || b >= mesh.positions.size() || c >= mesh.positions.size()) continue;
         const Vec3 middle = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.f;
         tile_of[t] = (cell(middle, 2) * along[1] + cell(middle, 1)) * along[0] + cell(middle, 0);
-        ++counts[tile_of[t]];
+    }
+    tile_count = along[0] * along[1] * along[2];
+    return tile_of;
+}
+
+void IncludeTriangle(Tile& tile, const Mesh& mesh, std::size_t triangle) {
+    for (int k = 0; k < 3; ++k) tile.bounds.Include(mesh.positions[mesh.sub_meshes[0][triangle * 3 + k]]);
+}
+
+}  // namespace
+
+std::vector<Tile> SortIntoTiles(Mesh& mesh) {
+    int tile_count = 0;
+    const std::vector<int> tile_of = TilesOfTriangles(mesh, tile_count);
+    if (tile_count == 0) return {};
+    std::vector<std::uint32_t>& indices = mesh.sub_meshes[0];
+    const std::size_t triangles = indices.size() / 3;
+    std::vector<int> counts(static_cast<std::size_t>(tile_count), 0);
+    for (const int tile : tile_of) {
+        if (tile >= 0) ++counts[tile];
     }
     // A stable counting sort; triangles with an index out of range keep their place at the end, left to the upload.
     std::vector<int> starts(counts.size() + 1, 0);
@@ -115,7 +138,7 @@ std::vector<Tile> SortIntoTiles(Mesh& mesh) {
         std::size_t to = invalid;
         if (tile_of[t] >= 0) {
             to = static_cast<std::size_t>(next[tile_of[t]]++) * 3;
-            for (int k = 0; k < 3; ++k) tiles[tile_of[t]].bounds.Include(mesh.positions[indices[t * 3 + k]]);
+            IncludeTriangle(tiles[tile_of[t]], mesh, t);
         } else {
             invalid += 3;
         }
@@ -132,6 +155,26 @@ std::vector<Tile> SortIntoTiles(Mesh& mesh) {
     std::erase_if(tiles, [](const Tile& tile) { return tile.count == 0; });
     if (tiles.size() < 2) tiles.clear();
     return tiles;
+}
+
+std::vector<Tile> RunsThroughTiles(const Mesh& mesh) {
+    int tile_count = 0;
+    const std::vector<int> tile_of = TilesOfTriangles(mesh, tile_count);
+    if (tile_count == 0) return {};
+    std::vector<Tile> runs;
+    int current = -2;
+    for (std::size_t t = 0; t < tile_of.size(); ++t) {
+        // The upload leaves out a triangle with an index out of range, which would move the runs after it.
+        if (tile_of[t] < 0) return {};
+        if (tile_of[t] != current) {
+            runs.push_back({static_cast<int>(t * 3), 0, {Vec3{1e30f}, Vec3{-1e30f}}});
+            current = tile_of[t];
+        }
+        runs.back().count += 3;
+        IncludeTriangle(runs.back(), mesh, t);
+    }
+    if (runs.size() < 2) runs.clear();
+    return runs;
 }
 
 void Build(const std::vector<Ref<MeshRenderer>>& renderers) {

@@ -27,13 +27,16 @@ struct Batch {
     Layer layer;
     bool cast_shadows = true;
     bool receive_shadows = true;
-    // Solid batches wide enough to split, in order; empty for the rest.
+    // Of batches wide enough to split, in order; empty for the rest.
     std::vector<Tile> tiles;
 };
 
 // Sorts the triangles of a world-space mesh's one sub-mesh by the tile of space their middle lies in, keeping their
 // order within a tile, and returns the tiles; none when it spans less than two.
 std::vector<Tile> SortIntoTiles(Mesh& mesh);
+// The same tiles without moving a triangle: the runs of triangles in order that lie in one tile, each a tile of its
+// own; none when there are fewer than two.
+std::vector<Tile> RunsThroughTiles(const Mesh& mesh);
 
 void Build(const std::vector<Ref<MeshRenderer>>& renderers);
 // Takes out members that moved, changed or died, and merges what is left of their batches again.

@@ -268,6 +268,44 @@ TEST_F(RendererTest, ATiledFloorRunningIntoTheFogFadesAsTheWholeFloorDoes) {
     EXPECT_EQ(Differing(whole, tiled), 0);
 }
 
+// A still water sheet is drawn in runs of its triangles in their own order, each with the shadow taps and the fog only
+// where they can show; its waves lift vertices off the sheet's bounds, so a run is kept where they may carry it.
+TEST_F(RendererTest, AStillWaterSheetInRunsLooksAsTheWholeSheetDoes) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    settings.fog = {.enabled = true, .color = Color::Hex(0xe0e0ff), .start = 14, .end = 30};
+    auto water = std::make_shared<Material>("Water", Shading::Water);
+    water->SetMainColor(Color::Hex(0x2080c0).WithAlpha(0.8f));
+    water->SetFloat("wave_height", 0.3f);
+    water->SetFloat("wave_speed", 0);  // still, so that the two frames match
+    std::shared_ptr<Mesh> sheet = FloorMesh(40);
+    sheet->colors.assign(sheet->positions.size(), Color::Hex(0xffffff));  // open water everywhere: no foam
+    MeshRenderer& surface = AddModel(NewObject("Pond"), sheet, water);
+    surface.cast_shadows = false;
+    AddBox("Post", {0, 1, 0}, {0.3f, 2, 0.3f}, kRed);
+    AddBox("Crate", {-3, 0.5f, -2}, {0.6f, 1, 0.6f}, kBlue);
+    Camera& camera = AddCamera({0, 5, -12}, {0, 0, 4});
+    camera.clear = CameraClear::Color;
+
+    const FrameImage whole = Draw();
+    const RenderStats one_draw = Renderer::LastFrame();
+    surface.is_static = true;
+    Renderer::BuildStaticBatches();
+    const FrameImage runs = Draw();
+    ASSERT_GT(Renderer::StaticBatchCount(), 0);
+    EXPECT_GT(Renderer::LastFrame().draws, one_draw.draws);          // runs with and without the taps and the fog
+    EXPECT_LT(Renderer::LastFrame().triangles, one_draw.triangles);  // and none out of view
+
+    // The shadows and the fog are there to be lost, on the water alone: the boxes lie nearer than the fog's start and
+    // cast on nothing but the water.
+    settings.fog.enabled = false;
+    EXPECT_GT(Differing(whole, Draw()), 500);
+    settings.fog.enabled = true;
+    settings.sun.shadow_strength = 0;
+    EXPECT_GT(Differing(whole, Draw()), 100);
+    EXPECT_EQ(Differing(whole, runs), 0);
+}
+
 // Batched scenery goes into the shadow map once while the sun's box holds still, and moving things over a copy of it:
 // the picture must be the one a map drawn whole gives, with no shadow left where a moving thing was.
 TEST_F(RendererTest, ShadowsOverStillSceneryAreThoseOfAMapDrawnWhole) {

@@ -128,6 +128,40 @@ TEST(StaticBatchTilesTest, EveryTriangleLandsInOneTileThatHoldsItInItsOldOrder) 
     EXPECT_TRUE(batching::SortIntoTiles(small).empty());
 }
 
+// Blended triangles keep their order: the runs cut it where it moves to another tile, and cover it back to back.
+TEST(StaticBatchTilesTest, RunsKeepEveryTriangleWhereItWasAndEachLiesInOneTile) {
+    Mesh row;
+    row.sub_meshes.emplace_back();
+    constexpr int kTriangles = 40;
+    for (int n = 0; n < kTriangles; ++n) {
+        // Along x by halves, then back to the start twice: runs that come back to a tile already left.
+        const float x = static_cast<float>(n % 16) * 0.5f;
+        const auto first = static_cast<std::uint32_t>(row.positions.size());
+        row.positions.insert(row.positions.end(), {{x, 0, 0}, {x + 0.4f, 0, 0}, {x, 0, 0.4f}});
+        row.sub_meshes[0].insert(row.sub_meshes[0].end(), {first, first + 1, first + 2});
+    }
+    row.RecalculateBounds();
+    const std::vector<std::uint32_t> before = row.sub_meshes[0];
+    const std::vector<batching::Tile> runs = batching::RunsThroughTiles(row);
+    EXPECT_EQ(row.sub_meshes[0], before);
+    ASSERT_GT(runs.size(), 3u);
+    int next = 0;
+    for (const batching::Tile& run : runs) {
+        EXPECT_EQ(run.first, next);
+        next += run.count;
+        for (int i = run.first; i < run.first + run.count; ++i)
+            EXPECT_TRUE(run.bounds.Contains(row.positions[before[i]]));
+        // One tile's worth of middles: the run is no wider than a tile and a triangle.
+        EXPECT_LT(run.bounds.Size().x, 3.5f);
+    }
+    EXPECT_EQ(next, kTriangles * 3);
+    EXPECT_LT(runs.size(), static_cast<std::size_t>(kTriangles));  // neighbours share a run
+
+    Mesh stray = row;
+    stray.sub_meshes[0][4] = 9999;  // the upload would leave it out and move every run after it
+    EXPECT_TRUE(batching::RunsThroughTiles(stray).empty());
+}
+
 TEST(VertexBendTest, PushesByTheSquareOfTheDistanceAlongZ) {
     const VertexBend bend{.amount = {0.01f, -0.02f, 0}, .origin = {0, 0, 10}};
     struct Case {
