@@ -267,9 +267,13 @@ kit::Model MakeMall() {
     }
     // The trade: a shopping bag.
     kit::PartBuilder& sign = Sign(m, {0, body.top() + 0.6f, body.front() + 0.2f}, p::kPink);
-    const Vec3 at{0, body.top() + 0.55f, body.front() + 0.08f};
-    sign.Box({0.3f, 0.3f, 0.06f}, 0.03f).At(at).Color(p::kYellow);
-    sign.Torus(0.08f, 0.02f, 10, 5).At(at + Vec3(0, 0.17f, 0)).Turn({90, 0, 0}).Color(p::kInk);
+    // Wider than tall, with two handles apart and a folded rim, so it never reads as a padlock.
+    const Vec3 at{0, body.top() + 0.54f, body.front() + 0.08f};
+    const Vec2 bag[] = {{-0.2f, -0.14f}, {0.2f, -0.14f}, {0.17f, 0.14f}, {-0.17f, 0.14f}};
+    sign.Extrude(bag, 0.06f, 0.02f).At(at).Color(p::kYellow);
+    sign.Box({0.34f, 0.05f, 0.07f}, 0.02f).At(at + Vec3(0, 0.12f, 0)).Color(p::kOrange);
+    for (const float x : {-0.09f, 0.09f})
+        sign.Torus(0.06f, 0.018f, 10, 5).At(at + Vec3(x, 0.15f, 0)).Turn({90, 0, 0}).Color(p::kPurple);
     sign.Box({0.05f, 0.7f, 0.05f}, 0).At({-0.3f, body.top() + 0.2f, body.front() + 0.2f}).Color(p::kStone);
     sign.Box({0.05f, 0.7f, 0.05f}, 0).At({0.3f, body.top() + 0.2f, body.front() + 0.2f}).Color(p::kStone);
     return m;

@@ -80,10 +80,18 @@ void BuildCostEntry(Object& root) {
     // Places pin the side they are anchored to: the icon fills the left half, the count the right.
     icon.Add<RectTransform>().Place({0, 0.5f}, {6, 0}, {50, 50});
     icon.Add<Image>().SetRaycastTarget(false);
+    // Cards are shown at under half size: a short entry turns red all over, and wears a big mark on its corner.
     Object& missing = root.AddChild("Missing");
-    // Over the entry's corner, off the count.
-    missing.Add<RectTransform>().Place({1, 1}, {16, 16}, {44, 44});
-    game_ui::Label(missing, "❗", 34);
+    missing.Add<RectTransform>().Stretch();
+    Image& wash = missing.Add<Image>();
+    wash.SetSprite(game_ui::RoundedSprite(22)).SetType(ImageType::Sliced).SetColor(p::kRed.WithAlpha(0.3f));
+    wash.SetRaycastTarget(false);
+    Object& mark = missing.AddChild("Mark");
+    mark.Add<RectTransform>().Place({1, 1}, {4, 18}, {52, 52});
+    Image& disc = mark.Add<Image>();
+    disc.SetSprite(game_ui::RoundedSprite(26)).SetType(ImageType::Sliced).SetColor(p::kRed);
+    disc.SetRaycastTarget(false);
+    game_ui::Label(mark, "!", 44, p::kHighlight);
     Object& count = root.AddChild("Count");
     count.Add<RectTransform>().Place({1, 0.5f}, {-2, 0}, {68, 60});
     count.Add<Text>().SetText("0").SetSize(48);

@@ -278,9 +278,11 @@ Object& BuildCollectionBook(Object& hud) {
     fishes.object().name = "FishTab";
     ui.m_butterflyButton = butterflies.object().Get<Button>();
     ui.m_fishButton = fishes.object().Get<Button>();
+    // The open tab stands up bright; the other lies flat and dull, so a child sees which page is showing.
     ui.m_butterflyToggle = ui.m_fishToggle =
         std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 51, .lip = 10}));
-    ui.m_butterflyToggleDisabled = ui.m_fishToggleDisabled = std::make_shared<Sprite>(kit::RoundedSprites::Plain(51));
+    ui.m_butterflyToggleDisabled = ui.m_fishToggleDisabled =
+        std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 51, .lip = 0, .light = 0.65f}));
 
     Object& well = book.Area({.anchor = {0.5f, 0}, .position = {0, 28}, .size = {800, 330}}, "Well").object();
     well.Add<Image>().SetSprite(kit::RoundedSprites::Plain(30)).SetType(ImageType::Sliced);

@@ -42,9 +42,10 @@ Sprite MakeFace(const FaceStyle& style) {
     const float lip = style.lip > 0 ? std::min(static_cast<float>(Texels(style.lip)), radius - 2.f) : 0;
     const float highlight = std::min(radius * 0.3f, 5.f);
     // Shading multiplies the tint; the lip leans cool, as every shadow does.
-    constexpr Color kBody{0.94f, 0.94f, 0.94f, 1};
-    constexpr Color kShine{1, 1, 1, 1};
-    constexpr Color kLip{0.76f, 0.76f, 0.9f, 1};
+    const Color lit{style.light, style.light, style.light, 1};
+    const Color body_shade = Color{0.94f, 0.94f, 0.94f, 1} * lit;
+    const Color shine = lit;
+    const Color lip_shade = Color{0.76f, 0.76f, 0.9f, 1} * lit;
 
     auto texture = Texture::Painted(size, size, [=](Texture& texture) {
         const Vec2 min{0.5f, 0.5f};
@@ -56,8 +57,8 @@ Sprite MakeFace(const FaceStyle& style) {
                 const Vec2 p{x + 0.5f, y + 0.5f};
                 const float edge = RoundedDistance(p, min, max, static_cast<float>(radius));
                 const float face = RoundedDistance(p, face_min, max, static_cast<float>(radius));
-                const Color body = p.y > max.y - highlight - 1.5f ? kShine : kBody;
-                const Color shade = lip > 0 ? engine::Lerp(kLip, body, Coverage(face)) : body;
+                const Color body = p.y > max.y - highlight - 1.5f ? shine : body_shade;
+                const Color shade = lip > 0 ? engine::Lerp(lip_shade, body, Coverage(face)) : body;
                 texture.SetPixel(x, y, shade.WithAlpha(Coverage(edge)));
                 texture.SetPixel(size - 1 - x, y, shade.WithAlpha(Coverage(edge)));
             }

@@ -12,6 +12,7 @@ struct FaceStyle {
     float radius = 28;  // corner radius, canvas units; 24 to 40 reads as chunky
     float outline = 4;  // canvas units
     float lip = 6;      // the darker bottom edge that makes a face look thick, canvas units; 0 for a flat one
+    float light = 1;    // scales the face's shading: under 1 dulls its tint, as a tab not chosen
     friend auto operator<=>(const FaceStyle&, const FaceStyle&) = default;
 };
 

@@ -52,8 +52,11 @@ void CharCell::Init(Ref<CharModel> _char, Ref<SelectionScreenManager> _manager) 
     bool unlocked = false;
     switch (scene) {
         case S::CHARACTER_SELECTION:
+            // 1: an ad watched or chosen here; 2: its present opened in the gift picker, which is unlocked too.
             if (const Ref<Skin> skin = entry.Get<Skin>()) {
-                unlocked = Kestrune::SavedData::GetIntOrDefault(engine::EnumName(skin->m_skin) + CHAR_LOCK_KEY, 0) == 1;
+                const int stored =
+                    Kestrune::SavedData::GetIntOrDefault(engine::EnumName(skin->m_skin) + CHAR_LOCK_KEY, 0);
+                unlocked = stored == 1 || stored == 2;
             }
             break;
         case S::CAR_SELECTION:

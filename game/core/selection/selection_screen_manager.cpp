@@ -212,6 +212,10 @@ void SelectionScreenManager::PlayerInCar(Ref<Object> seat) {
     }
     player->SetLocalRotation(Quat{1, 0, 0, 0});
     player->SetLocalScale(Vec3(1));
+    // This screen's camera looks in from low down, where a pet would stand up on the seat: it rides with its legs
+    // down in the car, as the town's camera from above sees it.
+    if (const Ref<Object> leg = player->FindDescendant("LegFL"))
+        player->SetLocalPosition(player->LocalPosition() - Vec3(0, player->ToLocal(leg->Position()).y, 0));
     player->SetActive(true);
 }
 

@@ -71,6 +71,8 @@ void Tennis::PauseGame() { gameState = GAME_STATE::PAUSED; }
 void Tennis::ContinuePlaying() {
     gameState = GAME_STATE::GAMEPLAY;
     PlayerHealthManager::SetHealthBarsActive(true);
+    // Play shows the hint, as at the start; the extra-life offer took it away.
+    if (TennisUI::itself) TennisUI::itself->SetTennisTutorialActive(true);
     if (PlayerCameraController::itself) PlayerCameraController::itself->ReturnToStartingPositionRotation();
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/tennis/ball_behavior.h"
 #include "game/minigames/tennis/tennis.h"
+#include "game/minigames/tennis/tennis_ui.h"
 #include "game/minigames/ui/lives_pop_up.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "sdk/ads/scheduler/ad_services.h"
@@ -157,6 +158,8 @@ void TennisPlayer::ExtraLifeScene() {
     Tennis::itself->PauseGame();
     FaceCinematicCamera();
     PlayerHealthManager::SetHealthBarsActive(false);
+    // The hint is for play: it would lie under the offer.
+    if (TennisUI::itself) TennisUI::itself->SetTennisTutorialActive(false);
     if (!Kestrune::AdServices::RewardedAdsEnabled()) {
         Tennis::itself->LooseGame();
         return;

@@ -37,6 +37,7 @@ TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain
     ASSERT_TRUE(ChooseFromTown("TennisGame"));
     WaitForPlay();
     const std::string first = Tennis::itself->ReturnOpponent()->ReturnName();
+    EXPECT_TRUE(IsOnScreen("TennisTutorial")) << "no hint how to move";
 
     // Every ball let go: the hearts run out, and with the ad services running the offer of one more comes.
     for (int ball = 0; ball < 12 && Hearts(PlayerBar()) > 0; ++ball) ASSERT_TRUE(MeetNextBall(false));
@@ -44,10 +45,12 @@ TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain
     ASSERT_TRUE(WaitUntil([] { return PopUpOpen(); }, 8)) << "no offer of another heart";
     EXPECT_TRUE(IsOnScreen("LivesPopUp"));
     EXPECT_EQ(Scenes::Find<game::LivesPopUp>()->message_text->GetText(), "Get more lives?");
+    EXPECT_FALSE(IsOnScreen("TennisTutorial")) << "the drag hint stays under the offer";
     ASSERT_TRUE(AnswerPopUp(true));
     ASSERT_TRUE(WaitUntil([] { return !PopUpOpen(); }, 3));
     EXPECT_EQ(Hearts(PlayerBar()), 1) << "the offer gave no heart";
     ASSERT_TRUE(WaitUntil(Playing, 3)) << "play did not go on";
+    EXPECT_TRUE(IsOnScreen("TennisTutorial")) << "the drag hint did not come back with play";
 
     // The revived player moves and wins.
     WinByDragging();
