@@ -168,10 +168,26 @@ Object& BuildGate() {
     kit::AddSparkleBurst(glow);
     glow.SetActive(false);
     doorway.cont = &glow;
+    // The camera stands outside the gate, so the arch and the arrow hovering in it are drawn over the lawn just
+    // inside: once the gate opens, a tap there finds the way out itself, not the grass behind, where the walk would
+    // end short of it. Till then that lawn is only lawn.
+    gate.layer = Layer("InteractableNonColidable");
+    auto& tap_zone = gate.Add<BoxCollider>();
+    tap_zone.size = {2.4f, 2.4f, 0.6f};
+    tap_zone.center = {0, 1.2f, 0};
+    tap_zone.is_trigger = true;
+    tap_zone.SetEnabled(false);
+    auto& way_out = gate.Add<game::InteractableObject>();
+    way_out.interactionRadius = game::TransitionRadius::DISTANCE;
     auto& opens = gate.Add<game::AffectObjectInProgression>();
     opens.missionIndex = kFirstMission;
     opens.missionObjectiveIndex = kGoOutside;
-    opens.m_affectAction.Bind(doorway, [&doorway] { doorway.SetTransitionResponsive(true); });
+    opens.m_affectAction.Bind(doorway, [&doorway, &tap_zone, &way_out] {
+        doorway.SetTransitionResponsive(true);
+        tap_zone.SetEnabled(true);
+        // Reaching it leads out, also for a player who has not left the doorway since coming in by it.
+        way_out.Action.Bind(doorway, &game::TransitionRadius::TransitionToScene);
+    });
     return gate;
 }
 

@@ -75,9 +75,10 @@ protected:
         return AngleBetween(ArrowHeading(), HeadingTo(thing)) < degrees;
     }
 
-    // Taps the lawn a few steps ahead along the arrow until the thing it points at is in reach of a finger.
-    void FollowTheArrowTo(const Object& thing) {
-        for (int i = 0; i < 10 && !InClearView(thing); ++i) {
+    // Taps the lawn a few steps ahead along the arrow until the thing it points at is in reach of a finger, or gone
+    // with the scene a tap on the way left.
+    void FollowTheArrowTo(const Ref<Object>& thing) {
+        for (int i = 0; i < 10 && thing && !InClearView(*thing); ++i) {
             const float heading = ArrowHeading() * engine::kDegToRad;
             const Vec3 ahead = Player()->Position() + Vec3{std::sin(heading), 0, std::cos(heading)} * 3.5f;
             const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ahead);
@@ -278,7 +279,7 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     const Ref<Object> mayor = Scenes::FindByName("Mayor");
     ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*mayor); }, 2)) << "no arrow to the Mayor";
-    FollowTheArrowTo(*mayor);
+    FollowTheArrowTo(mayor);
     TapInhabitant(*mayor);
     ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to the Mayor";
     EXPECT_EQ(Line(), "Hello, little friend!");
@@ -291,7 +292,7 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     const Ref<Object> gate = Scenes::FindByName("GardenGate");
     ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*gate); }, 2)) << "no arrow to the hut";
-    FollowTheArrowTo(*gate);
+    FollowTheArrowTo(gate);
     TapWorld(*gate, 0);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == 21 && Player(); }, 20)) << "not in the garden";
     Wait(2);
@@ -302,7 +303,7 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     const Ref<Object> apple = Scenes::FindByName("Apple");
     ASSERT_TRUE(apple);
     ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*apple); }, 2)) << "no arrow to the apple";
-    FollowTheArrowTo(*apple);
+    FollowTheArrowTo(apple);
     TapItem(*apple);
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Munch the apple"; }, 15)) << "did not pick up the apple";
     EXPECT_EQ(Scenes::ActiveIndex(), 21);
@@ -330,8 +331,9 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     const Ref<Object> exit = Scenes::FindByName("GardenExit");
     ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*exit); }, 2)) << "no arrow to the way out";
-    FollowTheArrowTo(*exit);
-    TapWorld(*exit, 0);
+    FollowTheArrowTo(exit);
+    // The lawn drawn under the arch is the way out now, so a tap on the way there may already have led out.
+    if (exit) TapWorld(*exit, 0);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Player(); }, 20)) << "still in the garden";
     // Back at the hut that the garden is behind, not where the garden's own ground would put the player on the map.
     Wait(0.5);

@@ -1,0 +1,60 @@
+// The way out of the tutorial garden, once the first mission asks for it: the camera stands outside the gate, so the
+// arrow over the doorway and the arch are drawn over the lawn just inside it. A child taps what they see.
+
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+#include "tests/journeys/support/mission_play.h"
+
+namespace tests {
+namespace {
+
+class GardenExitJourney : public MissionJourney {
+protected:
+    // Taps the arrow where it is drawn, waiting out each walk, until the garden is left or the taps run out.
+    void TapTheArrowUntilOut(int taps) {
+        for (int tap = 0; tap < taps && ActiveScene() == kTutorial; ++tap) {
+            ASSERT_TRUE(ArrowShown()) << "no arrow to follow after " << tap << " taps";
+            TapSeen(game::QuestArrow::itself->m_arrowAnimator->object());
+            WaitOutTheStep();
+            Wait(1);
+        }
+    }
+};
+
+TEST_F(GardenExitJourney, TapsOnTheArrowFromWhereTheAppleWasEatenWalkThePlayerOut) {
+    ASSERT_TRUE(LaunchReturning({.scene = kTutorial, .mission = ReturningSave::Mission{0, 3}}));
+    Wait(2);
+    const Ref<Object> apple = Scenes::FindByName("Apple");
+    ASSERT_TRUE(apple);
+    ASSERT_TRUE(Approach(apple, 0.12f));
+    TapWorld(*apple, 0.12f);
+    ExpectObjective("Munch the apple");
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2));
+    Wait(0.5);  // the spotlight's hole glides over to it
+    ASSERT_TRUE(Tap("EatButton"));
+    ExpectObjective("Go back outside");
+    Wait(1);
+    // Far off, the arrow lies a little ahead of the player and a tap on it walks that far; by the doorway it hovers
+    // over it, and a tap there is a tap on the way out.
+    TapTheArrowUntilOut(4);
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 10))
+        << "the taps on the arrow left the player in the garden";
+}
+
+// Opened again in the garden at the last step, the player stands in the doorway they came in by, which does not
+// take them straight back out; a tap on the arch does.
+TEST_F(GardenExitJourney, ATapOnTheArchLeadsOutAlsoFromTheDoorwayThePlayerCameInBy) {
+    ASSERT_TRUE(LaunchReturning({.scene = kTutorial, .mission = ReturningSave::Mission{0, 5}}));
+    Wait(2);
+    EXPECT_EQ(ActiveScene(), kTutorial) << "the doorway took the player out before a tap";
+    ExpectObjective("Go back outside");
+    const Ref<Object> arch = Scenes::FindByName("Gate");
+    ASSERT_TRUE(arch);
+    TapSeen(*arch);
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 10))
+        << "a tap on the arch left the player in the garden";
+}
+
+}  // namespace
+}  // namespace tests
