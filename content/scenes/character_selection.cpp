@@ -2,6 +2,7 @@
 // wrapped in presents that open after four taps, some padlocked until an ad has been watched; the chosen one waves
 // and the camera zooms in on it. Reached from anywhere else it is the character list, the wardrobe's first tab.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/skin.h"
 #include "game/core/selection/char_lock_ui.h"
@@ -200,21 +202,25 @@ const Template kEffects[] = {
     {"Effects/GiftShine", [](Object& root) { kit::AddSparkleBurst(root); }},
 };
 
-// "Tap a present!" is wrong once a friend stands free and waits to be tapped itself, so the prompt goes as the
-// first present opens (the choice hides it too, for a friend opened on an earlier visit).
-class PromptUntilOpened : public Component {
+constexpr const char* kTapAPresent = "🎁 Tap a present! 🎁";
+constexpr const char* kTapAFriend = "⭐ Tap a friend to play! ⭐";
+
+// The prompt says what to tap next: a present while every friend is still wrapped, a friend once one stands free,
+// also one freed on an earlier visit. The choice hides it.
+class PromptForNextTap : public Component {
 public:
-    Ref<Object> prompt;
+    Ref<Text> prompt;
     std::vector<Ref<game::CharLockUI>> locks;
 
 private:
     void OnUpdate() override {
-        for (const Ref<game::CharLockUI>& lock : locks) {
-            if (!lock || lock->state != game::CharLockUI::LOCK_STATE::GIFT_OPENING) continue;
-            if (prompt) prompt->SetActive(false);
-            Destroy(Ref<Component>(*this));
-            return;
-        }
+        using State = game::CharLockUI::LOCK_STATE;
+        const bool one_free = std::ranges::any_of(locks, [](const Ref<game::CharLockUI>& lock) {
+            return lock && (lock->state == State::UNLOCKED || lock->state == State::GIFT_OPENING);
+        });
+        if (!one_free) return;
+        if (prompt) prompt->SetText(kTapAFriend);
+        Destroy(Ref<Component>(*this));
     }
 };
 
@@ -293,14 +299,14 @@ void BuildGiftPicker(Object& canvas) {
     Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.
-    auto& prompt_keeper = camera.Add<PromptUntilOpened>();
+    auto& next_tap = camera.Add<PromptForNextTap>();
     auto& hints = camera.Add<HintsUntilChosen>();
     hints.picker = &picker;
     int skin = 0;
     for (int i = 0; i < 5; ++i)
-        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f, hints));
+        next_tap.locks.emplace_back(BuildGiftCharacter(skin++, {-3.4f + i * 1.7f, 0, 2.2f}, 0.9f, hints));
     for (int i = 0; i < 4; ++i)
-        prompt_keeper.locks.emplace_back(BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f, hints));
+        next_tap.locks.emplace_back(BuildGiftCharacter(skin++, {-2.55f + i * 1.7f, 0, -0.4f}, 0.3f, hints));
 
     Object& sparkle = NewObject("SelectionSparkle");
     kit::AddSparkleBurst(sparkle);
@@ -311,9 +317,8 @@ void BuildGiftPicker(Object& canvas) {
     // Slim and high, so that the back row's pointing hands stand clear below it.
     prompt.Add<RectTransform>().Place({0.5f, 1}, {0, -48}, {760, 84});
     game_ui::Panel(prompt, "Bubble", {{0.5f, 0.5f}, {}, {620, 80}}, game_ui::colors::kCream);
-    game_ui::Label(prompt, "🎁 Tap a present! 🎁", 42);
+    next_tap.prompt = &game_ui::Label(prompt, kTapAPresent, 42);
     picker.m_text = &prompt;
-    prompt_keeper.prompt = &prompt;
 }
 
 // The list's two rows of faces reach higher than the wardrobe's pages leave free, so while they show the camera

@@ -1,5 +1,5 @@
 // A new player's first minutes: Start, a present opened by four taps, the character inside chosen by one more, the car
-// picker with the first pet riding along, and Back to the town.
+// picker with the first pet riding along, and Back to the town; opened again, the picker asks for the friend set free.
 
 #include <cstdlib>
 
@@ -29,6 +29,11 @@ protected:
         const Ref<Object> present = Scenes::FindByName(name);
         const Ref<Animator> animator = present ? present->Find("Present")->Get<Animator>() : nullptr;
         return animator ? animator->CurrentState() : "";
+    }
+    static std::string PromptText() {
+        const Ref<Object> prompt = Scenes::FindByName("Prompt");
+        const Ref<Text> text = prompt ? prompt->GetInChildren<Text>() : nullptr;
+        return text ? text->GetText() : std::string();
     }
     // A badge's picture is drawn, not only switched on.
     static bool BadgeDrawn(std::string_view cell, std::string_view badge) {
@@ -63,7 +68,8 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     TapPresent("Gift_DARK");
     EXPECT_EQ(SavedData::GetInt("DARK_char_unlocked"), 2) << "the fourth tap did not open the present";
     WaitFrames(2);
-    EXPECT_FALSE(IsOnScreen("Prompt")) << "\"Tap a present!\" stays over an open present";
+    EXPECT_TRUE(IsOnScreen("Prompt")) << "nothing says what to do once the present is open";
+    EXPECT_EQ(PromptText(), "⭐ Tap a friend to play! ⭐") << "the prompt still asks for a present";
     Wait(1.5);
     EXPECT_EQ(Scenes::ActiveIndex(), kCharacterSelection) << "the opening chose the character by itself";
     const Ref<Object> hand = Scenes::FindByName("Spot_DARK")->Find("GiftHintHolder/GiftHint");
@@ -92,6 +98,17 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     // Back stays in town: the redirect does not bounce the player into the picker again.
     Wait(2);
     EXPECT_EQ(Scenes::ActiveIndex(), kMainMap);
+
+    // Opened again, the picker shows the friend freed last time standing free, and the prompt asks for it.
+    Relaunch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    WaitFrames(5);
+    ASSERT_TRUE(Tap("StartButton"));
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
+    Wait(1);
+    EXPECT_EQ(GiftState("Gift_DARK"), "Gift_Open");
+    ASSERT_TRUE(IsOnScreen("Prompt"));
+    EXPECT_EQ(PromptText(), "⭐ Tap a friend to play! ⭐") << "the prompt asks for a present beside a friend set free";
 }
 
 }  // namespace
