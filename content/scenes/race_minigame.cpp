@@ -15,6 +15,7 @@
 #include "content/scenes/race_pickups.h"
 #include "content/scenes/race_tracks.h"
 #include "content/screens/hud_screen.h"
+#include "content/screens/model_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
@@ -178,13 +179,12 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     kit::Widget prize = screen.Panel({.place = {.size = {620, 480}}});
     prize.object().name = "NewCarPanel";
     prize.Title("A new car!");
-    prize.Icon("🏎️", {.position = {0, 40}, .size = {200, 200}});
+    // The picture of the car won fills the room between the title and the buttons.
     Object& icon = prize.object().AddChild("CarIcon");
-    RectOf(icon).Place({0.5f, 0.5f}, {0, 40}, {200, 200});
+    RectOf(icon).Place({0.5f, 0.5f}, {0, 38}, {270, 270});
     auto& icon_image = icon.Add<Image>();
     icon_image.SetRaycastTarget(false);
     icon_image.SetPreserveAspect(true);
-    icon_image.SetColor(Color{1, 1, 1, 0});
     kit::Widget later = prize.Button(
         "👋", "Later",
         {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {230, 96}}, .color = kit::widget_colors::kStop});
@@ -199,9 +199,9 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     unlock.button_ob_with_ad = &with_ad.object();
     unlock.button_ob_without_ad = &drive.object();
     for (int track = 0; track < kTrackCount; ++track) {
-        unlock.cars_sprites.push_back({});
-        unlock.cars_templates.push_back(
-            Templates::Load(std::string("Cars/") + models::kCarNames[(track + 1) % models::kCarCount]));
+        const int car = (track + 1) % models::kCarCount;
+        unlock.cars_sprites.push_back(ModelIcon(std::string("car ") + models::kCarNames[car], models::Car(car)));
+        unlock.cars_templates.push_back(Templates::Load(std::string("Cars/") + models::kCarNames[car]));
     }
     drive.OnClick({unlock, &game::CarsUnlockManager::UseCar});
     later.OnClick({unlock, &game::CarsUnlockManager::Continue});
@@ -262,6 +262,20 @@ const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .buil
 
 const kit::ShowcaseScreen kRaceHudShowcase{"race-hud",
                                            [] { BuildMidRace(BuildRaceMinigame, &NewRaceManager::race_tutorial); }};
+
+// For the gallery's picture of the card that offers the car won: it opens as the race stands.
+class ShowNewCar final : public Component {
+    void OnUpdate() override {
+        if (NewRaceManager::itself && NewRaceManager::itself->unlock_car_pop_up)
+            NewRaceManager::itself->unlock_car_pop_up->SetActive(true);
+        Destroy(Ref<Component>(*this));
+    }
+};
+
+const kit::ShowcaseScreen kNewCarShowcase{"race-new-car", [] {
+                                              BuildRaceMinigame();
+                                              NewObject("ShowNewCar").Add<ShowNewCar>();
+                                          }};
 
 }  // namespace
 
