@@ -95,7 +95,10 @@ float RoundUpSize(float half) {
 ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const {
     constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
     const Sun& sun = RenderSettings::Current().sun;
-    const float reach = std::min(camera.far_plane, camera.near_plane + std::max(sun.shadow_distance, 1.f));
+    // Measured from the camera itself: an orthographic camera's near plane may lie behind it, and shadows would end
+    // short of what it looks at.
+    const float reach =
+        std::min(camera.far_plane, std::max(camera.near_plane, 0.f) + std::max(sun.shadow_distance, 1.f));
     Mat4 projection;
     if (camera.orthographic) {
         const float half_width = camera.orthographic_size * camera.Aspect();

@@ -177,6 +177,13 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     DestroyNow(Scenes::FindByName("Cloud"));
     AddBox("Roof", {0, 2, 0}, {2, 0.2f, 2}, kRed);
 
+    // An orthographic camera may draw what lies behind it; its shadows still reach as far in front as ever.
+    const float near_plane = camera.near_plane;
+    camera.near_plane = -40;
+    image = Draw();
+    EXPECT_LT(ground_at(image, {2.2f, 0, 0}).g, lit.g * 0.8f);
+    camera.near_plane = near_plane;
+
     Renderer::SetQuality({.shadows = false});
     image = Draw();
     EXPECT_NEAR(ground_at(image, {2.2f, 0, 0}).g, ground_at(image, {-3, 0, 0}).g, 0.02f);
