@@ -28,6 +28,18 @@ class PodiumCameraTest : public EngineTest {
 protected:
     ~PodiumCameraTest() override { Screen::Resize(1280, 720); }
 
+    // A fresh start on the race podium at this shape, the player's figure on `step`.
+    void OpenPodium(const Shape& shape, int step, bool won, const std::string& pet_data = "") {
+        Relaunch(-1);
+        Screen::Resize(shape.width, shape.height);
+        SavedData::Init();
+        SavedData::SetInt(PodiumScene::RACE_KEY, step);
+        SavedData::SetJSON("PetData", pet_data);
+        PodiumScene::wonMatch = won;
+        PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
+        Scenes::Load(Scenes::IndexOf("Podium"));
+    }
+
     // Empty when the figure's middle is drawn well inside the picture and no card covers it (the offer's dimmed
     // backdrop lets it show through); else what is wrong.
     static std::string WhyUnseen() {
@@ -54,14 +66,7 @@ TEST_F(PodiumCameraTest, TheFigureIsInSightFromEveryStep) {
                     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) +
                                  (pet ? ", a pet" : ", no pet") + ", step " + std::to_string(step) +
                                  (won ? ", won" : ", lost"));
-                    Relaunch(-1);
-                    Screen::Resize(shape.width, shape.height);
-                    SavedData::Init();
-                    SavedData::SetInt(PodiumScene::RACE_KEY, step);
-                    SavedData::SetJSON("PetData", pet ? R"({"currentPetTypeSelected":4,"petsUnlocked":[0,4]})" : "");
-                    PodiumScene::wonMatch = won;
-                    PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
-                    Scenes::Load(Scenes::IndexOf("Podium"));
+                    OpenPodium(shape, step, won, pet ? R"({"currentPetTypeSelected":4,"petsUnlocked":[0,4]})" : "");
                     RunFrames(2);
                     EXPECT_EQ(WhyUnseen(), "") << "as the podium opens";
                     RunSeconds(2.5);  // the climb is over and the offer or the final card is up
@@ -89,13 +94,7 @@ TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", step " +
                          std::to_string(c.step) + (c.won ? ", won" : ", lost"));
-            Relaunch(-1);
-            Screen::Resize(shape.width, shape.height);
-            SavedData::Init();
-            SavedData::SetInt(PodiumScene::RACE_KEY, c.step);
-            PodiumScene::wonMatch = c.won;
-            PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
-            Scenes::Load(Scenes::IndexOf("Podium"));
+            OpenPodium(shape, c.step, c.won);
             RunSeconds(2.5);
             const PodiumScene* podium = PodiumScene::itself.get();
             ASSERT_TRUE(podium && podium->m_finishCanvas);
@@ -140,13 +139,7 @@ TEST_F(PodiumCameraTest, TheCupIsWholeWheneverItIsInThePicture) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", step " +
                          std::to_string(c.step) + (c.won ? ", won" : ", lost"));
-            Relaunch(-1);
-            Screen::Resize(shape.width, shape.height);
-            SavedData::Init();
-            SavedData::SetInt(PodiumScene::RACE_KEY, c.step);
-            PodiumScene::wonMatch = c.won;
-            PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
-            Scenes::Load(Scenes::IndexOf("Podium"));
+            OpenPodium(shape, c.step, c.won);
             RunSeconds(2.5);
             const Ref<Object> cup = Scenes::FindByName("Cup");
             ASSERT_TRUE(cup);
