@@ -28,6 +28,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -280,6 +281,10 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntil
     lock.konfeti_effect = Effect("Effects/GiftConfetti");
     lock.lock_disapear_effect = Effect("Effects/LockPoof");
     lock.shine_effect = Effect("Effects/GiftShine");
+    const Ref<Object> head = character.Find("Body/Head");
+    for (const Ref<MeshRenderer>& renderer :
+         character.Find("Body")->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
+        if (!renderer->object().IsWithin(*head)) lock.wrapped.push_back(renderer);
     if (kFree[skin]) {
         Object& holder = spot.AddChild("GiftHintHolder");
         hints.holders.emplace_back(&holder);

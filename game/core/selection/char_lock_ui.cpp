@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/selection/char_selectable.h"
 #include "game/core/selection/character_selection.h"
 #include "game/core/sound/analytics_wrapper.h"
@@ -56,11 +57,13 @@ void CharLockUI::SetLock(bool _animation) {
     };
     switch (state) {
         case LOCK_STATE::UNLOCKED:
+            ShowWrapped(true);
             if (lock_object) lock_object->SetActive(false);
             pillar();
             if (tutorial) tutorial->SetActive(false);
             break;
         case LOCK_STATE::IN_GIFT:
+            ShowWrapped(false);
             if (_animation) {
                 Trigger(ad_lock_animator, "play");
                 if (lock_object) Spawn(lock_disapear_effect, lock_object->Position(), Quat{1, 0, 0, 0});
@@ -70,10 +73,16 @@ void CharLockUI::SetLock(bool _animation) {
             pillar();
             break;
         case LOCK_STATE::LOCKED:
+            ShowWrapped(false);
             if (lock_object) lock_object->SetActive(true);
             break;
         case LOCK_STATE::GIFT_OPENING: break;
     }
+}
+
+void CharLockUI::ShowWrapped(bool shown) {
+    for (const Ref<engine::MeshRenderer>& renderer : wrapped)
+        if (renderer) renderer->SetEnabled(shown);
 }
 
 Ref<Object> CharLockUI::Character() const {
@@ -103,6 +112,8 @@ void CharLockUI::CharClicked() {
                 break;
             }
             Trigger(gift, "open");
+            // The box squashes and shrinks off the friend from this frame on.
+            ShowWrapped(true);
             if (char_selectable) Trigger(char_selectable->char_animator, "Jump");
             Kestrune::SavedData::SetInt(player_name + CHAR_LOCK_KEY, 2);
             if (konfeti_effect) Spawn(konfeti_effect, Character()->Position(), konfeti_effect->Rotation());

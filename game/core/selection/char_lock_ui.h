@@ -27,6 +27,9 @@ public:
     Ref<Object> unlocked_collum;
     Prefab lock_disapear_effect, click_effect, konfeti_effect, shine_effect;
     Ref<Object> tutorial;
+    // What of the friend a shut present hides wholly: it is not drawn until the lid goes. Its head, whose hair, ears
+    // and hat poke through the lid, is never among them.
+    std::vector<Ref<engine::MeshRenderer>> wrapped;
 
     void InitLock(Ref<Skin> _skin, Ref<CharSelectable> _char_selectable);
     // A tap on the character or its gift.
@@ -41,6 +44,7 @@ private:
     // A copy of the effect in the scene, or nothing when it is not set.
     static void Spawn(const Prefab& effect, Vec3 position, Quat rotation);
     Ref<Object> Character() const;
+    void ShowWrapped(bool shown);
 
     float tutorial_timer = 0;
     Ref<Skin> player_skin;
