@@ -17,6 +17,14 @@ using Kestrune::SavedData;
 
 class FirstChoiceJourney : public Journey {
 protected:
+    // From a fresh launch, Start on the start screen and a moment for the picker to settle.
+    void StartIntoThePicker() {
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+        WaitFrames(5);
+        ASSERT_TRUE(Tap("StartButton"));
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
+        Wait(1);
+    }
     // The middle of a present, where a finger lands on it.
     void TapPresent(std::string_view name) {
         const Ref<Object> present = Scenes::FindByName(name);
@@ -48,11 +56,7 @@ protected:
 TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeadsToTheTown) {
     if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    WaitFrames(5);
-    ASSERT_TRUE(Tap("StartButton"));
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(StartIntoThePicker());
     ASSERT_TRUE(IsOnScreen("Gift_DARK"));
     ASSERT_TRUE(IsOnScreen("Prompt"));
     EXPECT_TRUE(IsOnScreen("GiftHint")) << "no hand points at a present that opens";
@@ -101,11 +105,7 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
 
     // Opened again, the picker shows the friend freed last time standing free, and the prompt asks for it.
     Relaunch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    WaitFrames(5);
-    ASSERT_TRUE(Tap("StartButton"));
-    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kCharacterSelection; }, 10));
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(StartIntoThePicker());
     EXPECT_EQ(GiftState("Gift_DARK"), "Gift_Open");
     ASSERT_TRUE(IsOnScreen("Prompt"));
     EXPECT_EQ(PromptText(), "⭐ Tap a friend to play! ⭐") << "the prompt asks for a present beside a friend set free";
