@@ -71,8 +71,11 @@ void Tennis::PauseGame() { gameState = GAME_STATE::PAUSED; }
 void Tennis::ContinuePlaying() {
     gameState = GAME_STATE::GAMEPLAY;
     PlayerHealthManager::SetHealthBarsActive(true);
-    // Play shows the hint, as at the start; the extra-life offer took it away.
-    if (TennisUI::itself) TennisUI::itself->SetTennisTutorialActive(true);
+    // Play shows the hint, as at the start; the extra-life offer took it away. The lost point's word goes with it.
+    if (TennisUI::itself) {
+        TennisUI::itself->SetTennisTutorialActive(true);
+        TennisUI::itself->SetRoundTextStateActive(false);
+    }
     if (PlayerCameraController::itself) PlayerCameraController::itself->ReturnToStartingPositionRotation();
 }
 

@@ -19,7 +19,8 @@ void TennisUI::Init() {
             TennisUI& ui = *itself;
             if (ui.m_roundStateText) ui.m_roundStateText->object().SetActive(false);
             if (ui.m_gameWonText) ui.m_gameWonText->object().SetActive(false);
-            ui.looseQuotes = {"Boo!", "Oh no!", "You lost!", "No luck!", "Fail!"};
+            // None of them says the match is lost: the match's own last word does, and play may go on after a point.
+            ui.looseQuotes = {"Boo!", "Oh no!", "Whoops!", "No luck!", "Fail!"};
             ui.winQuotes = {"Well done!", "Great!", "Win!", "Super!", "Ace!"};
         }
     }
@@ -32,6 +33,13 @@ void TennisUI::ShowRoundText(const std::vector<std::string>& quotes) {
     // Shown again from the start, so that its pop plays for each point.
     m_roundStateText->object().SetActive(false);
     m_roundStateText->object().SetActive(true);
+    // Gone again before the next rally, whose ball it would hide; shown anew, the word ends the wait it started.
+    m_roundStateText->StartRoutine(HideRoundTextLater());
+}
+
+engine::Routine TennisUI::HideRoundTextLater() {
+    co_await engine::RealSeconds(ROUND_TEXT_SECONDS);
+    SetRoundTextStateActive(false);
 }
 
 void TennisUI::ShowGameText(const char* quote) {

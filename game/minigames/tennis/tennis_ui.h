@@ -3,6 +3,7 @@
 // The tennis panel over the HUD: a word for each point, the match's last word and the drag hint. Made from
 // "UI/TennisPanel" by Init, once per scene.
 
+#include "engine/core/routine.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -12,6 +13,7 @@ public:
     static constexpr const char* TEMPLATE = "UI/TennisPanel";
     static constexpr const char* WIN_GAME_QUOTE = "GOOD GAME!";
     static constexpr const char* LOSE_GAME_QUOTE = "YOU LOST!";
+    static constexpr float ROUND_TEXT_SECONDS = 1.5f;
 
     static inline Ref<TennisUI> itself;
 
@@ -32,6 +34,7 @@ public:
 private:
     void ShowRoundText(const std::vector<std::string>& quotes);
     void ShowGameText(const char* quote);
+    engine::Routine HideRoundTextLater();
 };
 
 }  // namespace game

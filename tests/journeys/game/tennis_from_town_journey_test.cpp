@@ -51,6 +51,7 @@ TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain
     EXPECT_EQ(Hearts(PlayerBar()), 1) << "the offer gave no heart";
     ASSERT_TRUE(WaitUntil(Playing, 3)) << "play did not go on";
     EXPECT_TRUE(IsOnScreen("TennisTutorial")) << "the drag hint did not come back with play";
+    EXPECT_FALSE(IsOnScreen("RoundText")) << "the lost point's word stays over play";
 
     // The revived player moves and wins.
     WinByDragging();

@@ -1,6 +1,8 @@
 // Tennis by hand: the child drags the player under every ball that comes, wins the match against the first
 // opponent and meets the next one when the ladder has moved on; in another match it lets the balls go and loses.
 
+#include <boost/algorithm/string/predicate.hpp>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@
 #include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/tennis/tennis_player.h"
+#include "game/minigames/tennis/tennis_ui.h"
 #include "game/minigames/ui/lives_pop_up.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -77,6 +80,19 @@ TEST_F(TennisJourney, EveryShotJoltsTheCamera) {
     EXPECT_FALSE(jolted()) << "the camera is off its place before any shot";
     ASSERT_TRUE(WaitUntil(jolted, 6)) << "the serve did not shake the camera";
     EXPECT_TRUE(WaitUntil([&] { return !jolted(); }, 1)) << "the camera did not settle";
+}
+
+// A point's word pops up over the court and is gone before the next rally, whose ball it would hide; no such word
+// says the match is lost while it goes on.
+TEST_F(TennisJourney, APointsWordGoesBeforeTheNextRally) {
+    StartMatch(0);
+    for (const std::string& quote : game::TennisUI::itself->looseQuotes) {
+        EXPECT_FALSE(boost::iequals(quote, game::TennisUI::LOSE_GAME_QUOTE)) << quote;
+    }
+    ASSERT_TRUE(MeetNextBall(false));
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("RoundText"); }, 4)) << "no word for the lost point";
+    EXPECT_TRUE(WaitUntil([&] { return !IsOnScreen("RoundText"); }, 2.5)) << "the word stays over the court";
+    EXPECT_TRUE(Playing());
 }
 
 // Started on the court itself, the game runs without its ad services: with rewarded ads off there is no offer of
