@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
@@ -87,7 +88,12 @@ void SoundEffects::PlayInScene(Clip SoundEffects::*clip) {
 }
 
 void SoundEffects::PlayOneShot(const Clip& clip) {
-    if (sounds_on && clip && effects_source) effects_source->PlayOneShot(clip);
+    if (!sounds_on || !clip || !effects_source) return;
+    const double now = engine::Time::RealNow();
+    const auto [last, first] = last_starts.try_emplace(clip->Id(), now);
+    if (!first && now - last->second < kRestartGap) return;
+    last->second = now;
+    effects_source->PlayOneShot(clip);
 }
 
 void SoundEffects::PlayRandomOneShot(const std::vector<Clip>& clips) {

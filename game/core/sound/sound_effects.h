@@ -3,6 +3,9 @@
 // The scene's sound player: music, ambient beds, footsteps, the dialog babble, one-shots and loops. Made from the
 // "Soundtrack" template at scene set-up and reached through GameManager::itself->sound_effects.
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -61,7 +64,9 @@ public:
     // One of the current scene's clips by field, when the scene has a sound player:
     // PlayInScene(&SoundEffects::popup_in).
     static void PlayInScene(Clip SoundEffects::*clip);
-    // Once on the effects source, when sounds are on.
+    // Once on the effects source, when sounds are on; not again within kRestartGap of that clip's last start, so
+    // that a burst of pieces landing together rings as a patter rather than piling up into a clipped roar.
+    static constexpr double kRestartGap = 0.06;  // seconds
     void PlayOneShot(const Clip& clip);
     // One of the clips, uniformly at random, when sounds are on.
     void PlayRandomOneShot(const std::vector<Clip>& clips);
@@ -94,6 +99,7 @@ private:
     bool play_dialog = false;
     std::vector<Ref<engine::AudioSource>> loop_audio_sources;
     Ref<Object> player_transform;
+    std::unordered_map<std::uint64_t, double> last_starts;  // by clip id, in real seconds
 };
 
 // The clips of the bath and toilet furniture.

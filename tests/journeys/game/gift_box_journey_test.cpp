@@ -6,11 +6,14 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/manager/game_manager.h"
+#include "game/core/sound/sound_effects.h"
 #include "game/minigames/gift_box/zum_gift_box.h"
 #include "game/minigames/gift_box/zum_zum.h"
 #include "game/minigames/podium/podium_scene.h"
@@ -24,6 +27,9 @@ using game::ZumZum;
 using Kestrune::SavedData;
 
 class GiftBoxJourney : public Journey {
+public:
+    GiftBoxJourney() { HearSound(); }
+
 protected:
     static Ref<ZumZum> Game() { return Scenes::Find<ZumZum>(); }
     static std::string Text(std::string_view name) {
@@ -127,6 +133,28 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     EXPECT_TRUE(game::PodiumScene::wonMatch);
     EXPECT_EQ(game::PodiumScene::podiumType, game::PodiumScene::PODIUM_TYPE::ZUMZUM);
     EXPECT_EQ(Text("CoinResourcePlaceholder"), "50") << "more coins came than were paid";
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// The coins a right guess rains land together: they ring out without piling up into a clipped roar.
+TEST_F(GiftBoxJourney, TheRainOfCoinsRingsWithoutClipping) {
+    Launch({}, kGiftGame);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGiftGame && Game(); }, 10));
+    ASSERT_TRUE(WaitForQuestion()) << "the friends never hid";
+    // The sounds are made on the audio worker, which a journey's quick frames can outrun.
+    const game::SoundEffects& sounds = *game::GameManager::itself->sound_effects;
+    for (const game::Clip& clip : {sounds.ui_collect, sounds.zum_correct}) clip->Wait();
+    ASSERT_TRUE(Tap(BoxName(true)));
+    float loudest = 0;
+    for (const float sample : Listen(2)) loudest = std::max(loudest, std::abs(sample));
+    EXPECT_TRUE(WaitUntil([] { return Text("Message") == "NICE!"; }, 1));
+    EXPECT_GT(loudest, 0.05f) << "the coins fell unheard";
+    EXPECT_LT(loudest, 0.9f) << "the coins piled up into a clipped roar";
 }
 
 }  // namespace
