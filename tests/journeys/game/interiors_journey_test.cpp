@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -48,6 +49,25 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
         ASSERT_TRUE(Tap("ExitDoor"));
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "the door did not lead out";
+    }
+}
+
+// A child who wants out taps the door they see in the back wall, halfway up it, not the floor before it.
+TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+        SCOPED_TRACE("scene " + std::to_string(room));
+        StartIn(room);
+        Wait(1.5);
+        TapAt(ScreenCenter());
+        Wait(2.5);
+        const Ref<Object> door = Scenes::FindByName("ExitDoor");
+        const Vec3 in_the_wall = door->Position() - door->Forward() * 0.5f + Vec3{0, 1, 0};
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(in_the_wall);
+        TapAt({pixel.x, pixel.y});
+        EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
+            << "the door in the wall did not lead out";
     }
 }
 
