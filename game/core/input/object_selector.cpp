@@ -27,6 +27,8 @@ using State = PlayerController::PLAYER_STATE;
 using Tool = PlayerToolManager::PLAYER_TOOLS;
 
 constexpr float kDragPixels = 10;
+// How far into an interactable's reach a walk up to it aims, when its own cell cannot be walked to.
+constexpr float kApproachShare = 0.8f;
 // A finger this close to the player, squared on the ground, holds it still.
 constexpr float kDragRestSquared = 0.7f;
 
@@ -191,11 +193,17 @@ std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
 }
 
 void ObjectSelector::DrawPathToInteractable() {
-    if (!m_currentInteractable) return;
+    if (!m_currentInteractable || !m_player) return;
     const Ref<InteractableObject> target = m_currentInteractable;
     target->HighlightObject(true);
     const Vec3 goal = target->object().Position();
     std::optional<std::vector<Vec3>> path = PathTo(goal);
+    // Something that fills the cells round it, such as the gift box, is walked up to from the player's side, to
+    // within its reach.
+    const Vec3 away = OnGround(m_player->object().Position()) - OnGround(goal);
+    if (!path && engine::Length(away) > target->interactionRadius) {
+        path = PathTo(OnGround(goal) + engine::Normalized(away) * (target->interactionRadius * kApproachShare));
+    }
     if (!path) return;
     path->push_back(OnGround(goal));
     // Too short a walk to be worth a line.

@@ -92,6 +92,25 @@ protected:
     }
 };
 
+// A child taps the box where they see it, a few steps off: the player walks up to it and it offers its present.
+TEST_F(MapGiftBoxJourney, ATapFromAFewStepsOffWalksUpToTheBoxAndItOffers) {
+    FreshInstallToTown();
+    if (HasFatalFailure()) return;
+    Quit();
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
+    SavedData::SetJSON("PlayerPosition", R"({"xPos":-14.8,"yPos":0,"zPos":12.5})");
+    RelaunchToTown();
+    if (HasFatalFailure()) return;
+    Wait(1);  // the camera catches up
+    ASSERT_TRUE(WaitForThreads([] { return AdServices::CanShowAd(AdLocation::KEYWORD_REWARD_COINS); }, 20));
+    ASSERT_GT(GroundDistance(Player()->Position(), kBoxAt), 3.f);
+    TapWorld(TheBox()->Position() + Vec3{0, 0.5f, 0});
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(WaitUntil(Offering, 10)) << "the box, tapped from a few steps off, offered nothing; the player is "
+                                         << GroundDistance(Player()->Position(), kBoxAt) << " from it";
+}
+
 TEST_F(MapGiftBoxJourney, ASkippedAdKeepsTheBoxShutAndAWatchedOneOpensItForFood) {
     StartBesideTheBox();
     if (HasFatalFailure()) return;
