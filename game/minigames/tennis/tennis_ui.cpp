@@ -19,8 +19,7 @@ void TennisUI::Init() {
             TennisUI& ui = *itself;
             if (ui.m_roundStateText) ui.m_roundStateText->object().SetActive(false);
             if (ui.m_gameWonText) ui.m_gameWonText->object().SetActive(false);
-            // None of them says the match is lost: the match's own last word does, and play may go on after a point.
-            ui.looseQuotes = {"Boo!", "Oh no!", "Whoops!", "No luck!", "Fail!"};
+            ui.looseQuotes = {"Boo!", "Oh no!", "You lost!", "No luck!", "Fail!"};
             ui.winQuotes = {"Well done!", "Great!", "Win!", "Super!", "Ace!"};
         }
     }
