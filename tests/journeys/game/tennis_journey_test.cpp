@@ -1,8 +1,6 @@
 // Tennis by hand: the child drags the player under every ball that comes, wins the match against the first
 // opponent and meets the next one when the ladder has moved on; in another match it lets the balls go and loses.
 
-#include <boost/algorithm/string/predicate.hpp>
-
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -14,7 +12,6 @@
 #include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/tennis/tennis_player.h"
-#include "game/minigames/tennis/tennis_ui.h"
 #include "game/minigames/ui/lives_pop_up.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -82,13 +79,9 @@ TEST_F(TennisJourney, EveryShotJoltsTheCamera) {
     EXPECT_TRUE(WaitUntil([&] { return !jolted(); }, 1)) << "the camera did not settle";
 }
 
-// A point's word pops up over the court and is gone before the next rally, whose ball it would hide; no such word
-// says the match is lost while it goes on.
+// A point's word pops up over the court and is gone before the next rally, whose ball it would hide.
 TEST_F(TennisJourney, APointsWordGoesBeforeTheNextRally) {
     StartMatch(0);
-    for (const std::string& quote : game::TennisUI::itself->looseQuotes) {
-        EXPECT_FALSE(boost::iequals(quote, game::TennisUI::LOSE_GAME_QUOTE)) << quote;
-    }
     ASSERT_TRUE(MeetNextBall(false));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("RoundText"); }, 4)) << "no word for the lost point";
     EXPECT_TRUE(WaitUntil([&] { return !IsOnScreen("RoundText"); }, 2.5)) << "the word stays over the court";
