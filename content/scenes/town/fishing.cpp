@@ -52,8 +52,13 @@ void OneShot(Object& root, float seconds) {
 const Template kFloater{"Fishing/Floater", [](Object& root) {
                             kit::AddModel(root, FloatModel());
                             auto& line = root.Add<LineRenderer>();
-                            line.start_width = line.end_width = 0.012f;
+                            // Wide enough not to fall between pixels from the usual view, and solid, so that the
+                            // see-through river, drawn after it, cannot wash over it.
+                            line.start_width = line.end_width = 0.02f;
                             line.colors = Gradient::Between(p::kHighlight, p::kHighlight);
+                            static const auto material = std::make_shared<Material>("FishingLine", Shading::Unlit);
+                            material->double_sided = true;
+                            line.material = material;
                         }};
 const Template kDrop{"Fishing/Splash", [](Object& root) {
                          ParticleSystem& splash = kit::AddSplash(root);

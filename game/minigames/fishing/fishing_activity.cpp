@@ -1,5 +1,6 @@
 #include "game/minigames/fishing/fishing_activity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -206,8 +207,18 @@ void FishingActivity::OnLateUpdate() {
     const Vec3 tip =
         rod ? rod->Position() + rod->Rotation() * (kRodTip * rod->WorldScale().y) : floater_target->Position();
     const Vec3 end = added_floater->Position();
-    const Vec3 middle = engine::Lerp(tip, end, 0.5f) - engine::kUp * (0.08f * engine::Distance(tip, end));
-    line->points = {tip, engine::Lerp(tip, middle, 0.6f), middle, engine::Lerp(middle, end, 0.5f), end};
+    // Over the water, never under it: a line sunk below the surface shows only dimly through it, so one that
+    // followed the bobbing float down would blink.
+    const bool on_water = state == State::IDLE_FISHING || state == State::TRY_TO_CATH;
+    const float lowest = (on_water ? std::max(end.y, end_position.y) : end.y) + 0.05f;
+    const auto above = [lowest](Vec3 point) { return Vec3(point.x, std::max(point.y, lowest), point.z); };
+    const Vec3 middle = above(engine::Lerp(tip, end, 0.5f) - engine::kUp * (0.08f * engine::Distance(tip, end)));
+    line->points = {tip,
+                    above(engine::Lerp(tip, middle, 0.6f)),
+                    middle,
+                    above(engine::Lerp(middle, end, 0.5f)),
+                    above(engine::Lerp(middle, end, 0.9f)),
+                    end};
 }
 
 bool FishingActivity::FlyFloater(float dt) {

@@ -3,7 +3,9 @@
 // carried to the grill, cooked and eaten.
 
 #include "engine/core/scenes.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -145,6 +147,44 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
     // The dinner was the mission's: picked up, taken to the grill, cooked and eaten, it is done.
     EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("MissionCompleteCard"); }, 6))
         << "the dinner mission did not end: " << SavedData::GetJSON("CurrentMission");
+}
+
+// The line from the rod to the float stays in sight while the float bobs, not only while it is up.
+TEST_F(FishingJourney, TheLineToTheFloatIsSeenInEveryFrame) {
+    DrawFrames();
+    StartOnTheBank("[1,2,3]");
+    TapWater(kWater);
+    ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3)) << "the float never landed";
+    const Ref<Object> floater = Activity()->ReturnFloater();
+    ASSERT_TRUE(floater);
+    for (int frame = 0; frame < 20; ++frame) {
+        WaitFrames(1);
+        const std::vector<Vec3> points = floater->Get<LineRenderer>()->points;
+        ASSERT_GE(points.size(), 2u);
+        const engine::FrameImage image = engine::Window::ReadFrame();
+        ASSERT_GT(image.width, 0);
+        // Pale pixels close to points along the line, away from the rod and the float.
+        int seen = 0;
+        constexpr int kSamples = 6;
+        for (int i = 1; i <= kSamples; ++i) {
+            const float t = 0.15f + 0.6f * static_cast<float>(i) / kSamples;
+            const std::size_t at = static_cast<std::size_t>(t * static_cast<float>(points.size() - 1));
+            const float within = t * static_cast<float>(points.size() - 1) - static_cast<float>(at);
+            const Vec2 pixel = ScreenOf(Lerp(points[at], points[std::min(at + 1, points.size() - 1)], within));
+            bool pale = false;
+            for (int dy = -2; dy <= 2 && !pale; ++dy) {
+                for (int dx = -2; dx <= 2 && !pale; ++dx) {
+                    const int x = static_cast<int>(pixel.x) + dx, y = static_cast<int>(pixel.y) + dy;
+                    if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+                    const std::uint8_t* rgba = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                    pale = rgba[0] > 215 && rgba[1] > 210 && rgba[2] > 195;
+                }
+            }
+            seen += pale;
+        }
+        if (frame == 10) SavePicture("fishing-line");
+        EXPECT_GE(seen, kSamples - 1) << "frame " << frame << ": the line shows at " << seen << " of " << kSamples;
+    }
 }
 
 }  // namespace
