@@ -225,24 +225,43 @@ private:
     }
 };
 
-// A present's pointing hand would loom at the edge of the close-up on the friend chosen, so all of them go with the
-// choice. Each stands in a holder of its own: its lock shows the hand again when left alone, which a hidden holder
-// overrules.
-class HintsUntilChosen : public Component {
+// One pointing hand, at what to tap next: a friend set free, else the present tapped most, else the first that opens.
+// Each stands in a holder of its own, which this switches: its lock shows the hand again when left alone, which a
+// hidden holder overrules. All of them go with the choice, or one would loom at the edge of the close-up.
+class OneHintUntilChosen : public Component {
 public:
+    struct Hint {
+        Ref<Object> holder;
+        Ref<game::CharLockUI> lock;
+    };
     Ref<game::CharacterSelection> picker;
-    std::vector<Ref<Object>> holders;
+    std::vector<Hint> hints;
 
 private:
     void OnUpdate() override {
-        if (!picker || !picker->characterSelected()) return;
-        for (const Ref<Object>& holder : holders)
-            if (holder) holder->SetActive(false);
-        Destroy(Ref<Component>(*this));
+        using State = game::CharLockUI::LOCK_STATE;
+        const bool chosen = picker && picker->characterSelected();
+        const Hint* shown = nullptr;
+        for (const Hint& hint : hints) {
+            if (!hint.lock) continue;
+            // A friend freed on an earlier visit has no hand of its own.
+            const bool freed_now =
+                hint.lock->state == State::UNLOCKED && hint.lock->tutorial && hint.lock->tutorial->IsActiveSelf();
+            if (freed_now || hint.lock->state == State::GIFT_OPENING) {
+                shown = &hint;
+                break;
+            }
+            if (hint.lock->state == State::IN_GIFT &&
+                (!shown || hint.lock->ReturnClickTime() > shown->lock->ReturnClickTime()))
+                shown = &hint;
+        }
+        for (const Hint& hint : hints)
+            if (hint.holder) hint.holder->SetActive(!chosen && &hint == shown);
+        if (chosen) Destroy(Ref<Component>(*this));
     }
 };
 
-game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntilChosen& hints) {
+game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUntilChosen& hints) {
     const std::string name = std::string(models::kSkinNames[skin]);
     Object& spot = NewObject("Spot_" + name, at);
     Object& pillar_holder = spot.AddChild("Pillar");
@@ -287,7 +306,7 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntil
         if (!renderer->object().IsWithin(*head)) lock.wrapped.push_back(renderer);
     if (kFree[skin]) {
         Object& holder = spot.AddChild("GiftHintHolder");
-        hints.holders.emplace_back(&holder);
+        hints.hints.push_back({&holder, &lock});
         Object& hint = holder.AddChild("GiftHint", {0, height + 1.55f, -0.3f});
         hint.SetLocalEuler({20, 0, 0});  // faces the camera, which looks down a little
         BuildHint(hint);
@@ -305,7 +324,7 @@ void BuildGiftPicker(Object& canvas) {
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.
     auto& next_tap = camera.Add<PromptForNextTap>();
-    auto& hints = camera.Add<HintsUntilChosen>();
+    auto& hints = camera.Add<OneHintUntilChosen>();
     hints.picker = &picker;
     int skin = 0;
     for (int i = 0; i < 5; ++i)

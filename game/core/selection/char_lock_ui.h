@@ -38,6 +38,7 @@ public:
     void UnlockChar(bool _val);
     // Draws the padlock and the pillar for the state.
     void SetLock(bool _animation);
+    int ReturnClickTime() const { return click_time; }
 
 private:
     void OnUpdate() override;

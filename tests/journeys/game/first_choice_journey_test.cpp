@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
@@ -38,6 +39,12 @@ protected:
         const Ref<Animator> animator = present ? present->Find("Present")->Get<Animator>() : nullptr;
         return animator ? animator->CurrentState() : "";
     }
+    // The pointing hands in sight.
+    static int HandsShown() {
+        int shown = 0;
+        for (const Ref<Canvas>& card : Scenes::FindAll<Canvas>()) shown += card->object().name == "GiftHint";
+        return shown;
+    }
     static std::string PromptText() {
         const Ref<Object> prompt = Scenes::FindByName("Prompt");
         const Ref<Text> text = prompt ? prompt->GetInChildren<Text>() : nullptr;
@@ -60,6 +67,7 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     ASSERT_TRUE(IsOnScreen("Gift_DARK"));
     ASSERT_TRUE(IsOnScreen("Prompt"));
     EXPECT_TRUE(IsOnScreen("GiftHint")) << "no hand points at a present that opens";
+    EXPECT_EQ(HandsShown(), 1);
 
     // Each of the first taps shakes the present, not only the first.
     for (int tap = 0; tap < 3; ++tap) {
@@ -78,6 +86,7 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_EQ(Scenes::ActiveIndex(), kCharacterSelection) << "the opening chose the character by itself";
     const Ref<Object> hand = Scenes::FindByName("Spot_DARK")->Find("GiftHintHolder/GiftHint");
     EXPECT_TRUE(hand && hand->IsActive()) << "no hand points at the friend freed, the next thing to tap";
+    EXPECT_EQ(HandsShown(), 1) << "another present's hand still points beside the friend freed";
     SavePicture("gift-opened");
 
     TapPresent("Gift_DARK");
