@@ -83,6 +83,9 @@ void ShadowMap::Fit(int wanted) {
 
 namespace {
 
+// Steps of the depth buffer that casters are pushed away from the sun by, in a range fitted to them.
+constexpr float kDepthOffset = 4;
+
 // Sizes go up in a quarter of their power of two, so that a small set gets a small step.
 float RoundUpSize(float half) {
     const float step = std::max(0.25f, std::exp2(std::floor(std::log2(std::max(half, 1e-3f)))) * 0.25f);
@@ -146,14 +149,24 @@ ShadowMap::Box ShadowMap::Aim(const Camera& camera, const DrawList& lists, const
     const Vec3 center = box.Center();
     aimed.x = static_cast<int>(std::floor(center.x / texel));
     aimed.y = static_cast<int>(std::floor(center.y / texel));
+    // With the texels of the last draw, the depth range is held while it covers what is needed, and one that slid
+    // out of it widened to a sixteenth of its power of two either way, so that it holds a while, with the constant
+    // part of the depth offset scaled to keep the world units a fitted range gives. Any other is fitted: a map drawn
+    // whole gains nothing from a held range.
     const float near = box.min.z - texel - kTowardsSun, far = box.max.z + texel;
-    if (held.sun == aimed.sun && held.near <= near && far <= held.far && held.far - held.near < 2 * (far - near)) {
+    const bool same_texels = held.sun == aimed.sun && held.half == aimed.half;
+    aimed.near = near;
+    aimed.far = far;
+    aimed.offset = kDepthOffset;
+    if (same_texels && held.near <= near && far <= held.far && held.far - held.near < 2 * (far - near)) {
         aimed.near = held.near;
         aimed.far = held.far;
-    } else {
-        const float step = RoundUpSize(far - near) - RoundUpSize(far - near) * 0.75f;
+        aimed.offset = held.offset;
+    } else if (same_texels && held.near < far && near < held.far) {
+        const float step = std::exp2(std::floor(std::log2(far - near))) / 16;
         aimed.near = std::floor(near / step) * step;
         aimed.far = std::ceil(far / step) * step;
+        aimed.offset = kDepthOffset * (far - near) / (aimed.far - aimed.near);
     }
     const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
     lookup.on = true;
@@ -223,6 +236,7 @@ std::size_t ShadowMap::CasterHash::operator()(const CasterKey& key) const {
 void ShadowMap::Use(const Target& target, const Box& box) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glUniformMatrix4fv(program_->Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(Matrix(box)));
+    glPolygonOffset(2.0f, box.offset);
 }
 
 void ShadowMap::Clear(const Texels& texels) {
@@ -334,7 +348,6 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
     glCullFace(GL_FRONT);
     glUseProgram(program_->Id());
     const Texels whole{0, 0, size_, size_};

@@ -57,9 +57,11 @@ private:
     struct Box {
         Vec3 sun{0};
         float half = 0, near = 0, far = 0;
+        float offset = 0;  // depth steps casters are pushed away from the sun by
         int x = 0, y = 0;
         bool SameTexels(const Box& other) const {
-            return sun == other.sun && half == other.half && near == other.near && far == other.far;
+            return sun == other.sun && half == other.half && near == other.near && far == other.far &&
+                   offset == other.offset;
         }
         bool operator==(const Box&) const = default;
     };
