@@ -27,6 +27,7 @@ std::unordered_map<const Texture*, Entry<Texture, unsigned>> textures;
 std::unordered_map<const RenderTexture*, Entry<RenderTexture, Target>> targets;
 unsigned white = 0;
 std::uint64_t sweeps = 0;
+std::uint64_t mesh_uploads = 0;
 
 void Free(MeshBuffers& buffers) {
     glDeleteVertexArrays(1, &buffers.vao);
@@ -102,6 +103,7 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
+    buffers.upload = ++mesh_uploads;
 }
 
 void Upload(const Texture& texture, unsigned& id) {

@@ -4,6 +4,7 @@
 // Keyed by the shared object, whose expiry frees them. Only for the renderer's own source files, with a context
 // current.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ struct MeshBuffers {
     unsigned vbo = 0;
     unsigned ibo = 0;
     std::vector<std::pair<int, int>> ranges;  // first index and index count of each sub-mesh
+    // Which upload they hold, never the same twice in a process: what is drawn from them is unchanged while it is.
+    std::uint64_t upload = 0;
 };
 
 struct Target {

@@ -44,7 +44,8 @@ void ShadowMap::Release() {
 void ShadowMap::FreeMaps() {
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    key_ = previous_ = still_key_ = {};
+    live_kept_ = still_valid_ = false;
+    tracked_.clear();
     size_ = 0;
 }
 
@@ -74,12 +75,16 @@ void ShadowMap::Fit(int wanted) {
     if (live_.texture && size == size_) return;
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    key_ = previous_ = still_key_ = {};
+    live_kept_ = still_valid_ = false;
+    tracked_.clear();
     size_ = size;
     live_ = MakeTarget();
 }
 
 namespace {
+
+// Steps of the depth buffer that casters are pushed away from the sun by, in a range fitted to them.
+constexpr float kDepthOffset = 4;
 
 // Sizes go up in a quarter of their power of two, so that a small set gets a small step.
 float RoundUpSize(float half) {
@@ -91,8 +96,10 @@ float RoundUpSize(float half) {
 
 // An orthographic box from the sun around what the near part of the view shows: the view's corners, narrowed to the
 // things in view that take shadows and to the ground the casters can shade, so a small set gets fine texels. Its size
-// goes up in steps and its position in whole texels, so that shadow edges hold still while the camera moves.
-ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const {
+// goes up in steps, its position in whole texels and its depth range is held while it covers what is needed, so that
+// shadow edges hold still while the camera moves and a moved map can be shifted rather than drawn again.
+ShadowMap::Box ShadowMap::Aim(const Camera& camera, const DrawList& lists, const Box& held,
+                              ShadowLookup& lookup) const {
     constexpr float kTowardsSun = 80;  // world units of casters kept between the box and the sun
     const Sun& sun = RenderSettings::Current().sun;
     // Measured from the camera itself: an orthographic camera's near plane may lie behind it, and shadows would end
@@ -109,8 +116,8 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& l
                                            std::max(camera.near_plane, 1e-3f), reach);
     }
     const Mat4 inverse = glm::inverse(projection * camera.View());
-    const Quat rotation = LookRotation(Normalized(sun.direction));
-    const Quat to_light = Inverse(rotation);
+    Box aimed{.sun = Normalized(sun.direction)};
+    const Quat to_light = Inverse(LookRotation(aimed.sun));
     const auto corners = [](const Bounds& b, int i) {
         return Vec3{i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z};
     };
@@ -137,24 +144,54 @@ ShadowLookup ShadowMap::Aim(const Camera& camera, const DrawList& lists, Mat4& l
     }
     box.max = glm::max(box.min, box.max);
     // A square, so that a texel is as wide as it is tall.
-    const float half = RoundUpSize(std::max({box.Size().x, box.Size().y, 0.5f}) * 0.5f);
-    const float texel = 2 * half / size_;
-    Vec3 center = box.Center();
-    center.x = std::floor(center.x / texel) * texel;
-    center.y = std::floor(center.y / texel) * texel;
-    const float depth = box.Size().z * 0.5f + texel;
-    const Mat4 view = glm::inverse(Placement(rotation * center, rotation));
-    const Mat4 ortho = glm::orthoLH_NO(-half, half, -half, half, -depth - kTowardsSun, depth);
-    light_view_proj = ortho * view;
+    aimed.half = RoundUpSize(std::max({box.Size().x, box.Size().y, 0.5f}) * 0.5f);
+    const float texel = 2 * aimed.half / size_;
+    const Vec3 center = box.Center();
+    aimed.x = static_cast<int>(std::floor(center.x / texel));
+    aimed.y = static_cast<int>(std::floor(center.y / texel));
+    // With the texels of the last draw, the depth range is held while it covers what is needed, and one that slid
+    // out of it widened to a sixteenth of its power of two either way, so that it holds a while, with the constant
+    // part of the depth offset scaled to keep the world units a fitted range gives. Any other is fitted: a map drawn
+    // whole gains nothing from a held range.
+    const float near = box.min.z - texel - kTowardsSun, far = box.max.z + texel;
+    const bool same_texels = held.sun == aimed.sun && held.half == aimed.half;
+    aimed.near = near;
+    aimed.far = far;
+    aimed.offset = kDepthOffset;
+    if (same_texels && held.near <= near && far <= held.far && held.far - held.near < 2 * (far - near)) {
+        aimed.near = held.near;
+        aimed.far = held.far;
+        aimed.offset = held.offset;
+    } else if (same_texels && held.near < far && near < held.far) {
+        const float step = std::exp2(std::floor(std::log2(far - near))) / 16;
+        aimed.near = std::floor(near / step) * step;
+        aimed.far = std::ceil(far / step) * step;
+        aimed.offset = kDepthOffset * (far - near) / (aimed.far - aimed.near);
+    }
     const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
-    ShadowLookup shadow;
-    shadow.on = true;
-    shadow.matrix = bias * light_view_proj;
+    lookup.on = true;
+    lookup.matrix = bias * Matrix(aimed);
     // Taps at most a texel from the middle keep the ramp smooth; the bilinear comparison adds the rest.
-    shadow.radius = std::clamp(sun.shadow_softness - 1, 0.f, 1.f) / size_;
+    lookup.radius = std::clamp(sun.shadow_softness - 1, 0.f, 1.f) / size_;
     // The bilinear comparison reads a texel either side of each tap; one more for rounding.
-    shadow.reach = shadow.radius + 2.f / size_;
-    return shadow;
+    lookup.reach = lookup.radius + 2.f / size_;
+    return aimed;
+}
+
+// Built term by term rather than as a product, so that boxes a whole number of texels apart differ only in an exact
+// translation: their casters then fall on the same texels, shifted.
+Mat4 ShadowMap::Matrix(const Box& box) const {
+    const glm::mat3 to_light = glm::mat3_cast(Inverse(LookRotation(box.sun)));
+    const float depth = 2 / (box.far - box.near);
+    Mat4 matrix{0};
+    for (int column = 0; column < 3; ++column) {
+        matrix[column] =
+            Vec4{to_light[column][0] / box.half, to_light[column][1] / box.half, to_light[column][2] * depth, 0};
+    }
+    const float texel = 2.f / static_cast<float>(size_);
+    matrix[3] = Vec4{-static_cast<float>(box.x) * texel, -static_cast<float>(box.y) * texel,
+                     -(box.far + box.near) / (box.far - box.near), 1};
+    return matrix;
 }
 
 namespace {
@@ -182,12 +219,44 @@ bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
     });
 }
 
-void ShadowMap::DrawInto(const Target& target, bool clear, const std::vector<const DrawItem*>& casters,
-                         RenderStats& stats) {
+ShadowMap::Texels ShadowMap::Texels::Within(int size) const {
+    return {std::clamp(x0, 0, size), std::clamp(y0, 0, size), std::clamp(x1, 0, size), std::clamp(y1, 0, size)};
+}
+
+std::size_t ShadowMap::CasterHash::operator()(const CasterKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.upload);
+    const auto mix = [&](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2); };
+    mix(static_cast<std::size_t>(key.first) << 32 | static_cast<std::uint32_t>(key.count));
+    mix(key.double_sided);
+    const float* model = glm::value_ptr(key.model);
+    for (int i = 12; i < 15; ++i) mix(std::hash<float>{}(model[i]));  // things apart differ in where they are
+    return hash;
+}
+
+void ShadowMap::Use(const Target& target, const Box& box) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    glUniformMatrix4fv(program_->Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(Matrix(box)));
+    glPolygonOffset(2.0f, box.offset);
+}
+
+void ShadowMap::Clear(const Texels& texels) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.x0, texels.y0, texels.x1 - texels.x0, texels.y1 - texels.y0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// Those that meet `within` drawn into it alone; the whole map takes them all.
+void ShadowMap::DrawCasters(const std::vector<Caster>& casters, const Texels& within, RenderStats& stats) {
+    const bool whole = within.x0 <= 0 && within.y0 <= 0 && within.x1 >= size_ && within.y1 >= size_;
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0);
+    }
     const int model = program_->Location("u_model");
-    for (const DrawItem* item : casters) {
+    for (const Caster& caster : casters) {
+        if (!whole && !caster.texels.Meets(within)) continue;
+        const DrawItem* item = caster.item;
         // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
         if (item->material->double_sided) {
             glDisable(GL_CULL_FACE);
@@ -200,33 +269,77 @@ void ShadowMap::DrawInto(const Target& target, bool clear, const std::vector<con
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(item->first) * 4));
         ++stats.shadow_draws;
     }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// These texels of one map into the other, moved by x and y.
+void ShadowMap::Copy(const Target& from, const Target& to, const Texels& texels, int x, int y) {
+    if (texels.Empty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(texels.x0, texels.y0, texels.x1, texels.y1, texels.x0 + x, texels.y0 + y, texels.x1 + x,
+                      texels.y1 + y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
+    // Unchanged for this many draws after the first, a caster holds still.
+    constexpr long kStillAfter = 2;
     Fit(size);
-    StillKey key{.generation = batching::Generation()};
-    ShadowLookup lookup = Aim(camera, lists, key.light_view_proj);
-    std::vector<const DrawItem*> all, still, moving;
+    ++draws_;
+    ShadowLookup lookup;
+    const Box box = Aim(camera, lists, live_box_, lookup);
+    const Mat4 light = Matrix(box);
+    // The still map serves boxes of the same texels, while the batches stay as they are.
+    const int generation = batching::Generation();
+    if (still_valid_ && (!box.SameTexels(still_box_) || generation != still_generation_)) {
+        still_valid_ = false;
+        ++still_version_;
+    }
+    // From this map's texels to the still map's.
+    const int to_still_x = box.x - still_box_.x, to_still_y = box.y - still_box_.y;
+
+    std::vector<Caster> still, moving, came;  // came: new to the still map, in its texels
+    std::vector<Texels> left;                 // in the still map: where casters were that are gone from it
     Texels moved{size_, size_, 0, 0};
     for (const DrawItem& item : lists.casters) {
-        if (!InsideClipSpace(key.light_view_proj, item.bounds)) continue;
+        if (!InsideClipSpace(light, item.bounds)) continue;
         const Bounds& in_map = lookup.casters.emplace_back(InMap(lookup.matrix, item.bounds));
-        all.push_back(&item);
-        if (item.batched) {
-            still.push_back(&item);
-            key.casters.emplace_back(item.buffers, item.first, item.count, item.material->double_sided);
-            continue;
-        }
-        moving.push_back(&item);
         // A texel more each side for rounding.
         const auto texel = [&](float at, int more) {
-            return std::clamp(static_cast<int>(more < 0 ? std::floor(at * size_) : std::ceil(at * size_)) + more, 0,
-                              size_);
+            const float scaled = std::clamp(at * static_cast<float>(size_), -1e6f, 1e6f);
+            return static_cast<int>(more < 0 ? std::floor(scaled) : std::ceil(scaled)) + more;
         };
-        moved.x0 = std::min(moved.x0, texel(in_map.min.x, -1));
-        moved.y0 = std::min(moved.y0, texel(in_map.min.y, -1));
-        moved.x1 = std::max(moved.x1, texel(in_map.max.x, 1));
-        moved.y1 = std::max(moved.y1, texel(in_map.max.y, 1));
+        const Texels texels{texel(in_map.min.x, -1), texel(in_map.min.y, -1), texel(in_map.max.x, 1),
+                            texel(in_map.max.y, 1)};
+        const CasterKey key{item.buffers->upload, item.first, item.count, item.material->double_sided, item.model};
+        Tracked& tracked = tracked_.try_emplace(key, Tracked{.since = draws_}).first->second;
+        const bool again = tracked.seen == draws_;
+        tracked.seen = draws_;
+        tracked.texels = texels.Shifted(box.x, box.y);
+        if (item.batched || draws_ - tracked.since >= kStillAfter) {
+            if (again) continue;  // the same draw is in already
+            still.push_back({&item, texels});
+            if (still_valid_ && tracked.in_still != still_version_) {
+                came.push_back({&item, texels.Shifted(to_still_x, to_still_y)});
+            }
+            tracked.in_still = still_version_;
+            continue;
+        }
+        moving.push_back({&item, texels});
+        moved = {std::min(moved.x0, texels.x0), std::min(moved.y0, texels.y0), std::max(moved.x1, texels.x1),
+                 std::max(moved.y1, texels.y1)};
+    }
+    // Those not drawn as they were are gone from the still map.
+    for (auto it = tracked_.begin(); it != tracked_.end();) {
+        if (it->second.seen == draws_) {
+            ++it;
+            continue;
+        }
+        if (still_valid_ && it->second.in_still == still_version_) {
+            const Texels texels = it->second.texels.Shifted(-still_box_.x, -still_box_.y).Within(size_);
+            if (!texels.Empty()) left.push_back(texels);
+        }
+        it = tracked_.erase(it);
     }
 
     glViewport(0, 0, size_, size_);
@@ -235,52 +348,72 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
     glCullFace(GL_FRONT);
     glUseProgram(program_->Id());
-    glUniformMatrix4fv(program_->Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(key.light_view_proj));
-    const bool empty = stale_.x1 <= stale_.x0 || stale_.y1 <= stale_.y0;
-    const auto restore = [&](const Texels& from) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-        glBlitFramebuffer(from.x0, from.y0, from.x1, from.y1, from.x0, from.y0, from.x1, from.y1, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
-    };
-    const auto make_still = [&] {
-        if (!still_.texture) still_ = MakeTarget();
-        DrawInto(still_, true, still, stats);
-        still_key_ = key;
-    };
-    ++draws_;
-    // Another camera, such as a mirror's, may have drawn its own box in between; the still map then stays with
-    // whichever of them came back first, so that they do not take it from each other every frame.
-    const bool still_free = draws_ - still_used_ > 2;
     const Texels whole{0, 0, size_, size_};
-    if (still.empty()) {
-        // With no batches, a clear does what the still map would.
-        DrawInto(live_, true, all, stats);
-    } else if (key == key_) {
-        if (!moving.empty() || !empty) {
-            if (key != still_key_) make_still();
-            if (!empty) restore(stale_);
-            DrawInto(live_, false, moving, stats);
-            still_used_ = draws_;
+    // What of the live map must be had from the still map again, in the live map's texels.
+    std::vector<Texels> restore;
+    if (still_valid_) {
+        // Brought up to date in its own box first: where casters left, cleared and drawn again from those that meet
+        // the place; those that came, drawn in.
+        if (!left.empty() || !came.empty()) {
+            Use(still_, still_box_);
+            std::vector<Caster> in_still = still;
+            for (Caster& caster : in_still) caster.texels = caster.texels.Shifted(to_still_x, to_still_y);
+            for (const Texels& texels : left) {
+                Clear(texels);
+                DrawCasters(in_still, texels, stats);
+                restore.push_back(texels.Shifted(-to_still_x, -to_still_y));
+            }
+            DrawCasters(came, whole, stats);
+            for (const Caster& caster : came) restore.push_back(caster.texels.Shifted(-to_still_x, -to_still_y));
         }
-    } else if (key == still_key_ || (key == previous_ && still_free)) {
-        if (key != still_key_) make_still();
-        restore(whole);
-        DrawInto(live_, false, moving, stats);
-        still_used_ = draws_;
+        if (to_still_x != 0 || to_still_y != 0) {
+            // The box moved by whole texels: the still map's texels that stay in it are moved across, and the
+            // strips it uncovers drawn from the still casters that meet them. Then the still map takes this box.
+            const int dx = std::clamp(-to_still_x, -size_, size_), dy = std::clamp(-to_still_y, -size_, size_);
+            const Texels kept = Texels{-dx, -dy, size_ - dx, size_ - dy}.Within(size_);
+            Copy(still_, live_, kept, dx, dy);
+            const Texels across = dx > 0 ? Texels{0, 0, dx, size_} : Texels{size_ + dx, 0, size_, size_};
+            const int x0 = std::max(0, dx), x1 = std::min(size_, size_ + dx);
+            const Texels along = dy > 0 ? Texels{x0, 0, x1, dy} : Texels{x0, size_ + dy, x1, size_};
+            Use(live_, box);
+            for (const Texels& strip : {across.Within(size_), along.Within(size_)}) {
+                if (strip.Empty()) continue;
+                Clear(strip);
+                DrawCasters(still, strip, stats);
+            }
+            Copy(live_, still_, whole, 0, 0);
+            still_box_ = box;
+            restore.clear();
+        } else if (live_kept_ && live_box_ == box) {
+            if (!stale_.Empty()) restore.push_back(stale_);
+        } else {
+            restore = {whole};
+        }
+        for (const Texels& texels : restore) Copy(still_, live_, texels.Within(size_), 0, 0);
+    } else if (!still.empty() && box.SameTexels(live_box_)) {
+        // The box kept its texels since the last draw: worth a still map, which is made now.
+        if (!still_.texture) still_ = MakeTarget();
+        Use(still_, box);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(still, whole, stats);
+        Copy(still_, live_, whole, 0, 0);
+        still_valid_ = true;
+        still_box_ = box;
+        still_generation_ = generation;
     } else {
-        // The box moved or the batches changed: all is drawn as it is, and the still map waits for a frame that
-        // keeps this box, so that a moving view pays nothing more.
-        DrawInto(live_, true, all, stats);
+        // A new box, or one that moved to new texels: all is drawn as it is, and the still map waits for a draw
+        // that keeps them, so that a changing view pays nothing more.
+        Use(live_, box);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(still, whole, stats);
     }
-    if (key != key_) {
-        previous_ = std::move(key_);
-        key_ = std::move(key);
-    }
-    stale_ = moved;
+    Use(live_, box);
+    DrawCasters(moving, whole, stats);
+    live_kept_ = still_valid_;
+    live_box_ = box;
+    stale_ = moved.Within(size_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     return lookup;

@@ -4,7 +4,7 @@
 // by the lit shaders. Only for the renderer's own source files, with a context current.
 
 #include <memory>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -52,34 +52,74 @@ private:
         unsigned framebuffer = 0;
         unsigned texture = 0;
     };
-    // What the batched casters drawn into the still map depend on: the sun's box, the batches and which of them.
-    struct StillKey {
-        Mat4 light_view_proj{0};
-        int generation = -1;
-        std::vector<std::tuple<const void*, int, int, bool>> casters;  // buffers, first, count, double-sided
-        bool operator==(const StillKey&) const = default;
+    // The sun's box: its size and depth range, and its centre in whole texels of that size. Boxes that share all
+    // but the centre see the same texels, shifted by the difference of their centres.
+    struct Box {
+        Vec3 sun{0};
+        float half = 0, near = 0, far = 0;
+        float offset = 0;  // depth steps casters are pushed away from the sun by
+        int x = 0, y = 0;
+        bool SameTexels(const Box& other) const {
+            return sun == other.sun && half == other.half && near == other.near && far == other.far &&
+                   offset == other.offset;
+        }
+        bool operator==(const Box&) const = default;
     };
     // A rectangle of map texels, max exclusive.
     struct Texels {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        bool Meets(const Texels& other) const {
+            return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+        }
+        Texels Shifted(int x, int y) const { return {x0 + x, y0 + y, x1 + x, y1 + y}; }
+        Texels Within(int size) const;
+    };
+    // What a caster is drawn from: while it stays the same, so does what it draws into the map.
+    struct CasterKey {
+        std::uint64_t upload = 0;
+        int first = 0, count = 0;
+        bool double_sided = false;
+        Mat4 model{1};
+        bool operator==(const CasterKey&) const = default;
+    };
+    struct CasterHash {
+        std::size_t operator()(const CasterKey& key) const;
+    };
+    struct Tracked {
+        long since = 0;      // the draw from which it has been unchanged
+        long seen = 0;       // the last draw it was in
+        long in_still = -1;  // the still map's version it was drawn into
+        Texels texels;       // that it covers, counted from the box's plane's origin rather than the box's corner
+    };
+    struct Caster {
+        const DrawItem* item;
+        Texels texels;  // in this map
     };
 
     void Fit(int size);
-    ShadowLookup Aim(const Camera& camera, const DrawList& lists, Mat4& light_view_proj) const;
+    Box Aim(const Camera& camera, const DrawList& lists, const Box& held, ShadowLookup& lookup) const;
+    Mat4 Matrix(const Box& box) const;
     Target MakeTarget() const;
-    void DrawInto(const Target& target, bool clear, const std::vector<const DrawItem*>& casters, RenderStats& stats);
+    void Use(const Target& target, const Box& box);
+    void Clear(const Texels& texels);
+    void DrawCasters(const std::vector<Caster>& casters, const Texels& within, RenderStats& stats);
+    void Copy(const Target& from, const Target& to, const Texels& texels, int x, int y);
 
     std::shared_ptr<gpu::Program> program_;
     int size_ = 0;
-    // Batches hold still, so while the sun's box does too the live map keeps them, and only where moving casters
-    // were is it restored, from a map of the batches alone that is made the first time it is needed.
+    // Casters that hold still (batches, and the rest once unchanged for a few draws) are kept in the still map. The
+    // live map is a copy of it with the moving casters over it: where they were is restored from the still map,
+    // and when the box moves by whole texels the still map's texels are shifted and only the strips uncovered drawn.
     Target live_, still_;
-    StillKey key_;       // of the live map
-    StillKey previous_;  // the live map's before it, as a second camera leaves it
-    StillKey still_key_;
+    Box live_box_, still_box_;
+    bool live_kept_ = false;  // the live map is the still map but where moving casters were
+    bool still_valid_ = false;
+    long still_version_ = 0;     // goes up each time the still map is given up
+    int still_generation_ = -1;  // of the batches
     long draws_ = 0;
-    long still_used_ = -10;  // the draw that last took from the still map
-    Texels stale_;           // where moving casters lie in the live map
+    Texels stale_;                                                // where moving casters lie in the live map
+    std::unordered_map<CasterKey, Tracked, CasterHash> tracked_;  // the casters of the last draw
 };
 
 }  // namespace engine
