@@ -91,9 +91,10 @@ uniform vec4 u_edge_color;
 uniform float u_time;
 out vec4 o_color;
 
-// The software GL runs both sides of a branch, so what a draw does not need is left out of its variant rather
-// than skipped at run time: the shadow taps (SHADOWED), the texture fetch (TEXTURED), the discard (ALPHA_TEST),
-// which would also keep the depth write late, and the fog (FOGGED) where nothing drawn lies far enough.
+// The software GL runs both sides of a branch, even where no pixel of a block takes one, so what a draw does not
+// need is left out of its variant rather than skipped at run time: the shadow taps (SHADOWED), the texture fetch
+// (TEXTURED), the discard (ALPHA_TEST), which would also keep the depth write late, and the fog (FOGGED) where
+// nothing drawn lies far enough.
 #ifdef SHADOWED
 float SunVisibility() {
     vec3 p = v_shadow;

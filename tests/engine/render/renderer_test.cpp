@@ -191,6 +191,35 @@ TEST_F(RendererTest, ShadowsAreCoolAndOnlyWhereTheSunIsBlocked) {
     Renderer::SetQuality({});
 }
 
+// The sky alone lights a face turned from the sun, so a caster's shadow falling across it changes nothing there.
+TEST_F(RendererTest, AFaceTurnedFromTheSunTakesNoShade) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0});
+    settings.fog.enabled = false;
+    AddBox("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, Color::Hex(0x88c060));
+    // The wall's +x face is turned from the sun; the roof's shadow crosses it from 0.4 to 2.4 up.
+    AddBox("Wall", {3, 1.5f, 0}, {0.2f, 3, 2}, Color::Hex(0xd0c0a0));
+    AddBox("Roof", {1, 3.5f, 0}, {2, 0.2f, 3}, kRed);
+    Camera& camera = AddCamera({8, 4, 0.01f}, {3, 1, 0});
+    camera.orthographic = true;
+    camera.orthographic_size = 4;
+    const auto at = [&](const FrameImage& image, Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const Vec3 face{3.1f, 1.4f, 0}, ground{4.5f, 0, 0};
+    const FrameImage shaded = Draw();
+    Renderer::SetQuality({.shadows = false});
+    const FrameImage plain = Draw();
+    Renderer::SetQuality({});
+    // The shade is there to be lost: on the ground beyond the wall.
+    EXPECT_LT(at(shaded, ground).g, at(plain, ground).g * 0.8f);
+    const Color with = at(shaded, face), without = at(plain, face);
+    EXPECT_NEAR(with.r, without.r, 0.01f);
+    EXPECT_NEAR(with.g, without.g, 0.01f);
+    EXPECT_NEAR(with.b, without.b, 0.01f);
+}
+
 // A static floor is drawn in tiles, with the shadow taps only where a caster's shadow can fall and nothing out of
 // view; the picture must be the one the floor gives drawn whole.
 // Squares of one unit, `cells` a side around the origin.
