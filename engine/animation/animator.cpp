@@ -21,7 +21,6 @@ public:
     std::shared_ptr<const CompiledGraph> compiled;
     std::optional<StateMachine> machine;
     PoseBinding pose;
-    std::vector<bool> snapshots;
     std::vector<const ClipEvent*> events;
     std::vector<const ClipEvent*> spare;  // lends its capacity to the next batch while one is being raised
 };
@@ -171,8 +170,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
         Log::Warning("Animator on '{}' has no graph to cross-fade in", object().name);
         return;
     }
-    runtime.snapshots.assign(runtime.machine->LayerCount(), false);
-    if (!runtime.machine->CrossFade(state, layer, seconds, normalised_offset, runtime.snapshots)) {
+    if (!runtime.machine->CrossFade(state, layer, seconds, normalised_offset)) {
         Log::Warning("Animator on '{}' has no state '{}' to cross-fade to", object().name, state);
     }
     TakeSnapshots();
@@ -180,8 +178,8 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
 
 void Animator::TakeSnapshots() {
     detail::AnimatorRuntime& runtime = *runtime_;
-    for (std::size_t layer = 0; layer < runtime.snapshots.size(); ++layer) {
-        if (runtime.snapshots[layer]) runtime.pose.Snapshot(static_cast<int>(layer));
+    for (int layer = 0; layer < runtime.machine->LayerCount(); ++layer) {
+        if (runtime.machine->Freezes(layer)) runtime.pose.Snapshot(layer);
     }
 }
 
@@ -236,8 +234,7 @@ void Animator::Step(float seconds, bool pose) {
     detail::AnimatorRuntime& runtime = Runtime();
     if (!runtime.machine) return;
     if (!runtime.pose.IsBound()) runtime.pose.Bind(object(), *runtime.compiled);
-    runtime.snapshots.assign(runtime.machine->LayerCount(), false);
-    runtime.machine->Advance(seconds, runtime.events, runtime.snapshots);
+    runtime.machine->Advance(seconds, runtime.events);
     TakeSnapshots();
     const Handle self = handle();
     if (pose) {

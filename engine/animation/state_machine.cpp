@@ -74,10 +74,11 @@ float StateMachine::Length(int layer, const Playing& playing) const {
     return state ? state->Length() : 1.f;
 }
 
-void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events, std::vector<bool>& snapshots) {
+void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events) {
     if (!std::isfinite(seconds)) seconds = 0;
     for (int i = 0; i < LayerCount(); ++i) {
         LayerRun& run = layers_[i];
+        run.freezes = false;
         if (run.current.state < 0) continue;
         if (!run.from_snapshot) Step(i, run.current, seconds);
         if (run.fading) {
@@ -99,7 +100,7 @@ void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events,
         const AnimatorTransition& source = *transition->source;
         const float leaving = Length(i, run.fading ? run.next : run.current);
         const float duration = source.fixed_duration ? source.duration : source.duration * leaving;
-        if (Enter(i, transition->target, duration, source.offset)) snapshots[i] = true;
+        run.freezes = Enter(i, transition->target, duration, source.offset);
         CollectEvents(i, run.fading ? run.next : run.current, events);
     }
 }
@@ -225,11 +226,11 @@ bool StateMachine::Play(std::string_view state, int layer, std::optional<float> 
     return true;
 }
 
-bool StateMachine::CrossFade(std::string_view state, int layer, float seconds, float normalised_offset,
-                             std::vector<bool>& snapshots) {
+bool StateMachine::CrossFade(std::string_view state, int layer, float seconds, float normalised_offset) {
+    for (LayerRun& run : layers_) run.freezes = false;
     layer = FindLayer(state, layer);
     if (layer < 0) return false;
-    if (Enter(layer, graph_->layers()[layer].StateIndex(state), seconds, normalised_offset)) snapshots[layer] = true;
+    layers_[layer].freezes = Enter(layer, graph_->layers()[layer].StateIndex(state), seconds, normalised_offset);
     return true;
 }
 

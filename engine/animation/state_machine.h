@@ -40,14 +40,14 @@ public:
     std::optional<float> Get(std::string_view name, ParameterType type) const;
 
     // Advances every layer, fires transitions and collects the events passed, in time order, in `events` (which
-    // it does not clear). `snapshots[i]` is set when layer i must freeze what it shows before its sources change.
-    void Advance(float seconds, std::vector<const ClipEvent*>& events, std::vector<bool>& snapshots);
+    // it does not clear).
+    void Advance(float seconds, std::vector<const ClipEvent*>& events);
 
     // False for an unknown state or layer.
     bool Play(std::string_view state, int layer, std::optional<float> normalised_time);
-    // Sets `snapshots` as Advance does.
-    bool CrossFade(std::string_view state, int layer, float seconds, float normalised_offset,
-                   std::vector<bool>& snapshots);
+    bool CrossFade(std::string_view state, int layer, float seconds, float normalised_offset);
+    // After the last Advance or CrossFade: the layer must freeze what it shows before its sources change.
+    bool Freezes(int layer) const { return layers_[layer].freezes; }
 
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     std::string_view CurrentState(int layer) const;
@@ -66,6 +66,7 @@ private:
         Playing next;  // while fading
         bool fading = false;
         bool from_snapshot = false;  // the fade leaves a frozen pose, not `current`
+        bool freezes = false;
         float fade_elapsed = 0;
         float fade_duration = 0;
         float weight = 1;

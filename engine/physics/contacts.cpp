@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -145,8 +144,9 @@ void ContactReceiver::OnTriggerStay(Collider&) { NoteDeafToStay(*this, true); }
 
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();
+    Contacts& contacts = C();
     std::vector<Pair> touching;
-    std::unordered_map<std::uint64_t, std::size_t> index;  // key to place in `touching`
+    touching.reserve(contacts.touching.size());
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto* tag0 = static_cast<const ObjectTag*>(manifold.getBody0()->getUserPointer());
@@ -160,14 +160,17 @@ void CollectContacts() {
             const int b = PhysicsWorld::ColliderSlotOf(manifold.getBody1(), point.m_index1);
             if (a < 0 || b < 0 || a == b) continue;
             const std::uint64_t key = KeyOf(a, b);
-            const auto [at, added] = index.try_emplace(key, touching.size());
-            if (added) {
+            // A few dozen pairs, and a manifold's points mostly belong to the pair found last.
+            auto found =
+                std::find_if(touching.rbegin(), touching.rend(), [key](const Pair& pair) { return pair.key == key; });
+            if (found == touching.rend()) {
                 const Ref<Collider> first = PhysicsWorld::ColliderAt(std::min(a, b))->collider;
                 const Ref<Collider> second = PhysicsWorld::ColliderAt(std::max(a, b))->collider;
                 touching.push_back(Pair{key, first, second, trigger, {}});
+                if (!trigger) touching.back().points.reserve(manifold.getNumContacts() - j);
+                found = touching.rbegin();
             }
             if (trigger) continue;
-            Pair* found = &touching[at->second];
             // The normal on body 1 points towards body 0.
             const bool a_first = a < b;
             const Vec3 normal = FromBullet(point.m_normalWorldOnB);
@@ -183,7 +186,6 @@ void CollectContacts() {
 
     // Compare with the last step: both lists are sorted by key. The points go with the events, since the next step
     // compares by key alone and an exit has none.
-    Contacts& contacts = C();
     contacts.events.clear();
     contacts.events.reserve(touching.size() + contacts.touching.size());
     auto before = contacts.touching.begin();

@@ -35,7 +35,7 @@ void Present() {
     Canvas::UpdateAll();
     for (const Ref<Canvas>& canvas : Canvas::All()) {
         // Shared, not copied: a rebuild makes new meshes, so those handed over stay as they were drawn.
-        for (const std::shared_ptr<UiMesh>& mesh : CanvasLayout::State(*canvas).meshes) {
+        for (const std::shared_ptr<UiMesh>& mesh : CanvasLayout::Meshes(*canvas)) {
             if (canvas->Mode() == CanvasMode::Screen) {
                 UiDrawList::AddScreen(mesh);
             } else {

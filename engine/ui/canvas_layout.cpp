@@ -18,6 +18,20 @@ namespace {
 bool updating = false;
 const CanvasState* laying_out = nullptr;
 
+// While a canvas's elements are laid out or drawn, what its graphics and layout parts may look up of them.
+struct LayingOut {
+    explicit LayingOut(const CanvasState& state) {
+        updating = true;
+        laying_out = &state;
+    }
+    ~LayingOut() {
+        updating = false;
+        laying_out = nullptr;
+    }
+    LayingOut(const LayingOut&) = delete;
+    LayingOut& operator=(const LayingOut&) = delete;
+};
+
 bool IsCanvasRoot(const Object& object) {
     const Ref<Canvas> canvas = object.Get<Canvas>();
     return canvas && canvas->IsRunning();
@@ -65,6 +79,16 @@ Rect CanvasLayout::Bounds(const Mat4& matrix, const Rect& rect) {
 }
 
 bool CanvasLayout::IsUpdating() { return updating; }
+
+const std::vector<std::shared_ptr<UiMesh>>& CanvasLayout::Meshes(Canvas& canvas) {
+    CanvasState& state = State(canvas);
+    if (!state.built) {
+        const LayingOut pass(state);
+        Build(canvas, state);
+        state.built = true;
+    }
+    return state.meshes;
+}
 
 const CanvasElement& CanvasLayout::ElementAt(int index) { return laying_out->elements.at(index); }
 
@@ -347,9 +371,8 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
     if (!moved && seen(UiChange::Paint)) return false;
 
-    updating = true;
-    laying_out = &state;
-    try {
+    {
+        const LayingOut pass(state);
         if (restructured) {
             std::vector<CanvasElement> before = std::move(state.elements);
             Collect(canvas, state);
@@ -358,14 +381,8 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         CombineGroups(canvas, state);
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
-        Build(canvas, state);
-    } catch (...) {
-        updating = false;
-        laying_out = nullptr;
-        throw;
     }
-    updating = false;
-    laying_out = nullptr;
+    state.built = false;
     for (CanvasElement& element : state.elements) {
         if (!element.rect) continue;
         element.placed_rotation = element.object->LocalRotation();

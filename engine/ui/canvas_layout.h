@@ -66,6 +66,7 @@ struct CanvasState {
     std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
     bool has_layout = false;
+    bool built = false;  // the meshes show the elements as last laid out
 };
 
 class CanvasLayout {
@@ -73,6 +74,9 @@ public:
     // Brings the canvas up to date; true when anything was laid out again.
     static bool Refresh(Canvas& canvas);
     static CanvasState& State(Canvas& canvas);
+    // What the canvas draws, built from its last layout when first asked for after it: a canvas laid out more than
+    // once in a frame is drawn once.
+    static const std::vector<std::shared_ptr<UiMesh>>& Meshes(Canvas& canvas);
 
     // The rectangle a RectTransform lays itself out in: its parent's, in the parent's own units.
     static Rect ParentRect(const RectTransform& rect) { return ParentRect(rect.object()); }

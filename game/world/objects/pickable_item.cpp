@@ -51,11 +51,14 @@ void PickableItem::OnStart() {
     Interactable();
     if (m_collider.empty()) m_collider = object().GetAllInChildren<engine::Collider>(engine::Search::IncludeInactive);
     m_pickableItems.reset();
+    // Its update has work only once it is carried into another scene.
+    SetIdle(!scene_changed);
 }
 
 void PickableItem::OnUpdate() {
     if (!scene_changed || !Player()) return;
     scene_changed = false;
+    SetIdle(true);
     PickItem();
 }
 
@@ -177,6 +180,7 @@ void PickableItem::OnSceneLoaded(int scene) {
         return;
     }
     scene_changed = true;
+    SetIdle(false);
 }
 
 }  // namespace game

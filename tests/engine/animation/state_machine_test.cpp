@@ -34,14 +34,12 @@ public:
     }
     void Advance(float seconds) {
         std::vector<const ClipEvent*> events;
-        snapshots.assign(machine_.LayerCount(), false);
-        machine_.Advance(seconds, events, snapshots);
+        machine_.Advance(seconds, events);
         for (const ClipEvent* event : events) raised.push_back(event->function);
     }
     bool Set(std::string_view name, ParameterType type, float value = 1) { return machine_.Set(name, type, value); }
 
     std::vector<std::string> raised;
-    std::vector<bool> snapshots;
 
 private:
     GraphRef graph_;
@@ -187,7 +185,7 @@ TEST(StateMachine, AnyStateInterruptsACrossFadeFromAFrozenPose) {
     machine.Advance(0.4f);
     machine.Set("C", ParameterType::Trigger);
     machine.Advance(0.1f);
-    EXPECT_TRUE(machine.snapshots[0]);
+    EXPECT_TRUE(machine->Freezes(0));
     EXPECT_EQ(machine->CurrentState(0), "B");
     EXPECT_EQ(machine->NextState(0), "C");
     EXPECT_TRUE(machine->Sources(0)[0].snapshot);
@@ -241,8 +239,7 @@ TEST(StateMachine, PlayAndCrossFadeFromCode) {
     EXPECT_FALSE(machine->Play("C", 0, std::nullopt));
     EXPECT_FALSE(machine->Play("Nowhere", -1, std::nullopt));
 
-    std::vector<bool> snapshots(2);
-    ASSERT_TRUE(machine->CrossFade("A", -1, 0.5f, 0, snapshots));
+    ASSERT_TRUE(machine->CrossFade("A", -1, 0.5f, 0));
     EXPECT_TRUE(machine->InTransition(0));
     machine->Play("B", 0, std::nullopt);
     EXPECT_FALSE(machine->InTransition(0)) << "Play ends a cross-fade";

@@ -255,6 +255,42 @@ TEST_F(GraphicTest, APaintChangeDrawsOnlyWhatChanged) {
     EXPECT_EQ(drawn[0].vertices.size(), 12u);  // the shadow's copy under the first shape
 }
 
+// Reads its shape's place mid-frame, which lays the canvas out, then moves it on.
+class Mover : public Component {
+public:
+    Ref<CustomGraphic> shape;
+    float seen_x = 0;
+
+private:
+    void OnUpdate() override {
+        shape->SetColor(Color::Hex(0x80c040));
+        seen_x = shape->object().Get<RectTransform>()->ScreenRect().x;
+    }
+    void OnLateUpdate() override {
+        RectTransform& rect = *shape->object().Get<RectTransform>();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(10, 0));
+    }
+};
+
+TEST_F(GraphicTest, ACanvasLaidOutTwiceInAFrameIsDrawnOnceAsItEndsUp) {
+    int fills = 0;
+    CustomGraphic& shape = Box(canvas, "Shape", {100, 100, 100, 100}).Add<CustomGraphic>();
+    shape.fill = [&fills](UiGeometry& out, const Rect& rect) {
+        ++fills;
+        out.AddQuad(rect, {0, 0, 1, 1}, {});
+    };
+    RunFrames();
+    ASSERT_EQ(fills, 1);
+    Mover& mover = NewObject("Mover").Add<Mover>();
+    mover.shape = &shape;
+    RunFrames(3);
+    EXPECT_EQ(fills, 4);
+    EXPECT_FLOAT_EQ(mover.seen_x, 120);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_FLOAT_EQ(BoundsOf(drawn[0]).x, 130);
+    EXPECT_EQ(drawn[0].vertices[0].color, Color::Hex(0x80c040));
+}
+
 class Overlays : public Component {
     void OnLateUpdate() override {
         Overlay::Box({10, 10, 100, 20}, Color::Hex(0x202020));
