@@ -3,6 +3,8 @@
 // The scene's sound player: music, ambient beds, footsteps, the dialog babble, one-shots and loops. Made from the
 // "Soundtrack" template at scene set-up and reached through GameManager::itself->sound_effects.
 
+#include <cstdint>
+
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -53,6 +55,10 @@ public:
     std::vector<Clip> car_new_selected;
 
     Ref<BathSounds> bath_sounds;
+    // Set by content: the few short sounds that play as a scene opens, made once the scene's music is asked for. Asked
+    // for first then, one would wait behind the new scene's music and beds and be dropped (the mission's reward on the
+    // way out of the garden).
+    std::vector<Clip> made_ahead;
 
     // The player's switches, from "MusicEnabled" and "SoundEnabled".
     bool soundtrack_on = true;
@@ -80,6 +86,8 @@ public:
     void RefreshSettings();
     // Chooses and starts the scene's music.
     void SetSoundtrack();
+    // The music and the beds fade out with the picture as the scene is left.
+    void FadeOut();
 
     // The ambient beds' volumes at a place on the map: the river along x = 0, the beach from z = 20.
     static float RiverVolume(Vec3 position);
@@ -92,6 +100,13 @@ private:
 
     float dialog_timer = 0;
     bool play_dialog = false;
+    float music_volume = 0;
+    float forest_volume = 0;
+    float fade = 1;  // 1 until the scene is left, then down to 0
+    bool fading = false;
+    // The clips started this frame: the same one twice at once, such as twenty coins landing together, is only louder.
+    std::int64_t one_shot_frame = -1;
+    std::vector<const engine::AudioClip*> one_shots_this_frame;
     std::vector<Ref<engine::AudioSource>> loop_audio_sources;
     Ref<Object> player_transform;
 };
