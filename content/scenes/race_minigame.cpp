@@ -7,6 +7,7 @@
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
+#include "content/kit/synth/sound_library.h"
 #include "content/kit/widgets/hint_fade.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
@@ -384,7 +385,9 @@ kit::Widget BuildCountdown(kit::Screen& screen) {
         beat.object().SetActive(false);
     }
     kit::AddAnimator(countdown.object(), CountdownGraph());
-    countdown.object().Add<game::TimerSounds>();
+    auto& sounds = countdown.object().Add<game::TimerSounds>();
+    sounds.count = kit::synth::SoundLibrary::Clip("game_countdown");
+    sounds.go = kit::synth::SoundLibrary::Clip("game_go");
     return countdown;
 }
 

@@ -135,8 +135,6 @@ game::PopUpWindow& ResetPopup(Object& canvas, game::StartSceneManager& start) {
     return popup;
 }
 
-void Tap() { SoundEffects::PlayInScene(&SoundEffects::ui_click); }
-
 void BuildStartCanvas() {
     Object& canvas = game_ui::Canvas("StartScreen");
     Backdrop(canvas);
@@ -153,13 +151,11 @@ void BuildStartCanvas() {
     AddSceneTransition(canvas);
 
     start.m_startBtn->on_click.Bind(start, [] {
-        Tap();
         if (game::GameManager::itself) {
             game::GameManager::itself->TransitionToNextScene(static_cast<int>(S::CHARACTER_SELECTION));
         }
     });
     start.m_resetBtn->on_click.Bind(popup, [&popup] {
-        Tap();
         SoundEffects::PlayInScene(&SoundEffects::popup_in);
         popup.Show();
     });

@@ -3,6 +3,7 @@
 // back out to the town once the first mission asks them to go.
 
 #include <cmath>
+#include <functional>
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
@@ -24,6 +25,7 @@
 #include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/skin.h"
+#include "game/world/missions/mission.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/object_map_data.h"
@@ -48,9 +50,27 @@ constexpr Vec3 kStump = kCentre + Vec3{1.6f, 0, 2};
 constexpr Vec3 kApple = kCentre + Vec3{0.2f, 0.2f, 0.5f};
 // The tutorial's apple: apart from every persistent id of the map.
 constexpr int kAppleId = 6201;
-// The first mission's last objective, "Go back outside": from then on the gate lets the player out.
+// The first mission's garden steps, "Pick up the apple" and "Munch the apple", keep the gate shut; from its last
+// objective, "Go back outside", on the gate lets the player out.
 constexpr int kFirstMission = 0;
+constexpr int kPickUpTheApple = 3;
 constexpr int kGoOutside = 5;
+
+// Opens the gate at once for a player who came in before the garden steps: back at the first mission's start after
+// leaving the town half-way, they would find no way out, the pause panel's home being the garden itself.
+class OpenUnlessOnTheGardenSteps : public Component {
+public:
+    std::function<void()> open;
+
+private:
+    void OnUpdate() override {
+        if (!game::MissionManager::itself) return;
+        const auto& current = game::MissionManager::itself->ReturnCurrentMission();
+        const int objective = current.m_mission ? current.m_mission->ReturnCurrentObjectiveIndex() : 0;
+        if (current.currentMissionIndex == kFirstMission && objective < kPickUpTheApple && open) open();
+        engine::Destroy(Ref<Component>(this));
+    }
+};
 
 const kit::Model& Garden() {
     static const kit::Model model = [] {
@@ -182,12 +202,14 @@ Object& BuildGate() {
     auto& opens = gate.Add<game::AffectObjectInProgression>();
     opens.missionIndex = kFirstMission;
     opens.missionObjectiveIndex = kGoOutside;
-    opens.m_affectAction.Bind(doorway, [&doorway, &tap_zone, &way_out] {
+    const auto open = [&doorway, &tap_zone, &way_out] {
         doorway.SetTransitionResponsive(true);
         tap_zone.SetEnabled(true);
         // Reaching it leads out, also for a player who has not left the doorway since coming in by it.
         way_out.Action.Bind(doorway, &game::TransitionRadius::TransitionToScene);
-    });
+    };
+    opens.m_affectAction.Bind(doorway, open);
+    gate.Add<OpenUnlessOnTheGardenSteps>().open = open;
     return gate;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/sound/sound_effects.h"
 
 namespace content::game_ui {
 
@@ -80,6 +81,8 @@ engine::Button& RoundButton(Object& parent, std::string name, Place place, Color
     Label(panel, std::move(label), label_size);
     // The face is the hit target, so a tap on the outline counts too.
     auto& button = panel.Add<engine::Button>();
+    // Every tap is heard; a handler that plays the same tap in the same frame adds nothing.
+    button.on_click.Bind(button, [] { game::SoundEffects::PlayInScene(&game::SoundEffects::ui_click); });
     Object& face = *panel.Find("Face");
     button.on_press_changed.Add(button, [&face, &panel](bool pressed) {
         // A button held while its screen goes is let go with its parts already gone.

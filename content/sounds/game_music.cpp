@@ -191,6 +191,7 @@ Instrument Syllable() {
     };
 }
 
+// The beach's and the river's beds play at full volume where the player stands by the water, under the music.
 Song Beach() {
     return {.bpm = 60,
             .bars = 4,
@@ -199,7 +200,8 @@ Song Beach() {
                        .instrument = Wave(),
                        .pattern = "x - - - - . x - - - . x - - - .",
                        .steps_per_beat = 1,
-                       .reverb = 0.4f}}};
+                       .reverb = 0.4f}},
+            .peak_db = -10};
 }
 
 Song Forest() {
@@ -232,7 +234,8 @@ Song River() {
                               "5 . . 1 . 3 . . 2 . 1' . . 4 . . | 3 . 1 . . 5 . 2 . . 4 . 1 . . .",
                    .steps_per_beat = 4,
                    .reverb = 0.3f},
-                  {.name = "rush", .instrument = Rush(), .pattern = "x - - -", .steps_per_beat = 1, .reverb = 0.2f}}};
+                  {.name = "rush", .instrument = Rush(), .pattern = "x - - -", .steps_per_beat = 1, .reverb = 0.2f}},
+        .peak_db = -12};
 }
 
 Song Babble() {

@@ -135,6 +135,9 @@ void BuildSoundtrack(Object& root) {
     for (const auto& [field, names] : kClipSets) {
         for (const char* name : names) (s.*field).push_back(Sound(name));
     }
+    // What plays as a scene opens: the reward on arriving from the garden, the car starting the race and its count.
+    for (const char* name : {"quest_complete", "reward_sparkle", "coin", "car_enter", "game_countdown", "game_go"})
+        s.made_ahead.push_back(Sound(name));
     s.bath_sounds = &content::sounds::AddBathSounds(root);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/collection_book/collection_ui.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/sound/sound_effects.h"
 #include "game/world/characters/character.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/missions/mission_manager.h"
@@ -28,6 +29,16 @@ using Popup = InteractableObject::INTERACTION_POPUP_VISIBILITY;
 
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// The speaker's babble sounds while a line types.
+void Babble(bool on) {
+    if (!GameManager::itself || !GameManager::itself->sound_effects) return;
+    if (on) {
+        GameManager::itself->sound_effects->StartDialog();
+    } else {
+        GameManager::itself->sound_effects->StopDialog();
+    }
 }
 
 }  // namespace
@@ -87,6 +98,7 @@ void DialogUI::SetDialogUIActive(bool _state, Ref<Character> _character, OnDialo
         }
         state = DIALOG_STATE::ACTIVE;
         UISystem::currentMenuState = Menu::DIALOG;
+        Babble(true);
         if (UISystem::itself) UISystem::itself->EnableThrowItemButton(false);
     } else {
         if (state != DIALOG_STATE::DISABLED && _cameraReturnToIdle && PlayerCameraController::itself)
@@ -137,6 +149,7 @@ void DialogUI::NextLine() {
         return;
     }
     if (currentDialogLineIndex == last) ShowChoice(dialogAccept && dialogDecline);
+    Babble(true);
     StartTyping();
 }
 
@@ -175,6 +188,7 @@ void DialogUI::OnUpdate() {
     }
     if (!currentDialogLineLetters) return;
     if (letterIndex >= static_cast<int>(currentDialogLineLetters->size()) - 1) {
+        Babble(false);
         currentDialogLineLetters.reset();
         return;
     }

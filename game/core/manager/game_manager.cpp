@@ -209,6 +209,7 @@ void GameManager::TransitionToNextScene(int next_scene, OnTransitionToSceneDeleg
 
 void GameManager::GoToNextScene(int next_scene) {
     next_scene_index = next_scene;
+    if (sound_effects) sound_effects->FadeOut();
     if (UISystem::itself) {
         UISystem::itself->PlayTransitionToNextScene();
         return;

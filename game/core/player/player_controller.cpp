@@ -45,6 +45,10 @@ float GroundDistance(Vec3 a, Vec3 b) { return engine::Distance(Vec2(a.x, a.z), V
 
 float YawTo(Vec3 from, Vec3 to) { return engine::Yaw(Vec3(to.x - from.x, 0, to.z - from.z)); }
 
+void FootStep() {
+    if (GameManager::itself && GameManager::itself->sound_effects) GameManager::itself->sound_effects->PlayFootStep();
+}
+
 void HideWalkCursor() {
     if (WalkCursor::itself) WalkCursor::itself->SetWalkingCursorActive(false, nullptr, false);
 }
@@ -189,8 +193,7 @@ void PlayerController::OnStep() {
     if (movementEnabled && UISystem::currentMenuState == UISystem::MENU_STATE::NONE) {
         switch (playerState) {
             case State::RUNNING: {
-                if (GameManager::itself && GameManager::itself->sound_effects)
-                    GameManager::itself->sound_effects->PlayFootStep();
+                FootStep();
                 const Vec3 position = BodyPosition();
                 movementDirection =
                     engine::Normalized(Vec3(movementDirection.x - position.x, 0, movementDirection.z - position.z));
@@ -241,6 +244,7 @@ void PlayerController::RunToTarget(float step) {
         ChangeState(State::IDLE, true);
         return;
     }
+    FootStep();
     const int last = static_cast<int>(runningTarget.size()) - 1;
     currentRunningTargetIndex = engine::ClampInt(currentRunningTargetIndex, 0, last);
     const Vec3 waypoint = runningTarget[currentRunningTargetIndex];

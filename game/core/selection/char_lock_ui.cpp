@@ -7,6 +7,7 @@
 #include "game/core/selection/char_selectable.h"
 #include "game/core/selection/character_selection.h"
 #include "game/core/sound/analytics_wrapper.h"
+#include "game/core/sound/sound_effects.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/ads/slots/ad_location.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -109,6 +110,8 @@ void CharLockUI::CharClicked() {
                     tutorial_timer = kHintDelay;
                 }
                 Spawn(click_effect, object().Position() + engine::kUp * 0.2f, Quat{1, 0, 0, 0});
+                // Each tap is heard, so that a child knows the present felt it.
+                SoundEffects::PlayInScene(&SoundEffects::popup_in);
                 break;
             }
             Trigger(gift, "open");
@@ -117,6 +120,7 @@ void CharLockUI::CharClicked() {
             if (char_selectable) Trigger(char_selectable->char_animator, "Jump");
             Kestrune::SavedData::SetInt(player_name + CHAR_LOCK_KEY, 2);
             if (konfeti_effect) Spawn(konfeti_effect, Character()->Position(), konfeti_effect->Rotation());
+            SoundEffects::PlayInScene(&SoundEffects::item_received);
             state = LOCK_STATE::GIFT_OPENING;
             break;
         }

@@ -20,6 +20,7 @@ using S = SceneList::SCENE_INDEX;
 
 constexpr float kBabbleMinimum = 0.4f;  // seconds a dialog babbles at least
 constexpr float kSandFromZ = 20;        // the beach begins here on the map
+constexpr float kFadeOut = 0.45f;       // seconds: as long as the picture's fade to the next scene
 
 // Which of a sound's takes plays draws from a stream of its own: a footstep waits for its last one to end, which the
 // audio worker's speed decides, and sounds may be switched off, so neither may shift what the play draws next.
@@ -35,8 +36,12 @@ void Enable(const Ref<engine::AudioSource>& source, bool enabled) {
 }  // namespace
 
 void SoundEffects::OnStart() {
+    if (soundtrack_source) music_volume = soundtrack_source->volume;
+    if (ambient_forest) forest_volume = ambient_forest->volume;
     RefreshSettings();
     SetSoundtrack();
+    for (const Clip& clip : made_ahead)
+        if (clip) clip->Prepare();
     loop_audio_sources.clear();
     if (audio_source) {
         audio_source->clip = dialog_clip;
@@ -60,6 +65,8 @@ void SoundEffects::RefreshSettings() {
     if (soundtrack_on && soundtrack_source && soundtrack_source->clip && !soundtrack_source->IsPlaying())
         soundtrack_source->Play();
     if (!sounds_on && SceneType() == S::MAIN_MAP) SetAmbientEnabled(false);
+    // Off means off at once, also for the tap on the switch itself.
+    if (!sounds_on && effects_source) effects_source->Stop();
 }
 
 void SoundEffects::SetSoundtrack() {
@@ -95,6 +102,8 @@ void SoundEffects::PlayOneShot(const Clip& clip) {
     last->second = now;
     effects_source->PlayOneShot(clip);
 }
+
+void SoundEffects::FadeOut() { fading = true; }
 
 void SoundEffects::PlayRandomOneShot(const std::vector<Clip>& clips) {
     if (!sounds_on || clips.empty()) return;
@@ -178,10 +187,15 @@ void SoundEffects::OnUpdate() {
         }
     }
 
+    if (fading) {
+        fade = std::max(fade - engine::Time::UnscaledDelta() / kFadeOut, 0.f);
+        if (soundtrack_source) soundtrack_source->volume = music_volume * fade;
+        if (ambient_forest) ambient_forest->volume = forest_volume * fade;
+    }
     if (SceneType() != S::MAIN_MAP || !player_transform) return;
     const Vec3 position = player_transform->Position();
-    if (ambient_river) ambient_river->volume = RiverVolume(position);
-    if (ambient_beach) ambient_beach->volume = BeachVolume(position);
+    if (ambient_river) ambient_river->volume = RiverVolume(position) * fade;
+    if (ambient_beach) ambient_beach->volume = BeachVolume(position) * fade;
 }
 
 }  // namespace game

@@ -56,6 +56,10 @@ public:
     std::vector<Clip> car_new_selected;
 
     Ref<BathSounds> bath_sounds;
+    // Set by content: the few short sounds that play as a scene opens, made once the scene's music is asked for. Asked
+    // for first then, one would wait behind the new scene's music and beds and be dropped (the mission's reward on the
+    // way out of the garden).
+    std::vector<Clip> made_ahead;
 
     // The player's switches, from "MusicEnabled" and "SoundEnabled".
     bool soundtrack_on = true;
@@ -85,6 +89,8 @@ public:
     void RefreshSettings();
     // Chooses and starts the scene's music.
     void SetSoundtrack();
+    // The music and the beds fade out with the picture as the scene is left.
+    void FadeOut();
 
     // The ambient beds' volumes at a place on the map: the river along x = 0, the beach from z = 20.
     static float RiverVolume(Vec3 position);
@@ -97,6 +103,10 @@ private:
 
     float dialog_timer = 0;
     bool play_dialog = false;
+    float music_volume = 0;
+    float forest_volume = 0;
+    float fade = 1;  // 1 until the scene is left, then down to 0
+    bool fading = false;
     std::vector<Ref<engine::AudioSource>> loop_audio_sources;
     Ref<Object> player_transform;
     std::unordered_map<std::uint64_t, double> last_starts;  // by clip id, in real seconds

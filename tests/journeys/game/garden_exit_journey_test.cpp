@@ -56,5 +56,18 @@ TEST_F(GardenExitJourney, ATapOnTheArchLeadsOutAlsoFromTheDoorwayThePlayerCameIn
         << "a tap on the arch left the player in the garden";
 }
 
+// Back at the first mission's start, as after leaving the town half-way, a player who walks into the hut finds the
+// garden open to leave: its home button would only open the garden again.
+TEST_F(GardenExitJourney, APlayerInTheGardenBeforeItsStepsIsLetOut) {
+    ASSERT_TRUE(LaunchReturning({.scene = kTutorial, .mission = ReturningSave::Mission{0, 0}}));
+    Wait(2);
+    ExpectObjective("Walk to the big tree");
+    const Ref<Object> arch = Scenes::FindByName("Gate");
+    ASSERT_TRUE(arch);
+    TapSeen(*arch);
+    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 10))
+        << "the garden keeps in a player whose mission is not there";
+}
+
 }  // namespace
 }  // namespace tests

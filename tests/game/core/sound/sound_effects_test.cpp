@@ -1,10 +1,13 @@
 #include "game/core/sound/sound_effects.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "game/core/player/player_controller.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/game/support/game_fixture.h"
+#include "tests/support/sound_measures.h"
 
 namespace tests {
 namespace {
@@ -200,6 +203,27 @@ TEST_F(SoundEffectsTest, TheBabbleLastsAtLeastAMomentAndThenStopsLooping) {
     RunSeconds(0.3);
     EXPECT_FALSE(sounds.audio_source->IsPlaying());
     EXPECT_FALSE(sounds.audio_source->loop);
+}
+
+// Twenty coins landing together would be twenty times as loud as one.
+TEST_F(SoundEffectsTest, TheSameClipStartedAgainAtOnceIsHeardOnceAndAgainAfterAMoment) {
+    ASSERT_EQ(engine::Audio::Open({.output = engine::AudioOutput::Loopback}), engine::AudioOutput::Loopback);
+    SoundEffects& sounds = MakePlayer();
+    sounds.soundtrack_source->Stop();
+    const Clip coin = MakeClip("coin");
+    const auto loudness = [] {
+        engine::Audio::RenderMix(1000);  // past the device's glide to the new level
+        return RmsOf(engine::Audio::RenderMix(2000));
+    };
+    sounds.PlayOneShot(coin);
+    const float one = loudness();
+    ASSERT_GT(one, 0.01f);
+    for (int coins = 0; coins < 19; ++coins) sounds.PlayOneShot(coin);
+    EXPECT_NEAR(loudness(), one, one * 0.05f) << "the same clip started again at once";
+    const double started = engine::Time::RealNow();
+    while (engine::Time::RealNow() - started <= SoundEffects::kRestartGap) RunFrames(1);
+    sounds.PlayOneShot(coin);
+    EXPECT_GT(loudness(), one * 1.2f) << "a coin a moment later is not heard";
 }
 
 }  // namespace
