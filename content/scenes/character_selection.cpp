@@ -281,10 +281,9 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntil
     lock.konfeti_effect = Effect("Effects/GiftConfetti");
     lock.lock_disapear_effect = Effect("Effects/LockPoof");
     lock.shine_effect = Effect("Effects/GiftShine");
-    const Ref<Object> head = character.Find("Body/Head");
     for (const Ref<MeshRenderer>& renderer :
          character.Find("Body")->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-        if (!renderer->object().IsWithin(*head)) lock.wrapped.push_back(renderer);
+        lock.wrapped.push_back(renderer);
     if (kFree[skin]) {
         Object& holder = spot.AddChild("GiftHintHolder");
         hints.holders.emplace_back(&holder);
