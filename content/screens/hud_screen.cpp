@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -235,6 +236,31 @@ void AddThumbStick(Object& hud) {
     stick.Add<game::Analog>().m_analogAnimator = &animator;
 }
 
+// Narrower than 16:9 a room fills the screen's width, and the right column's book would hide what stands by its right
+// wall: there the book sits beside the mini-game button, unless the map's counters run along the bottom.
+class BookButtonFit final : public engine::Component {
+public:
+    engine::Ref<RectTransform> button;
+
+private:
+    void OnUpdate() override {
+        using namespace hud_layout;
+        const engine::Vec2 screen = glm::max(engine::Screen::Size(), engine::Vec2(1));
+        const bool narrow = 720 * screen.x / screen.y < 1279;
+        if (!button || (placed_ && narrow == narrow_)) return;
+        placed_ = true;
+        narrow_ = narrow;
+        if (narrow) {
+            button->Place({0, 0}, {kMargin + kMinigameButton + kGap, kMargin + (kMinigameButton - kButton) / 2},
+                          {kButton, kButton});
+        } else {
+            button->Place({1, 1}, {-kMargin, ColumnTop(2)}, {kButton, kButton});
+        }
+    }
+    bool placed_ = false;
+    bool narrow_ = false;
+};
+
 // Without a gamepad its cursor stays hidden.
 void AddGamepadCursor(Object& hud) {
     Object& cursor = hud.AddChild("GamepadCursor");
@@ -263,7 +289,10 @@ Object& BuildHud(const HudOptions& options) {
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);
-    if (options.minigame_button) BuildCollectionBook(hud);
+    if (options.minigame_button) {
+        BuildCollectionBook(hud);
+        if (!options.zoom_buttons) hud.Add<BookButtonFit>().button = hud.Find("CollectionButton")->Get<RectTransform>();
+    }
     BuildFishingButton(hud);
     AddPause(hud, options);
     // What the hand holds can be eaten, or aimed while held down and thrown on letting go; both show only then.
