@@ -300,6 +300,7 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, HintsUntil
 
 void BuildGiftPicker(Object& canvas) {
     stage::BuildStage(p::kLeafLight, p::Lighten(p::kPurple, 0.2f));
+    stage::BuildBalloons();
     Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.

@@ -75,7 +75,9 @@ void BuildStage(Color floor, Color wall) {
     back.Box({40, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
     Object& root = NewObject("Stage");
     kit::AddModel(root, stage, true);
+}
 
+void BuildBalloons() {
     // Bunches of balloons turn slowly about their weights, each at its own pace; the inner ones, which the gift
     // picker shows over its back row's end presents, unlike those in colour. The turner spins about its own x,
     // so the holder stands that upright and the bunch is stood up again inside it.
