@@ -4,9 +4,11 @@
 
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
+#include "content/models/car_models.h"
 #include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hand_buttons.h"
+#include "content/screens/model_icons.h"
 #include "content/screens/switch_icons.h"
 #include "content/screens/tutorial_spotlight.h"
 #include "engine/animation/animator.h"
@@ -312,21 +314,25 @@ void BuildMinigameScreen(Object& root) {
     chooser.m_toggleOff =
         &game_ui::IconButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, game_ui::Icons().no);
 
+    // The race shows the first car, drawn from its model; the others an emoji.
     const struct {
         const char* name;
         const char* picture;
         S scene;
         engine::Color color;
     } games[] = {
-        {"RaceGame", "🏎️", S::CAR_SELECTION, kBerry}, {"TennisGame", "🎾", S::TENNIS_MINIGAME, kLeaf},
-        {"GiftGame", "🎁", S::ZUM_ZUM_MINIGAME, kPlum},     {"RunnerGame", "🏃", S::RUNNER_MINIGAME, kSun},
-        {"ShipGame", "⛵", S::SHIP_RACE_MINIGAME, kSea},    {"LightsGame", "🚦", S::GREEN_RED_MINIGAME, kLeaf},
+        {"RaceGame", nullptr, S::CAR_SELECTION, kBerry}, {"TennisGame", "🎾", S::TENNIS_MINIGAME, kLeaf},
+        {"GiftGame", "🎁", S::ZUM_ZUM_MINIGAME, kPlum},   {"RunnerGame", "🏃", S::RUNNER_MINIGAME, kSun},
+        {"ShipGame", "⛵", S::SHIP_RACE_MINIGAME, kSea},  {"LightsGame", "🚦", S::GREEN_RED_MINIGAME, kLeaf},
     };
     for (int i = 0; i < 6; ++i) {
         const auto& game = games[i];
         const engine::Vec2 at{-250.f + 250.f * (i % 3), 40.f - 170.f * (i / 3)};
+        const game_ui::Place place{{0.5f, 0.5f}, at, {200, 140}};
         engine::Button& button =
-            game_ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
+            game.picture ? game_ui::RoundButton(body, game.name, place, game.color, game.picture, 64)
+                         : game_ui::IconButton(body, game.name, place, game.color,
+                                               ModelIcon(std::string("car ") + models::kCarNames[0], models::Car(0)));
         auto& entry = button.object().Add<game::MinigameButton>();
         button.on_click.Bind(entry, &game::MinigameButton::ClickButton);
         entry.goto_scene = game.scene;
