@@ -300,10 +300,9 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUnt
     lock.konfeti_effect = Effect("Effects/GiftConfetti");
     lock.lock_disapear_effect = Effect("Effects/LockPoof");
     lock.shine_effect = Effect("Effects/GiftShine");
-    const Ref<Object> head = character.Find("Body/Head");
     for (const Ref<MeshRenderer>& renderer :
          character.Find("Body")->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-        if (!renderer->object().IsWithin(*head)) lock.wrapped.push_back(renderer);
+        lock.wrapped.push_back(renderer);
     if (kFree[skin]) {
         Object& holder = spot.AddChild("GiftHintHolder");
         hints.hints.push_back({&holder, &lock});
@@ -320,6 +319,7 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUnt
 
 void BuildGiftPicker(Object& canvas) {
     stage::BuildStage(p::kLeafLight, p::Lighten(p::kPurple, 0.2f));
+    stage::BuildBalloons();
     Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.

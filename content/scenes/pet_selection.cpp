@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/models/pets.h"
 #include "content/scenes/selection_stage.h"
+#include "content/scenes/town/town.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hud_screen.h"
 #include "content/screens/model_icons.h"
@@ -27,8 +29,36 @@ const Color kTints[models::kPetCount] = {p::kPink,   p::kPurple, p::kBlue,  p::k
                                          p::kYellow, p::kPurple, p::kCream, p::kOrange, p::kTeal};
 constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false, true, false, false, true, false, true};
 
+// What a pet shop keeps by its turntable, beside the pet and clear of the buttons: a bowl of food with a bone, a ball,
+// and a bed with a cushion further out. Standing on the turntable's dome, each sits a little lower the further out.
+kit::Model PetShopThings() {
+    kit::Model m("PetShopThings", 90);
+    kit::PartBuilder& things = m.Part("Things");
+    const Vec3 bowl{-1.25f, 0.09f, 0.6f};
+    const Vec2 rim[] = {{0, 0}, {0.2f, 0}, {0.28f, 0.13f}, {0.25f, 0.15f}, {0.17f, 0.06f}, {0, 0.06f}};
+    things.Lathe(rim, 14).At(bowl).Color(p::kBlue);
+    things.Ellipsoid({0.2f, 0.05f, 0.2f}, 10).At(bowl + Vec3{0, 0.1f, 0}).Color(p::kWood);
+    // A capsule stands on its end: laid down, it reaches back from where it is put.
+    const Vec3 bone = bowl + Vec3{0.5f, 0.04f, -0.25f};
+    things.Capsule(0.04f, 0.3f, 6).At(bone + Vec3{0.15f, 0, 0}).Turn({0, 0, 90}).Color(p::kCream);
+    for (const float end : {-1.f, 1.f})
+        for (const float side : {-1.f, 1.f})
+            things.Ball(0.055f, 8).At(bone + Vec3{end * 0.16f, 0, side * 0.045f}).Color(p::kCream);
+    // A ball with a band round it.
+    const Vec3 ball{1.0f, 0.27f, 0.75f};
+    things.Ball(0.17f, 12).At(ball).Color(p::kRed);
+    things.Torus(0.165f, 0.025f, 14, 4).At(ball).Turn({70, 0, 20}).Color(p::kYellow);
+    // The bed: a round rim over a soft cushion, on the floor past the turntable.
+    const Vec3 bed{2.0f, 0.02f, 1.3f};
+    things.Torus(0.36f, 0.13f, 16, 6).At(bed + Vec3{0, 0.12f, 0}).Color(p::kPurple);
+    things.Ellipsoid({0.34f, 0.08f, 0.34f}, 12).At(bed + Vec3{0, 0.08f, 0}).Color(p::kPink);
+    return m;
+}
+
 void BuildPetPicker() {
     stage::BuildStage(p::kLeafLight, p::kWallPink);
+    static const kit::Model things = PetShopThings();
+    town::Place(things, "PetShopThings", {.is_static = true});
     // Aimed low, so that the pet stands clear above the two rows of cells.
     stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.12f, 0}, 30);
     Object& pets = NewObject("PetModels");

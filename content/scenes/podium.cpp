@@ -133,7 +133,12 @@ void BuildBalloon(Vec3 at, Color color, int seed) {
     balloon.flatness = 0.05f;  // smooth and shiny, not cut like a paper lantern
     kit::PartBuilder& part = balloon.Part("Balloon");
     part.Ellipsoid({0.4f, 0.5f, 0.4f}, 12).At({0, 0.5f, 0}).Color(color);
-    part.Capsule(0.015f, 1.8f, 4).At({0, -1.3f, 0}).Color(p::kCream);
+    // Its string reaches down to a little weight on the lawn.
+    const Vec3 string[] = {{0, 0, 0}, {0.06f, -at.y * 0.5f, 0}, {0, 0.46f - at.y, 0}};
+    part.Tube(string, 0.015f, 0.015f, 4).Color(p::kCream);
+    const Vec2 weight[] = {{0, 0},         {0.24f, 0},     {0.27f, 0.09f}, {0.22f, 0.29f},
+                           {0.09f, 0.36f}, {0.07f, 0.46f}, {0, 0.48f}};
+    part.Lathe(weight, 12).At({0, -at.y, 0}).Color(p::Shade(color, 0.25f));
     kit::AddModel(NewObject("Balloon", at), balloon, true);
 }
 
@@ -151,10 +156,11 @@ void BuildGarden() {
     }
     for (int i = 0; i < 8; ++i)
         kit::AddModel(NewObject("Pebbles", {-7 + i * 2.6f, 0, -3.2f - (i % 3) * 1.1f}), models::Pebbles(), true);
-    BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 2.5f}, p::kBlue, 72);
-    BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 3.5f}, p::kYellow, 73);
-    BuildBalloon({Anchor(kSteps - 1).x + 1.9f, 4.4f, 3}, p::kPink, 74);
-    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 5.0f, 4}, p::kTeal, 75);
+    // Against the marquee, their weights at its foot.
+    BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 5.3f}, p::kBlue, 72);
+    BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 5.4f}, p::kYellow, 73);
+    BuildBalloon({Anchor(kSteps - 1).x + 1.9f, 4.4f, 5.3f}, p::kPink, 74);
+    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 5.0f, 5.4f}, p::kTeal, 75);
 }
 
 void BuildStage(PodiumScene& podium) {

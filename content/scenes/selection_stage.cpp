@@ -1,6 +1,8 @@
 #include "content/scenes/selection_stage.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
@@ -23,16 +25,30 @@ using namespace engine;
 namespace p = kit::palette;
 using namespace game_ui::colors;
 
-const kit::Model& Balloon(Color color, int seed) {
-    static std::vector<std::unique_ptr<kit::Model>> made;
-    auto& model = made.emplace_back(std::make_unique<kit::Model>("Balloon", seed));
+// Three balloons of one colour on strings tied to a round weight on the floor, the model's origin. Alike under a
+// third of a turn, so that the bunch can turn about its weight without end.
+const kit::Model& BalloonBunch(Color color, float height, int seed) {
+    // Made once for the process: the stage is built again on each visit.
+    static std::map<int, std::unique_ptr<kit::Model>> made;
+    auto& model = made[seed];
+    if (model) return *model;
+    model = std::make_unique<kit::Model>("Balloons", seed);
     model->flatness = 0.05f;  // smooth and shiny, not cut like a paper lantern
-    model->Part("Balloon").Ellipsoid({0.32f, 0.4f, 0.32f}, 14).At({0, 0.4f, 0}).Color(color);
-    model->Part("Balloon").Cone(0.06f, 0.08f, 8).At({0, 0, 0}).Turn({180, 0, 0}).Color(color);
-    model->Part("Balloon").Capsule(0.01f, 1.2f, 4).At({0, -1.2f, 0}).Color(p::kCream);
+    kit::PartBuilder& bunch = model->Part("Balloons");
+    const Vec2 weight[] = {{0, 0},        {0.13f, 0},     {0.15f, 0.05f}, {0.12f, 0.16f},
+                           {0.05f, 0.2f}, {0.04f, 0.26f}, {0, 0.27f}};
+    bunch.Lathe(weight, 12).Color(p::Shade(color, 0.25f)).Crooked(0);
+    for (int i = 0; i < 3; ++i) {
+        const float a = (30 + i * 120.f) * 3.14159f / 180;
+        const Vec3 out{std::cos(a), 0, std::sin(a)};
+        const Vec3 knot = out * 0.34f + Vec3{0, height, 0};
+        const Vec3 string[] = {{0, 0.26f, 0}, out * 0.12f + Vec3{0, height * 0.55f, 0}, knot};
+        bunch.Tube(string, 0.012f, 0.012f, 4).Color(p::kCream).Crooked(0);
+        bunch.Cone(0.06f, 0.08f, 8).At(knot).Turn({180, 0, 0}).Color(color).Crooked(0);
+        bunch.Ellipsoid({0.32f, 0.4f, 0.32f}, 12).At(knot + Vec3{0, 0.4f, 0}).Color(color).Crooked(0);
+    }
     return *model;
 }
-
 }  // namespace
 
 void BuildStage(Color floor, Color wall) {
@@ -59,16 +75,23 @@ void BuildStage(Color floor, Color wall) {
     back.Box({40, 0.3f, 0.6f}, 0.1f).At({0, 0.15f, 5.7f}).Color(p::Shade(wall, 0.15f));
     Object& root = NewObject("Stage");
     kit::AddModel(root, stage, true);
+}
 
-    // Balloons nod, each out of step with the others.
-    const Color colors[] = {p::kRed, p::kBlue, p::kYellow, p::kPurple, p::kTeal, p::kPink};
+void BuildBalloons() {
+    // Bunches of balloons turn slowly about their weights, each at its own pace; the inner ones, which the gift
+    // picker shows over its back row's end presents, unlike those in colour. The turner spins about its own x,
+    // so the holder stands that upright and the bunch is stood up again inside it.
+    const Color colors[] = {p::kYellow, p::kBlue, p::kRed, p::kPink, p::kTeal, p::kPurple};
     for (int i = 0; i < 6; ++i) {
         const float x = (i < 3 ? -1.f : 1.f) * (3.6f + (i % 3) * 1.1f);
-        Object& holder = NewObject("Balloon", {x, 1.4f + (i % 3) * 0.5f, 3.5f - (i % 3) * 0.6f});
-        Object& balloon = holder.AddChild("Nod");
-        kit::AddModel(balloon, Balloon(colors[i], 50 + i));
-        balloon.SetLocalEuler({-40.f + i * 17, 0, 0});
-        balloon.Add<game::RotateIntroBgObject>().rotate_speed = 8 + i * 2;
+        Object& holder = NewObject("Balloons", {x, 0, 3.5f - (i % 3) * 0.6f});
+        holder.SetLocalEuler({0, 0, 90});
+        Object& turn = holder.AddChild("Turn");
+        turn.SetLocalEuler({-40.f + i * 17, 0, 0});
+        turn.Add<game::RotateIntroBgObject>().rotate_speed = 8 + i * 2;
+        Object& bunch = turn.AddChild("Bunch");
+        bunch.SetLocalEuler({0, 0, -90});
+        kit::AddModel(bunch, BalloonBunch(colors[i], 1.85f - (i % 3) * 0.25f, 50 + i));
     }
 }
 

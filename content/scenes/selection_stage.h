@@ -22,6 +22,8 @@ namespace content::stage {
 
 // The stage floor and its dressing round the origin; the camera looks at `look_at` from `from`.
 void BuildStage(engine::Color floor, engine::Color wall);
+// Bunches of balloons at either side of the stage, for a camera that sees above the turntable.
+void BuildBalloons();
 engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float field_of_view);
 
 struct ListEntry {

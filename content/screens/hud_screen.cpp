@@ -4,14 +4,17 @@
 
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
+#include "content/models/car_models.h"
 #include "content/screens/collection_book_screen.h"
 #include "content/screens/game_ui.h"
 #include "content/screens/hand_buttons.h"
+#include "content/screens/model_icons.h"
 #include "content/screens/switch_icons.h"
 #include "content/screens/tutorial_spotlight.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -235,6 +238,31 @@ void AddThumbStick(Object& hud) {
     stick.Add<game::Analog>().m_analogAnimator = &animator;
 }
 
+// Narrower than 16:9 a room fills the screen's width, and the right column's book would hide what stands by its right
+// wall: there the book sits beside the mini-game button, unless the map's counters run along the bottom.
+class BookButtonFit final : public engine::Component {
+public:
+    engine::Ref<RectTransform> button;
+
+private:
+    void OnUpdate() override {
+        using namespace hud_layout;
+        const engine::Vec2 screen = glm::max(engine::Screen::Size(), engine::Vec2(1));
+        const bool narrow = 720 * screen.x / screen.y < 1279;
+        if (!button || (placed_ && narrow == narrow_)) return;
+        placed_ = true;
+        narrow_ = narrow;
+        if (narrow) {
+            button->Place({0, 0}, {kMargin + kMinigameButton + kGap, kMargin + (kMinigameButton - kButton) / 2},
+                          {kButton, kButton});
+        } else {
+            button->Place({1, 1}, {-kMargin, ColumnTop(2)}, {kButton, kButton});
+        }
+    }
+    bool placed_ = false;
+    bool narrow_ = false;
+};
+
 // Without a gamepad its cursor stays hidden.
 void AddGamepadCursor(Object& hud) {
     Object& cursor = hud.AddChild("GamepadCursor");
@@ -263,7 +291,10 @@ Object& BuildHud(const HudOptions& options) {
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);
-    if (options.minigame_button) BuildCollectionBook(hud);
+    if (options.minigame_button) {
+        BuildCollectionBook(hud);
+        if (!options.zoom_buttons) hud.Add<BookButtonFit>().button = hud.Find("CollectionButton")->Get<RectTransform>();
+    }
     BuildFishingButton(hud);
     AddPause(hud, options);
     // What the hand holds can be eaten, or aimed while held down and thrown on letting go; both show only then.
@@ -283,21 +314,25 @@ void BuildMinigameScreen(Object& root) {
     chooser.m_toggleOff =
         &game_ui::IconButton(body, "MinigamesClose", {{1, 1}, {-20, -20}, {96, 96}}, kBerry, game_ui::Icons().no);
 
+    // The race shows the first car, drawn from its model; the others an emoji.
     const struct {
         const char* name;
         const char* picture;
         S scene;
         engine::Color color;
     } games[] = {
-        {"RaceGame", "🏎️", S::CAR_SELECTION, kBerry}, {"TennisGame", "🎾", S::TENNIS_MINIGAME, kLeaf},
-        {"GiftGame", "🎁", S::ZUM_ZUM_MINIGAME, kPlum},     {"RunnerGame", "🏃", S::RUNNER_MINIGAME, kSun},
-        {"ShipGame", "⛵", S::SHIP_RACE_MINIGAME, kSea},    {"LightsGame", "🚦", S::GREEN_RED_MINIGAME, kLeaf},
+        {"RaceGame", nullptr, S::CAR_SELECTION, kBerry}, {"TennisGame", "🎾", S::TENNIS_MINIGAME, kLeaf},
+        {"GiftGame", "🎁", S::ZUM_ZUM_MINIGAME, kPlum},   {"RunnerGame", "🏃", S::RUNNER_MINIGAME, kSun},
+        {"ShipGame", "⛵", S::SHIP_RACE_MINIGAME, kSea},  {"LightsGame", "🚦", S::GREEN_RED_MINIGAME, kLeaf},
     };
     for (int i = 0; i < 6; ++i) {
         const auto& game = games[i];
         const engine::Vec2 at{-250.f + 250.f * (i % 3), 40.f - 170.f * (i / 3)};
+        const game_ui::Place place{{0.5f, 0.5f}, at, {200, 140}};
         engine::Button& button =
-            game_ui::RoundButton(body, game.name, {{0.5f, 0.5f}, at, {200, 140}}, game.color, game.picture, 64);
+            game.picture ? game_ui::RoundButton(body, game.name, place, game.color, game.picture, 64)
+                         : game_ui::IconButton(body, game.name, place, game.color,
+                                               ModelIcon(std::string("car ") + models::kCarNames[0], models::Car(0)));
         auto& entry = button.object().Add<game::MinigameButton>();
         button.on_click.Bind(entry, &game::MinigameButton::ClickButton);
         entry.goto_scene = game.scene;

@@ -25,7 +25,8 @@ struct HudOptions {
 
 // The HUD's corners, in canvas units at 720 rows, so that the features that add buttons to it line them up: a
 // column down the right edge (pause, photo, book), the hammer and the zoom pair in the bottom right, the mini-game
-// button in the bottom left and the counters down the left edge, under the mission card of the top left.
+// button in the bottom left and the counters down the left edge, under the mission card of the top left. Narrower
+// than 16:9 and off the map, the book sits beside the mini-game button.
 namespace hud_layout {
 inline constexpr float kMargin = 24;
 inline constexpr float kButton = 108;  // the right column's buttons

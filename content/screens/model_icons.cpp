@@ -84,26 +84,32 @@ const StaticReset kReset{[] {
 // A three-quarter view from the front, a little from above, as the thing is seen in play.
 const Vec3 kLookFrom = Normalized(Vec3(-1.2f, 1.0f, -2.6f));
 
-// The whole of what was built under `stand`, in its space, as the camera sees it: the half height of the square
-// that holds its bounds seen from kLookFrom.
+// The whole of what was built under `stand`, in its space, as the camera sees it: the middle and the half height of
+// the square that holds every vertex seen from kLookFrom, so that a boxy thing's corners (a car's wheels) stay in.
 IconFraming Whole(const Object& stand) {
-    std::optional<Bounds> bounds;
-    for (const Ref<MeshRenderer>& renderer : stand.GetAllInChildren<MeshRenderer>()) {
-        const Bounds more = renderer->WorldBounds();
-        bounds ? bounds->Include(more) : void(bounds = more);
-    }
-    if (!bounds) return {};
     const Vec3 right = Normalized(Cross(Vec3(0, 1, 0), -kLookFrom));
     const Vec3 up = Cross(-kLookFrom, right);
-    const Vec3 center = bounds->Center();
-    float half = 0.05f;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? bounds->max.x : bounds->min.x, i & 2 ? bounds->max.y : bounds->min.y,
-                          i & 4 ? bounds->max.z : bounds->min.z};
-        half = std::max({half, std::abs(Dot(corner - center, right)), std::abs(Dot(corner - center, up))});
+    Vec2 low{1e9f}, high{-1e9f};
+    std::optional<Bounds> bounds;
+    for (const Ref<MeshRenderer>& renderer : stand.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsEnabled()) continue;
+        const Bounds more = renderer->WorldBounds();
+        bounds ? bounds->Include(more) : void(bounds = more);
+        for (const Vec3& position : renderer->mesh->positions) {
+            const Vec3 at = renderer->object().ToWorld(position);
+            const Vec2 seen{Dot(at, right), Dot(at, up)};
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
     }
-    // The studio's framing leaves room round what it holds; a whole thing, framed by its corners, needs less.
-    return {.center = center - stand.Position(), .half_height = half * 0.62f};
+    if (!bounds) return {};
+    const Vec2 middle = (low + high) * 0.5f;
+    // Along the line of sight the middle of the bounds; across it the middle of what is seen.
+    const Vec3 depth = -kLookFrom * Dot(bounds->Center(), -kLookFrom);
+    const Vec3 center = depth + right * middle.x + up * middle.y;
+    const float half = std::max({0.05f, high.x - middle.x, high.y - middle.y});
+    // The studio's camera holds 1.25 half heights: a thin margin round the silhouette.
+    return {.center = center - stand.Position(), .half_height = half * 0.82f};
 }
 
 void Shoot(const Pending& shot) {

@@ -22,6 +22,7 @@
 #include "engine/core/templates.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -217,6 +218,10 @@ Text& BigWord(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2
     text.SetSize(text_size).SetAlignment(Alignment::MiddleCenter);
     text.SetColor(color);
     text.SetRaycastTarget(false);
+    // Ringed in deep orange, as the reward burst's word is, so that it reads over the pale court and the sky alike.
+    auto& outline = word.Add<engine::Outline>();
+    outline.effect_color = p::Shade(p::kOrange, 0.45f);
+    outline.distance = {4, 4};
     auto& animator = kit::AddAnimator(word, PopInGraph(1.0f));
     animator.update_mode = AnimatorUpdate::Unscaled;
     return text;

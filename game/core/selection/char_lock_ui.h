@@ -27,8 +27,8 @@ public:
     Ref<Object> unlocked_collum;
     Prefab lock_disapear_effect, click_effect, konfeti_effect, shine_effect;
     Ref<Object> tutorial;
-    // What of the friend a shut present hides wholly: it is not drawn until the lid goes. Its head, whose hair, ears
-    // and hat poke through the lid, is never among them.
+    // What of the friend a shut present hides: it is not drawn until the lid goes, so that no hat, ear or horn pokes
+    // through the lid to tell who is inside.
     std::vector<Ref<engine::MeshRenderer>> wrapped;
 
     void InitLock(Ref<Skin> _skin, Ref<CharSelectable> _char_selectable);

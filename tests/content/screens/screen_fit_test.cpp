@@ -1,5 +1,6 @@
 // Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
-// lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap.
+// lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap; nor
+// does a button hide much of a room's furniture.
 
 #include <fmt/format.h>
 
@@ -9,6 +10,9 @@
 #include "content/kit/showcase.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
@@ -138,6 +142,50 @@ TEST_P(ScreenFitAtSize, TheTownsHandButtonsStayClearOfItsCornerButtons) {
         for (const Object* button : {&hud->m_eatButton->object(), &hud->m_throwButton->object()}) {
             const Rect overlap = drawn.Intersection(button->Get<RectTransform>()->ScreenRect());
             EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << button->name << " lies over " << counter;
+        }
+    }
+}
+
+// A room's furniture as the camera shows it: the screen box of its drawn bounds.
+Rect ScreenBox(const Object& piece) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const Ref<MeshRenderer>& renderer : piece.GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                              i & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = camera->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2{seen.x, seen.y});
+            high = glm::max(high, Vec2{seen.x, seen.y});
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_P(ScreenFitAtSize, TheRoomsButtonsLeaveTheirFurnitureInSight) {
+    for (const char* scene : {"MainHouse", "Bakery", "FishingHut", "FuelStation", "GuestHouse", "BathHouse", "Mall"}) {
+        SCOPED_TRACE(scene);
+        Quit();
+        ASSERT_TRUE(LaunchReturning({.scene = Scenes::IndexOf(scene)}));
+        Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        Wait(2);
+        const std::vector<Target> buttons = PressableTargets();
+        // Each piece the player walks round stands over a solid of its own.
+        std::vector<Ref<Object>> furniture;
+        for (const Ref<BoxCollider>& solid : Scenes::FindAll<BoxCollider>())
+            if (solid->object().name == "Solid") furniture.push_back(solid->object().Parent());
+        ASSERT_GE(furniture.size(), 3u);
+        for (const Ref<Object>& furnished : furniture) {
+            const Rect piece = ScreenBox(*furnished);
+            for (const Target& button : buttons) {
+                const Rect hidden = piece.Intersection(button.rect);
+                const float share = hidden.width > 0 && hidden.height > 0
+                                        ? hidden.width * hidden.height / (piece.width * piece.height)
+                                        : 0;
+                EXPECT_LT(share, 0.2f) << button.path << " hides " << static_cast<int>(share * 100) << "% of "
+                                       << furnished->name;
+            }
         }
     }
 }

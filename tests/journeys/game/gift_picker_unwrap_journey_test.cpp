@@ -1,11 +1,12 @@
-// The gift picker's friends as its presents open one by one, by taps: while a present is shut only what pokes
-// through its lid is drawn of the friend inside, the rest is drawn from the frame its lid goes, and a friend freed
-// earlier is drawn whole on the next visit.
+// The gift picker's friends as its presents open one by one, by taps: while a present is shut nothing of the friend
+// inside is drawn, so no hat, ear or horn pokes through its lid; the friend is drawn whole from the frame its lid
+// goes, and a friend freed earlier is drawn whole on the next visit.
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,56 +23,62 @@ constexpr std::array<std::string_view, 9> kFriends = {"GINGER", "BLUE",  "DARK",
 
 bool Drawn(const MeshRenderer& renderer) { return renderer.IsEnabled() && renderer.object().IsActive(); }
 
-bool Within(const Bounds& inner, const Bounds& outer) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 class GiftPickerUnwrapJourney : public GiftPickerJourney {
 protected:
     static Ref<Object> Friend(std::string_view name) { return Scenes::FindByName("Gift_" + std::string(name)); }
 
-    static std::string_view GiftState(std::string_view name) {
+    static Ref<Animator> Gift(std::string_view name) {
         const Ref<Object> found = Friend(name);
-        const Ref<Animator> gift = found ? found->Find("Present")->Get<Animator>() : nullptr;
+        return found ? found->Find("Present")->Get<Animator>() : nullptr;
+    }
+
+    static std::string_view GiftState(std::string_view name) {
+        const Ref<Animator> gift = Gift(name);
         return gift ? gift->CurrentState() : "";
     }
 
-    // The friend's trunk: what the present hides wholly, and what a shut present saves drawing.
+    // Opening or open, also in the blend into opening that begins the frame of the last tap.
+    static bool LidGone(std::string_view name) {
+        const Ref<Animator> gift = Gift(name);
+        if (!gift) return false;
+        const auto gone = [](std::string_view state) { return state == "Gift_Opening" || state == "Gift_Open"; };
+        return gone(gift->CurrentState()) || gone(gift->NextState());
+    }
+
+    // The friend's trunk: what the present hides, and what a shut present saves drawing.
     static bool TrunkDrawn(std::string_view name) {
         const Ref<Object> found = Friend(name);
         const Ref<MeshRenderer> trunk = found ? found->Find("Body")->Get<MeshRenderer>() : nullptr;
         return trunk && Drawn(*trunk);
     }
 
-    // Each frame, for every friend: a part left undrawn lies inside its present's box, and once the lid goes every
-    // part is drawn.
+    // Each frame, for every friend: no part of it is drawn while its present is shut, and every part once the lid
+    // goes.
     void WatchEveryFrame() {
         after_frame = [this] {
             ++frame_;
             for (const std::string_view name : kFriends) {
                 const Ref<Object> found = Friend(name);
-                if (!found) continue;
-                const Ref<Object> box = found->Find("Present/Box");
-                const Ref<MeshRenderer> box_renderer = box ? box->Get<MeshRenderer>() : nullptr;
-                const std::string_view state = GiftState(name);
-                const bool lid_gone = state == "Gift_Opening" || state == "Gift_Open";
+                // A visit's first frame lies under the scene's fade-in, and a present opened on an earlier visit
+                // puts its box away in the next.
+                Ref<Object>& seen = seen_[std::string(name)];
+                if (!found || found != seen) {
+                    seen = found;
+                    continue;
+                }
+                const bool lid_gone = LidGone(name);
                 for (const Ref<MeshRenderer>& part : found->Find("Body")->GetAllInChildren<MeshRenderer>()) {
-                    if (Drawn(*part)) continue;
-                    std::string fault;
-                    if (lid_gone) {
-                        fault = "is not drawn once the lid went";
-                    } else if (!box_renderer || !Drawn(*box_renderer) ||
-                               !Within(part->WorldBounds(), box_renderer->WorldBounds())) {
-                        fault = "is not drawn though it stands out of the box";
-                    }
-                    if (!fault.empty() && faults_.size() < 10)
+                    if (Drawn(*part) == lid_gone) continue;
+                    if (faults_.size() < 10)
                         faults_.push_back(
-                            fmt::format("frame {}: {} {} {}", frame_, name, part->object().Path(), fault));
+                            fmt::format("frame {}: {} {} {}", frame_, name, part->object().Path(),
+                                        lid_gone ? "is not drawn once the lid went" : "is drawn in its shut present"));
                 }
             }
         };
     }
 
+    std::map<std::string, Ref<Object>> seen_;
     std::vector<std::string> faults_;
     int frame_ = 0;
 };
