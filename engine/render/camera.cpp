@@ -5,32 +5,24 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/object.h"
-#include "engine/core/scenes.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/screen.h"
 
 namespace engine {
 
 namespace {
 
-// The scene search is a walk of the whole tree, so it runs again only when the tree changes.
-struct CameraCache {
-    std::uint64_t version = ~std::uint64_t{0};
-    std::vector<Ref<Camera>> cameras;
-};
-CameraCache cache;
+// Looked up several times a frame; a scene search would walk the whole tree after each change to it.
+SceneRegistry<Camera> registry;
 
-const std::vector<Ref<Camera>>& SceneCameras() {
-    const std::uint64_t version = HierarchyVersion();
-    if (cache.version != version) {
-        cache.cameras = Scenes::FindAll<Camera>();
-        cache.version = version;
-    }
-    return cache.cameras;
-}
+const std::vector<Ref<Camera>>& SceneCameras() { return registry.InSceneOrder(); }
 
 bool IsUsable(const Ref<Camera>& camera) { return camera && camera->IsEnabled() && camera->object().IsActive(); }
 
 }  // namespace
+
+void Camera::OnCreate() { registry.Add(*this); }
+void Camera::OnDestroy() { registry.Remove(*this); }
 
 Ref<Camera> Camera::Main() {
     Ref<Camera> first;

@@ -59,6 +59,10 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // Whether the box is at least partly inside the view.
     bool Sees(const Bounds& world_bounds) const;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 // Whether any of the box may lie inside the clip volume of a view-projection matrix.

@@ -2,7 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/object.h"
-#include "engine/core/scenes.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -25,27 +25,25 @@ struct Blend {
 };
 
 struct State {
-    std::uint64_t version = ~std::uint64_t{0};
-    std::vector<Ref<VirtualCamera>> cameras;
     Blend blend;
 };
 State state;
 
 const StaticReset kReset{[] { state = {}; }};
 
-const std::vector<Ref<VirtualCamera>>& SceneVirtualCameras() {
-    if (state.version != HierarchyVersion()) {
-        state.cameras = Scenes::FindAll<VirtualCamera>();
-        state.version = HierarchyVersion();
-    }
-    return state.cameras;
-}
+// Kept by the cameras themselves, so it outlives a reset of the blend: they unregister as they go.
+SceneRegistry<VirtualCamera> registry;
+
+const std::vector<Ref<VirtualCamera>>& SceneVirtualCameras() { return registry.InSceneOrder(); }
 
 Vec3 Aim(const VirtualCamera& camera) { return camera.look_at->Position() + camera.look_offset; }
 
 const PhaseHook kDrive{Phase::Present, &VirtualCameraDriver::Run, -100};
 
 }  // namespace
+
+void VirtualCamera::OnCreate() { registry.Add(*this); }
+void VirtualCamera::OnDestroy() { registry.Remove(*this); }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
     Ref<VirtualCamera> best;

@@ -29,6 +29,8 @@ public:
 private:
     friend struct VirtualCameraDriver;
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void Follow(float delta);
 
     Vec3 velocity_;

@@ -61,6 +61,7 @@ Ref<ConsoleButton> ContentIntegrationTest::Button() {
 }
 
 void ContentIntegrationTest::OnEnable() {
+    ShowCountdown();
     engine::Canvas::UpdateAll();
     if (scrollRect) scrollRect->SetNormalizedPosition({0, 0});
 }
@@ -105,6 +106,7 @@ void ContentIntegrationTest::UpdateTestResult(const std::vector<IntegrationTestR
 void ContentIntegrationTest::UpdateTimer(float _timer) {
     if (!UpdateTestResult_State || !status) return;
     if (_timer <= -1) {
+        countdown_.reset();
         status->SetText("All integration tests passed");
         if (Ref<ConsoleButton> button = Button()) {
             button->HasError = false;
@@ -112,8 +114,15 @@ void ContentIntegrationTest::UpdateTimer(float _timer) {
         }
         return;
     }
+    countdown_ = _timer;
+    // The countdown changes every frame; a hidden label gets it when the tab opens.
+    if (status->object().IsActive()) ShowCountdown();
+}
+
+void ContentIntegrationTest::ShowCountdown() {
+    if (!status || !countdown_) return;
     // Ties to even, as the default number format rounds.
-    const double rounded = std::nearbyint(static_cast<double>(_timer) * 100) / 100;
+    const double rounded = std::nearbyint(static_cast<double>(*countdown_) * 100) / 100;
     status->SetText(fmt::format("Time till next attempt: {}", rounded));
 }
 

@@ -4,6 +4,7 @@
 // button's badge coloured by the worst verdict. Owned by its tab object; entries by theirs.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,10 @@ public:
 private:
     void OnEnable() override;
     engine::Ref<ConsoleButton> Button();
+    void ShowCountdown();
 
     engine::Ref<ConsoleButton> consoleButton;
+    std::optional<float> countdown_;  // the last one given, shown or not
 };
 
 }  // namespace Kestrune::Utils::Debug::Console

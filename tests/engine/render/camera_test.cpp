@@ -75,6 +75,28 @@ TEST_F(CameraTest, MainIsTheTaggedEnabledCameraElseTheFirst) {
     EXPECT_EQ(Camera::Main().get(), &tagged);
 }
 
+TEST_F(CameraTest, AmongUntaggedCamerasMainIsTheFirstInTheSceneAsTheSceneChanges) {
+    Camera& a = AddCamera({0, 0, 0}, {0, 0, 1}, "");
+    Camera& b = AddCamera({0, 0, 0}, {0, 0, 1}, "");
+    EXPECT_EQ(Camera::Main().get(), &a);
+    b.object().SetSiblingIndex(0);
+    EXPECT_EQ(Camera::Main().get(), &b);
+    Object& later = NewObject("Later");
+    b.object().SetParent(later);
+    EXPECT_EQ(Camera::Main().get(), &a);
+    Object& dormant = NewObject("Dormant");
+    dormant.SetActive(false);
+    dormant.SetSiblingIndex(0);
+    Camera& c = dormant.Add<Camera>();
+    EXPECT_EQ(Camera::Main().get(), &a);
+    dormant.SetActive(true);
+    EXPECT_EQ(Camera::Main().get(), &c);
+    DestroyNow(Ref<Object>(dormant));
+    EXPECT_EQ(Camera::Main().get(), &a);
+    DestroyNow(Ref<Component>(a));
+    EXPECT_EQ(Camera::Main().get(), &b);
+}
+
 TEST_F(CameraTest, AllEnabledIsInDepthOrder) {
     Camera& late = AddCamera({0, 0, 0}, {0, 0, 1});
     late.depth = 5;

@@ -29,6 +29,16 @@ TEST_F(VirtualCameraTest, TheHighestEnabledPriorityDrivesTheMainCamera) {
     EXPECT_EQ(VirtualCamera::Live().get(), &low);
 }
 
+TEST_F(VirtualCameraTest, AmongEqualPrioritiesTheFirstInTheSceneIsLive) {
+    VirtualCamera& a = AddVirtual(10, {1, 0, 0});
+    VirtualCamera& b = AddVirtual(10, {2, 0, 0});
+    EXPECT_EQ(VirtualCamera::Live().get(), &a);
+    b.object().SetSiblingIndex(0);
+    EXPECT_EQ(VirtualCamera::Live().get(), &b);
+    DestroyNow(Ref<Component>(b));
+    EXPECT_EQ(VirtualCamera::Live().get(), &a);
+}
+
 TEST_F(VirtualCameraTest, ANewWinnerIsBlendedToOverItsBlendTime) {
     Camera& main = AddCamera({0, 0, 0}, {0, 0, 1});
     AddVirtual(5, {0, 0, 0});

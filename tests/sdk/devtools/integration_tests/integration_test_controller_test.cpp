@@ -81,6 +81,19 @@ TEST_F(SelfTestTest, AMissingDataFileOrClassIsReportedAsAFailure) {
     EXPECT_NEAR(controller->timer, 10, 0.2);
 }
 
+TEST_F(SelfTestTest, TheCountdownIsWrittenWhileItsTabIsShownAndCaughtUpWhenItOpens) {
+    Unlock();
+    Start(DataWith(""));
+    Tabs().HideAllTabs();
+    RunSeconds(1);
+    EXPECT_EQ(Tab()->status->GetText(), "");
+    Tabs().ShowCustomTab(TabNamed("Integration tests"));
+    const std::string opened = Tab()->status->GetText();
+    EXPECT_TRUE(opened.starts_with("Time till next attempt: ")) << opened;
+    RunSeconds(1);
+    EXPECT_NE(Tab()->status->GetText(), opened);
+}
+
 TEST_F(SelfTestTest, TheDummyTestThrowsThenFailsThenPasses) {
     Start(DataWith(R"(,{"argument":"","test_class":"Kestrune.DummyTest","enabled":true})"));
     RunSeconds(5.1);  // an attempt before 10 s of game time
