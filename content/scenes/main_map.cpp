@@ -223,7 +223,7 @@ void BuildMainMap() {
     BuildDialogBubble();
     BuildMissionCompletePanel();
     BuildPhotoMode();
-    const FishingPlaces fishing = BuildFishing();
+    const FishingPlaces fishing = BuildFishing(hud);
     // Doorways after the HUD, whose collection book must start first.
     const Ref<Object> home_door = BuildHome();
     BuildQuest(folk, first_steps, fishing, hud, home_door);

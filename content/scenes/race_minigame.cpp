@@ -77,7 +77,6 @@ Ref<CarController> NewPlaceholder() {
 }
 
 // A bright ring over the player's car that only the minimap's camera sees, so a child finds their own car there.
-const Layer kMinimapOnly{"MinimapOnly"};
 
 const kit::Model& PlayerMarker() {
     static const kit::Model model = [] {
@@ -101,9 +100,9 @@ class FollowPlayerCar final : public Component {
 void BuildPlayerMarker(Camera& race_camera) {
     Object& marker = NewObject("PlayerMinimapMarker", GridSlot(0));
     kit::AddModel(marker, PlayerMarker());
-    marker.SetLayerRecursively(kMinimapOnly);
+    marker.SetLayerRecursively(MinimapOnlyLayer());
     marker.Add<FollowPlayerCar>();
-    race_camera.culling_mask = race_camera.culling_mask.Without(kMinimapOnly);
+    race_camera.culling_mask = race_camera.culling_mask.Without(MinimapOnlyLayer());
 }
 
 // The minimap's view: the whole track from high above.

@@ -148,7 +148,7 @@ std::shared_ptr<Mesh> Strip(std::string name, const BezierPath& path, float from
     return mesh;
 }
 
-void AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
+Object& AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
     Object& object = parent.AddChild(std::move(name));
     object.layer = TrackSceneryLayer();
     auto& renderer = object.Add<MeshRenderer>();
@@ -156,6 +156,7 @@ void AddFlatMesh(Object& parent, std::string name, std::shared_ptr<Mesh> mesh) {
     renderer.materials = {kit::LitMaterial()};
     renderer.cast_shadows = false;
     renderer.is_static = true;
+    return object;
 }
 
 std::shared_ptr<Mesh> GroundSheet(Color color) {
@@ -318,6 +319,11 @@ const Layer& TrackSceneryLayer() {
     return layer;
 }
 
+const Layer& MinimapOnlyLayer() {
+    static const Layer layer{"MinimapOnly"};
+    return layer;
+}
+
 Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     const TrackTheme& theme = Tracks()[index];
     Object& track = tracks.AddChild(std::string("Track") + std::string(theme.name));
@@ -334,6 +340,14 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     const auto kerb = [&](int i) { return (i / 2) % 2 ? theme.kerb : p::kCream; };
     AddFlatMesh(track, "KerbRight", Strip("Kerb", path, kRoadHalfWidth, kRoadHalfWidth + kKerbWidth, 0.035f, kerb));
     AddFlatMesh(track, "KerbLeft", Strip("Kerb", path, -kRoadHalfWidth - kKerbWidth, -kRoadHalfWidth, 0.035f, kerb));
+    if (path_race) {
+        // Seen from high above, the road's own colour is too close to some grounds (sand, the forest's green) to
+        // follow; the minimap draws it in the road's deepest shade.
+        const Color bold = p::Shade(theme.road, 1);
+        AddFlatMesh(track, "MinimapRoad",
+                    Strip("MinimapRoad", path, -kRoadHalfWidth, kRoadHalfWidth, 0.05f, [&](int) { return bold; }))
+            .layer = MinimapOnlyLayer();
+    }
     // The finish line: a chequered band across the road at the path's start.
     AddFlatMesh(track, "FinishLine", [&] {
         auto mesh = std::make_shared<Mesh>("FinishLine");

@@ -51,13 +51,16 @@ inline constexpr int kGridSlots = 4;
 engine::Vec3 GridSlot(int slot);
 
 // A track's road, kerbs, finish line, themed scenery and pickups under `tracks`; the track object carries its
-// BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race.
+// BezierPath. The pickup boxes belong to the path race, or else to the checkpoint race; the path race's track also
+// gets its road drawn for the minimap alone.
 engine::Object& BuildThemedTrack(engine::Object& tracks, int index, bool path_race);
 
 // The layer of the race cars, which pass through each other.
 const engine::Layer& RaceCarLayer();
 // The layer of what a track holds that never moves (ground, road, kerbs, cones, scenery), apart from its pickups.
 const engine::Layer& TrackSceneryLayer();
+// What only the path race's minimap shows: the player's marker and each track's road drawn bold.
+const engine::Layer& MinimapOnlyLayer();
 // The races' world: fog far out, the cars passing through each other and a flat ground under every track.
 void BuildRaceGround();
 // A bot's kart on grid slot `slot` (1 to 3) with a pet of its own at the wheel, driving at up to `cap` units a

@@ -265,7 +265,14 @@ const NamedRecipe kEffects[] = {
          return Of({purr}, 0);
      }},
     {"car_tyres",
-     [] { return Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1700, 1300, 0.45f, 0, 0.7f, 0.03f, 3, 211)}); }},
+     [] {
+         // Every car of a race loops this same rumble, often in step with the others: at the usual peak four of
+         // them together would go past full scale.
+         SoundRecipe recipe =
+             Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1700, 1300, 0.45f, 0, 0.7f, 0.03f, 3, 211)});
+         recipe.peak_db = -10;
+         return recipe;
+     }},
     {"cooking",
      [] {
          // A soft sizzle with crackles in it: a hiss above 5 kHz alone is shrill next to everything else.

@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
 #include "game/core/manager/scene_holders.h"
 #include "game/minigames/fishing/fishing_activity.h"
 #include "game/minigames/fishing/river_fish.h"
@@ -86,16 +87,19 @@ void BuildFishingWater() {
     box.size = {2 * kRiverHalfWidth, 0.08f, kFishingTo - kFishingFrom};
 }
 
-game::FishingActivity& BuildActivity() {
+game::FishingActivity& BuildActivity(Object& hud) {
     auto& activity = NewObject("FishingActivity").Add<game::FishingActivity>();
     activity.floater_template = kFloater.Prototype();
     activity.water_drop_template = kDrop.Prototype();
     activity.water_distance_template = kRipple.Prototype();
     activity.water_pull_effect = kPull.Prototype();
     for (int kind = 0; kind < kFishKinds; ++kind) activity.catched_fishes.push_back(FishItem(kind));
-    activity.button_wrong_image = std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 85, .lip = 6}));
-    // Flat and bright: a fish is on, pull now.
-    activity.button_correct_image = std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 85, .lip = 0}));
+    // Dull while waiting, bright the moment a fish is on: a child sees when to pull. The face's own shape, as the
+    // HUD's buttons draw it, so only its light changes.
+    if (const Ref<Object> face = hud.Find("FishingButton/Face")) activity.button_image = face->Get<Image>();
+    activity.button_wrong_image =
+        std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 24, .outline = 0, .light = 0.55f}));
+    activity.button_correct_image = std::make_shared<Sprite>(kit::RoundedSprites::Face({.radius = 24, .outline = 0}));
     return activity;
 }
 
@@ -132,9 +136,9 @@ Ref<Object> BuildGrillCorner() {
 
 }  // namespace
 
-FishingPlaces BuildFishing() {
+FishingPlaces BuildFishing(Object& hud) {
     BuildFishingWater();
-    game::FishingActivity& activity = BuildActivity();
+    game::FishingActivity& activity = BuildActivity(hud);
     BuildRiverFish(activity);
     return {.grill = BuildGrillCorner(), .fish = FishItem(0)};
 }

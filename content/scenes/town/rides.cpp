@@ -25,6 +25,7 @@ constexpr Vec3 kPaddock{-24, 0, 25};
 constexpr Vec3 kJetSkiAt{6, 0, 34};
 constexpr Vec3 kDock{14, 0, 29};
 constexpr Vec3 kGate{30, 0, 24};
+constexpr float kGateStartAhead = 0.6f;  // the race starts this far in front of the gate, towards the town
 
 const kit::Model& Pony() {
     static const kit::Model model = [] {
@@ -99,14 +100,15 @@ const kit::Model& RaceGate() {
     static const kit::Model model = [] {
         kit::Model m("RaceGate", 304);
         kit::PartBuilder& gate = m.Part("Gate");
+        // The banner stands high enough that a child under the arch shows below it from the camera's angle.
         for (const float x : {-1.6f, 1.6f}) {
-            gate.Box({0.3f, 2.8f, 0.3f}, 0.08f).At({x, 1.4f, 0}).Color(p::kRed);
-            gate.Ball(0.25f, 10).At({x, 2.95f, 0}).Color(p::kYellow);
+            gate.Box({0.3f, 3.2f, 0.3f}, 0.08f).At({x, 1.6f, 0}).Color(p::kRed);
+            gate.Ball(0.25f, 10).At({x, 3.35f, 0}).Color(p::kYellow);
         }
         for (int cell = 0; cell < 8; ++cell) {
             for (int row = 0; row < 2; ++row) {
                 gate.Box({0.4f, 0.3f, 0.12f}, 0.02f)
-                    .At({-1.4f + cell * 0.4f, 2.35f + row * 0.3f, 0})
+                    .At({-1.4f + cell * 0.4f, 2.75f + row * 0.3f, 0})
                     .Color((cell + row) % 2 ? p::kInk : p::kCream);
             }
         }
@@ -203,7 +205,10 @@ void BuildRides() {
     to_sea.to_scene = game::SceneList::SCENE_INDEX::SHIP_RACE_MINIGAME;
     to_sea.radiusMultiplier = 2;  // reaches the deck's far corners, 2.2 units out, not only its middle
     Object& gate = Place(RaceGate(), "RaceGate", {kGate});
-    gate.Add<game::TransitionRadius>().to_scene = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
+    // On the start squares in front of the banner: a child who comes from the beach side walks under it and is seen
+    // when the race begins, not hidden behind it.
+    gate.AddChild("RaceStart", {0, 0, -kGateStartAhead}).Add<game::TransitionRadius>().to_scene =
+        game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
 }
 
 }  // namespace content::town

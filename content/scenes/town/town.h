@@ -88,13 +88,13 @@ void BuildBuildingGround(engine::Object& hud);
 // The player's cottage with its door, the hose by its wall and the beach speakers; gives what the child walks into.
 engine::Ref<engine::Object> BuildHome();
 
-// The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp). The mission chain points
-// at the grill and at a fish.
+// The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp); the fishing button on
+// `hud` shows when a fish is on. The mission chain points at the grill and at a fish.
 struct FishingPlaces {
     engine::Ref<engine::Object> grill;
     engine::Ref<engine::Object> fish;  // a fish item's template
 };
-FishingPlaces BuildFishing();
+FishingPlaces BuildFishing(engine::Object& hud);
 
 // The inhabitants' manager: made first, so that every inhabitant registers with it.
 void BuildInhabitantsManager();

@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/collection_book/collection_ui.h"
@@ -61,6 +62,15 @@ protected:
         }
         ASSERT_TRUE(WaitUntil([] { return game::DialogUI::itself->state != game::DialogUI::DIALOG_STATE::ACTIVE; }));
     }
+    // How bright the fishing button's face shows in its middle, as its picture tinted by its colour.
+    static float ButtonFaceBrightness() {
+        const Ref<Object> face = game::UISystem::itself->m_fishing_button->object().Find("Face");
+        const Ref<Image> image = face ? face->Get<Image>() : Ref<Image>();
+        if (!image || !image->GetSprite().texture) return 0;
+        const Texture& picture = *image->GetSprite().texture;
+        const Color shown = picture.GetPixel(picture.Width() / 2, picture.Height() / 2) * image->GetColor();
+        return shown.r + shown.g + shown.b;
+    }
     static int FishInBook() {
         int fish = 0;
         for (const auto& entry : game::CollectionManager::itself->m_collectionObjects)
@@ -84,8 +94,11 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
 
     TapWater(kWater);
     ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3)) << "the float never landed";
+    const float waiting = ButtonFaceBrightness();
     ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::TRY_TO_CATH; }, 15)) << "no fish was hooked";
     EXPECT_EQ(Activity()->ReturnBiteCount(), 3);
+    // The button lights up the moment a fish is on: that is when to pull.
+    EXPECT_GT(ButtonFaceBrightness(), waiting * 1.4f);
     TapWater(kWater);
     ASSERT_EQ(Activity()->state, Fishing::END_FISHING);
     CloseDialog();

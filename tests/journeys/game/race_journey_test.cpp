@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
 #include "engine/paths/bezier_path.h"
 #include "game/minigames/cars/car_race_guide.h"
@@ -11,6 +12,7 @@
 #include "game/world/resources/resource.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/race_driving.h"
+#include "tests/support/sound_measures.h"
 
 namespace tests {
 namespace {
@@ -21,13 +23,28 @@ constexpr int kTracks = 6;
 class RaceJourney : public RaceDrivingJourney {};
 
 TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
+    HearSound();
     Launch({}, kRace);
+    // The whole race's mix, each frame's share rendered as it runs.
+    std::vector<float> heard;
+    double owed = 0;
+    after_frame = [&] {
+        owed += kFrame * Audio::MixRate();
+        const int frames = static_cast<int>(owed);
+        owed -= frames;
+        const std::vector<float> mix = Audio::RenderMix(frames);
+        heard.insert(heard.end(), mix.begin(), mix.end());
+    };
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }, 30));
     EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("Three"); }, 2)) << "no countdown";
     const int coins_before = Coins();
 
     // Two laps, steered by holds only.
     ASSERT_NO_FATAL_FAILURE(RaceToTheEndAndAnswerTheNewCar("DriveItButton"));
+    after_frame = {};
+    // Four cars' tyres, the music and the effects together stay clearly under full scale.
+    ASSERT_GT(heard.size(), static_cast<std::size_t>(Audio::MixRate()) * 2 * 30) << "the race was not heard";
+    EXPECT_LT(PeakOf(heard), 0.9f);
 
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "the ladder climbs a step";

@@ -4,9 +4,11 @@
 // with the pet riding behind, and its way home.
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/player/player_controller.h"
@@ -44,6 +46,54 @@ protected:
         }
     }
 };
+
+// The part of the player's drawn box that the race gate's banner covers on screen, 0 to 1.
+float PlayerUnderTheBanner(const Object& player, const Object& gate) {
+    const Camera& eye = *Camera::Main();
+    const auto screen_box = [&](Vec3 min, Vec3 max) {
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+            const Vec3 pixel = eye.WorldToScreenPoint(at);
+            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+            high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+        }
+        return std::pair{low, high};
+    };
+    std::optional<Bounds> drawn;
+    for (const Ref<MeshRenderer>& mesh : player.GetAllInChildren<MeshRenderer>()) {
+        if (drawn) {
+            drawn->Include(mesh->WorldBounds());
+        } else {
+            drawn = mesh->WorldBounds();
+        }
+    }
+    if (!drawn) return 0;
+    const auto [p_low, p_high] = screen_box(drawn->min, drawn->max);
+    // The chequered banner across the top of the gate, between its posts.
+    const Vec3 g = gate.Position();
+    const auto [b_low, b_high] = screen_box(g + Vec3{-1.6f, 2.6f, -0.06f}, g + Vec3{1.6f, 3.2f, 0.06f});
+    const float w = std::max(0.f, std::min(p_high.x, b_high.x) - std::max(p_low.x, b_low.x));
+    const float h = std::max(0.f, std::min(p_high.y, b_high.y) - std::max(p_low.y, b_low.y));
+    return w * h / std::max(1.f, (p_high.x - p_low.x) * (p_high.y - p_low.y));
+}
+
+// Coming from the beach, the player walks into the checkpoint race's gate and is in sight as the race begins: not
+// behind the banner. (From the town side the gate is met in front of it.)
+TEST_F(RidesJourney, TheRaceGateIsEnteredInSightFromTheBeach) {
+    LaunchOnTheMapAt({30, 0, 28});
+    const Ref<Object> gate = Scenes::FindByName("RaceGate");
+    ASSERT_TRUE(gate);
+    float covered = 1;
+    after_frame = [&] {
+        if (Scenes::ActiveIndex() == kMainMap && Player()) covered = PlayerUnderTheBanner(*Player(), *gate);
+    };
+    TapAt(ScreenOf(gate->Position()));
+    const bool raced = WaitUntil([] { return Scenes::ActiveIndex() == kCheckpointRace; }, 10);
+    after_frame = {};
+    ASSERT_TRUE(raced) << "the gate did not lead to the race";
+    EXPECT_LT(covered, 0.2f) << "the banner hides the player as the race begins";
+}
 
 TEST_F(RidesJourney, ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
     LaunchOnTheMapAt({-24, 0, 23.4f});
