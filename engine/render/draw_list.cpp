@@ -12,10 +12,9 @@ bool Drawable(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.object().IsActive() && renderer.mesh && !renderer.materials.empty();
 }
 
-// Something outside the view goes only to the casters. `tiles` comes with a batch alone, empty if it has none.
+// Something outside the view goes only to the casters.
 void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat4& model, int sub_mesh,
-             const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true,
-             const std::vector<batching::Tile>* tiles = nullptr) {
+             const Material* material, bool cast, bool receive, Vec3 eye, bool seen = true, bool batched = false) {
     if (!material) return;
     const gpu::MeshBuffers& buffers = gpu::MeshFor(mesh);
     if (sub_mesh >= static_cast<int>(buffers.ranges.size())) return;
@@ -23,8 +22,8 @@ void AddMesh(DrawList& lists, const std::shared_ptr<const Mesh>& mesh, const Mat
     if (count == 0) return;
     DrawItem item{&buffers, first, count, material, nullptr, model, mesh->bounds.Transformed(model), cast, receive, 0};
     item.distance = Distance(eye, item.bounds.Center());
-    item.batched = tiles != nullptr;
-    if (tiles && !tiles->empty()) item.tiles = tiles;
+    item.batched = batched;
+    item.tiles = mesh->Tiles(sub_mesh);
     // Only solid things throw shadows; alpha-tested ones throw their whole triangles.
     if (cast && (material->queue == RenderQueue::Opaque || material->queue == RenderQueue::AlphaTest)) {
         lists.casters.push_back(item);
@@ -65,7 +64,7 @@ DrawList CollectDrawList(const Camera& camera, const std::vector<Ref<MeshRendere
         const bool seen = camera.Sees(batch.mesh->bounds);
         if (!seen && !batch.cast_shadows) continue;
         AddMesh(lists, batch.mesh, Mat4{1}, 0, batch.material.get(), batch.cast_shadows, batch.receive_shadows, eye,
-                seen, &batch.tiles);
+                seen, true);
     }
     for (const ImmediateDraw& draw : immediate) {
         if (!mask.Contains(draw.options.layer)) continue;

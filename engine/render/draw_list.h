@@ -27,8 +27,8 @@ struct DrawItem {
     bool cast_shadows = true;
     bool receive_shadows = true;
     float distance = 0;  // from the camera
-    // A batch's, within first and count; null for the rest.
-    const std::vector<batching::Tile>* tiles = nullptr;
+    // The sub-mesh's, within first and count, in the mesh's space; null for a mesh not cut into tiles.
+    const std::vector<MeshTile>* tiles = nullptr;
     bool batched = false;  // merged static scenery: it holds still while the batches stay as they are
 };
 

@@ -260,7 +260,7 @@ Bounds DrawnBounds(const Material& material, Bounds bounds) {
     return bounds;
 }
 
-// How a tile of a batch is drawn: not at all when out of view, else with or without the shadow taps and the fog.
+// How a tile of a mesh is drawn: not at all when out of view, else with or without the shadow taps and the fog.
 struct TileDraw {
     bool seen = false;
     bool shaded = false;
@@ -307,17 +307,19 @@ void DrawItems(std::vector<DrawItem>& items, const Camera& camera, const ShadowL
             draw(shaded, fogged, item.first, item.count);
             continue;
         }
-        // A batch's tiles in runs that are drawn alike. The bend moves what is drawn off its bounds, so a bent
-        // batch is not culled by tile.
+        // The tiles in runs that are drawn alike. The bend moves what is drawn off its bounds, so a bent mesh is not
+        // culled by tile; its shadows are looked up before the bend, so they still go by the tile's bounds.
         const bool cull = !item.material->vertex_bend;
-        const auto how = [&](const batching::Tile& tile) {
-            const Bounds drawn = DrawnBounds(*item.material, tile.bounds);
+        const auto how = [&](const MeshTile& tile) {
+            // A batch lies in the world already.
+            const Bounds placed = item.batched ? tile.bounds : tile.bounds.Transformed(item.model);
+            const Bounds drawn = DrawnBounds(*item.material, placed);
             if (cull && !camera.Sees(drawn)) return TileDraw{};
             return TileDraw{.seen = true,
                             .shaded = shaded && shadow.CanShade(drawn),
                             .fogged = fogged && CanBeFogged(*item.material, drawn, eye)};
         };
-        const std::vector<batching::Tile>& tiles = *item.tiles;
+        const std::vector<MeshTile>& tiles = *item.tiles;
         std::size_t start = 0;
         TileDraw run = how(tiles[0]);
         for (std::size_t i = 1; i <= tiles.size(); ++i) {

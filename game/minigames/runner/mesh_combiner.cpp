@@ -128,6 +128,9 @@ void MeshCombiner::CreateCombinedObjectInScene() {
     auto& renderer = created.Add<engine::MeshRenderer>();
     renderer.materials = ReturnMaterialArray();
     renderer.mesh = ReturnCombinedMesh();
+    // A merged piece reaches far past one shadow: in tiles, only those a shadow can fall on take the taps. Its
+    // triangles keep their order, so that where two meet at one depth the one drawn first still shows.
+    for (int sub = 0; sub < renderer.mesh->SubMeshCount(); ++sub) renderer.mesh->CutIntoTiles(sub, true);
     m_combinedMeshRenderer = &renderer;
 }
 

@@ -304,6 +304,40 @@ TEST_F(RendererTest, ATiledFloorRunningIntoTheFogFadesAsTheWholeFloorDoes) {
     EXPECT_EQ(Differing(whole, tiled), 0);
 }
 
+// A long moving piece of merged scenery, cut into tiles in its own space, takes the shadow taps only on the tiles
+// that a shadow can reach where it stands now; the picture must be the one it gives drawn whole.
+TEST_F(RendererTest, AMovingFloorInTilesShowsTheShadowWhereItNowLies) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    settings.fog.enabled = false;
+    const std::shared_ptr<Mesh> whole_floor = FloorMesh(24);
+    auto tiled_floor = std::make_shared<Mesh>(*whole_floor);
+    tiled_floor->CutIntoTiles(0, true);
+    ASSERT_NE(tiled_floor->Tiles(0), nullptr);
+    Object& road = NewObject("Road");
+    MeshRenderer& ground = AddModel(road, tiled_floor, lit);
+    ground.cast_shadows = false;
+    // Two of the casters of the tiled floor above, where the floor comes to lie after its move.
+    const Vec3 moved{6, 0, 9};
+    AddBox("Post", moved + Vec3{0, 1, 0}, {0.3f, 2, 0.3f}, kRed);
+    AddBox("Crate", moved + Vec3{7.5f, 0.5f, 7.5f}, kOne, kBlue);
+    Camera& camera = AddCamera(moved + Vec3{-2, 9, -11}, moved + Vec3{1, 0, 2});
+    camera.field_of_view = 50;
+
+    Draw();
+    road.SetPosition(moved);
+    const FrameImage tiled = Draw();
+    const RenderStats tiles = Renderer::LastFrame();
+    ground.mesh = whole_floor;
+    const FrameImage whole = Draw();
+    EXPECT_GT(tiles.draws, Renderer::LastFrame().draws);  // runs with and without the taps
+
+    // The shadow is there to be lost: the post's falls along +x, a little towards +z.
+    const auto floor_at = [&](Vec3 world) { return PixelAtPoint(whole, camera.WorldToScreenPoint(moved + world)); };
+    EXPECT_LT(floor_at({1.2f, 0, 0.36f}).g, floor_at({-2, 0, -3}).g * 0.8f);
+    EXPECT_EQ(Differing(whole, tiled), 0);
+}
+
 // A still water sheet is drawn in runs of its triangles in their own order, each with the shadow taps and the fog only
 // where they can show; its waves lift vertices off the sheet's bounds, so a run is kept where they may carry it.
 TEST_F(RendererTest, AStillWaterSheetInRunsLooksAsTheWholeSheetDoes) {

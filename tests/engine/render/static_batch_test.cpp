@@ -5,7 +5,6 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/static_batches.h"
 #include "engine/render/ui_batch_queue.h"
 #include "engine/render/vertex_bend.h"
 #include "tests/engine/render/render_fixture.h"
@@ -84,82 +83,6 @@ TEST_F(StaticBatchTest, SceneSettingsGoBackToDefaultsOnLoad) {
     EXPECT_EQ(RenderSettings::Current().fog.start, RenderSettings{}.fog.start);
     EXPECT_EQ(RenderSettings::Current().sun.intensity, RenderSettings{}.sun.intensity);
     EXPECT_EQ(VertexBend::Current().amount, Vec3{});
-}
-
-// A row of thin triangles along x, each tagged by its first index, in an order that jumps about in space.
-TEST(StaticBatchTilesTest, EveryTriangleLandsInOneTileThatHoldsItInItsOldOrder) {
-    Mesh row;
-    row.sub_meshes.emplace_back();
-    constexpr int kTriangles = 40;
-    for (int n = 0; n < kTriangles; ++n) {
-        const float x = static_cast<float>((n * 7) % kTriangles) * 0.5f;  // 0 to 19.5
-        const auto first = static_cast<std::uint32_t>(row.positions.size());
-        row.positions.insert(row.positions.end(), {{x, 0, 0}, {x + 0.4f, 0, 0}, {x, 0, 0.4f}});
-        row.sub_meshes[0].insert(row.sub_meshes[0].end(), {first, first + 1, first + 2});
-    }
-    row.sub_meshes[0].push_back(0);  // a stray index stays behind the tiles
-    row.RecalculateBounds();
-    const std::vector<std::uint32_t> before = row.sub_meshes[0];
-    const std::vector<batching::Tile> tiles = batching::SortIntoTiles(row);
-    ASSERT_GT(tiles.size(), 2u);
-    const std::vector<std::uint32_t>& after = row.sub_meshes[0];
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.back(), 0u);
-    int next = 0;
-    std::vector<int> seen(kTriangles, 0);
-    for (const batching::Tile& tile : tiles) {
-        EXPECT_EQ(tile.first, next);  // back to back, in order
-        next += tile.count;
-        int last = -1;
-        for (int i = tile.first; i < tile.first + tile.count; i += 3) {
-            const int original = static_cast<int>(after[i] / 3);
-            ++seen[original];
-            EXPECT_GT(original, last);  // the old order within the tile
-            last = original;
-            for (int k = 0; k < 3; ++k) EXPECT_TRUE(tile.bounds.Contains(row.positions[after[i + k]]));
-        }
-    }
-    EXPECT_EQ(next, kTriangles * 3);
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kTriangles);
-
-    Mesh small = row;
-    for (Vec3& p : small.positions) p *= 0.05f;
-    small.RecalculateBounds();
-    EXPECT_TRUE(batching::SortIntoTiles(small).empty());
-}
-
-// Blended triangles keep their order: the runs cut it where it moves to another tile, and cover it back to back.
-TEST(StaticBatchTilesTest, RunsKeepEveryTriangleWhereItWasAndEachLiesInOneTile) {
-    Mesh row;
-    row.sub_meshes.emplace_back();
-    constexpr int kTriangles = 40;
-    for (int n = 0; n < kTriangles; ++n) {
-        // Along x by halves, then back to the start twice: runs that come back to a tile already left.
-        const float x = static_cast<float>(n % 16) * 0.5f;
-        const auto first = static_cast<std::uint32_t>(row.positions.size());
-        row.positions.insert(row.positions.end(), {{x, 0, 0}, {x + 0.4f, 0, 0}, {x, 0, 0.4f}});
-        row.sub_meshes[0].insert(row.sub_meshes[0].end(), {first, first + 1, first + 2});
-    }
-    row.RecalculateBounds();
-    const std::vector<std::uint32_t> before = row.sub_meshes[0];
-    const std::vector<batching::Tile> runs = batching::RunsThroughTiles(row);
-    EXPECT_EQ(row.sub_meshes[0], before);
-    ASSERT_GT(runs.size(), 3u);
-    int next = 0;
-    for (const batching::Tile& run : runs) {
-        EXPECT_EQ(run.first, next);
-        next += run.count;
-        for (int i = run.first; i < run.first + run.count; ++i)
-            EXPECT_TRUE(run.bounds.Contains(row.positions[before[i]]));
-        // One tile's worth of middles: the run is no wider than a tile and a triangle.
-        EXPECT_LT(run.bounds.Size().x, 3.5f);
-    }
-    EXPECT_EQ(next, kTriangles * 3);
-    EXPECT_LT(runs.size(), static_cast<std::size_t>(kTriangles));  // neighbours share a run
-
-    Mesh stray = row;
-    stray.sub_meshes[0][4] = 9999;  // the upload would leave it out and move every run after it
-    EXPECT_TRUE(batching::RunsThroughTiles(stray).empty());
 }
 
 TEST(VertexBendTest, PushesByTheSquareOfTheDistanceAlongZ) {

@@ -76,6 +76,9 @@ TEST_F(MeshCombinerTest, OneSubMeshPerMaterialInOrderOfFirstUseWithTheSourcesGon
     EXPECT_EQ(combined->layer, Layer("Background"));
     EXPECT_EQ(combined->Parent(), Ref<Object>(&scenery));
     EXPECT_FALSE(combined->Get<MeshCollider>());
+    // Thirty units long, so cut into tiles.
+    ASSERT_NE(renderer->mesh->Tiles(0), nullptr);
+    EXPECT_EQ(renderer->mesh->Tiles(0)->size(), 2u);
 
     RunFrames();
     for (const Ref<MeshRenderer>& source : renderers) EXPECT_FALSE(source) << "a source outlived the combine";
