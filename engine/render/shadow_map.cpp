@@ -137,10 +137,14 @@ ShadowMap::Box ShadowMap::Aim(const Camera& camera, const DrawList& lists, const
     for (const DrawItem& item : lists.casters) {
         for (int i = 0; i < 8; ++i) thrown.Include(to_light * corners(item.bounds, i));
     }
-    for (const Bounds& narrower : {shown, thrown}) {
-        if (narrower.min.x > narrower.max.x) continue;
-        box.min = glm::max(box.min, narrower.min);
-        box.max = glm::min(box.max, narrower.max);
+    if (shown.min.x <= shown.max.x) {
+        box.min = glm::max(box.min, shown.min);
+        box.max = glm::min(box.max, shown.max);
+    }
+    // A shadow lands farther from the sun than what throws it, so the casters bound all but the far side.
+    if (thrown.min.x <= thrown.max.x) {
+        box.min = glm::max(box.min, thrown.min);
+        box.max = Vec3(glm::min(Vec2(box.max), Vec2(thrown.max)), box.max.z);
     }
     box.max = glm::max(box.min, box.max);
     // A square, so that a texel is as wide as it is tall.

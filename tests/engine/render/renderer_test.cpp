@@ -459,6 +459,25 @@ TEST_F(RendererTest, ShadowsOfThinThingsAreSharpOnASmallSet) {
     EXPECT_NEAR(ground(0.6f), lit, 0.02f);
 }
 
+// A lone post on ground that throws no shadow: the map must reach down past the post to the ground its shadow lies on.
+TEST_F(RendererTest, ALonePostThrowsItsShadowOnGroundThatCastsNone) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.sun.direction = Normalized(Vec3{1, -1, 0});
+    settings.fog.enabled = false;
+    AddBox("Ground", {0, -0.05f, 0}, {30, 0.1f, 30}, Color::Hex(0x88c060)).cast_shadows = false;
+    AddBox("Post", {0, 1, 0}, {0.3f, 2, 0.3f}, kRed);
+    Camera& camera = AddCamera({0, 10, -0.01f}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.orthographic_size = 4;
+    const FrameImage image = Draw();
+    const auto ground_at = [&](Vec3 world) {
+        const Vec3 pixel = camera.WorldToScreenPoint(world);
+        return PixelAt(image, static_cast<int>(pixel.x), static_cast<int>(pixel.y)).g;
+    };
+    // Two units up, with the sun at 45 degrees: the shadow runs to x = 2.15.
+    EXPECT_LT(ground_at({1.2f, 0, 0}), ground_at({-2, 0, 0}) * 0.8f);
+}
+
 TEST_F(RendererTest, EdgesAreSmoothedByMultisampling) {
     Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
     camera.clear = CameraClear::Color;
