@@ -29,17 +29,22 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 
 class MapGiftBoxJourney : public TownJourney {
 protected:
-    // An installed game whose player was last a few steps from the box, launched as a player launches it, so that
-    // the ads come up; then a walk until the box is in clear view (from where the save leaves the player it is
-    // behind the mission card).
-    void StartBesideTheBox() {
+    // An installed game whose player was last where `position` says, launched as a player launches it, so that the
+    // ads come up.
+    void StartInTownAt(const char* position) {
         FreshInstallToTown();
         if (HasFatalFailure()) return;
         Quit();
         Launch();
         ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
-        SavedData::SetJSON("PlayerPosition", R"({"xPos":-15.5,"yPos":0,"zPos":10.5})");
+        SavedData::SetJSON("PlayerPosition", position);
         RelaunchToTown();
+    }
+
+    // Started a few steps from the box; then a walk until the box is in clear view (from where the save leaves the
+    // player it is behind the mission card).
+    void StartBesideTheBox() {
+        StartInTownAt(R"({"xPos":-15.5,"yPos":0,"zPos":10.5})");
         if (HasFatalFailure()) return;
         ASSERT_LT(GroundDistance(Player()->Position(), kBoxAt), 4.f) << "the town did not start where it was left";
         ASSERT_TRUE(WalkTowards(kBoxAt, 2.2f)) << "could not walk up to the box";
@@ -94,13 +99,7 @@ protected:
 
 // A child taps the box where they see it, a few steps off: the player walks up to it and it offers its present.
 TEST_F(MapGiftBoxJourney, ATapFromAFewStepsOffWalksUpToTheBoxAndItOffers) {
-    FreshInstallToTown();
-    if (HasFatalFailure()) return;
-    Quit();
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kStartScreen; }, 30));
-    SavedData::SetJSON("PlayerPosition", R"({"xPos":-14.8,"yPos":0,"zPos":12.5})");
-    RelaunchToTown();
+    StartInTownAt(R"({"xPos":-14.8,"yPos":0,"zPos":12.5})");
     if (HasFatalFailure()) return;
     Wait(1);  // the camera catches up
     ASSERT_TRUE(WaitForThreads([] { return AdServices::CanShowAd(AdLocation::KEYWORD_REWARD_COINS); }, 20));
