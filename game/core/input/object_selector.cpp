@@ -1,9 +1,13 @@
 #include "game/core/input/object_selector.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/grid/pathfinder.h"
@@ -48,6 +52,42 @@ bool UnderSolid(Vec3 point, engine::LayerMask solids) {
     return hit && hit.point.y > point.y + 0.05f;
 }
 
+// How far what is drawn of a solid may reach past its collider: a crown over its core, the top of a mannequin over
+// its footing.
+constexpr float kOverhang = 1.5f;  // units
+
+// How far along the ray it enters the box, if it does.
+std::optional<float> Enters(const engine::Ray& ray, const engine::Bounds& box) {
+    float near = 0;
+    float far = ObjectSelector::RAY_LENGTH;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float from = ray.origin[axis];
+        const float along = ray.direction[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (from < box.min[axis] || from > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        float t0 = (box.min[axis] - from) / along;
+        float t1 = (box.max[axis] - from) / along;
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return std::nullopt;
+    }
+    return near;
+}
+
+// The ground at the foot of a drawn box on the side the player comes from, `step` out from its footprint; none for a
+// player already under it.
+std::optional<Vec3> FootTowards(const engine::Bounds& box, Vec3 player, float step) {
+    const Vec2 from{player.x, player.z};
+    const Vec2 edge = glm::clamp(from, Vec2{box.min.x, box.min.z}, Vec2{box.max.x, box.max.z});
+    const Vec2 out = from - edge;
+    if (engine::Length(out) < 1e-3f) return std::nullopt;
+    const Vec2 foot = edge + engine::Normalized(out) * step;
+    return Vec3{foot.x, 0, foot.y};
+}
+
 }  // namespace
 
 void ObjectSelector::OnStart() {
@@ -61,6 +101,51 @@ void ObjectSelector::OnStart() {
                                           engine::Layer("InteractableNonColidable"), engine::Layer("FishingWater")} |
                         interactableTopLayerMask;
     m_player = GameManager::ReturnPlayerRefrence();
+}
+
+std::optional<engine::Bounds> ObjectSelector::SolidSeenBefore(const engine::Ray& ray, float ground_distance) {
+    const Vec3 ground = ray.PointAt(ground_distance);
+    static const engine::Layer kSolids("Buildings");
+    static const engine::Layer kSeeThrough("TransparentFX");
+    std::optional<engine::Bounds> nearest;
+    float nearest_distance = ground_distance;
+    std::vector<const Object*> tried;
+    for (const Ref<engine::BoxCollider>& box : engine::Scenes::FindAll<engine::BoxCollider>()) {
+        Ref<Object> owner = &box->object();
+        if (owner->layer != kSolids || !owner->IsActive()) continue;
+        // What is drawn of a solid reaches only so far past it, so a ray that passes well clear of it meets none.
+        engine::Bounds reach = box->WorldBounds();
+        reach.min -= Vec3(kOverhang);
+        reach.max += Vec3(kOverhang);
+        if (const std::optional<float> near = Enters(ray, reach); !near || *near > ground_distance) continue;
+        std::vector<Ref<engine::MeshRenderer>> drawn = owner->GetAllInChildren<engine::MeshRenderer>();
+        if (drawn.empty() && owner->Parent()) {
+            owner = owner->Parent();
+            drawn = owner->GetAllInChildren<engine::MeshRenderer>();
+        }
+        if (drawn.empty() || std::find(tried.begin(), tried.end(), owner.get()) != tried.end()) continue;
+        tried.push_back(owner.get());
+        std::optional<engine::Bounds> bounds;
+        bool see_through = false;
+        for (const Ref<engine::MeshRenderer>& part : drawn) {
+            see_through |= part->object().layer == kSeeThrough;
+            const engine::Bounds part_bounds = part->WorldBounds();
+            if (bounds) {
+                bounds->Include(part_bounds);
+            } else {
+                bounds = part_bounds;
+            }
+        }
+        // Ground within its footprint is at its foot, which a walk reaches as it is.
+        const bool at_foot = ground.x >= bounds->min.x && ground.x <= bounds->max.x && ground.z >= bounds->min.z &&
+                             ground.z <= bounds->max.z;
+        if (see_through || at_foot) continue;
+        if (const std::optional<float> enters = Enters(ray, *bounds); enters && *enters < nearest_distance) {
+            nearest_distance = *enters;
+            nearest = bounds;
+        }
+    }
+    return nearest;
 }
 
 engine::Ray ObjectSelector::ScreenToWorld(Vec2 screenPoint) const {
@@ -135,7 +220,7 @@ void ObjectSelector::OnRelease() {
     if (!currentHit || !CheckIfClickIsInZone(currentHit.point)) return;
     const int layer = currentHit.collider->object().layer.Index();
     if (layer == walkableMask) {
-        CheckForPathFinding(currentHit);
+        WalkToWhatIsSeen(currentHit);
     } else if (layer == interactableMask || layer == interactableNonColidableMask) {
         CheckForInteraction(currentHit);
     }
@@ -212,6 +297,24 @@ void ObjectSelector::DrawPathToInteractable() {
     m_player->m_currentInteractableObject = target;
     m_player->playerState = State::RUNNING_TO_TARGET;
     m_player->Interrupt();
+}
+
+void ObjectSelector::WalkToWhatIsSeen(const engine::RaycastHit& ground) {
+    const std::optional<engine::Bounds> seen =
+        SolidSeenBefore(ScreenToWorld(engine::Input::PointerPosition()), ground.distance);
+    // Up to it, as to something that answers taps; the cells right by it may be its own.
+    for (const float step : {0.4f, 0.9f, 1.4f}) {
+        if (!seen) break;
+        const std::optional<Vec3> foot = FootTowards(*seen, m_player->object().Position(), step);
+        if (!foot) break;
+        if (PathTo(*foot)) {
+            engine::RaycastHit at_foot = ground;
+            at_foot.point = *foot;
+            CheckForPathFinding(at_foot);
+            return;
+        }
+    }
+    CheckForPathFinding(ground);
 }
 
 void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {

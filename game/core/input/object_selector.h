@@ -34,11 +34,18 @@ public:
     static engine::RaycastHit ReturnCurrentRaycast();
     // The same ray against the given layers.
     static engine::RaycastHit ReturnRaycastInLayer(engine::LayerMask mask);
+    // What is drawn of the nearest solid thing the ray enters before the ground it meets beyond it: a crown or a piece
+    // of furniture standing over its footprint hides the ground behind it, which is then not what the finger is on. A
+    // solid is a collider on the blocking layer, drawn by its own object or, when that draws nothing, by its parent;
+    // one drawn see-through just now shows what lies behind it.
+    static std::optional<engine::Bounds> SolidSeenBefore(const engine::Ray& ray, float ground_distance);
     engine::Ray ScreenToWorld(Vec2 screenPoint) const;
     // Resolves a tapped object: acts at once in reach, else walks there.
     void CheckForInteraction(const engine::RaycastHit& hit, Ref<Object> object = {});
     // Walks the player to the selected interactable.
     void DrawPathToInteractable();
+    // Walks the player to tapped ground, or to the near foot of a solid thing drawn over it.
+    void WalkToWhatIsSeen(const engine::RaycastHit& ground);
     // Walks the player to a tapped ground point.
     void CheckForPathFinding(const engine::RaycastHit& hit);
     // The point lies in the click zone (x and z only, inclusive), or there is none.

@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_events.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -87,6 +91,52 @@ TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "the door did not lead out";
     }
+}
+
+// A child taps the top of a mannequin or a cupboard, what the finger is on, and the player walks up to it on this
+// side, as to the floor before it, not round to the floor hidden behind it, by the door out.
+TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    int tried = 0;
+    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+        StartIn(room);
+        Wait(1.5);
+        for (const Ref<engine::BoxCollider>& solid : Scenes::FindAll<engine::BoxCollider>()) {
+            if (solid->object().name != "Solid" || !solid->object().Parent()) continue;
+            const Object& piece = *solid->object().Parent();
+            SCOPED_TRACE("scene " + std::to_string(room) + ", " + piece.name);
+            engine::Bounds drawn = solid->WorldBounds();
+            for (const Ref<engine::MeshRenderer>& part : piece.GetAllInChildren<engine::MeshRenderer>())
+                drawn.Include(part->WorldBounds());
+            // Only what stands higher than its footing: over that, the floor behind shows beyond its top.
+            if (drawn.max.y < solid->WorldBounds().max.y + 0.2f) continue;
+            // From the middle of the room each time, on the floor before the door.
+            TapAt(ScreenCenter());
+            Wait(2);
+            const Vec3 top{drawn.Center().x, drawn.max.y - 0.1f, drawn.Center().z};
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(top);
+            const engine::RaycastHit under = engine::Physics::Raycast(
+                Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), 100,
+                {.mask = {engine::Layer("Walkable"), engine::Layer("Interactable"),
+                          engine::Layer("InteractableNonColidable"), engine::Layer("InteractableTopLayer")}});
+            // A top over something that answers taps, or over no floor at all, is not this case.
+            if (!under || under.collider->object().layer != engine::Layer("Walkable") ||
+                UiEvents::HitTest({pixel.x, pixel.y}))
+                continue;
+            ++tried;
+            TapAt({pixel.x, pixel.y});
+            Wait(3);
+            ASSERT_EQ(Scenes::ActiveIndex(), room) << "the tap led out of the room";
+            const Vec3 at = Scenes::FindByName("Player")->Position();
+            // Up to it or beside it, not round to the floor beyond it.
+            EXPECT_LT(at.z, drawn.max.z + 0.5f) << "walked round behind it";
+            const Vec2 nearest =
+                glm::clamp(Vec2{at.x, at.z}, Vec2{drawn.min.x, drawn.min.z}, Vec2{drawn.max.x, drawn.max.z});
+            EXPECT_LT(Length(Vec2{at.x, at.z} - nearest), 1.6f) << "did not walk up to it";
+        }
+    }
+    EXPECT_GT(tried, 10) << "too few pieces stood higher than their footing to tell";
 }
 
 }  // namespace

@@ -403,6 +403,26 @@ TEST_F(FirstMissionJourney, ATapBesideTheBigTreeWalksThereAndOneOnItsTrunkReache
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "the trunk led nowhere";
 }
 
+// The big tree's crown hides the grass behind it: a tap on it walks the player up to the tree on this side, where
+// the finger is, not round behind it.
+TEST_F(FirstMissionJourney, ATapOnTheBigTreesCrownWalksUpToItOnThisSide) {
+    StartOnTheMap({.position = Vec3{-3, 0, -9}, .zoom = 3});
+    const Ref<Object> tree = Scenes::FindByName("BigTree");
+    ASSERT_TRUE(tree);
+    for (const float height : {3.f, 3.5f, 4.f}) {
+        SCOPED_TRACE("crown at " + std::to_string(height));
+        TapAt(ScreenOf(tree->Position() + Vec3{0, height, 0}));
+        WaitOutTheStep();
+        Wait(2);
+        const Vec3 at = Player()->Position();
+        EXPECT_LT(at.z, tree->Position().z - 1) << "walked behind the tree";
+        EXPECT_LT(GroundDistance(at, tree->Position()), 3.5f) << "did not walk up to the tree";
+        TapAt(ScreenOf({-3, 0, -9}));
+        WaitOutTheStep();
+        Wait(1);
+    }
+}
+
 // At the big tree the arrow to the Mayor lies under the tree's crown, which must not hide it.
 TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
     DrawFrames();

@@ -13,6 +13,7 @@
 #include "game/core/dialog/dialog_ui.h"
 #include "game/core/dialog/tutorial_ui.h"
 #include "game/core/hud/ui_system.h"
+#include "game/core/input/object_selector.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/quest_arrow/quest_arrow.h"
@@ -107,8 +108,9 @@ bool OffTheWidgets(Vec3 ground) {
            !UiEvents::HitTest({pixel.x, pixel.y});
 }
 
-// Ground a finger can tap: off the widgets, and with nothing to tap on in front of it or a finger's width round it,
-// such as a parked car, a neighbour or a butterfly going by, the water or what the arrow shows.
+// Ground a finger can tap: off the widgets, and with nothing to tap on or drawn solid in front of it or a finger's
+// width round it, such as a parked car, a neighbour or a butterfly going by, the water, what the arrow shows or a
+// crown.
 bool Tappable(Vec3 ground) {
     if (!OffTheWidgets(ground)) return false;
     const Vec3 pixel = Camera::Main()->WorldToScreenPoint(ground);
@@ -121,7 +123,9 @@ bool Tappable(Vec3 ground) {
                       engine::Layer("InteractableTopLayer"), engine::Layer("FishingWater")}});
         if (!hit || hit.collider->object().layer != walkable) return false;
     }
-    return true;
+    // Nor ground hidden behind a tree's crown or a house: the finger is on that.
+    const engine::Ray ray = Camera::Main()->ScreenPointToRay({pixel.x, pixel.y});
+    return !game::ObjectSelector::SolidSeenBefore(ray, Length(ground - ray.origin));
 }
 
 // A few units from `from` towards `next`, on ground a finger can tap, turned aside as little as keeps clear of
