@@ -17,6 +17,8 @@ namespace {
 using S = SceneList::SCENE_INDEX;
 using State = PlayerController::PLAYER_STATE;
 
+constexpr float kStepIn = 0.3f;  // units
+
 // Raised in the map once it starts; one shared callback for every doorway.
 const GameManager::OnTransitionToSceneDelegate& GoOutside() {
     static const GameManager::OnTransitionToSceneDelegate callback{
@@ -59,11 +61,16 @@ void TransitionRadius::OnStart() {
 void TransitionRadius::OnUpdate() {
     if (!isResponsive || !player_transform) return;
     distance_to_player = engine::Distance(player_transform->Position(), object().Position());
+    // Taken once the player has been put in its place.
+    if (!start_distance) start_distance = distance_to_player;
     if (justEntered) {
         if (distance_to_player > interactionDistance) justEntered = false;
         return;
     }
-    if (distance_to_player > interactionDistance && !is_transitioning) {
+    // A player who starts within reach, as one back out of the building does, arms it by stepping out of reach or
+    // by a deliberate step in towards it.
+    const bool stepped_in = distance_to_player < *start_distance - kStepIn;
+    if ((distance_to_player > interactionDistance || stepped_in) && !is_transitioning) {
         can_transit = true;
         Show(cont, true);
     }

@@ -3,6 +3,8 @@
 // A doorway at a scene exit: when the player walks in, it changes scene (or runs its interactable's action),
 // carrying a held item along. Placed by content at each exit.
 
+#include <optional>
+
 #include "game/core/engine_names.h"
 #include "game/core/manager/scene_list.h"
 
@@ -38,6 +40,8 @@ private:
     Ref<Object> player_transform;
     bool justEntered = false;
     float distance_to_player = 0;
+    // How far off the player stood on the doorway's first update.
+    std::optional<float> start_distance;
     float interactionDistance = 0;
 };
 

@@ -139,5 +139,23 @@ TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) 
     EXPECT_GT(tried, 10) << "too few pieces stood higher than their footing to tell";
 }
 
+// Back out on the map a child taps the door they just came out of, and goes in again: they stand within its reach,
+// where the walk out left them, and step in towards it.
+TEST_F(InteriorsJourney, ATapOnTheDoorJustComeOutOfLeadsBackIn) {
+    const std::string buildings = R"({"m_allBuildings":[)"
+                                  R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"Mall",)"
+                                  R"("buildingPosition":{"x":16,"y":0,"z":6},"buildingId":1,"timeLeft":0}],)"
+                                  R"("unlockedBuildings":[]})";
+    // Where the room's door put the player on the way out: where the walk up to the door had come into its reach.
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{16, 0, 2.5f}, .json = {{"Buildings", buildings}}}));
+    Wait(2);
+    const Ref<Object> door = Scenes::FindByName("Entrance");
+    ASSERT_TRUE(door);
+    ASSERT_LT(GroundDistance(Scenes::FindByName("Player")->Position(), door->Position()), 1.6f);
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(door->Position() + Vec3{0, 0.8f, 0.5f});
+    TapAt({pixel.x, pixel.y});
+    EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMall; }, 6)) << "the door did not lead back in";
+}
+
 }  // namespace
 }  // namespace tests
