@@ -1,10 +1,13 @@
 #include "game/core/dialog/dialog_ui.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/collection_book/collection_ui.h"
@@ -26,6 +29,8 @@ namespace {
 using Menu = UISystem::MENU_STATE;
 using Kind = EventTracker::EVENT_TYPE;
 using Popup = InteractableObject::INTERACTION_POPUP_VISIBILITY;
+
+constexpr float kTapsAfterClosing = 0.6f;  // seconds
 
 void SetShown(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -103,6 +108,15 @@ void DialogUI::SetDialogUIActive(bool _state, Ref<Character> _character, OnDialo
     } else {
         if (state != DIALOG_STATE::DISABLED && _cameraReturnToIdle && PlayerCameraController::itself)
             PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::RETURN_TO_IDLE);
+        if (state == DIALOG_STATE::ACTIVE) {
+            closed_buttons.clear();
+            for (const Ref<engine::Button>& button : {m_continueButton, m_acceptButton, m_declineButton}) {
+                if (!button || !button->object().IsActive()) continue;
+                if (const auto rect = button->object().Get<engine::RectTransform>())
+                    closed_buttons.push_back(rect->ScreenRect());
+            }
+        }
+        since_closed = 0;
         state = DIALOG_STATE::ANIM_OUT;
         InteractableObject::SetInteractionButtonVisible(Popup::VISIBLE);
         if (player && player->ReturnIfItemIsPicked()) {
@@ -178,7 +192,16 @@ void DialogUI::FinishDialogUI() {
     }
 }
 
+bool DialogUI::ClaimsTapAt(Vec2 pixel) {
+    if (state == DIALOG_STATE::ACTIVE || since_closed > kTapsAfterClosing) return false;
+    const bool claimed = std::any_of(closed_buttons.begin(), closed_buttons.end(),
+                                     [pixel](const engine::Rect& rect) { return rect.Contains(pixel); });
+    if (claimed) since_closed = 0;
+    return claimed;
+}
+
 void DialogUI::OnUpdate() {
+    if (state == DIALOG_STATE::DISABLED) since_closed += engine::Time::UnscaledDelta();
     if (state == DIALOG_STATE::ANIM_OUT) {
         const bool closed = !m_animator || m_animator->IsName("Disabled") || m_animator->IsName("Idle");
         if (closed) {

@@ -46,6 +46,9 @@ public:
                            DialogAccept _dialogAccept, DialogDecline _dialogDecline, bool _cameraReturnToIdle);
     // The ad icon on Accept, for an ad offer.
     void SetAsAdOffer(bool _state);
+    // Whether a tap at the pixel was meant for the bubble's buttons: a child taps on through the last line, so taps
+    // where they stood go on counting for them while the bubble closes and as long as more follow in quick succession.
+    bool ClaimsTapAt(Vec2 pixel);
     Ref<engine::Button> ReturnContinueBtn() const;
     Ref<engine::Button> ReturnAcceptBtn() const;
     Ref<engine::Button> ReturnDeclineBtn() const;
@@ -73,6 +76,10 @@ private:
     OnDialogFinished dialog_finished_callback;
     DialogAccept dialogAccept;
     DialogDecline dialogDecline;
+    // Where the buttons stood as the bubble began to close, and the unscaled seconds since it closed or was last
+    // tapped there.
+    std::vector<engine::Rect> closed_buttons;
+    float since_closed = 0;
 };
 
 // Fixed lines the game speaks.

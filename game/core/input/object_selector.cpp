@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/camera/player_camera_controller.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "game/core/grid/pathfinder.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/hud/ui_system.h"
@@ -206,8 +207,9 @@ void ObjectSelector::OnRelease() {
         m_currentInteractable = {};
     }
     const engine::RaycastHit top = ReturnRaycastInLayer(interactableTopLayerMask);
-    // A press released over the HUD belongs to the HUD.
-    const bool over_hud = UISystem::itself && UISystem::itself->IsOverUI();
+    // A press released over the HUD belongs to the HUD, as one where the talk bubble's buttons just were does.
+    const bool over_hud = (UISystem::itself && UISystem::itself->IsOverUI()) ||
+                          (DialogUI::itself && DialogUI::itself->ClaimsTapAt(engine::Input::PointerPosition()));
     if (over_hud || !GameManager::CheckIfClickIsValid() || !m_player->playerMovementIsEnabled()) {
         ShowCursor(false, nullptr, false);
         return;

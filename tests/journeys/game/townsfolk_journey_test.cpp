@@ -423,6 +423,38 @@ TEST_F(FirstMissionJourney, ATapOnTheBigTreesCrownWalksUpToItOnThisSide) {
     }
 }
 
+// A child taps on through the talk: the tap on the arrow that closes it, and the next ones where the arrow was while
+// they keep coming, are the bubble's, and the player stays where they listened. After a pause the spot is ground.
+TEST_F(FirstMissionJourney, TapsOnTheArrowAsTheTalkClosesDoNotWalkThePlayerAway) {
+    StartOnTheMap({.position = Vec3{-10, 0, 0.6f}, .mission = ReturningSave::Mission{0, 1}});
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(mayor);
+    ASSERT_TRUE(Approach(mayor, 0.6f));
+    TapWorld(*mayor, 0.6f);
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 20)) << "no talk";
+    Wait(1);  // the bubble pops in
+    const std::optional<Vec2> arrow = ScreenPositionOf("DialogNext");
+    ASSERT_TRUE(arrow);
+    // On the arrow's inner side: its outer edge meets the zoom buttons, which come back as the talk closes.
+    const Vec2 spot = *arrow - Vec2{25, 0};
+    for (int line = 0; line < 8 && Talking(); ++line) {
+        Wait(2);  // the line types out
+        TapAt(spot);
+    }
+    ASSERT_FALSE(Talking());
+    const Vec3 listened = Player()->Position();
+    for (int tap = 0; tap < 6; ++tap) {
+        Wait(0.35);
+        TapAt(spot);
+    }
+    Wait(2);
+    ASSERT_FALSE(UiEvents::HitTest(spot)) << "the spot is no ground once the talk is over";
+    EXPECT_LT(GroundDistance(Player()->Position(), listened), 0.1f) << "the taps on the arrow walked the player";
+    TapAt(spot);
+    Wait(2);
+    EXPECT_GT(GroundDistance(Player()->Position(), listened), 0.5f) << "the spot never walked again";
+}
+
 // At the big tree the arrow to the Mayor lies under the tree's crown, which must not hide it.
 TEST_F(FirstMissionJourney, TheArrowShowsThroughTheTreeItLiesUnder) {
     DrawFrames();
