@@ -1,6 +1,8 @@
 // Scene 18: the pet shop's picker. The pets take turns on the turntable; the one chosen goes along in the car, which
 // play moves on to; back leads out of the shop to the town.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/kit/models/model.h"
@@ -12,6 +14,7 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/model_icons.h"
 #include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/selection/char_model.h"
@@ -55,20 +58,37 @@ kit::Model PetShopThings() {
     return m;
 }
 
+constexpr float kPetScale = 1.4f;
+
+float DrawnHeight(const Object& thing) {
+    float low = 1e9f, high = -1e9f;
+    for (const Ref<MeshRenderer>& part : thing.GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->WorldBounds();
+        low = std::min(low, bounds.min.y);
+        high = std::max(high, bounds.max.y);
+    }
+    return high > low ? high - low : 0;
+}
+
 void BuildPetPicker() {
     stage::BuildStage(p::kLeafLight, p::kWallPink);
     static const kit::Model things = PetShopThings();
     town::Place(things, "PetShopThings", {.is_static = true});
-    // Aimed low, so that the pet stands clear above the two rows of cells.
-    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.12f, 0}, 30);
+    // Aimed low, so that the pet stands clear above the two rows of cells, which stand highest on a 21:9 screen.
+    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.2f, 0}, 30);
     Object& pets = NewObject("PetModels");
     std::vector<stage::ListEntry> entries;
+    // The round pets fill the view above the cells; taller ones, with ears, a tail or an aerial, are shown as tall.
+    std::optional<float> round_height;
     for (int type = 1; type <= models::kPetCount; ++type) {
         const std::string name(models::kPetNames[type - 1]);
         Object& pet = pets.AddChild(name);
-        pet.SetLocalScale(Vec3(1.4f));
+        pet.SetLocalScale(Vec3(kPetScale));
         pet.SetLocalEuler({0, -25, 0});
         models::AddPet(pet, type);
+        const float height = DrawnHeight(pet);
+        if (!round_height) round_height = height;
+        if (height > *round_height) pet.SetLocalScale(Vec3(kPetScale * *round_height / height));
         pet.Add<game::PlayerPet>().petType = static_cast<game::PetManager::PET_TYPE>(type);
         pet.Add<game::CharModel>().locked_with_ad = kAdLocked[type - 1];
         entries.push_back(

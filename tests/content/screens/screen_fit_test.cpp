@@ -190,6 +190,29 @@ TEST_P(ScreenFitAtSize, TheRoomsButtonsLeaveTheirFurnitureInSight) {
     }
 }
 
+// Each pet on the pet shop's stage stands wholly on the screen, ears and tail too, clear above the tray of cells.
+TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
+    StartOn(Scenes::IndexOf("PetSelection"));
+    Wait(2);
+    const Ref<Object> pets = Scenes::FindByName("PetModels");
+    const Ref<Object> cells = Scenes::FindByName("Cells");
+    ASSERT_TRUE(pets && cells && cells->Parent());
+    const Rect tray = cells->Parent()->Get<RectTransform>()->ScreenRect();
+    const std::vector<Ref<Object>> all = pets->Children();
+    ASSERT_GT(all.size(), 1u);
+    // Shown one at a time, as a tap on its cell shows it.
+    for (const Ref<Object>& shown : all) {
+        for (const Ref<Object>& pet : all) pet->SetActive(pet == shown);
+        const Object& pet = *shown;
+        SCOPED_TRACE(pet.name);
+        const Rect drawn = ScreenBox(pet);
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_LE(drawn.x + drawn.width, GetParam().x);
+        EXPECT_LE(drawn.y + drawn.height, GetParam().y) << "its top is cut off";
+        EXPECT_GE(drawn.y, tray.y + tray.height) << "it stands behind the tray";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, ScreenFitAtSize,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}),
                          [](const testing::TestParamInfo<Vec2>& info) {
