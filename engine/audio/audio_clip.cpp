@@ -29,6 +29,11 @@ public:
         wake_.notify_one();
     }
 
+    void WaitUntilIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+    }
+
 private:
     ClipWorker() : thread_([this] { Run(); }) {}
     ~ClipWorker() {
@@ -49,14 +54,22 @@ private:
                 if (stopping_) return;
                 clip = std::move(queue_.front());
                 queue_.pop_front();
+                busy_ = true;
             }
             clip->MakeIfQueued();
             clip->RemakeIfQueued();
+            {
+                const std::lock_guard lock(mutex_);
+                busy_ = false;
+            }
+            idle_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool busy_ = false;
     std::deque<std::shared_ptr<AudioClip>> queue_;
     bool stopping_ = false;
     std::thread thread_;
@@ -123,6 +136,8 @@ void AudioClip::Prepare() {
     int idle = kIdle;
     if (state_.compare_exchange_strong(idle, kQueued)) ClipWorker::Get().Queue(shared_from_this());
 }
+
+void AudioClip::FinishQueued() { ClipWorker::Get().WaitUntilIdle(); }
 
 void AudioClip::MakeIfQueued() {
     int queued = kQueued;

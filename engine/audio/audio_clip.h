@@ -53,6 +53,9 @@ public:
         const int state = state_.load(std::memory_order_acquire);
         return state == kQueued || state == kMaking;
     }
+    // Blocks until the audio worker has made all it was asked for: for tests that step frames faster than real time
+    // and listen to the mix, so that what they hear does not hang on how busy the machine is.
+    static void FinishQueued();
     // Blocks until ready, making the clip on this thread if the worker has not begun it: for tools, tests and
     // loading screens, never inside a frame.
     void Wait();

@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -132,6 +133,8 @@ void Journey::Relaunch() {
 
 void Journey::WaitFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // Frames step faster than real time: a sound asked for is made by the next frame, as on a quiet machine.
+        if (hears_) engine::AudioClip::FinishQueued();
         Application::Frame(kFrame);
         if (after_frame) after_frame();
     }
