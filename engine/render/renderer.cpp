@@ -182,7 +182,7 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
     const VertexBend& bend = VertexBend::Current();
     glUseProgram(program.Id());
     glUniformMatrix4fv(program.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
-    glUniformMatrix4fv(program.Location("u_shadow_matrix"), 1, GL_FALSE, glm::value_ptr(shadow.matrix));
+    shadow.SetUniforms(program);
     const Vec3 eye = camera.object().Position();
     glUniform3f(program.Location("u_camera_pos"), eye.x, eye.y, eye.z);
     const Vec3 to_sun = -Normalized(settings.sun.direction);
@@ -194,7 +194,6 @@ void SetSceneUniforms(gpu::Program& program, const Camera& camera, const ShadowL
     const float brightest = std::max({tint.r, tint.g, tint.b, 1e-3f});
     SetColor3(program, "u_shadow_tint", tint, 1 / brightest);
     glUniform1f(program.Location("u_shadow_strength"), shadow.on ? settings.sun.shadow_strength : 0.f);
-    glUniform1f(program.Location("u_shadow_radius"), shadow.radius);
     SetColor3(program, "u_fog_color", settings.fog.color);
     glUniform3f(program.Location("u_fog"), settings.fog.start, settings.fog.end, settings.fog.enabled ? 1.f : 0.f);
     glUniform1f(program.Location("u_time"), Time::Now());

@@ -85,6 +85,8 @@ uniform vec3 u_shadow_tint;
 uniform float u_shadow_strength;
 uniform sampler2DShadow u_shadow_map;
 uniform float u_shadow_radius;
+uniform vec2 u_shadow_origin;
+uniform vec4 u_shadow_bounds;
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;  // start, end, on
 uniform vec4 u_edge_color;
@@ -101,11 +103,13 @@ float SunVisibility() {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four filtered comparisons on a square less than two texels wide: each covers two texels, so together they
     // make one smooth ramp. Wider apart, each would leave its own hard edge, and edges would fray into teeth.
+    // The map wraps round its texture from u_shadow_origin; the bounds keep a tap's texels from reading across.
+    vec2 q = p.xy + u_shadow_origin;
     vec2 r = vec2(u_shadow_radius);
-    float sum = texture(u_shadow_map, vec3(p.xy + vec2(-r.x, -r.y), p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(r.x, -r.y), p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(-r.x, r.y), p.z)) +
-                texture(u_shadow_map, vec3(p.xy + vec2(r.x, r.y), p.z));
+    vec2 lo = clamp(q - r, u_shadow_bounds.xy, u_shadow_bounds.zw);
+    vec2 hi = clamp(q + r, u_shadow_bounds.xy, u_shadow_bounds.zw);
+    float sum = texture(u_shadow_map, vec3(lo.x, lo.y, p.z)) + texture(u_shadow_map, vec3(hi.x, lo.y, p.z)) +
+                texture(u_shadow_map, vec3(lo.x, hi.y, p.z)) + texture(u_shadow_map, vec3(hi.x, hi.y, p.z));
     return sum * 0.25;
 }
 #endif

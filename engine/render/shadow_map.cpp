@@ -44,7 +44,7 @@ void ShadowMap::Release() {
 void ShadowMap::FreeMaps() {
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    live_kept_ = still_valid_ = false;
+    still_valid_ = false;
     tracked_.clear();
     size_ = 0;
 }
@@ -58,8 +58,8 @@ ShadowMap::Target ShadowMap::MakeTarget() const {
     // Linear filtering of a comparison gives 2x2 PCF for free under the four taps of the shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &target.framebuffer);
@@ -75,7 +75,7 @@ void ShadowMap::Fit(int wanted) {
     if (live_.texture && size == size_) return;
     FreeTarget(live_.framebuffer, live_.texture);
     FreeTarget(still_.framebuffer, still_.texture);
-    live_kept_ = still_valid_ = false;
+    still_valid_ = false;
     tracked_.clear();
     size_ = size;
     live_ = MakeTarget();
@@ -223,6 +223,13 @@ bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
     });
 }
 
+void ShadowLookup::SetUniforms(gpu::Program& program) const {
+    glUniformMatrix4fv(program.Location("u_shadow_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1f(program.Location("u_shadow_radius"), radius);
+    glUniform2f(program.Location("u_shadow_origin"), origin.x, origin.y);
+    glUniform4f(program.Location("u_shadow_bounds"), tap_bounds.x, tap_bounds.y, tap_bounds.z, tap_bounds.w);
+}
+
 ShadowMap::Texels ShadowMap::Texels::Within(int size) const {
     return {std::clamp(x0, 0, size), std::clamp(y0, 0, size), std::clamp(x1, 0, size), std::clamp(y1, 0, size)};
 }
@@ -243,46 +250,99 @@ void ShadowMap::Use(const Target& target, const Box& box) {
     glPolygonOffset(2.0f, box.offset);
 }
 
+// The box's texels from its corner on lie on the texture's from (wrap_x_, wrap_y_) on, round to its start: up to
+// four pieces, each drawn with the box's corner as far back.
+std::vector<ShadowMap::Piece> ShadowMap::Pieces(const Texels& texels) const {
+    std::vector<Piece> pieces;
+    for (const int x : {wrap_x_, wrap_x_ - size_}) {
+        for (const int y : {wrap_y_, wrap_y_ - size_}) {
+            const Texels piece = texels.Within(size_).Shifted(x, y).Within(size_);
+            if (!piece.Empty()) pieces.push_back({piece, x, y});
+        }
+    }
+    return pieces;
+}
+
 void ShadowMap::Clear(const Texels& texels) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(texels.x0, texels.y0, texels.x1 - texels.x0, texels.y1 - texels.y0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Piece& piece : Pieces(texels)) {
+        const Texels& at = piece.texels;
+        glScissor(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 
 // Those that meet `within` drawn into it alone; the whole map takes them all.
 void ShadowMap::DrawCasters(const std::vector<Caster>& casters, const Texels& within, RenderStats& stats) {
-    const bool whole = within.x0 <= 0 && within.y0 <= 0 && within.x1 >= size_ && within.y1 >= size_;
-    if (!whole) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0);
-    }
     const int model = program_->Location("u_model");
-    for (const Caster& caster : casters) {
-        if (!whole && !caster.texels.Meets(within)) continue;
-        const DrawItem* item = caster.item;
-        // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
-        if (item->material->double_sided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
+    for (const Piece& piece : Pieces(within)) {
+        // Moved whole texels by the viewport alone, the casters fall on the texels they would at the corner.
+        glViewport(piece.x, piece.y, size_, size_);
+        const Texels& at = piece.texels;
+        const bool whole = at.x0 <= 0 && at.y0 <= 0 && at.x1 >= size_ && at.y1 >= size_;
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0);
         }
-        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item->model));
-        glBindVertexArray(item->buffers->vao);
-        glDrawElements(GL_TRIANGLES, item->count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item->first) * 4));
-        ++stats.shadow_draws;
+        const Texels in_box = at.Shifted(-piece.x, -piece.y);
+        for (const Caster& caster : casters) {
+            if (!whole && !caster.texels.Meets(in_box)) continue;
+            DrawCaster(*caster.item, model, stats);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
 }
 
-// These texels of one map into the other, moved by x and y.
-void ShadowMap::Copy(const Target& from, const Target& to, const Texels& texels, int x, int y) {
-    if (texels.Empty()) return;
+void ShadowMap::DrawCaster(const DrawItem& item, int model, RenderStats& stats) {
+    // Only the faces turned away from the sun: half the work, and lit faces never shadow themselves.
+    if (item.material->double_sided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glBindVertexArray(item.buffers->vao);
+    glDrawElements(GL_TRIANGLES, item.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.first) * 4));
+    ++stats.shadow_draws;
+}
+
+// These texels of one texture into the same of the other.
+void ShadowMap::Copy(const Target& from, const Target& to, const std::vector<Piece>& pieces) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    glBlitFramebuffer(texels.x0, texels.y0, texels.x1, texels.y1, texels.x0 + x, texels.y0 + y, texels.x1 + x,
-                      texels.y1 + y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const Piece& piece : pieces) {
+        const Texels& at = piece.texels;
+        glBlitFramebuffer(at.x0, at.y0, at.x1, at.y1, at.x0, at.y0, at.x1, at.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+namespace {
+
+int Modulo(int value, int size) { return (value % size + size) % size; }
+
+}  // namespace
+
+// The casters' texels, with those that overlap merged: a copy for each place where some are rather than for each of
+// them, and none for the open ground between places.
+std::vector<ShadowMap::Texels> ShadowMap::Places(const std::vector<Caster>& casters) {
+    std::vector<Texels> places;
+    for (const Caster& caster : casters) {
+        Texels place = caster.texels;
+        for (auto it = places.begin(); it != places.end();) {
+            if (!it->Meets(place)) {
+                ++it;
+                continue;
+            }
+            place = {std::min(place.x0, it->x0), std::min(place.y0, it->y0), std::max(place.x1, it->x1),
+                     std::max(place.y1, it->y1)};
+            places.erase(it);
+            it = places.begin();  // the larger place may meet one it missed
+        }
+        places.push_back(place);
+    }
+    return places;
 }
 
 ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int size, RenderStats& stats) {
@@ -299,22 +359,29 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
         still_valid_ = false;
         ++still_version_;
     }
-    // From this map's texels to the still map's.
-    const int to_still_x = box.x - still_box_.x, to_still_y = box.y - still_box_.y;
+    // Without a still map to follow, the maps are drawn whole, with the box's corner on the textures'.
+    if (!still_valid_) {
+        origin_x_ = box.x;
+        origin_y_ = box.y;
+    }
+    wrap_x_ = Modulo(box.x - origin_x_, size_);
+    wrap_y_ = Modulo(box.y - origin_y_, size_);
+    const float texel = 1.f / static_cast<float>(size_);
+    lookup.origin = Vec2{static_cast<float>(wrap_x_), static_cast<float>(wrap_y_)} * texel;
+    lookup.tap_bounds = Vec4{lookup.origin + 0.5f * texel, lookup.origin + 1.f - 0.5f * texel};
 
-    std::vector<Caster> still, moving, came;  // came: new to the still map, in its texels
-    std::vector<Texels> left;                 // in the still map: where casters were that are gone from it
-    Texels moved{size_, size_, 0, 0};
+    std::vector<Caster> still, moving, came;  // came: new to the still map
+    std::vector<Texels> left;                 // where casters were that are gone from the still map
     for (const DrawItem& item : lists.casters) {
         if (!InsideClipSpace(light, item.bounds)) continue;
         const Bounds& in_map = lookup.casters.emplace_back(InMap(lookup.matrix, item.bounds));
         // A texel more each side for rounding.
-        const auto texel = [&](float at, int more) {
+        const auto to_texel = [&](float at, int more) {
             const float scaled = std::clamp(at * static_cast<float>(size_), -1e6f, 1e6f);
             return static_cast<int>(more < 0 ? std::floor(scaled) : std::ceil(scaled)) + more;
         };
-        const Texels texels{texel(in_map.min.x, -1), texel(in_map.min.y, -1), texel(in_map.max.x, 1),
-                            texel(in_map.max.y, 1)};
+        const Texels texels{to_texel(in_map.min.x, -1), to_texel(in_map.min.y, -1), to_texel(in_map.max.x, 1),
+                            to_texel(in_map.max.y, 1)};
         const CasterKey key{item.buffers->upload, item.first, item.count, item.material->double_sided, item.model};
         Tracked& tracked = tracked_.try_emplace(key, Tracked{.since = draws_}).first->second;
         const bool again = tracked.seen == draws_;
@@ -323,15 +390,11 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
         if (item.batched || draws_ - tracked.since >= kStillAfter) {
             if (again) continue;  // the same draw is in already
             still.push_back({&item, texels});
-            if (still_valid_ && tracked.in_still != still_version_) {
-                came.push_back({&item, texels.Shifted(to_still_x, to_still_y)});
-            }
+            if (still_valid_ && tracked.in_still != still_version_) came.push_back({&item, texels});
             tracked.in_still = still_version_;
             continue;
         }
         moving.push_back({&item, texels});
-        moved = {std::min(moved.x0, texels.x0), std::min(moved.y0, texels.y0), std::max(moved.x1, texels.x1),
-                 std::max(moved.y1, texels.y1)};
     }
     // Those not drawn as they were are gone from the still map.
     for (auto it = tracked_.begin(); it != tracked_.end();) {
@@ -340,7 +403,7 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
             continue;
         }
         if (still_valid_ && it->second.in_still == still_version_) {
-            const Texels texels = it->second.texels.Shifted(-still_box_.x, -still_box_.y).Within(size_);
+            const Texels texels = it->second.texels.Shifted(-box.x, -box.y).Within(size_);
             if (!texels.Empty()) left.push_back(texels);
         }
         it = tracked_.erase(it);
@@ -355,54 +418,39 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     glCullFace(GL_FRONT);
     glUseProgram(program_->Id());
     const Texels whole{0, 0, size_, size_};
-    // What of the live map must be had from the still map again, in the live map's texels.
-    std::vector<Texels> restore;
     if (still_valid_) {
-        // Brought up to date in its own box first: where casters left, cleared and drawn again from those that meet
-        // the place; those that came, drawn in.
-        if (!left.empty() || !came.empty()) {
-            Use(still_, still_box_);
-            std::vector<Caster> in_still = still;
-            for (Caster& caster : in_still) caster.texels = caster.texels.Shifted(to_still_x, to_still_y);
-            for (const Texels& texels : left) {
-                Clear(texels);
-                DrawCasters(in_still, texels, stats);
-                restore.push_back(texels.Shifted(-to_still_x, -to_still_y));
-            }
-            DrawCasters(came, whole, stats);
-            for (const Caster& caster : came) restore.push_back(caster.texels.Shifted(-to_still_x, -to_still_y));
-        }
-        if (to_still_x != 0 || to_still_y != 0) {
-            // The box moved by whole texels: the still map's texels that stay in it are moved across, and the
-            // strips it uncovers drawn from the still casters that meet them. Then the still map takes this box.
-            const int dx = std::clamp(-to_still_x, -size_, size_), dy = std::clamp(-to_still_y, -size_, size_);
-            const Texels kept = Texels{-dx, -dy, size_ - dx, size_ - dy}.Within(size_);
-            Copy(still_, live_, kept, dx, dy);
-            const Texels across = dx > 0 ? Texels{0, 0, dx, size_} : Texels{size_ + dx, 0, size_, size_};
+        // Brought up to this box in place: the strips it uncovers (their texels held those the box left) drawn
+        // from the still casters that meet them, where casters left cleared and drawn again from those that meet
+        // the place, and those that came drawn in. Then what changed, and where moving casters were, is had again
+        // in the live map.
+        std::vector<Texels> changed = left;
+        const int dx = std::clamp(still_box_.x - box.x, -size_, size_);
+        const int dy = std::clamp(still_box_.y - box.y, -size_, size_);
+        if (dx != 0) changed.push_back(dx > 0 ? Texels{0, 0, dx, size_} : Texels{size_ + dx, 0, size_, size_});
+        if (dy != 0) {
             const int x0 = std::max(0, dx), x1 = std::min(size_, size_ + dx);
-            const Texels along = dy > 0 ? Texels{x0, 0, x1, dy} : Texels{x0, size_ + dy, x1, size_};
-            Use(live_, box);
-            for (const Texels& strip : {across.Within(size_), along.Within(size_)}) {
-                if (strip.Empty()) continue;
-                Clear(strip);
-                DrawCasters(still, strip, stats);
-            }
-            Copy(live_, still_, whole, 0, 0);
-            still_box_ = box;
-            restore.clear();
-        } else if (live_kept_ && live_box_ == box) {
-            if (!stale_.Empty()) restore.push_back(stale_);
-        } else {
-            restore = {whole};
+            changed.push_back(dy > 0 ? Texels{x0, 0, x1, dy} : Texels{x0, size_ + dy, x1, size_});
         }
-        for (const Texels& texels : restore) Copy(still_, live_, texels.Within(size_), 0, 0);
+        Use(still_, box);
+        for (const Texels& texels : changed) {
+            Clear(texels);
+            DrawCasters(still, texels, stats);
+        }
+        DrawCasters(came, whole, stats);
+        still_box_ = box;
+        for (const Caster& caster : came) changed.push_back(caster.texels);
+        std::vector<Piece> restore = std::move(stale_);
+        for (const Texels& texels : changed) {
+            for (const Piece& piece : Pieces(texels)) restore.push_back(piece);
+        }
+        Copy(still_, live_, restore);
     } else if (!still.empty() && box.SameTexels(live_box_)) {
         // The box kept its texels since the last draw: worth a still map, which is made now.
         if (!still_.texture) still_ = MakeTarget();
         Use(still_, box);
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(still, whole, stats);
-        Copy(still_, live_, whole, 0, 0);
+        Copy(still_, live_, Pieces(whole));
         still_valid_ = true;
         still_box_ = box;
         still_generation_ = generation;
@@ -415,9 +463,12 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     }
     Use(live_, box);
     DrawCasters(moving, whole, stats);
-    live_kept_ = still_valid_;
     live_box_ = box;
-    stale_ = moved.Within(size_);
+    stale_.clear();
+    for (const Texels& texels : Places(moving)) {
+        for (const Piece& piece : Pieces(texels)) stale_.push_back(piece);
+    }
+    glViewport(0, 0, size_, size_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     return lookup;

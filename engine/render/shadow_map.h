@@ -19,12 +19,19 @@ struct ShadowLookup {
     Mat4 matrix{1};    // world to shadow-map coordinates 0..1
     float radius = 0;  // of the filter, in map units
     float reach = 0;   // how far from a texel the filter reads, in map units
+    // The map wraps round its texture: the texture coordinates of its corner, in map units. The taps are held
+    // between the middles of its edge texels, where the filter reads an edge texel alone, as it does past the
+    // edge of a map that does not wrap.
+    Vec2 origin{0};
+    Vec4 tap_bounds{0, 0, 1, 1};
     // Where the drawn casters lie in map coordinates: x and y as drawn, z their nearest to the sun.
     std::vector<Bounds> casters;
 
     // Whether anything drawn into the map can darken what lies in these world bounds. The taps are left out of a
     // draw that it cannot, as its every lookup would find open sky.
     bool CanShade(const Bounds& world_bounds) const;
+    // Where a lit program finds the map: all its shadow uniforms but the strength.
+    void SetUniforms(gpu::Program& program) const;
 };
 
 class ShadowMap {
@@ -65,7 +72,7 @@ private:
         }
         bool operator==(const Box&) const = default;
     };
-    // A rectangle of map texels, max exclusive.
+    // A rectangle of the box's texels, or of the texture's, max exclusive.
     struct Texels {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
@@ -94,7 +101,12 @@ private:
     };
     struct Caster {
         const DrawItem* item;
-        Texels texels;  // in this map
+        Texels texels;  // in this box
+    };
+    // Part of a rectangle of the box's texels as it lies in the texture, and where the box's corner is drawn for it.
+    struct Piece {
+        Texels texels;
+        int x = 0, y = 0;
     };
 
     void Fit(int size);
@@ -102,23 +114,28 @@ private:
     Mat4 Matrix(const Box& box) const;
     Target MakeTarget() const;
     void Use(const Target& target, const Box& box);
+    std::vector<Piece> Pieces(const Texels& texels) const;
     void Clear(const Texels& texels);
     void DrawCasters(const std::vector<Caster>& casters, const Texels& within, RenderStats& stats);
-    void Copy(const Target& from, const Target& to, const Texels& texels, int x, int y);
+    static void DrawCaster(const DrawItem& item, int model, RenderStats& stats);
+    static std::vector<Texels> Places(const std::vector<Caster>& casters);
+    void Copy(const Target& from, const Target& to, const std::vector<Piece>& pieces);
 
     std::shared_ptr<gpu::Program> program_;
     int size_ = 0;
     // Casters that hold still (batches, and the rest once unchanged for a few draws) are kept in the still map. The
-    // live map is a copy of it with the moving casters over it: where they were is restored from the still map,
-    // and when the box moves by whole texels the still map's texels are shifted and only the strips uncovered drawn.
+    // live map is a copy of it with the moving casters over it: where they were is restored from the still map.
+    // Both wrap round their textures alike, a texel of the sun's plane on the same texel of the texture however the
+    // box moves, so that a box moved by whole texels draws the strips it uncovers and copies nothing else.
     Target live_, still_;
     Box live_box_, still_box_;
-    bool live_kept_ = false;  // the live map is the still map but where moving casters were
+    int origin_x_ = 0, origin_y_ = 0;  // the box whose corner lay on the textures' when they were last drawn whole
+    int wrap_x_ = 0, wrap_y_ = 0;      // where the box's corner lies in the textures
     bool still_valid_ = false;
     long still_version_ = 0;     // goes up each time the still map is given up
     int still_generation_ = -1;  // of the batches
     long draws_ = 0;
-    Texels stale_;                                                // where moving casters lie in the live map
+    std::vector<Piece> stale_;                                    // where moving casters lie in the live map
     std::unordered_map<CasterKey, Tracked, CasterHash> tracked_;  // the casters of the last draw
 };
 

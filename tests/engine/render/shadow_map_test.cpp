@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/core/scenes.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shaders.h"
 #include "tests/engine/render/render_fixture.h"
 
 namespace tests {
@@ -19,10 +22,25 @@ protected:
         std::string error;
         ASSERT_TRUE(walked.Create(error)) << error;
         fresh.ShareProgram(walked);
+        lit_program =
+            std::make_unique<gpu::Program>(shaders::kWorldVertex, shaders::kWorldFragment, "#define SHADOWED\n");
+        glGenTextures(1, &lookups_texture);
+        glBindTexture(GL_TEXTURE_2D, lookups_texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kLookups, kLookups, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &lookups_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, lookups_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, lookups_texture, 0);
+        glGenVertexArrays(1, &ground_vao);
+        glGenBuffers(1, &ground_vbo);
     }
     void TearDown() override {
         walked.Release();
         fresh.Release();
+        lit_program.reset();
+        glDeleteFramebuffers(1, &lookups_framebuffer);
+        glDeleteTextures(1, &lookups_texture);
+        glDeleteVertexArrays(1, &ground_vao);
+        glDeleteBuffers(1, &ground_vbo);
         RendererTest::TearDown();
     }
 
@@ -39,11 +57,74 @@ protected:
         return texels;
     }
 
+    // How lit the ground at the height of the test's ground is, as the lit shader finds it through a map: on a
+    // square a little wider than the map, so that taps by its edges and across a wrapped map's seam are all read.
+    std::vector<std::uint8_t> Lookups(const ShadowLookup& lookup, unsigned texture) {
+        constexpr float kMargin = 0.01f;
+        const Mat4& to_map = lookup.matrix;
+        const glm::mat2 across_ground{to_map[0][0], to_map[0][1], to_map[2][0], to_map[2][1]};
+        std::vector<Vec3> ground;
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            const Vec2 at = corner * (1 + 2 * kMargin) - kMargin;
+            const Vec2 xz = glm::inverse(across_ground) * (at - Vec2(to_map[3]));
+            ground.push_back({xz.x, 0, xz.y});
+        }
+        const float scale = 2 / (1 + 2 * kMargin);
+        Mat4 to_screen{1};
+        to_screen[0][0] = to_screen[1][1] = scale;
+        to_screen[2][2] = 0;
+        to_screen[3] = Vec4{scale * kMargin - 1, scale * kMargin - 1, 0, 1};
+
+        gpu::Program& program = *lit_program;
+        glUseProgram(program.Id());
+        lookup.SetUniforms(program);
+        const Mat4 view_proj = to_screen * to_map;
+        glUniformMatrix4fv(program.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
+        glUniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(Mat4{1}));
+        glUniformMatrix3fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(glm::mat3{1}));
+        // Sunlight alone, straight down onto the ground, and no tint: the colour is the sun's visibility.
+        glUniform3f(program.Location("u_to_sun"), 0, 1, 0);
+        glUniform3f(program.Location("u_sun_color"), 1, 1, 1);
+        glUniform3f(program.Location("u_shadow_tint"), 1, 1, 1);
+        glUniform1f(program.Location("u_shadow_strength"), 1);
+        glUniform4f(program.Location("u_color"), 1, 1, 1, 1);
+        glUniform1i(program.Location("u_shadow_map"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(ground_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, ground_vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ground.size() * sizeof(Vec3)), ground.data(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glVertexAttrib3f(1, 0, 1, 0);
+        glVertexAttrib4f(2, 1, 1, 1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, lookups_framebuffer);
+        glViewport(0, 0, kLookups, kLookups);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        GLint front_face = GL_CCW;
+        glGetIntegerv(GL_FRONT_FACE, &front_face);
+        glFrontFace(GL_CCW);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        glFrontFace(static_cast<GLenum>(front_face));
+        std::vector<std::uint8_t> rgba(kLookups * kLookups * 4);
+        glReadPixels(0, 0, kLookups, kLookups, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        glBindVertexArray(0);
+        return rgba;
+    }
+
     // The walked map drawn as it goes, and one drawn whole each time for the same view; what the second drew.
     struct Step {
         int walked_draws = 0, fresh_draws = 0;
-        int differing = 0, far_off = 0;  // texels, and those more than a depth step apart
-        bool moved = false;              // the box, since the step before
+        int differing = 0, far_off = 0;                  // texels, and those more than a depth step apart
+        int lookups_differing = 0, lookups_far_off = 0;  // by more than a step of colour, and by a tenth of full light
+        bool moved = false;                              // the box, since the step before
+        bool wrapped = false;                            // the walked map, round its texture both ways
     };
     Step DrawBoth(const Camera& camera) {
         const DrawList lists = CollectDrawList(camera, Scenes::FindAll<MeshRenderer>(), {}, stats);
@@ -58,15 +139,43 @@ protected:
         EXPECT_EQ(walked_lookup.matrix, fresh_lookup.matrix);
         step.moved = walked_lookup.matrix != last_matrix;
         last_matrix = walked_lookup.matrix;
+        // The walked map wraps round its texture; the fresh one, drawn whole, has its corner on the texture's.
+        EXPECT_EQ(fresh_lookup.origin, Vec2{0});
+        const int wrap_x = static_cast<int>(walked_lookup.origin.x * kSize);
+        const int wrap_y = static_cast<int>(walked_lookup.origin.y * kSize);
+        step.wrapped = wrap_x != 0 && wrap_y != 0;
         const std::vector<std::uint16_t> a = Texels(walked.Texture()), b = Texels(fresh.Texture());
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            step.differing += a[i] != b[i];
-            step.far_off += std::abs(a[i] - b[i]) > 1;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const int walked_texel = a[(y + wrap_y) % kSize * kSize + (x + wrap_x) % kSize];
+                const int fresh_texel = b[y * kSize + x];
+                step.differing += walked_texel != fresh_texel;
+                step.far_off += std::abs(walked_texel - fresh_texel) > 1;
+            }
         }
+        const std::vector<std::uint8_t> seen = Lookups(walked_lookup, walked.Texture());
+        // Read as a map that does not wrap reads: its filter clamped at its edges.
+        glBindTexture(GL_TEXTURE_2D, fresh.Texture());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const std::vector<std::uint8_t> fresh_seen = Lookups(fresh_lookup, fresh.Texture());
+        int lit = 0;
+        for (std::size_t i = 0; i < seen.size(); i += 4) {
+            const int off = std::abs(seen[i] - fresh_seen[i]);
+            step.lookups_differing += off > 1;
+            step.lookups_far_off += off > 25;
+            lit += fresh_seen[i] > 128;
+        }
+        // Neither all lit nor all shaded, or it would show nothing.
+        EXPECT_GT(lit, kLookups * kLookups / 4);
+        EXPECT_LT(lit, kLookups * kLookups * 99 / 100);
         return step;
     }
 
+    static constexpr int kLookups = 2 * kSize;  // pixels a side: two a texel
     ShadowMap walked, fresh;
+    std::unique_ptr<gpu::Program> lit_program;
+    unsigned lookups_texture = 0, lookups_framebuffer = 0, ground_vao = 0, ground_vbo = 0;
     RenderStats stats;
     Mat4 last_matrix{0};
 };
@@ -74,7 +183,9 @@ protected:
 // A town of still scenery, none of it batched, a batched wall, a cart that never stops, a crate that stops and one
 // that starts. The kept map must hold the texels of a map drawn whole: exactly while the sun's box holds still, and
 // when the box moves by whole texels under a camera walking across, to within the rasteriser's rounding, which
-// differs with the box's place by a depth step in a few texels and now and then a texel on an edge.
+// differs with the box's place by a depth step in a few texels and now and then a texel on an edge. The walked map
+// wraps round its texture as the box moves; the lit shader must find through it what it finds in the map drawn whole,
+// by the box's edges and across the seam.
 TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
     RenderSettings& settings = RenderSettings::Current();
     settings.sun.direction = Normalized(Vec3{1, -1, 0.3f});
@@ -86,6 +197,7 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
         }
     }
     AddBox("Wall", {-2, 1, 5}, {0.3f, 2, 6}, kBlue).is_static = true;
+    AddBox("Awning", {-60, 3, 0}, {96, 0.2f, 200}, kBlue);
     Renderer::BuildStaticBatches();
     Object& cart = AddBox("Cart", {-6, 0.3f, -1.5f}, {0.6f, 0.6f, 0.6f}, kRed).object();
     Object& stopping = AddBox("Stopping", {-7, 0.4f, 2}, {0.8f, 0.8f, 0.8f}, kRed).object();
@@ -94,7 +206,7 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
     camera.orthographic = true;
     camera.orthographic_size = 6;
 
-    int walked_draws = 0, fresh_draws = 0;
+    int walked_draws = 0, fresh_draws = 0, wrapped = 0;
     // How many steps moved the sun's box.
     const auto walk = [&](int steps, Vec3 stride, int stop_at, int start_at) {
         int moves = 0;
@@ -107,10 +219,16 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
             const Step step = DrawBoth(camera);
             if (stride == Vec3{}) {
                 EXPECT_EQ(step.differing, 0);
+                EXPECT_EQ(step.lookups_differing, 0);
             } else {
                 EXPECT_LT(step.differing, kSize * kSize / 200);
                 EXPECT_LE(step.far_off, 4);
+                // Lookups differ only about those texels: a texel a depth step off flips a comparison where a
+                // caster meets the ground, one on an edge a few pixels round it.
+                EXPECT_LT(step.lookups_differing, kLookups);
+                EXPECT_LE(step.lookups_far_off, 64);
             }
+            wrapped += step.wrapped;
             walked_draws += step.walked_draws;
             fresh_draws += step.fresh_draws;
             moves += i > 0 && step.moved;
@@ -119,6 +237,7 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
     };
     EXPECT_EQ(walk(12, {}, 5, 8), 0);
     EXPECT_GT(walk(24, {0.37f, 0, 0.13f}, 10, 20), 20);
+    EXPECT_GT(wrapped, 10);
     // Most of the casters hold still, so most of the work is saved.
     EXPECT_LT(walked_draws * 4, fresh_draws);
 }
