@@ -170,7 +170,9 @@ ShadowMap::Box ShadowMap::Aim(const Camera& camera, const DrawList& lists, const
         const float step = std::exp2(std::floor(std::log2(far - near))) / 16;
         aimed.near = std::floor(near / step) * step;
         aimed.far = std::ceil(far / step) * step;
-        aimed.offset = kDepthOffset * (far - near) / (aimed.far - aimed.near);
+        // Rounded up to quarter steps: the software GL compiles its triangle set-up anew for each offset it meets,
+        // which a value of its own for every widening would cost on the frame it comes.
+        aimed.offset = std::ceil(kDepthOffset * (far - near) / (aimed.far - aimed.near) * 4) / 4;
     }
     const Mat4 bias = glm::translate(Mat4{1}, Vec3{0.5f}) * glm::scale(Mat4{1}, Vec3{0.5f});
     lookup.on = true;

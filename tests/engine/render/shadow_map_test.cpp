@@ -1,6 +1,10 @@
 #include "engine/render/shadow_map.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -240,6 +244,29 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
     EXPECT_GT(wrapped, 10);
     // Most of the casters hold still, so most of the work is saved.
     EXPECT_LT(walked_draws * 4, fresh_draws);
+}
+
+// The software GL compiles its triangle set-up anew for each depth offset it meets, so the offset of a depth range
+// widened as the view walks takes few values, not one of its own each widening.
+TEST_F(ShadowMapTest, AWalkingViewDrawsWithFewDepthOffsets) {
+    RenderSettings::Current().sun.direction = Normalized(Vec3{1, -1, 0.3f});
+    AddBox("Ground", {0, -0.05f, 0}, {80, 0.1f, 80}, Color::Hex(0x88c060));
+    for (int x = -12; x <= 12; ++x) {
+        const float height = 0.5f + 0.45f * static_cast<float>((x * 7) % 11 + 11);
+        AddBox("Post", {x * 3.f, height / 2, 0}, {0.5f, height, 0.7f}, kBlue);
+    }
+    Camera& camera = AddCamera({-30, 10, -10}, {-30, 0, 0});
+    camera.orthographic = true;
+    camera.orthographic_size = 5;
+    std::set<float> offsets;
+    for (int i = 0; i < 60; ++i) {
+        camera.object().Move({1, 0, 0});
+        DrawBoth(camera);
+        float units = 0;
+        glGetFloatv(GL_POLYGON_OFFSET_UNITS, &units);
+        offsets.insert(units);
+    }
+    EXPECT_LE(offsets.size(), 2u) << fmt::format("{}", fmt::join(offsets, " "));
 }
 
 }  // namespace
