@@ -370,7 +370,11 @@ void PhysicsWorld::Sync(float step) {
     if (Config().matrix_changed) {
         Config().matrix_changed = false;
         btCollisionObjectArray& objects = World()->getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) World()->refreshBroadphaseProxy(objects[i]);
+        for (int i = 0; i < objects.size(); ++i) {
+            World()->refreshBroadphaseProxy(objects[i]);
+            // Every pair starts afresh: a still kinematic body, or what rides on one, must look at its own again.
+            if (objects[i]->isKinematicObject()) objects[i]->activate(true);
+        }
     }
     for (auto& record : T().bodies) {
         if (!record || !record->running) continue;
@@ -382,6 +386,7 @@ void PhysicsWorld::Sync(float step) {
     T().riders.clear();
     for (auto& record : T().colliders) {
         if (record && record->in_world && record->body >= 0 && record->object) {
+            KeepToBody(*record, false);
             FollowBody(*record);
             T().riders.push_back(record->slot);
         }
@@ -397,7 +402,10 @@ void PhysicsWorld::Step() {
     for (auto& record : T().bodies) {
         if (record && record->in_world) WriteBack(*record);
     }
-    for (const int slot : T().riders) FollowBody(*T().colliders[slot]);
+    for (const int slot : T().riders) {
+        FollowBody(*T().colliders[slot]);
+        KeepToBody(*T().colliders[slot], true);
+    }
     CollectContacts();
     // Listeners may add or destroy bodies.
     for (std::size_t slot = 0; slot < T().bodies.size(); ++slot) {
