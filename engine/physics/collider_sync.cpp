@@ -207,7 +207,10 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
         Vec3 position, scale;
         Quat rotation;
         Decompose(*pose, record.center, position, rotation, scale);
-        if (scale != record.scale) return PlaceStandalone(record, *pose);
+        // A turn alone leaves the scale that the pose is split into a rounding off, which rebuilds no shape.
+        if (glm::any(glm::greaterThan(glm::abs(scale - record.scale), glm::abs(record.scale) * 1e-5f))) {
+            return PlaceStandalone(record, *pose);
+        }
         record.pose = *pose;
         record.pose_version = object.PoseVersion();
         if (!body) {
