@@ -80,12 +80,23 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return sizes;
 }
 
+// Only bodies and what rides on them ever move or wake, static colliders never: the simulation's own passes over
+// every object, most of them static and asleep, would visit each one's memory every step for nothing.
+class Simulated final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar step) override;
+};
+
 struct State {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Simulated world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     State() {
@@ -117,6 +128,24 @@ struct Tables {
 Tables& T() {
     static auto* tables = new Tables;
     return *tables;
+}
+
+void Simulated::updateAabbs() {
+    for (auto& record : T().bodies) {
+        if (record && record->in_world && record->body->isActive()) updateSingleAabb(record->body.get());
+    }
+    for (const int slot : T().riders) {
+        btCollisionObject& rider = *T().colliders[slot]->object;
+        if (rider.isActive()) updateSingleAabb(&rider);
+    }
+}
+
+void Simulated::saveKinematicState(btScalar step) {
+    for (auto& record : T().bodies) {
+        if (!record || !record->in_world) continue;
+        btRigidBody& body = *record->body;
+        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING) body.saveKinematicState(step);
+    }
 }
 
 template <class Record>
