@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <algorithm>
 #include <array>
@@ -80,15 +81,23 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return sizes;
 }
 
-// Only bodies and what rides on them ever move or wake, static colliders never: the simulation's own passes over
-// every object, most of them static and asleep, would visit each one's memory every step for nothing.
+// Only bodies and what rides on them ever move, wake or join an island, static colliders never: the simulation's own
+// passes over every object, most of them static and asleep, would visit each one's memory every step for nothing.
+// These go over the movers alone, in the world's order, as those passes would.
 class Simulated final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    Simulated(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+              btCollisionConfiguration* configuration);
     void updateAabbs() override;
 
 protected:
     void saveKinematicState(btScalar step) override;
+};
+
+class Islands final : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
 };
 
 struct State {
@@ -123,6 +132,8 @@ struct Tables {
     bool pending = false;  // colliders wait to be placed
     // Triggers that ride on a body, found in the step's sync: they follow it again after the solve.
     std::vector<int> riders;
+    // The bodies and riders in the world, in its order: all that the step moves.
+    std::vector<btCollisionObject*> movers;
 };
 
 Tables& T() {
@@ -130,21 +141,52 @@ Tables& T() {
     return *tables;
 }
 
+Simulated::Simulated(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                     btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(Islands), 16)) Islands;
+}
+
 void Simulated::updateAabbs() {
-    for (auto& record : T().bodies) {
-        if (record && record->in_world && record->body->isActive()) updateSingleAabb(record->body.get());
-    }
-    for (const int slot : T().riders) {
-        btCollisionObject& rider = *T().colliders[slot]->object;
-        if (rider.isActive()) updateSingleAabb(&rider);
+    for (btCollisionObject* object : T().movers) {
+        if (object->isActive()) updateSingleAabb(object);
     }
 }
 
 void Simulated::saveKinematicState(btScalar step) {
-    for (auto& record : T().bodies) {
-        if (!record || !record->in_world) continue;
-        btRigidBody& body = *record->body;
-        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING) body.saveKinematicState(step);
+    for (btCollisionObject* object : T().movers) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) {
+            body->saveKinematicState(step);
+        }
+    }
+}
+
+void Islands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int index = 0;
+    for (btCollisionObject* object : T().movers) {
+        if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+        object->setCompanionId(-1);
+        object->setHitFraction(1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+}
+
+void Islands::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btCollisionObject* object : T().movers) {
+        if (object->isStaticOrKinematicObject()) {
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+            continue;
+        }
+        object->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+        object->setCompanionId(-1);
+        ++index;
     }
 }
 
@@ -420,6 +462,15 @@ void PhysicsWorld::Sync(float step) {
             T().riders.push_back(record->slot);
         }
     }
+    std::vector<btCollisionObject*>& movers = T().movers;
+    movers.clear();
+    for (auto& record : T().bodies) {
+        if (record && record->in_world) movers.push_back(record->body.get());
+    }
+    for (const int slot : T().riders) movers.push_back(T().colliders[slot]->object.get());
+    std::sort(movers.begin(), movers.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
 }
 
 void PhysicsWorld::Step() {
