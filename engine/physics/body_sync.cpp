@@ -51,7 +51,8 @@ void PhysicsWorld::PlaceBody(BodyRecord& record, Vec3 position, Quat rotation) {
     const btTransform transform = ToBullet(position + rotation * record.center_of_mass, rotation);
     record.body->setWorldTransform(transform);
     record.body->setInterpolationWorldTransform(transform);
-    record.body->activate();
+    record.body->activate(true);  // a kinematic one too, which a plain activation leaves asleep
+    record.moved = true;
     if (record.in_world) World()->updateSingleAabb(record.body.get());
     record.position = record.previous_position = position;
     record.rotation = record.previous_rotation = rotation;
@@ -167,7 +168,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
     body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
     body.updateInertiaTensor();
@@ -220,6 +221,9 @@ void PhysicsWorld::UpdateBody(BodyRecord& record, float step) {
     if (record.tag.layer != object.layer) {
         record.tag.layer = object.layer;
         World()->refreshBroadphaseProxy(&body);
+        // Its pairs start afresh, and a still kinematic body's would not be looked at while it sleeps.
+        body.activate(true);
+        record.moved = true;
     }
     body.setDamping(Damping(rigidbody.drag, step), Damping(rigidbody.angular_drag, step));
     body.setGravity(rigidbody.use_gravity ? ToBullet(Physics::Gravity()) : btVector3(0, 0, 0));
@@ -252,7 +256,8 @@ void PhysicsWorld::UpdateBody(BodyRecord& record, float step) {
         body.setWorldTransform(transform);
         // A kinematic body takes its velocity from the move and so pushes what is in the way.
         if (!record.kinematic) body.setInterpolationWorldTransform(transform);
-        body.activate();
+        body.activate(true);
+        record.moved = true;
         record.move_position.reset();
         record.move_rotation.reset();
     }
@@ -274,8 +279,13 @@ void PhysicsWorld::WriteBack(BodyRecord& record) {
         record.shows_simulated = true;
     }
     record.pose_version = object.PoseVersion();
+    if (!record.kinematic) return;
     // A kinematic body's velocity comes from its move, known only now.
-    if (record.kinematic) record.velocity_before_step = FromBullet(record.body->getLinearVelocity());
+    record.velocity_before_step = FromBullet(record.body->getLinearVelocity());
+    // Unmoved for a whole step, its velocity is zero again: it sleeps until it is moved, so that it neither keeps
+    // what it touches awake nor has its pairs with things as still as itself looked at again and again.
+    if (!record.moved) record.body->setActivationState(ISLAND_SLEEPING);
+    record.moved = false;
 }
 
 void PhysicsWorld::Interpolate() {

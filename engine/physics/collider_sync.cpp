@@ -63,13 +63,29 @@ std::unique_ptr<btCollisionShape> TriangleMesh(ColliderRecord& record, Vec3 scal
     return scaled;
 }
 
+// Wakes what rides on a body, kinematic bodies and, when asked, dynamic ones, where a static collider's box lies.
 struct WakeBodies final : btBroadphaseAabbCallback {
+    bool dynamic = true;
     bool process(const btBroadphaseProxy* proxy) override {
-        auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        if (body && !body->isStaticOrKinematicObject()) body->activate();
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+        if (!tag || tag->body < 0) return true;
+        if (object->isKinematicObject()) {
+            object->activate(true);
+        } else if (dynamic) {
+            object->activate();
+        }
         return true;
     }
 };
+
+void Wake(const btCollisionObject& object, bool dynamic) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    WakeBodies wake;
+    wake.dynamic = dynamic;
+    PhysicsWorld::World()->getBroadphase()->aabbTest(low, high, wake);
+}
 
 }  // namespace
 
@@ -191,21 +207,29 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
         Vec3 position, scale;
         Quat rotation;
         Decompose(*pose, record.center, position, rotation, scale);
-        if (scale != record.scale) return PlaceStandalone(record, *pose);
+        // A turn alone leaves the scale that the pose is split into a rounding off, which rebuilds no shape.
+        if (glm::any(glm::greaterThan(glm::abs(scale - record.scale), glm::abs(record.scale) * 1e-5f))) {
+            return PlaceStandalone(record, *pose);
+        }
         record.pose = *pose;
         record.pose_version = object.PoseVersion();
         if (!body) {
             record.object->setWorldTransform(ToBullet(position, rotation));
             World()->updateSingleAabb(record.object.get());
-            btVector3 low, high;
-            record.object->getCollisionShape()->getAabb(record.object->getWorldTransform(), low, high);
-            WakeBodies wake;
-            World()->getBroadphase()->aabbTest(low, high, wake);
+            Wake(*record.object, true);
+        } else {
+            WakeRider(record);
         }
     }
     if (record.tag.layer != object.layer) {
         record.tag.layer = object.layer;
         World()->refreshBroadphaseProxy(record.object.get());
+        // Its pairs start afresh, and those with things that sleep would not be looked at.
+        if (body) {
+            WakeRider(record);
+        } else {
+            Wake(*record.object, false);
+        }
     }
 }
 
@@ -251,19 +275,48 @@ void PhysicsWorld::PlaceStandalone(ColliderRecord& record, const Mat4& pose) {
     simulated.setUserPointer(&record.tag);
     simulated.setWorldTransform(ToBullet(position, rotation));
     simulated.setInterpolationWorldTransform(simulated.getWorldTransform());
-    // What rides on a body looks for contacts even while the body sleeps; what stands still never wakes itself.
+    // What stands still never wakes itself; what rides on a body starts awake and then keeps to its body.
     simulated.forceActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     World()->addCollisionObject(&simulated, 1, -1);
     record.in_world = true;
+    // What sleeps, kinematic bodies and their riders among them, would not look at a collider that appears there.
+    if (!body) Wake(simulated, false);
+}
+
+void PhysicsWorld::WakeRider(ColliderRecord& record) {
+    if (record.object->getActivationState() == ISLAND_SLEEPING) record.object->forceActivationState(ACTIVE_TAG);
 }
 
 void PhysicsWorld::FollowBody(ColliderRecord& record) {
+    const BodyRecord& body = *BodyAt(record.body);
+    btCollisionObject& rider = *record.object;
+    // Asleep, it stands where its still body and its own unchanged pose put it.
+    if (rider.getActivationState() == ISLAND_SLEEPING && !body.body->isActive()) return;
     Vec3 body_position, position, scale;
     Quat body_rotation, rotation;
-    BodyPose(*BodyAt(record.body), body_position, body_rotation);
+    BodyPose(body, body_position, body_rotation);
     Decompose(Placement(body_position, body_rotation) * record.pose, record.center, position, rotation, scale);
-    record.object->setWorldTransform(ToBullet(position, rotation));
-    World()->updateSingleAabb(record.object.get());
+    rider.setWorldTransform(ToBullet(position, rotation));
+    World()->updateSingleAabb(&rider);
+}
+
+void PhysicsWorld::KeepToBody(ColliderRecord& record, bool stepped) {
+    const BodyRecord& body = *BodyAt(record.body);
+    btCollisionObject& rider = *record.object;
+    // What rides on a dynamic body looks for contacts even while the body sleeps. On a kinematic body, which only a
+    // move wakes, it is awake while the body is or while it was moved or woken itself, and sleeps with the body.
+    const int now = rider.getActivationState();
+    int state = DISABLE_DEACTIVATION;
+    if (body.kinematic) {
+        if (body.body->isActive()) {
+            state = ACTIVE_TAG;
+        } else if (stepped) {
+            state = ISLAND_SLEEPING;
+        } else {
+            state = now == DISABLE_DEACTIVATION ? ACTIVE_TAG : now;
+        }
+    }
+    if (now != state) rider.forceActivationState(state);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <algorithm>
 #include <array>
@@ -80,12 +81,31 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     return sizes;
 }
 
+// Only bodies and what rides on them ever move, wake or join an island, static colliders never: the simulation's own
+// passes over every object, most of them static and asleep, would visit each one's memory every step for nothing.
+// These go over the movers alone, in the world's order, as those passes would.
+class Simulated final : public btDiscreteDynamicsWorld {
+public:
+    Simulated(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+              btCollisionConfiguration* configuration);
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar step) override;
+};
+
+class Islands final : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
+};
+
 struct State {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Simulated world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
 
     State() {
@@ -112,11 +132,62 @@ struct Tables {
     bool pending = false;  // colliders wait to be placed
     // Triggers that ride on a body, found in the step's sync: they follow it again after the solve.
     std::vector<int> riders;
+    // The bodies and riders in the world, in its order: all that the step moves.
+    std::vector<btCollisionObject*> movers;
 };
 
 Tables& T() {
     static auto* tables = new Tables;
     return *tables;
+}
+
+Simulated::Simulated(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                     btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(Islands), 16)) Islands;
+}
+
+void Simulated::updateAabbs() {
+    for (btCollisionObject* object : T().movers) {
+        if (object->isActive()) updateSingleAabb(object);
+    }
+}
+
+void Simulated::saveKinematicState(btScalar step) {
+    for (btCollisionObject* object : T().movers) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) {
+            body->saveKinematicState(step);
+        }
+    }
+}
+
+void Islands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int index = 0;
+    for (btCollisionObject* object : T().movers) {
+        if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+        object->setCompanionId(-1);
+        object->setHitFraction(1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+}
+
+void Islands::storeIslandActivationState(btCollisionWorld*) {
+    int index = 0;
+    for (btCollisionObject* object : T().movers) {
+        if (object->isStaticOrKinematicObject()) {
+            object->setIslandTag(-1);
+            object->setCompanionId(-2);
+            continue;
+        }
+        object->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+        object->setCompanionId(-1);
+        ++index;
+    }
 }
 
 template <class Record>
@@ -370,7 +441,11 @@ void PhysicsWorld::Sync(float step) {
     if (Config().matrix_changed) {
         Config().matrix_changed = false;
         btCollisionObjectArray& objects = World()->getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) World()->refreshBroadphaseProxy(objects[i]);
+        for (int i = 0; i < objects.size(); ++i) {
+            World()->refreshBroadphaseProxy(objects[i]);
+            // Every pair starts afresh: a still kinematic body, or what rides on one, must look at its own again.
+            if (objects[i]->isKinematicObject()) objects[i]->activate(true);
+        }
     }
     for (auto& record : T().bodies) {
         if (!record || !record->running) continue;
@@ -382,10 +457,20 @@ void PhysicsWorld::Sync(float step) {
     T().riders.clear();
     for (auto& record : T().colliders) {
         if (record && record->in_world && record->body >= 0 && record->object) {
+            KeepToBody(*record, false);
             FollowBody(*record);
             T().riders.push_back(record->slot);
         }
     }
+    std::vector<btCollisionObject*>& movers = T().movers;
+    movers.clear();
+    for (auto& record : T().bodies) {
+        if (record && record->in_world) movers.push_back(record->body.get());
+    }
+    for (const int slot : T().riders) movers.push_back(T().colliders[slot]->object.get());
+    std::sort(movers.begin(), movers.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
 }
 
 void PhysicsWorld::Step() {
@@ -397,7 +482,10 @@ void PhysicsWorld::Step() {
     for (auto& record : T().bodies) {
         if (record && record->in_world) WriteBack(*record);
     }
-    for (const int slot : T().riders) FollowBody(*T().colliders[slot]);
+    for (const int slot : T().riders) {
+        FollowBody(*T().colliders[slot]);
+        KeepToBody(*T().colliders[slot], true);
+    }
     CollectContacts();
     // Listeners may add or destroy bodies.
     for (std::size_t slot = 0; slot < T().bodies.size(); ++slot) {

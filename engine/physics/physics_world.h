@@ -109,6 +109,7 @@ struct BodyRecord {
     bool shows_simulated = true;  // false while the object is drawn between two steps
     Vec3 velocity_before_step;
     bool outside = false;
+    bool moved = false;  // a kinematic body moved or placed since the last step's end
 };
 
 // The tables of records, one for each collider, body and wheel in the world, and the step that keeps the simulation
@@ -166,6 +167,9 @@ private:
     static void UpdateCollider(ColliderRecord& record);
     static void PlaceStandalone(ColliderRecord& record, const Mat4& pose);
     static void FollowBody(ColliderRecord& record);
+    // A trigger that rides on a body: whether it sleeps, before the step and after it.
+    static void KeepToBody(ColliderRecord& record, bool stepped);
+    static void WakeRider(ColliderRecord& record);
     // body_sync.cpp
     static bool NeedsRebuild(const BodyRecord& record);
     static void RebuildBody(BodyRecord& record);

@@ -78,7 +78,8 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);  // newton metres about world axes
 
-    // A body sleeps when it has rested for a while, and wakes when touched, pushed or moved.
+    // A body sleeps when it has rested for a while, a kinematic one after a step without a move, and wakes when
+    // touched, pushed or moved.
     bool IsSleeping() const;
 
 private:

@@ -88,6 +88,50 @@ TEST_F(ContactsTest, AStaticTriggerMovedOverABodyFires) {
     EXPECT_EQ(log.Count("trigger enter Pet"), 1);
 }
 
+// A kinematic crate with a trigger on a child, as the town's crates are, standing still: it sleeps, and its trigger
+// with it, yet keeps its touches and sees every static collider that appears, moves or changes layer over it.
+TEST_F(ContactsTest, AStillKinematicBodyAndItsTriggerKeepTheirTouchesWhileTheySleep) {
+    const Layer other{"Other"};
+    Object& zone = Zone({0, 0, 0});
+    ContactLog& zone_log = zone.Add<ContactLog>();
+    Object& crate = Box("Crate", {0, 0, 0}, Vec3(0.5f));
+    Rigidbody& body = Body(crate);
+    body.is_kinematic = true;
+    Object& bumper = crate.AddChild("Bumper");
+    BoxCollider& sensor = bumper.Add<BoxCollider>();
+    sensor.size = Vec3(0.8f);
+    sensor.is_trigger = true;
+    ContactLog& log = crate.Add<ContactLog>();
+    RunSeconds(0.2);
+    ASSERT_TRUE(body.IsSleeping());
+    EXPECT_EQ(zone_log.Count("trigger enter Crate"), 1);
+    EXPECT_EQ(log.Count("trigger enter Zone"), 2);  // the crate's box and its bumper
+    log.lines.clear();
+    RunSeconds(0.5);
+    EXPECT_EQ(log.Count("trigger stay Zone"), 2 * 25);  // every step of 0.02 s
+    EXPECT_EQ(log.lines.size(), 50u);
+
+    Object& gate = Zone({6, 0, 0}, {0.2f, 0.2f, 0.2f});
+    gate.name = "Gate";
+    RunFrames();
+    gate.SetPosition({0.37f, 0, 0});  // over the bumper alone
+    RunFrames(2);
+    EXPECT_EQ(log.Count("trigger enter Gate"), 1);
+    Object& late = Zone({0, 0.38f, 0}, {0.1f, 0.1f, 0.1f});  // appears over the bumper alone
+    late.name = "Late";
+    RunFrames(2);
+    EXPECT_EQ(log.Count("trigger enter Late"), 1);
+    Physics::IgnoreLayerCollision(other, Layer());
+    late.layer = other;
+    RunFrames(2);
+    EXPECT_EQ(log.Count("trigger exit Late"), 1);
+    late.layer = Layer();
+    RunFrames(2);
+    EXPECT_EQ(log.Count("trigger enter Late"), 2);
+    EXPECT_EQ(log.Count("trigger exit Zone"), 0);
+    Physics::IgnoreLayerCollision(other, Layer(), false);
+}
+
 TEST_F(ContactsTest, TwoStaticCollidersNeverTriggerEachOther) {
     Object& zone = Zone({10, 0, 0});
     ContactLog& log = zone.Add<ContactLog>();

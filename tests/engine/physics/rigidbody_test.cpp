@@ -114,6 +114,35 @@ TEST_F(RigidbodyTest, KinematicMovesPushDynamicBodiesAside) {
     EXPECT_GT(crate.Position().x, 0.5f);
 }
 
+TEST_F(RigidbodyTest, AStillKinematicBodySleepsAndLetsWhatTouchesItSleep) {
+    Ground();
+    Object& pet = Box("Pet", {0, 0.5f, 0});
+    Rigidbody& pet_body = Body(pet);
+    pet_body.is_kinematic = true;
+    Object& ball = NewObject("Ball", {0.76f, 0.25f, 0});
+    ball.Add<SphereCollider>().radius = 0.25f;
+    Rigidbody& ball_body = Body(ball);
+    ASSERT_TRUE(RunUntil([&] { return ball_body.IsSleeping(); }, 5));
+    EXPECT_TRUE(pet_body.IsSleeping());
+    EXPECT_EQ(pet_body.Velocity(), Vec3());
+
+    // Moved, it wakes, pushes the ball away and keeps its velocity from the move; still again, it sleeps again.
+    for (int i = 0; i < 30; ++i) {
+        pet_body.MovePosition(pet_body.Position() + Vec3(0.02f, 0, 0));
+        RunFrames();
+        EXPECT_FALSE(pet_body.IsSleeping());
+    }
+    EXPECT_GT(pet_body.Velocity().x, 0.99f);  // a frame's move, or two, in a step of 0.02 s
+    EXPECT_GT(ball.Position().x, 1.3f);
+    RunSeconds(0.1);
+    EXPECT_TRUE(pet_body.IsSleeping());
+    EXPECT_EQ(pet_body.Velocity(), Vec3());
+    // A teleport wakes it for the step that follows.
+    pet.SetPosition({5, 0.5f, 0});
+    RunFrames();
+    EXPECT_FALSE(pet_body.IsSleeping());
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
     Ground();
     Object& crate = Box("Crate", {0, 0.5f, 0});
