@@ -1,7 +1,7 @@
 // Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
 // lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap; nor
-// does a button hide much of a room's furniture, nor does anything of the HUD peek from under its pause panel, its
-// chooser or its book.
+// does a button hide much of a room's furniture, nor the screen's sides the pet shop's things, nor does anything of the
+// HUD peek from under its pause panel, its chooser or its book.
 
 #include <fmt/format.h>
 
@@ -25,6 +25,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/minigames/ui/ui_touch_button.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/world_triangles.h"
 
 namespace tests {
 namespace {
@@ -192,6 +193,25 @@ TEST_P(ScreenFitAtSize, TheRoomsButtonsLeaveTheirFurnitureInSight) {
             }
         }
     }
+}
+
+TEST_P(ScreenFitAtSize, ThePetShopsThingsStayWhollyInSight) {
+    StartOn(Scenes::IndexOf("PetSelection"));
+    Wait(1);
+    const Ref<Object> things = Scenes::FindByName("PetShopThings");
+    ASSERT_TRUE(things);
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const auto& triangle : WorldTriangles(*things)) {
+        for (const Vec3& corner : triangle) {
+            const Vec3 seen = camera->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2{seen.x, seen.y});
+            high = glm::max(high, Vec2{seen.x, seen.y});
+        }
+    }
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, GetParam().x);
+    EXPECT_LE(high.y, GetParam().y);
 }
 
 // What is drawn, outside the modal layer that holds `panel`, on the screens under that layer's own: none of it may
