@@ -117,6 +117,7 @@ void ModalLayer(Object& root) {
 
 // While a modal layer of the HUD (a child with its dim shown) covers it, the rest of the HUD fades out, and so do the
 // screens drawn under it (the mission card, the photo button, the race's map); they come back once none covers it.
+// Canvases of negative order are part of the world's picture (the town's see-through buildings) and stay.
 class HudUnderModal final : public engine::Component {
 private:
     static constexpr float kFadeSeconds = 0.15f;
@@ -132,7 +133,8 @@ private:
         if (covered && faded_.empty()) {
             const int own = object().Get<engine::Canvas>()->SortOrder();
             for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
-                if (canvas->Mode() != engine::CanvasMode::Screen || !canvas->IsRoot() || canvas->SortOrder() > own)
+                const int order = canvas->SortOrder();
+                if (canvas->Mode() != engine::CanvasMode::Screen || !canvas->IsRoot() || order < 0 || order > own)
                     continue;
                 Object& root = canvas->object();
                 const engine::Ref<engine::CanvasGroup> group = root.Get<engine::CanvasGroup>();

@@ -266,6 +266,10 @@ TEST_P(ScreenFitAtSize, NothingOfTheHudPeeksFromUnderItsPanels) {
         ASSERT_TRUE(Tap(open));
         Wait(1);
         ExpectNothingPeeksFromUnder(panel);
+        // What belongs to the world's picture stays, dimmed with it.
+        const Ref<Object> see_through = Scenes::FindByName("TransparentFXCanvas");
+        ASSERT_TRUE(see_through);
+        EXPECT_EQ(InheritedGroupState(*see_through).alpha, 1);
         ASSERT_TRUE(Tap(close));
         Wait(1);
         for (const char* back : {"PauseButton", "MissionCard", "CollectionButton"}) {
