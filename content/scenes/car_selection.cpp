@@ -183,7 +183,7 @@ namespace {
 
 void BuildCarPicker() {
     stage::BuildStage(p::kSand, p::kTeal);
-    stage::BuildBalloons();
+    stage::BuildBalloons(1.3f);
     // Aimed low, so that the car stands clear above the tray, and far enough back that the tallest car with its rider
     // stays below the top edge at 21:9, where the tray reaches highest.
     stage::BuildStageCamera({0, 3.11f, -6.72f}, {0, 0.05f, 0}, 40);

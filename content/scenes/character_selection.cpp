@@ -319,7 +319,7 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUnt
 
 void BuildGiftPicker(Object& canvas) {
     stage::BuildStage(p::kLeafLight, p::Lighten(p::kPurple, 0.2f));
-    stage::BuildBalloons();
+    stage::BuildBalloons(1.85f);
     Object& camera = stage::BuildStageCamera({0, 4.2f, -8.2f}, {0, 1.0f, 0.9f}, 40);
     auto& picker = camera.Add<game::CharacterSelection>();
     // Back row of five, front row of four, presents facing the camera.

@@ -33,26 +33,27 @@ const Color kTints[models::kPetCount] = {p::kPink,   p::kPurple, p::kBlue,  p::k
 constexpr bool kAdLocked[models::kPetCount] = {false, false, true, false, false, true, false, false, true, false, true};
 
 // What a pet shop keeps by its turntable, beside the pet and clear of the buttons: a bowl of food with a bone, a ball,
-// and a bed with a cushion further out. Standing on the turntable's dome, each sits a little lower the further out.
+// and a bed with a cushion further back. Standing on the turntable's dome, each sits a little lower the further out;
+// all of it within the narrowest screen's sides.
 kit::Model PetShopThings() {
     kit::Model m("PetShopThings", 90);
     kit::PartBuilder& things = m.Part("Things");
-    const Vec3 bowl{-1.25f, 0.09f, 0.6f};
+    const Vec3 bowl{-1.0f, 0.1f, 0.8f};
     const Vec2 rim[] = {{0, 0}, {0.2f, 0}, {0.28f, 0.13f}, {0.25f, 0.15f}, {0.17f, 0.06f}, {0, 0.06f}};
     things.Lathe(rim, 14).At(bowl).Color(p::kBlue);
     things.Ellipsoid({0.2f, 0.05f, 0.2f}, 10).At(bowl + Vec3{0, 0.1f, 0}).Color(p::kWood);
     // A capsule stands on its end: laid down, it reaches back from where it is put.
-    const Vec3 bone = bowl + Vec3{0.5f, 0.04f, -0.25f};
+    const Vec3 bone = bowl + Vec3{0.45f, 0.03f, -0.3f};
     things.Capsule(0.04f, 0.3f, 6).At(bone + Vec3{0.15f, 0, 0}).Turn({0, 0, 90}).Color(p::kCream);
     for (const float end : {-1.f, 1.f})
         for (const float side : {-1.f, 1.f})
             things.Ball(0.055f, 8).At(bone + Vec3{end * 0.16f, 0, side * 0.045f}).Color(p::kCream);
     // A ball with a band round it.
-    const Vec3 ball{1.0f, 0.27f, 0.75f};
+    const Vec3 ball{0.65f, 0.29f, 0.55f};
     things.Ball(0.17f, 12).At(ball).Color(p::kRed);
     things.Torus(0.165f, 0.025f, 14, 4).At(ball).Turn({70, 0, 20}).Color(p::kYellow);
     // The bed: a round rim over a soft cushion, on the floor past the turntable.
-    const Vec3 bed{2.0f, 0.02f, 1.3f};
+    const Vec3 bed{1.05f, 0.02f, 2.5f};
     things.Torus(0.36f, 0.13f, 16, 6).At(bed + Vec3{0, 0.12f, 0}).Color(p::kPurple);
     things.Ellipsoid({0.34f, 0.08f, 0.34f}, 12).At(bed + Vec3{0, 0.08f, 0}).Color(p::kPink);
     return m;

@@ -159,8 +159,10 @@ void BuildGarden() {
     // Against the marquee, their weights at its foot.
     BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 5.3f}, p::kBlue, 72);
     BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 5.4f}, p::kYellow, 73);
-    BuildBalloon({Anchor(kSteps - 1).x + 1.9f, 4.4f, 5.3f}, p::kPink, 74);
-    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 5.0f, 5.4f}, p::kTeal, 75);
+    // Past the top step and low: 21:9, which alone shows these from the foot of the steps, sees them whole and clear
+    // of the friend on top.
+    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 3.15f, 5.3f}, p::kPink, 74);
+    BuildBalloon({Anchor(kSteps - 1).x + 2.95f, 3.7f, 5.45f}, p::kTeal, 75);
 }
 
 void BuildStage(PodiumScene& podium) {

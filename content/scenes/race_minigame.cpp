@@ -145,19 +145,26 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
 
     // The minimap, top right, beside the HUD's pause button.
     constexpr float kMapRight = -(hud_layout::kMargin + hud_layout::kButton + hud_layout::kGap);
-    kit::Widget map = screen.Panel({.place = {.anchor = {1, 1}, .position = {kMapRight, -24}, .size = {220, 220}},
-                                    .color = kit::widget_colors::kPanel,
-                                    .pop_in = false});
+    constexpr float kMap = 220;
+    constexpr float kPicture = 196;
+    const kit::PanelOptions frame{.place = {.anchor = {1, 1}, .position = {kMapRight, -24}, .size = {kMap, kMap}},
+                                  .color = kit::widget_colors::kPanel,
+                                  .pop_in = false};
+    kit::Widget map = screen.Panel(frame);
     manager.minimap_panel = &map.object();
+    // The picture's corners follow the frame's, a rim's width in, so no square corner shows past it.
+    const float corner = frame.radius - (kMap - kPicture) / 2;
     Object& picture = map.object().AddChild("Minimap");
-    RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {196, 196});
+    RectOf(picture).Place({0.5f, 0.5f}, {0, 0}, {kPicture, kPicture});
     auto& scenery = picture.Add<RawImage>();
     scenery.SetRaycastTarget(false);
+    scenery.SetCornerRadius(corner);
     minimap.scenery_canvas = &scenery;
     Object& moving = picture.AddChild("MinimapCars");
     RectOf(moving).Stretch();
     auto& raw = moving.Add<RawImage>();
     raw.SetRaycastTarget(false);
+    raw.SetCornerRadius(corner);
     minimap.image_canvas = &raw;
 
     manager.race_tutorial = &BuildSteeringHint(screen).object();

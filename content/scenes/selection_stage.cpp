@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
@@ -29,8 +30,8 @@ using namespace game_ui::colors;
 // third of a turn, so that the bunch can turn about its weight without end.
 const kit::Model& BalloonBunch(Color color, float height, int seed) {
     // Made once for the process: the stage is built again on each visit.
-    static std::map<int, std::unique_ptr<kit::Model>> made;
-    auto& model = made[seed];
+    static std::map<std::pair<int, float>, std::unique_ptr<kit::Model>> made;
+    auto& model = made[{seed, height}];
     if (model) return *model;
     model = std::make_unique<kit::Model>("Balloons", seed);
     model->flatness = 0.05f;  // smooth and shiny, not cut like a paper lantern
@@ -77,10 +78,11 @@ void BuildStage(Color floor, Color wall) {
     kit::AddModel(root, stage, true);
 }
 
-void BuildBalloons() {
+void BuildBalloons(float tallest) {
     // Bunches of balloons turn slowly about their weights, each at its own pace; the inner ones, which the gift
     // picker shows over its back row's end presents, unlike those in colour. The turner spins about its own x,
-    // so the holder stands that upright and the bunch is stood up again inside it.
+    // so the holder stands that upright and the bunch is stood up again inside it. The outer ones, farther off to
+    // the side, are shorter.
     const Color colors[] = {p::kYellow, p::kBlue, p::kRed, p::kPink, p::kTeal, p::kPurple};
     for (int i = 0; i < 6; ++i) {
         const float x = (i < 3 ? -1.f : 1.f) * (3.6f + (i % 3) * 1.1f);
@@ -91,7 +93,7 @@ void BuildBalloons() {
         turn.Add<game::RotateIntroBgObject>().rotate_speed = 8 + i * 2;
         Object& bunch = turn.AddChild("Bunch");
         bunch.SetLocalEuler({0, 0, -90});
-        kit::AddModel(bunch, BalloonBunch(colors[i], 1.85f - (i % 3) * 0.25f, 50 + i));
+        kit::AddModel(bunch, BalloonBunch(colors[i], tallest * (1 - (i % 3) * 0.135f), 50 + i));
     }
 }
 

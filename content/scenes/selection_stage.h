@@ -22,8 +22,9 @@ namespace content::stage {
 
 // The stage floor and its dressing round the origin; the camera looks at `look_at` from `from`.
 void BuildStage(engine::Color floor, engine::Color wall);
-// Bunches of balloons at either side of the stage, for a camera that sees above the turntable.
-void BuildBalloons();
+// Bunches of balloons at either side of the stage, for a camera that sees above the turntable; `tallest` is the height
+// of the highest bunch's knots, so that a camera that looks down more steeply still sees them whole.
+void BuildBalloons(float tallest);
 engine::Object& BuildStageCamera(engine::Vec3 from, engine::Vec3 look_at, float field_of_view);
 
 struct ListEntry {

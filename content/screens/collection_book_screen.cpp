@@ -6,7 +6,7 @@
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
-#include "content/kit/widgets/screen.h"
+#include "content/kit/widgets/widget.h"
 #include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
@@ -259,6 +259,7 @@ Page AddPage(kit::Widget book, const char* name, int kinds, int columns) {
 Object& BuildCollectionBook(Object& hud) {
     Object& root = hud.AddChild("CollectionBook");
     RectOf(root).Stretch();
+    AboveTheHud(root);
     kit::Widget screen(root);
     Object& dim = root.AddChild("Dim");
     RectOf(dim).Stretch(-4);
@@ -324,15 +325,15 @@ class OpenBook : public Component {
     void OnStart() override { game::CollectionUI::itself->ToggleCollectionUI(true); }
 };
 
+// In the HUD that holds it in the game, whose other buttons give way to it.
 void ShowBook() {
     kit::Showcase::Backdrop();
-    kit::Screen screen(NewObject("HUD"));
     game::CollectionManager::itself = std::make_unique<game::CollectionManager>();
     auto& caught = game::CollectionManager::itself->m_collectionObjects;
     using Kind = game::CollectionManager::COLLECTION_OBJECT_TYPE;
     for (int index : {0, 2, 3, 6, 9, 12}) caught.push_back({Kind::Butterfly, "Butterfly", index, 0});
     caught.push_back({Kind::Fish, "Fish", 1, 0});
-    BuildCollectionBook(screen.object());
+    BuildHud();
     NewObject("Opener").Add<OpenBook>();
 }
 

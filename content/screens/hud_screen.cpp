@@ -1,6 +1,8 @@
 #include "content/screens/hud_screen.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
@@ -16,6 +18,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/templates.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -102,18 +105,62 @@ public:
     }
 };
 
-Object& Dim(Object& parent) {
-    Object& dim = parent.AddChild("Dim");
+// A panel of the HUD that holds the player's attention: it fills the screen, dims the game under it and, while shown,
+// the HUD's other buttons go, rather than peek from under its edges where the screen is narrow.
+void ModalLayer(Object& root) {
+    root.Add<RectTransform>().Stretch();
+    AboveTheHud(root);
+    Object& dim = root.AddChild("Dim");
     dim.Add<RectTransform>().Stretch();
     dim.Add<engine::Image>().SetColor(engine::Color::Hex(0x233a5e, 0.55f));
-    return dim;
 }
 
+// While a modal layer of the HUD (a child with its dim shown) covers it, the rest of the HUD fades out, and so do the
+// screens drawn under it (the mission card, the photo button, the race's map); they come back once none covers it.
+// Canvases of negative order are part of the world's picture (the town's see-through buildings) and stay.
+class HudUnderModal final : public engine::Component {
+private:
+    static constexpr float kFadeSeconds = 0.15f;
+
+    void OnLateUpdate() override {
+        bool covered = false;
+        for (int i = 0; i < object().ChildCount() && !covered; ++i) {
+            const engine::Ref<Object> dim = object().Child(i).Find("Dim");
+            covered = dim && dim->IsActive();
+        }
+        const float target = covered ? 0.f : 1.f;
+        if (alpha_ == target) return;
+        if (covered && faded_.empty()) {
+            const int own = object().Get<engine::Canvas>()->SortOrder();
+            for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
+                const int order = canvas->SortOrder();
+                if (canvas->Mode() != engine::CanvasMode::Screen || !canvas->IsRoot() || order < 0 || order > own)
+                    continue;
+                Object& root = canvas->object();
+                const engine::Ref<engine::CanvasGroup> group = root.Get<engine::CanvasGroup>();
+                faded_.push_back(group ? group : &root.Add<engine::CanvasGroup>());
+            }
+        }
+        // Unscaled: the pause stops the game's time.
+        const float step = engine::Time::UnscaledDelta() / kFadeSeconds;
+        alpha_ = std::clamp(alpha_ + (covered ? -step : step), 0.f, 1.f);
+        for (const engine::Ref<engine::CanvasGroup>& group : faded_)
+            if (group) group->SetAlpha(alpha_);
+        if (alpha_ == 1) faded_.clear();
+    }
+
+    float alpha_ = 1;
+    std::vector<engine::Ref<engine::CanvasGroup>> faded_;
+};
+
 }  // namespace
+
+void AboveTheHud(Object& layer) { layer.Add<engine::CanvasGroup>().SetState({.ignore_parent_groups = true}); }
 
 engine::Animator& AddSceneTransition(Object& canvas) {
     Object& overlay = canvas.AddChild("Transition");
     overlay.Add<RectTransform>().Stretch(-4);
+    AboveTheHud(overlay);
     auto& image = overlay.Add<engine::Image>();
     image.SetColor(kSky);
     image.SetRaycastTarget(false);
@@ -134,8 +181,7 @@ void AddPause(Object& hud, const HudOptions& options) {
                             options.is_interior ? icons.back : icons.pause);
 
     Object& root = hud.AddChild("PausePanel");
-    root.Add<RectTransform>().Stretch();
-    Dim(root);
+    ModalLayer(root);
     Object& body = game_ui::Panel(root, "PauseBody", {{0.5f, 0.5f}, {0, 0}, {720, 440}}, kCream);
 
     auto& pause = root.Add<game::PauseScreen>();
@@ -267,6 +313,7 @@ private:
 void AddGamepadCursor(Object& hud) {
     Object& cursor = hud.AddChild("GamepadCursor");
     cursor.Add<RectTransform>().Place({0.5f, 0.5f}, {}, {72, 72});
+    AboveTheHud(cursor);  // it picks the pause panel's buttons
     auto& image = cursor.Add<engine::Image>();
     image.SetSprite(game_ui::RoundedSprite(36)).SetType(engine::ImageType::Sliced);
     image.SetColor(kSun);
@@ -282,6 +329,7 @@ Object& BuildHud(const HudOptions& options) {
     // counters beside it at every screen shape.
     hud.Get<engine::Canvas>()->SetScreen({.reference_size = {1280, 720}, .match = 1, .sort_order = 10});
     auto& system = hud.Add<game::UISystem>();
+    hud.Add<HudUnderModal>();
     if (options.open_world) AddThumbStick(hud);
     if (options.minigame_button) {
         game_ui::RoundButton(hud, "minigamesUIToggle",
@@ -306,8 +354,7 @@ Object& BuildHud(const HudOptions& options) {
 }
 
 void BuildMinigameScreen(Object& root) {
-    root.Add<RectTransform>().Stretch();
-    Dim(root);
+    ModalLayer(root);
     Object& body = game_ui::Panel(root, "MinigamesBody", {{0.5f, 0.5f}, {0, 0}, {860, 520}}, kCream);
     game_ui::Label(body, "🎮", 64).object().Get<RectTransform>()->Place({0.5f, 1}, {0, -60}, {200, 90});
     auto& chooser = root.Add<game::MinigamesUI>();

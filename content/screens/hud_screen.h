@@ -43,6 +43,9 @@ inline constexpr float kCounterRow = 76;  // the height of the map's counters, i
 }  // namespace hud_layout
 
 engine::Object& BuildHud(const HudOptions& options = {});
+// A layer of the HUD that stays drawn while a modal panel fades the rest of the HUD out: a modal panel itself, or
+// what lies over the whole HUD.
+void AboveTheHud(engine::Object& layer);
 
 // The full-screen fade over a canvas: in as the scene opens, out on the trigger "play", then the next scene loads.
 // Screens without a HUD add it themselves.

@@ -200,8 +200,7 @@ namespace {
 void BuildAskingNeighbour(Object& root) {
     models::AddInhabitant(root.AddChild("Neighbour"), models::FindInhabitant("Neighbour"));
     Object& bubble = Instantiate(Templates::Load("UI/NPCRequestBubble"), &root);
-    // Lower than in play, so that the picture frames both.
-    bubble.SetLocalPosition({0, 1.1f, -0.4f});
+    bubble.SetLocalPosition(engine::kUp * game::NPCMiniInteraction::BUBBLE_HEIGHT);
     bubble.SetActive(true);
     if (const auto icon = EmojiSprite(FindFood(game::PickableItem::ITEM_TYPE::CARROT).icon))
         bubble.Child(0).Get<Image>()->SetSprite(*icon);

@@ -206,9 +206,44 @@ RawImage& RawImage::SetTexture(std::shared_ptr<const Texture> texture) {
     return *this;
 }
 
+RawImage& RawImage::SetCornerRadius(float radius) {
+    corner_radius_ = radius;
+    MarkChanged();
+    return *this;
+}
+
 void RawImage::Populate(UiGeometry& out, float /*pixels_per_unit*/) const {
     out.UseTexture(texture_);
-    out.AddQuad(LocalRect(), uv_, DrawColor());
+    const Rect r = LocalRect();
+    const float radius = std::min({corner_radius_, r.width / 2, r.height / 2});
+    if (radius <= 0) {
+        out.AddQuad(r, uv_, DrawColor());
+        return;
+    }
+    // A fan from the middle round the four arcs, counter-clockwise from the top right; each point takes the uv of
+    // where it lies in the rectangle, so the picture is cut, not squeezed.
+    constexpr int kStepsPerCorner = 8;
+    const auto uv_at = [&](Vec2 at) {
+        return Vec2{uv_.x + (at.x - r.x) / r.width * uv_.width, uv_.y + (at.y - r.y) / r.height * uv_.height};
+    };
+    const Vec2 low = r.Min() + Vec2(radius), high = r.Max() - Vec2(radius);
+    const Vec2 centers[] = {high, {low.x, high.y}, low, {high.x, low.y}};
+    const Color color = DrawColor();
+    const std::uint32_t middle = out.AddVertex(r.Center(), uv_at(r.Center()), color);
+    std::uint32_t first = 0, previous = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kStepsPerCorner; ++step) {
+            const float angle = (static_cast<float>(corner) + static_cast<float>(step) / kStepsPerCorner) * kPi / 2;
+            const Vec2 at = centers[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius;
+            const std::uint32_t point = out.AddVertex(at, uv_at(at), color);
+            if (corner == 0 && step == 0)
+                first = point;
+            else
+                out.AddTriangle(middle, previous, point);
+            previous = point;
+        }
+    }
+    out.AddTriangle(middle, previous, first);
 }
 
 }  // namespace engine

@@ -69,12 +69,15 @@ class RawImage final : public Graphic {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
     RawImage& SetTexture(std::shared_ptr<const Texture> texture);
+    // Rounds its corners by that many units, so that it fills a rounded frame as a picture would; 0 for square.
+    RawImage& SetCornerRadius(float radius);
 
     void Populate(UiGeometry& out, float pixels_per_unit) const override;
 
 private:
     std::shared_ptr<const Texture> texture_;
     Rect uv_{0, 0, 1, 1};
+    float corner_radius_ = 0;
 };
 
 }  // namespace engine

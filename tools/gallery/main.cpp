@@ -16,9 +16,13 @@
 #include "content/kit/synth/sound_library.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "tools/common/offscreen.h"
 
 namespace {
@@ -40,13 +44,27 @@ struct Run {
     }
 };
 
-// What is drawn of the model: its meshes and its living particles.
+// What is drawn of the model: its meshes, its living particles and what its world canvases show, such as a bubble
+// over a head.
 Bounds BoundsOf(const Object& root) {
     std::optional<Bounds> bounds;
     const auto include = [&](const Bounds& more) { bounds ? bounds->Include(more) : void(bounds = more); };
     for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) include(renderer->WorldBounds());
     for (const Ref<ParticleSystem>& particles : root.GetAllInChildren<ParticleSystem>()) {
         if (particles->ParticleCount() > 0) include(particles->WorldBounds());
+    }
+    for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>()) {
+        if (canvas->Mode() != CanvasMode::World) continue;
+        for (const Ref<Graphic>& graphic : canvas->object().GetAllInChildren<Graphic>()) {
+            const RectTransform& rect = graphic->Transform();
+            const Mat4 to_world = canvas->CanvasToOutput() * rect.ToCanvas();
+            const Rect drawn = rect.LocalRect();
+            for (const Vec2& corner :
+                 {drawn.Min(), drawn.Max(), Vec2{drawn.x, drawn.Max().y}, Vec2{drawn.Max().x, drawn.y}}) {
+                const Vec3 at = TransformPoint(to_world, Vec3{corner, 0});
+                include(Bounds{at, at});
+            }
+        }
     }
     return bounds.value_or(Bounds{root.Position(), root.Position()});
 }
@@ -56,15 +74,37 @@ float ViewDistance(const kit::ShowcaseModel& model, const Bounds& bounds) {
     return model.view_distance > 0 ? model.view_distance : radius * 2.6f;
 }
 
-// A three-quarter view from the front, where models face.
-void FrameModel(const Bounds& bounds, float distance) {
+// A three-quarter view from the front, where models face. Unless its distance was chosen, it backs off until every
+// corner of the bounds is in the picture: a low, deep thing such as a hut on its deck reaches past its bounding
+// sphere's view at the near side.
+void FrameModel(const Bounds& bounds, float distance, bool fit) {
     Object& camera_object = NewObject("Camera");
     camera_object.tag = "MainCamera";
     auto& camera = camera_object.Add<Camera>();
     camera.field_of_view = 40;
     const Vec3 center = bounds.Center();
-    camera_object.SetPosition(center + Normalized(Vec3{0.55f, 0.45f, -1}) * distance);
-    camera_object.LookAt(center);
+    const auto place = [&] {
+        camera_object.SetPosition(center + Normalized(Vec3{0.55f, 0.45f, -1}) * distance);
+        camera_object.LookAt(center);
+    };
+    const auto whole = [&] {
+        constexpr float kMargin = 0.03f;
+        const Vec2 size = Screen::Size();
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                              i & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = camera.WorldToScreenPoint(corner);
+            if (seen.z <= 0 || seen.x < kMargin * size.x || seen.x > (1 - kMargin) * size.x ||
+                seen.y < kMargin * size.y || seen.y > (1 - kMargin) * size.y)
+                return false;
+        }
+        return true;
+    };
+    place();
+    for (int step = 0; fit && step < 12 && !whole(); ++step) {
+        distance *= 1.1f;
+        place();
+    }
 }
 
 void PictureScenes(Run& run) {
@@ -89,7 +129,7 @@ void PictureModels(Run& run) {
         const Bounds bounds = BoundsOf(subject);
         const float distance = ViewDistance(*model, bounds);
         kit::BuildStudio(distance);
-        FrameModel(bounds, distance);
+        FrameModel(bounds, distance, model->view_distance <= 0);
         tools::RunFrames(2);
         run.Wrote(tools::WriteFramePng(run.out / file), file);
         tools::Stop();

@@ -1,11 +1,13 @@
 // Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
 // lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap; nor
-// does a button hide much of a room's furniture.
+// does a button hide much of a room's furniture, nor the screen's sides the pet shop's things, nor does anything of the
+// HUD peek from under its pause panel, its chooser or its book.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "content/kit/showcase.h"
 #include "engine/core/scenes.h"
@@ -14,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -21,6 +25,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/minigames/ui/ui_touch_button.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/world_triangles.h"
 
 namespace tests {
 namespace {
@@ -210,6 +215,91 @@ TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
         EXPECT_LE(drawn.x + drawn.width, GetParam().x);
         EXPECT_LE(drawn.y + drawn.height, GetParam().y) << "its top is cut off";
         EXPECT_GE(drawn.y, tray.y + tray.height) << "it stands behind the tray";
+    }
+}
+
+TEST_P(ScreenFitAtSize, ThePetShopsThingsStayWhollyInSight) {
+    StartOn(Scenes::IndexOf("PetSelection"));
+    Wait(1);
+    const Ref<Object> things = Scenes::FindByName("PetShopThings");
+    ASSERT_TRUE(things);
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const auto& triangle : WorldTriangles(*things)) {
+        for (const Vec3& corner : triangle) {
+            const Vec3 seen = camera->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2{seen.x, seen.y});
+            high = glm::max(high, Vec2{seen.x, seen.y});
+        }
+    }
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, GetParam().x);
+    EXPECT_LE(high.y, GetParam().y);
+}
+
+// What is drawn, outside the modal layer that holds `panel`, on the screens under that layer's own: none of it may
+// show where the panel lies.
+void ExpectNothingPeeksFromUnder(const char* panel_name) {
+    const Ref<Object> panel = Scenes::FindByName(panel_name);
+    ASSERT_TRUE(panel && panel->IsActive()) << panel_name << " is not shown";
+    Ref<Object> layer = panel;
+    while (layer->Parent() && !layer->Parent()->Get<Canvas>()) layer = layer->Parent();
+    const int under = layer->Parent()->Get<Canvas>()->SortOrder();
+    const Rect covered = panel->Get<RectTransform>()->ScreenRect();
+    const Vec2 screen = Screen::Size();
+    for (const Ref<Graphic>& graphic : Scenes::FindAll<Graphic>()) {
+        const Object& drawn = graphic->object();
+        if (!graphic->IsRunning() || drawn.IsWithin(*layer)) continue;
+        const Ref<Canvas> canvas = graphic->Transform().GetCanvas();
+        if (!canvas || canvas->Mode() != CanvasMode::Screen || canvas->SortOrder() > under) continue;
+        if (graphic->DrawColor().a * InheritedGroupState(drawn).alpha < 0.02f) continue;
+        const Rect rect = graphic->Transform().ScreenRect();
+        if (rect.width >= screen.x && rect.height >= screen.y) continue;  // a fade over everything
+        const Rect overlap = rect.Intersection(covered);
+        EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << drawn.Path() << " peeks from under " << panel_name;
+    }
+}
+
+TEST_P(ScreenFitAtSize, NothingOfTheHudPeeksFromUnderItsPanels) {
+    for (const auto& [showcase, panel] : {std::pair{"pause", "PauseBody"}, std::pair{"minigames", "MinigamesBody"}}) {
+        SCOPED_TRACE(showcase);
+        StartOn(-1);
+        const auto screens = kit::Showcase::Screens();
+        const auto found = std::find_if(screens.begin(), screens.end(), [&](auto* s) { return s->name == showcase; });
+        ASSERT_NE(found, screens.end());
+        (*found)->build();
+        Wait(1);
+        ExpectNothingPeeksFromUnder(panel);
+    }
+    // The town has the most round the edges: the mission card, the counters, the photo button, the hammer. Once the
+    // panel is closed, all of it is back.
+    const struct {
+        const char* open;
+        const char* panel;
+        const char* close;
+    } panels[] = {{"PauseButton", "PauseBody", "ResumeButton"},
+                  {"minigamesUIToggle", "MinigamesBody", "MinigamesClose"},
+                  {"CollectionButton", "Book", "Close"}};
+    for (const auto& [open, panel, close] : panels) {
+        SCOPED_TRACE(open);
+        Quit();
+        ASSERT_TRUE(LaunchReturning({}));
+        Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        Wait(2);
+        ASSERT_TRUE(Tap(open));
+        Wait(1);
+        ExpectNothingPeeksFromUnder(panel);
+        // What belongs to the world's picture stays, dimmed with it.
+        const Ref<Object> see_through = Scenes::FindByName("TransparentFXCanvas");
+        ASSERT_TRUE(see_through);
+        EXPECT_EQ(InheritedGroupState(*see_through).alpha, 1);
+        ASSERT_TRUE(Tap(close));
+        Wait(1);
+        for (const char* back : {"PauseButton", "MissionCard", "CollectionButton"}) {
+            const Ref<Object> found = Scenes::FindByName(back);
+            ASSERT_TRUE(found) << back;
+            EXPECT_EQ(InheritedGroupState(*found).alpha, 1) << back;
+        }
     }
 }
 

@@ -111,6 +111,41 @@ TEST_F(GraphicTest, SlicedImagesKeepTheirBordersAndFilledOnesShowTheirAmount) {
     EXPECT_TRUE(drawn.empty());
 }
 
+// A picture with rounded corners fills the rounded shape, facing the viewer, and shows each point of the texture where
+// the square picture would.
+TEST_F(GraphicTest, ARawImageWithRoundedCornersIsCutFromItsPicture) {
+    Object& box = Box(canvas, "Picture", {100, 100, 200, 100});
+    RawImage& picture = box.Add<RawImage>();
+    picture.SetTexture(MakeTexture(64, 64));
+    RunFrames();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].vertices.size(), 4u);
+
+    constexpr float kRadius = 20;
+    picture.SetCornerRadius(kRadius);
+    RunFrames();
+    ASSERT_EQ(drawn.size(), 1u);
+    const UiMesh& mesh = drawn[0];
+    ExpectRectNear(BoundsOf(mesh), {100, 100, 200, 100});
+    for (const UiVertex& vertex : mesh.vertices) {
+        const Vec2 at(vertex.position);
+        EXPECT_NEAR(vertex.uv.x, (at.x - 100) / 200, 1e-5f);
+        EXPECT_NEAR(vertex.uv.y, (at.y - 100) / 100, 1e-5f);
+        // Within the rounded shape: no nearer a corner than the arc.
+        const Vec2 inner = glm::clamp(at, Vec2{120, 120}, Vec2{280, 180});
+        EXPECT_LE(glm::length(at - inner), kRadius + 1e-3f);
+    }
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
+            c(mesh.vertices[mesh.indices[i + 2]].position);
+        const float twice = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        EXPECT_GE(twice, 0);
+        area += twice / 2;
+    }
+    EXPECT_NEAR(area, 200 * 100 - (4 - kPi) * kRadius * kRadius, 20);
+}
+
 TEST_F(GraphicTest, SiblingOrderIsDrawOrderAndMasksClip) {
     const auto red = MakeTexture(4, 4);
     const auto blue = MakeTexture(4, 4);
