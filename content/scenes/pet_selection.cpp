@@ -53,7 +53,7 @@ kit::Model PetShopThings() {
     things.Ball(0.17f, 12).At(ball).Color(p::kRed);
     things.Torus(0.165f, 0.025f, 14, 4).At(ball).Turn({70, 0, 20}).Color(p::kYellow);
     // The bed: a round rim over a soft cushion, on the floor past the turntable.
-    const Vec3 bed{1.05f, 0.02f, 2.5f};
+    const Vec3 bed{1.05f, 0.02f, 2.2f};
     things.Torus(0.36f, 0.13f, 16, 6).At(bed + Vec3{0, 0.12f, 0}).Color(p::kPurple);
     things.Ellipsoid({0.34f, 0.08f, 0.34f}, 12).At(bed + Vec3{0, 0.08f, 0}).Color(p::kPink);
     return m;
