@@ -1,5 +1,5 @@
 # Sourced by ./run and ./test: installs what is missing and configures a build folder.
-# Usage: prepare <preset>
+# Usage: prepare <preset> <build folder>
 
 missing_packages() {
     grep -v '^#' "$ROOT/packages.txt" | while read -r package; do
