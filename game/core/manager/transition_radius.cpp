@@ -17,8 +17,6 @@ namespace {
 using S = SceneList::SCENE_INDEX;
 using State = PlayerController::PLAYER_STATE;
 
-constexpr float kStepIn = 0.3f;  // units
-
 // Raised in the map once it starts; one shared callback for every doorway.
 const GameManager::OnTransitionToSceneDelegate& GoOutside() {
     static const GameManager::OnTransitionToSceneDelegate callback{
@@ -38,7 +36,7 @@ void TransitionRadius::OnStart() {
     radiusMultiplier += 1;
     interactionDistance = radiusMultiplier * DISTANCE;
     is_transitioning = false;
-    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    player = GameManager::ReturnPlayerRefrence();
     if (!player) return;
     player_transform = &player->object();
     // A doorway back to the map is where the player comes in.
@@ -53,24 +51,23 @@ void TransitionRadius::OnStart() {
             player->ChangeState(State::RUNNING_TO_TARGET, true);
         }
     }
-    distance_to_player = engine::Distance(player_transform->Position(), object().Position());
-    if (distance_to_player < DISTANCE) justEntered = true;
+    known_walk = player->runningTarget;
     Show(cont, false);
+}
+
+bool TransitionRadius::SetOffInto() {
+    if (!player || player->playerState != State::RUNNING_TO_TARGET || player->runningTarget == known_walk) return false;
+    known_walk = player->runningTarget;
+    return !known_walk.empty() && engine::Distance(known_walk.back(), object().Position()) < interactionDistance;
 }
 
 void TransitionRadius::OnUpdate() {
     if (!isResponsive || !player_transform) return;
     distance_to_player = engine::Distance(player_transform->Position(), object().Position());
-    // Taken once the player has been put in its place.
-    if (!start_distance) start_distance = distance_to_player;
-    if (justEntered) {
-        if (distance_to_player > interactionDistance) justEntered = false;
-        return;
-    }
-    // A player who starts within reach, as one back out of the building does, arms it by stepping out of reach or
-    // by a deliberate step in towards it.
-    const bool stepped_in = distance_to_player < *start_distance - kStepIn;
-    if ((distance_to_player > interactionDistance || stepped_in) && !is_transitioning) {
+    // A player put down within reach, as one who comes out of this door is, is not taken back in until it has been
+    // away, or until the child walks it here: a tap on the door or its mat.
+    const bool set_off_into = SetOffInto();
+    if ((distance_to_player > interactionDistance || set_off_into) && !is_transitioning) {
         can_transit = true;
         Show(cont, true);
     }

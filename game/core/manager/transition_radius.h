@@ -3,14 +3,13 @@
 // A doorway at a scene exit: when the player walks in, it changes scene (or runs its interactable's action),
 // carrying a held item along. Placed by content at each exit.
 
-#include <optional>
-
 #include "game/core/engine_names.h"
 #include "game/core/manager/scene_list.h"
 
 namespace game {
 
 class InteractableObject;
+class PlayerController;
 
 class TransitionRadius : public Component {
 public:
@@ -34,14 +33,16 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    // Whether the player has just set off on a walk of its own that ends within reach.
+    bool SetOffInto();
 
     bool is_transitioning = false;
     bool can_transit = false;
     Ref<Object> player_transform;
-    bool justEntered = false;
+    Ref<PlayerController> player;
+    // The walk the player was on when last looked at; the one it starts on here is the doorway's own.
+    std::vector<Vec3> known_walk;
     float distance_to_player = 0;
-    // How far off the player stood on the doorway's first update.
-    std::optional<float> start_distance;
     float interactionDistance = 0;
 };
 

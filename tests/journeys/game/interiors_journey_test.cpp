@@ -140,7 +140,7 @@ TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) 
 }
 
 // Back out on the map a child taps the door they just came out of, and goes in again: they stand within its reach,
-// where the walk out left them, and step in towards it.
+// where the walk out left them, and the tap walks them to it.
 TEST_F(InteriorsJourney, ATapOnTheDoorJustComeOutOfLeadsBackIn) {
     const std::string buildings = R"({"m_allBuildings":[)"
                                   R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"Mall",)"

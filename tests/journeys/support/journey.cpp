@@ -47,9 +47,9 @@ std::vector<float> Journey::Listen(double seconds) {
     EXPECT_EQ(engine::Audio::Output(), engine::AudioOutput::Loopback) << "nothing listens: call HearSound first";
     // The mix only moves on when rendered, so each frame renders its own share and what a frame starts is heard.
     std::vector<float> heard;
-    const double per_frame = kFrame * engine::Audio::MixRate();
+    const double per_frame = frame_ * engine::Audio::MixRate();
     double owed = 0;
-    for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrame)); ++frame) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds / frame_)); ++frame) {
         WaitFrames();
         owed += per_frame;
         const int frames = static_cast<int>(owed);
@@ -131,19 +131,21 @@ void Journey::Relaunch() {
     Launch(options_, first_scene_);
 }
 
+void Journey::SetFrameTime(double seconds) { frame_ = seconds; }
+
 void Journey::WaitFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         // Frames step faster than real time: a sound asked for is made by the next frame, as on a quiet machine.
         if (hears_) engine::AudioClip::FinishQueued();
-        Application::Frame(kFrame);
+        Application::Frame(frame_);
         if (after_frame) after_frame();
     }
 }
 
-void Journey::Wait(double seconds) { WaitFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+void Journey::Wait(double seconds) { WaitFrames(static_cast<int>(std::lround(seconds / frame_))); }
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, double max_seconds) {
-    for (double waited = 0; !condition(); waited += kFrame) {
+    for (double waited = 0; !condition(); waited += frame_) {
         if (waited >= max_seconds) return false;
         WaitFrames();
     }
@@ -252,7 +254,7 @@ void Journey::Hold(Vec2 pixel, double seconds) {
 void Journey::Drag(Vec2 from, Vec2 to, double seconds) {
     InputFeed::TouchDown(0, from);
     WaitFrames();
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_)));
     for (int i = 1; i <= steps; ++i) {
         InputFeed::TouchMove(0, engine::Lerp(from, to, static_cast<float>(i) / steps));
         WaitFrames();

@@ -54,6 +54,8 @@ protected:
 
     // Game time.
     void Wait(double seconds);
+    // What a frame lasts from now on: 1/60 s, or longer, as on a machine too busy to keep up.
+    void SetFrameTime(double seconds);
     void WaitFrames(int frames = 1);
     // False when the time ran out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double max_seconds = 10);
@@ -100,6 +102,7 @@ protected:
 
 private:
     app::Options options_;
+    double frame_ = kFrame;
     int first_scene_ = -2;
     bool running_ = false;
     bool draws_ = false;

@@ -65,6 +65,29 @@ TEST_F(TransitionRadiusTest, APlayerWhoArrivesInTheDoorwayMustLeaveItBeforeItAct
     EXPECT_EQ(Resume(), -1);
 }
 
+// Come out onto the mat, a child who taps the door or the mat sets off on a walk that ends within reach: that leads in
+// at once. A walk that ends further off does not, nor the walk the player was already on.
+TEST_F(TransitionRadiusTest, APlayerInTheDoorwayGoesInByAWalkThatEndsWithinReach) {
+    using State = game::PlayerController::PLAYER_STATE;
+    auto& walker = *player->Get<game::PlayerController>();
+    // As a tap sets one off.
+    const auto walk = [&](Vec3 to) {
+        walker.runningTarget = {player->Position(), to};
+        walker.playerState = State::RUNNING_TO_TARGET;
+    };
+    walk({0, 0, 0.2f});
+    Door(S::BAKERY);
+    RunFrames(3);
+    EXPECT_EQ(Resume(), -1) << "the walk it was already on led in";
+
+    walk({0, 0, 2.5f});
+    RunFrames(3);
+    EXPECT_EQ(Resume(), -1) << "a walk away led in";
+    walk({0.3f, 0, -0.2f});
+    RunFrames(1);
+    EXPECT_EQ(Resume(), static_cast<int>(S::BAKERY));
+}
+
 TEST_F(TransitionRadiusTest, ADoorwayToTheMapPlacesThePlayerOnItselfAndADrivingPlayerPassesBy) {
     Door(S::MAIN_MAP, {4, 0, 6});
     EXPECT_FLOAT_EQ(player->Position().x, 4);

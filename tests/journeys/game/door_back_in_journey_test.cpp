@@ -1,0 +1,80 @@
+// A child who comes out of a building onto the map stands where the walk in came into the door's reach: on a busy
+// machine, whose long frames carry a walk further between looks, that can be on the mat. From there one tap on the
+// door, or on its mat, leads back in.
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/scenes.h"
+#include "tests/journeys/support/mission_play.h"
+
+namespace tests {
+namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+struct Building {
+    std::string_view door;
+    int room;
+    std::string_view way_out;
+    // From the doorway: where a finger finds the door itself, and the middle of the mat.
+    Vec3 door_seen;
+    Vec3 mat;
+};
+
+class DoorBackInJourney : public MissionJourney {
+protected:
+    bool InRoom(const Building& building) {
+        return ActiveScene() == building.room && Scenes::FindByName(building.way_out);
+    }
+    void OutAgain(const Building& building) {
+        Wait(1.5);
+        ASSERT_TRUE(Tap(building.way_out));
+        ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 10));
+        Wait(1);
+    }
+    // Comes out from walks in that start a little further off each time, so that they cross into the door's reach
+    // at each point of a long frame; after each, one tap on the door or on the mat, by turns, leads back in.
+    void TapsBackIn(const Building& building) {
+        float nearest = 10;
+        int tries = 0;
+        for (float start = 3; start < 4.6f; start += 0.25f, ++tries) {
+            const Vec3 tapped = tries % 2 ? building.mat : building.door_seen;
+            SCOPED_TRACE(std::string(building.door) + " from " + std::to_string(start) +
+                         (tries % 2 ? ", mat" : ", door"));
+            Ref<Object> door = Scenes::FindByName(building.door);
+            ASSERT_TRUE(door);
+            TapAt(ScreenOf(door->Position() + Vec3{0, 0, -start}));
+            Wait(2.5);
+            SetFrameTime(1.0 / 3);
+            TapAt(ScreenOf(door->Position() + building.mat));
+            const bool in = WaitUntil([&] { return InRoom(building); }, 10);
+            SetFrameTime(kFrame);
+            ASSERT_TRUE(in) << "the walk in led nowhere";
+            ASSERT_NO_FATAL_FAILURE(OutAgain(building));
+            door = Scenes::FindByName(building.door);
+            const float out_at = GroundDistance(Player()->Position(), door->Position());
+            nearest = std::min(nearest, GroundDistance(Player()->Position(), door->Position() + building.mat));
+
+            TapAt(ScreenOf(door->Position() + tapped));
+            EXPECT_TRUE(WaitUntil([&] { return InRoom(building); }, 6))
+                << "out " << out_at << " from the door, one tap did not lead back in";
+            ASSERT_TRUE(WaitUntil([&] { return InRoom(building); }, 10));
+            ASSERT_NO_FATAL_FAILURE(OutAgain(building));
+        }
+        EXPECT_LT(nearest, 0.6f) << "never came out on the mat";
+    }
+};
+
+TEST_F(DoorBackInJourney, OneTapOnTheBakerysDoorOrMatLeadsBackInFromItsMat) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-10, 0, 5}}));
+    TapsBackIn({"BakeryDoor", 6, "ExitDoor", {0, 1, 0.5f}, {}});
+}
+
+TEST_F(DoorBackInJourney, OneTapOnThePetShopsDoorOrMatLeadsBackInFromItsMat) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-9, 0, -19}}));
+    TapsBackIn({"PetShopDoor", kPetSelection, "BackButton", {0, 1, 0}, {0, 0, -0.6f}});
+}
+
+}  // namespace
+}  // namespace tests
