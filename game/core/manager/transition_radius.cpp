@@ -52,6 +52,7 @@ void TransitionRadius::OnStart() {
         }
     }
     known_walk = player->runningTarget;
+    if (engine::Distance(player_transform->Position(), object().Position()) < DISTANCE) justEntered = true;
     Show(cont, false);
 }
 
@@ -67,6 +68,11 @@ void TransitionRadius::OnUpdate() {
     // A player put down within reach, as one who comes out of this door is, is not taken back in until it has been
     // away, or until the child walks it here: a tap on the door or its mat.
     const bool set_off_into = SetOffInto();
+    if (justEntered) {
+        if (distance_to_player > interactionDistance) justEntered = false;
+        if (!set_off_into) return;
+        justEntered = false;
+    }
     if ((distance_to_player > interactionDistance || set_off_into) && !is_transitioning) {
         can_transit = true;
         Show(cont, true);

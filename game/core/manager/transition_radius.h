@@ -39,6 +39,8 @@ private:
     bool is_transitioning = false;
     bool can_transit = false;
     Ref<Object> player_transform;
+    // The player started the scene inside the doorway.
+    bool justEntered = false;
     Ref<PlayerController> player;
     // The walk the player was on when last looked at; the one it starts on here is the doorway's own.
     std::vector<Vec3> known_walk;
