@@ -6,7 +6,6 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -44,9 +43,6 @@ struct State {
     bool batches_wanted = true;
     int frames_since_load = 0;
     ShaderPreparation preparation;
-    // The pictures drawn into textures this frame that were cleared to no alpha first, with where in each anything
-    // was drawn (in its texels); none where that cannot be told.
-    std::vector<std::pair<const RenderTexture*, std::optional<Rect>>> pictures;
 };
 State state;
 
@@ -371,53 +367,6 @@ void DrawSky(const Camera& camera) {
     glDepthFunc(GL_LESS);
 }
 
-// Where in its picture a camera drawing into a texture can have drawn anything, in texels: rasterising keeps inside
-// what a draw's bounds cover on screen. None when something drawn may leave its bounds (a bend, the UI's world
-// meshes) or lies behind the eye.
-std::optional<Rect> DrawnRect(const Camera& camera, const DrawList& lists) {
-    const Rect view = camera.PixelRect();
-    const Mat4 view_proj = camera.ViewProjection();
-    Vec2 low{1e30f}, high{-1e30f};
-    for (const auto* list : {&lists.opaque, &lists.transparent, &lists.overlay}) {
-        for (const DrawItem& item : *list) {
-            if (item.ui || (item.material->vertex_bend && VertexBend::Current().amount != Vec3{})) return std::nullopt;
-            const Bounds bounds = DrawnBounds(*item.material, item.bounds);
-            for (int i = 0; i < 8; ++i) {
-                const Vec4 clip =
-                    view_proj * Vec4{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                                     i & 4 ? bounds.max.z : bounds.min.z, 1};
-                if (!(clip.w > 1e-6f)) return std::nullopt;
-                const Vec2 ndc = Vec2(clip) / clip.w;
-                const Vec2 pixel = Vec2{view.x, view.y} + (ndc * 0.5f + 0.5f) * Vec2{view.width, view.height};
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
-            }
-        }
-    }
-    if (low.x > high.x) return Rect{};
-    // A pixel more each side for rounding.
-    return Rect::FromCorners(glm::max(low, Vec2{view.x, view.y}) - 1.f,
-                             glm::min(high, Vec2{view.x + view.width, view.y + view.height}) + 1.f);
-}
-
-// A picture cleared whole to no alpha is blank but where its cameras drew.
-void NotePicture(const Camera& camera, const DrawList& lists) {
-    const RenderTexture* picture = camera.target.get();
-    const Rect view = camera.PixelRect();
-    const bool cleared_blank = camera.clear == CameraClear::Color && camera.background.a <= 0 &&
-                               std::lround(view.x) <= 0 && std::lround(view.y) <= 0 &&
-                               std::lround(view.x + view.width) >= picture->Width() &&
-                               std::lround(view.y + view.height) >= picture->Height();
-    const auto known = std::find_if(state.pictures.begin(), state.pictures.end(),
-                                    [&](const auto& noted) { return noted.first == picture; });
-    std::optional<Rect> drawn = cleared_blank ? DrawnRect(camera, lists) : std::nullopt;
-    if (known != state.pictures.end()) {
-        known->second = drawn;
-    } else {
-        state.pictures.emplace_back(picture, drawn);
-    }
-}
-
 // A picture drawn into a texture gets two map texels a pixel, as finely as the picture can show them; the whole map
 // of the screen's size would cost many times the picture itself.
 int ShadowMapSize(const Camera& camera) {
@@ -471,7 +420,6 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
     DrawItems(lists.overlay, camera, shadow);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
-    if (camera.target) NotePicture(camera, lists);
 
     if (camera.target && camera.target->ReadBackRequested()) {
         RenderTexture& pixels = *camera.target;
@@ -479,42 +427,6 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
         glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
         pixels.FinishReadBack();
     }
-}
-
-// Where on screen a mesh can change the picture, in pixels: a rectangle laid straight over a picture that is blank but
-// for a part changes nothing outside that part, as blending adds nothing where the picture has no alpha. None where
-// that cannot be told.
-std::optional<Rect> ShownPart(const UiMesh& mesh) {
-    if (!mesh.texture || !mesh.texture->IsRenderTarget() || mesh.vertices.size() != 4) return std::nullopt;
-    const auto noted = std::find_if(state.pictures.begin(), state.pictures.end(),
-                                    [&](const auto& picture) { return picture.first == mesh.texture.get(); });
-    if (noted == state.pictures.end() || !noted->second) return std::nullopt;
-    // x must go with u alone and y with v alone: then each is a line through two corners that differ in it.
-    const auto& corners = mesh.vertices;
-    Vec2 from[2], scale;
-    for (int axis = 0; axis < 2; ++axis) {
-        const auto other = std::find_if(corners.begin(), corners.end(), [&](const UiVertex& v) {
-            return std::abs(v.uv[axis] - corners[0].uv[axis]) > 1e-4f;
-        });
-        if (other == corners.end()) return std::nullopt;
-        scale[axis] = (other->position[axis] - corners[0].position[axis]) / (other->uv[axis] - corners[0].uv[axis]);
-        from[axis] = {corners[0].uv[axis], corners[0].position[axis]};
-        for (const UiVertex& v : corners) {
-            if (std::abs(from[axis].y + (v.uv[axis] - from[axis].x) * scale[axis] - v.position[axis]) > 0.01f) {
-                return std::nullopt;
-            }
-        }
-    }
-    // Two texels more each side: the filter reads a texel either way.
-    const Rect& texels = *noted->second;
-    const Vec2 size{static_cast<float>(mesh.texture->Width()), static_cast<float>(mesh.texture->Height())};
-    const Vec2 uv_low = (texels.Min() - 2.f) / size, uv_high = (texels.Max() + 2.f) / size;
-    Vec2 a, b;
-    for (int axis = 0; axis < 2; ++axis) {
-        a[axis] = from[axis].y + (uv_low[axis] - from[axis].x) * scale[axis];
-        b[axis] = from[axis].y + (uv_high[axis] - from[axis].x) * scale[axis];
-    }
-    return Rect::FromCorners(glm::min(a, b) - 1.f, glm::max(a, b) + 1.f);
 }
 
 // Over the resolved picture: the screen's meshes are flat and their edges smoothed by their textures, so their
@@ -531,15 +443,8 @@ void DrawScreenMeshes() {
         glm::orthoLH_NO(0.f, static_cast<float>(device.width), 0.f, static_cast<float>(device.height), -1000.f, 1000.f);
     const auto draw = [&](const UiMesh& mesh) {
         if (FullyTransparent(mesh)) return;
-        std::optional<Rect> scissor = mesh.clip;
-        if (const std::optional<Rect> shown = ShownPart(mesh)) {
-            const Vec2 low = scissor ? glm::max(scissor->Min(), shown->Min()) : shown->Min();
-            const Vec2 high = scissor ? glm::min(scissor->Max(), shown->Max()) : shown->Max();
-            if (low.x >= high.x || low.y >= high.y) return;
-            scissor = Rect::FromCorners(low, high);
-        }
-        if (scissor) {
-            const Rect clip = *scissor;
+        if (mesh.clip) {
+            const Rect clip = *mesh.clip;
             if (clip.width <= 0 || clip.height <= 0) return;
             glEnable(GL_SCISSOR_TEST);
             const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
@@ -605,7 +510,6 @@ bool ClearsWholeScreen(const Camera& camera) {
 
 void DrawFrame() {
     state.stats = {};
-    state.pictures.clear();
     MaybeBuildBatches();
     if (!device.attached) {
         ClearFrameLists();

@@ -1,4 +1,3 @@
-#include "engine/render/render_texture.h"
 #include "engine/render/screen_quads.h"
 #include "engine/render/ui_batch.h"
 #include "tests/engine/render/render_fixture.h"
@@ -65,60 +64,6 @@ TEST_F(RendererTest, ScreenMeshesWithNoAlphaAreLeftOutAndChangeNothing) {
         EXPECT_EQ(Renderer::LastFrame().draws, plain_draws + c.more_draws);
         EXPECT_EQ(image.rgba == plain.rgba, c.same_picture);
     }
-}
-
-// A picture cleared to no alpha and shown over the screen changes the screen only where its camera drew, wherever the
-// mesh lays it (here at half size, upside down, in a corner); one cleared to a colour covers all the mesh.
-TEST_F(RendererTest, APictureShownOverTheScreenChangesItOnlyWhereItsCameraDrew) {
-    const Color grey = Color::Hex(0x808080);
-    Camera& main = AddCamera({0, 0, -8}, {0, 0, 0});
-    main.clear = CameraClear::Color;
-    main.background = grey;
-    AddBox("Red", {0, 0, 0}, kOne, kRed);
-    Camera& picture = AddCamera({0, 50, -3}, {0, 50, 0}, "");
-    picture.target = std::make_shared<RenderTexture>(kWidth, kHeight);
-    picture.clear = CameraClear::Color;
-    picture.depth = -1;
-    AddBox("Green", {1.4f, 50.7f, 0}, Vec3{0.6f}, Color::Hex(0x20e020));
-    const auto green = [](Color c) { return c.g > c.r + 0.05f && c.g > c.b + 0.05f; };
-    UiMesh shown;
-    shown.texture = picture.target;
-    const Color white{1, 1, 1, 1};
-    shown.vertices = {{{0, 0, 0}, {0, 1}, white},
-                      {{0, kHeight / 2.f, 0}, {0, 0}, white},
-                      {{kWidth / 2.f, kHeight / 2.f, 0}, {1, 0}, white},
-                      {{kWidth / 2.f, 0, 0}, {1, 1}, white}};
-    shown.indices = {0, 1, 2, 0, 2, 3};
-
-    const FrameImage plain = Draw();
-    picture.background = Color{0, 0, 0, 0};
-    picture.target->RequestReadBack();
-    Draw();
-    int drawn = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) drawn += green(picture.target->GetPixel(x, y));
-    }
-    ASSERT_GT(drawn, 100);
-    UiDrawList::AddScreen(shown);
-    FrameImage image = Draw();
-    int changed = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Color c = PixelAt(image, x, y);
-            if (c == PixelAt(plain, x, y)) continue;
-            ++changed;
-            EXPECT_TRUE(c.g > c.r && c.g > c.b) << x << "," << y;  // the box's edges, faintly green over the grey
-        }
-    }
-    EXPECT_NEAR(FindPixels(image, green).count, drawn / 4, drawn / 8);
-    EXPECT_GE(changed, drawn / 4 - drawn / 8);
-
-    picture.background = Color{0, 0, 0, 1};
-    UiDrawList::AddScreen(shown);
-    image = Draw();
-    EXPECT_EQ(PixelAt(image, 10, 10), Color::Hex(0x000000));
-    EXPECT_EQ(PixelAt(image, kWidth / 2 - 10, kHeight / 2 - 10), Color::Hex(0x000000));
-    EXPECT_EQ(PixelAt(image, kWidth - 10, kHeight - 10), grey);
 }
 
 TEST_F(RendererTest, WorldMeshesOfTheUiAreSeenByCamerasWithTheirLayer) {
