@@ -56,10 +56,17 @@ void TransitionRadius::OnStart() {
     Show(cont, false);
 }
 
+bool TransitionRadius::WalkingUpToSomethingElse() const {
+    if (!player || player->playerState != State::RUNNING_TO_TARGET) return false;
+    const Ref<InteractableObject> aimed = player->m_currentInteractableObject;
+    return aimed && aimed != m_interactable;
+}
+
 bool TransitionRadius::SetOffInto() {
     if (!player || player->playerState != State::RUNNING_TO_TARGET || player->runningTarget == known_walk) return false;
     known_walk = player->runningTarget;
-    return !known_walk.empty() && engine::Distance(known_walk.back(), object().Position()) < interactionDistance;
+    return !WalkingUpToSomethingElse() && !known_walk.empty() &&
+           engine::Distance(known_walk.back(), object().Position()) < interactionDistance;
 }
 
 void TransitionRadius::OnUpdate() {
@@ -68,6 +75,9 @@ void TransitionRadius::OnUpdate() {
     // A player put down within reach, as one who comes out of this door is, is not taken back in until it has been
     // away, or until the child walks it here: a tap on the door or its mat.
     const bool set_off_into = SetOffInto();
+    // A walk up to someone or something that answers taps is for them, however near the door it passes or ends:
+    // the player is held as one put down here is.
+    if (distance_to_player < interactionDistance && WalkingUpToSomethingElse()) justEntered = true;
     if (justEntered) {
         if (distance_to_player > interactionDistance) justEntered = false;
         if (!set_off_into) return;

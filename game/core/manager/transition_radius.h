@@ -35,11 +35,13 @@ private:
     void OnUpdate() override;
     // Whether the player has just set off on a walk of its own that ends within reach.
     bool SetOffInto();
+    // Whether the player is on a walk up to someone or something else that answers taps.
+    bool WalkingUpToSomethingElse() const;
 
     bool is_transitioning = false;
     bool can_transit = false;
     Ref<Object> player_transform;
-    // The player started the scene inside the doorway.
+    // The player started the scene inside the doorway, or a walk up to something else brought it there.
     bool justEntered = false;
     Ref<PlayerController> player;
     // The walk the player was on when last looked at; the one it starts on here is the doorway's own.

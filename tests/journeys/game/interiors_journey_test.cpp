@@ -2,8 +2,10 @@
 // about, and leaves through the same door to the map. The doors on the map of the rooms that the player builds come
 // with those buildings, so the game starts in each room, as the desktop can.
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_events.h"
+#include "game/world/objects/interactable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -91,6 +94,39 @@ TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "the door did not lead out";
     }
+}
+
+// A child who has just come in taps a piece that answers taps, one along the back wall past the door too: the walk
+// up to it ends at the piece, and does not lead out by the door it passes.
+TEST_F(InteriorsJourney, ATapOnAPieceRightAfterComingInStaysInTheRoom) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    int tried = 0;
+    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+        StartIn(room);
+        std::vector<std::string> pieces;
+        for (const Ref<game::InteractableObject>& usable : Scenes::FindAll<game::InteractableObject>())
+            if (usable->object().Parent()) pieces.push_back(usable->object().Parent()->name);
+        for (const std::string& name : pieces) {
+            SCOPED_TRACE("scene " + std::to_string(room) + ", " + name);
+            StartIn(room);
+            Wait(1.5);
+            const Ref<Object> piece = Scenes::FindByName(name);
+            ASSERT_TRUE(piece);
+            const auto usable = piece->GetAllInChildren<game::InteractableObject>();
+            ASSERT_FALSE(usable.empty());
+            const Ref<engine::Collider> box = usable.front()->object().Get<engine::Collider>();
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(box ? box->WorldBounds().Center()
+                                                                      : usable.front()->object().Position());
+            if (UiEvents::HitTest({pixel.x, pixel.y})) continue;
+            ++tried;
+            const Vec3 from = Scenes::FindByName("Player")->Position();
+            TapAt({pixel.x, pixel.y});
+            Wait(4);
+            ASSERT_EQ(Scenes::ActiveIndex(), room) << "the walk from " << from.x << ", " << from.z << " led out";
+        }
+    }
+    EXPECT_GT(tried, 15) << "too few pieces in sight to tell";
 }
 
 // A child taps the top of a mannequin or a cupboard, what the finger is on, and the player walks up to it on this
