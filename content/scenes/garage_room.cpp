@@ -243,6 +243,8 @@ void BuildDoors() {
     auto& street = out.Add<game::TransitionRadius>();
     street.to_scene = S::MAIN_MAP;
     street.radiusMultiplier = 0.25f;
+    // Seen edge on in the side wall, it is the door itself that a child taps.
+    rooms::LeadOutOnTap(out);
     // Well away from where the picker's back button puts the player, (2.25, 0, -0.25).
     Object& picker = town::Place(PickerDoor(), "PickerDoor", {{kHalfWidth - 0.05f, 0, 0.9f}});
     picker.Add<game::TransitionRadius>().to_scene = S::CAR_SELECTION;

@@ -243,14 +243,7 @@ Object& BuildRoom(const RoomOptions& options) {
     // Reach 1.0 (1.25 x 0.8): the walk in from the door ends about 1.2 away, outside it, so a tap on the door leaves
     // at once.
     exit.radiusMultiplier = 0.25f;
-    // A tap on the door in the wall, where a child's finger goes, walks the player out too: the floor before it is
-    // all that a tap would otherwise find.
-    door.layer = Layer("InteractableNonColidable");
-    auto& tap_zone = door.Add<BoxCollider>();
-    tap_zone.size = {1.2f, 2, 0.6f};
-    tap_zone.center = {0, 1, -0.3f};  // back towards the wall
-    tap_zone.is_trigger = true;
-    door.Add<game::InteractableObject>().Action.Bind(exit, &game::TransitionRadius::TransitionToScene);
+    LeadOutOnTap(door);
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();
     return door;
@@ -275,6 +268,17 @@ Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, Vec2
         piece.Add<game::OcuppiedZone>().m_occupiedZone = {&box};
     }
     return piece;
+}
+
+void LeadOutOnTap(Object& door) {
+    // The floor before the door is all that a tap on it would otherwise find.
+    door.layer = Layer("InteractableNonColidable");
+    auto& tap_zone = door.Add<BoxCollider>();
+    tap_zone.size = {1.2f, 2, 0.6f};
+    tap_zone.center = {0, 1, -0.3f};  // back towards the wall
+    tap_zone.is_trigger = true;
+    door.Add<game::InteractableObject>().Action.Bind(*door.Get<game::TransitionRadius>(),
+                                                     &game::TransitionRadius::TransitionToScene);
 }
 
 game::InteractableObject& MakeUsable(Object& object, Vec3 box, float radius) {

@@ -53,6 +53,10 @@ void LightRoom();
 // dialog bubble and the completion panel.
 void AddMissions(const MissionTargets& targets);
 
+// A tap on a doorway's door in the wall, where a child's finger goes, walks the player out by it. The door faces
+// into the room and carries its TransitionRadius.
+void LeadOutOnTap(engine::Object& door);
+
 // A piece of furniture standing at `spot` that the player walks round: its footprint (x by z, metres) is blocked
 // for the path finder.
 engine::Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint);

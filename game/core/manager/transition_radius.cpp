@@ -59,7 +59,7 @@ void TransitionRadius::OnStart() {
 bool TransitionRadius::WalkingUpToSomethingElse() const {
     if (!player || player->playerState != State::RUNNING_TO_TARGET) return false;
     const Ref<InteractableObject> aimed = player->m_currentInteractableObject;
-    return aimed && aimed != m_interactable;
+    return aimed && aimed != m_interactable && &aimed->object() != &object();
 }
 
 bool TransitionRadius::SetOffInto() {

@@ -63,13 +63,17 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
 TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+    // The garage's street door stands in its side wall, seen edge on.
+    const std::pair<int, std::string_view> rooms[] = {{6, "ExitDoor"},  {7, "ExitDoor"},  {8, "DoorOut"},
+                                                      {9, "ExitDoor"},  {10, "ExitDoor"}, {11, "ExitDoor"},
+                                                      {14, "ExitDoor"}, {15, "ExitDoor"}};
+    for (const auto& [room, name] : rooms) {
         SCOPED_TRACE("scene " + std::to_string(room));
-        StartIn(room);
+        StartIn(room, name);
         Wait(1.5);
         TapAt(ScreenCenter());
         Wait(2.5);
-        const Ref<Object> door = Scenes::FindByName("ExitDoor");
+        const Ref<Object> door = Scenes::FindByName(name);
         const Vec3 in_the_wall = door->Position() - door->Forward() * 0.5f + Vec3{0, 1, 0};
         const Vec3 pixel = Camera::Main()->WorldToScreenPoint(in_the_wall);
         TapAt({pixel.x, pixel.y});
@@ -82,7 +86,6 @@ TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
 TEST_F(InteriorsJourney, ATapOnTheDoorRightAfterComingInLeadsOut) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    // The garage's street door is walked onto, like the map's doors, rather than tapped.
     const std::pair<int, std::string_view> rooms[] = {{6, "ExitDoor"},  {7, "ExitDoor"},  {8, "DoorOut"},
                                                       {9, "ExitDoor"},  {10, "ExitDoor"}, {11, "ExitDoor"},
                                                       {14, "ExitDoor"}, {15, "ExitDoor"}};
