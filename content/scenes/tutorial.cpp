@@ -19,6 +19,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/input/object_selector.h"
@@ -72,13 +73,20 @@ private:
     }
 };
 
+constexpr float kLawnRadius = kGardenRadius + 0.3f;
+constexpr float kLawnHeight = 0.06f;
+constexpr float kDarkLawnHeight = 0.04f;
+constexpr int kLawnSegments = 40;  // rings 9 degrees apart
+
 const kit::Model& Garden() {
     static const kit::Model model = [] {
         kit::Model m("TutorialGarden", 91);
         m.LieFlat();
         kit::PartBuilder& lawn = m.Part("");
-        lawn.Ellipsoid({kGardenRadius + 6, 0.04f, kGardenRadius + 6}, 40).Color(p::kGrassDark).NoShadows();
-        lawn.Ellipsoid({kGardenRadius + 0.3f, 0.06f, kGardenRadius + 0.3f}, 40).Color(p::kGrass).NoShadows();
+        lawn.Ellipsoid({kGardenRadius + 6, kDarkLawnHeight, kGardenRadius + 6}, kLawnSegments)
+            .Color(p::kGrassDark)
+            .NoShadows();
+        lawn.Ellipsoid({kLawnRadius, kLawnHeight, kLawnRadius}, kLawnSegments).Color(p::kGrass).NoShadows();
         // A path of stepping stones from the gate to the stump.
         for (int i = 0; i < 5; ++i) {
             lawn.Ellipsoid({0.35f, 0.04f, 0.28f}, 10)
@@ -125,9 +133,38 @@ const kit::Model& GatePosts() {
     return model;
 }
 
+// The garden's ground without what lies under its own lawn, unseen from above: the dark lawn's middle and the
+// stones' undersides. A multisampled picture shades hidden fragments all the same, so the dark lawn's middle cost as
+// much as the lawn over it. The lawn's top runs straight between its rings: within its fourth ring from the top (54
+// degrees up, 0.588 of its radius out) it stands at least 0.809 of its height high, above all of the dark lawn.
+constexpr float kHiddenReach = kLawnRadius * 0.58f;
+constexpr float kHiddenBelow = kLawnHeight * 0.75f;
+static_assert(kLawnSegments == 40 && kDarkLawnHeight < kHiddenBelow && kHiddenBelow < kLawnHeight * 0.809f);
+
+std::shared_ptr<Mesh> GardenGround() {
+    static const std::shared_ptr<Mesh> ground = [] {
+        auto mesh = std::make_shared<Mesh>(*Garden().Built().front().mesh);
+        const auto hidden = [&](std::uint32_t index) {
+            const Vec3 at = mesh->positions[index];
+            return Length(Vec2{at.x, at.z}) <= kHiddenReach && at.y < kHiddenBelow;
+        };
+        for (std::vector<std::uint32_t>& indices : mesh->sub_meshes) {
+            std::vector<std::uint32_t> kept;
+            for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+                if (hidden(indices[t]) && hidden(indices[t + 1]) && hidden(indices[t + 2])) continue;
+                kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
+                            indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+            }
+            indices = std::move(kept);
+        }
+        return mesh;
+    }();
+    return ground;
+}
+
 void BuildGardenGround() {
     RenderSettings::Current().fog.start = 25;
-    Place(Garden(), "Garden", {.position = kCentre, .is_static = true});
+    Place(Garden(), "Garden", {.position = kCentre, .is_static = true}).Get<MeshRenderer>()->mesh = GardenGround();
     Object& walkable = NewObject("WalkableGround", kCentre);
     walkable.layer = kWalkable;
     auto& floor = walkable.Add<BoxCollider>();
