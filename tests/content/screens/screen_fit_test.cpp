@@ -215,6 +215,7 @@ TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
         EXPECT_LE(drawn.x + drawn.width, GetParam().x);
         EXPECT_LE(drawn.y + drawn.height, GetParam().y) << "its top is cut off";
         EXPECT_GE(drawn.y, tray.y + tray.height) << "it stands behind the tray";
+        EXPECT_LE(drawn.y, tray.y + tray.height + 110) << "it stands high over a wide floor";
     }
 }
 
