@@ -27,8 +27,15 @@ kit::Model MakeYoungTree() {
 kit::Model MakeStump() {
     kit::Model m("Stump", 22);
     kit::PartBuilder& stump = m.Part("Stump");
-    stump.Cone(0.26f, 0.32f, 9).Color(p::kBark);
-    stump.Ellipsoid({0.2f, 0.03f, 0.2f}, 10).At({0, 0.3f, 0}).Color(p::Lighten(p::kWood, 0.2f));
+    // As thick as the trunk was, flaring into its roots, with the pale cut face and a ring on top.
+    const Vec2 side[] = {{0, 0}, {0.27f, 0}, {0.24f, 0.03f}, {0.215f, 0.1f}, {0.2f, 0.3f}, {0, 0.3f}};
+    stump.Lathe(side, 9).Color(p::kBark);
+    for (const float turn : {20.f, 140.f, 255.f}) {
+        const Vec3 out = Euler(0, turn, 0) * Vec3{0, 0, 0.24f};
+        stump.Ellipsoid({0.07f, 0.06f, 0.13f}, 6).At(out + Vec3{0, 0.02f, 0}).Turn({-15, turn, 0}).Color(p::kBark);
+    }
+    stump.Ellipsoid({0.19f, 0.025f, 0.19f}, 10).At({0, 0.3f, 0}).Color(p::Lighten(p::kWood, 0.2f));
+    stump.Torus(0.1f, 0.01f, 10, 4).At({0, 0.322f, 0}).Color(p::kWood);
     return m;
 }
 
