@@ -189,7 +189,8 @@ void ShowRocks(Object& root) {
 
 void ShowButterfly(Object& root) {
     for (int pattern = 0; pattern < 5; ++pattern) {
-        Object& one = root.AddChild("Butterfly", {0.5f * (pattern - 2.f), 0.1f, 0});
+        // Spaced wider than a wingspan, so that each pattern shows whole.
+        Object& one = root.AddChild("Butterfly", {0.75f * (pattern - 2.f), 0.1f, 0});
         kit::AddModel(one, ButterflyBody());
         kit::AddModel(one.AddChild("Wings"), ButterflyWings(pattern));
     }
@@ -207,13 +208,8 @@ void ShowLoot(Object& root) {
 }
 
 const kit::ShowcaseModel kShowcases[] = {
-    {"young-tree", Show<YoungTree>},
-    {"stump", Show<Stump>},
-    {"rock-stages", ShowRocks, 4.5f},
-    {"gift-box", ShowGift},
-    {"butterflies", ShowButterfly, 2.2f},
-    {"loot", ShowLoot, 2},
-    {"crate", Show<Crate>},
+    {"young-tree", Show<YoungTree>}, {"stump", Show<Stump>}, {"rock-stages", ShowRocks, 4.5f}, {"gift-box", ShowGift},
+    {"butterflies", ShowButterfly},  {"loot", ShowLoot, 2},  {"crate", Show<Crate>},
 };
 
 }  // namespace
