@@ -27,8 +27,15 @@ kit::Model MakeYoungTree() {
 kit::Model MakeStump() {
     kit::Model m("Stump", 22);
     kit::PartBuilder& stump = m.Part("Stump");
-    stump.Cone(0.26f, 0.32f, 9).Color(p::kBark);
-    stump.Ellipsoid({0.2f, 0.03f, 0.2f}, 10).At({0, 0.3f, 0}).Color(p::Lighten(p::kWood, 0.2f));
+    // As thick as the trunk was, flaring into its roots, with the pale cut face and a ring on top.
+    const Vec2 side[] = {{0, 0}, {0.27f, 0}, {0.24f, 0.03f}, {0.215f, 0.1f}, {0.2f, 0.3f}, {0, 0.3f}};
+    stump.Lathe(side, 9).Color(p::kBark);
+    for (const float turn : {20.f, 140.f, 255.f}) {
+        const Vec3 out = Euler(0, turn, 0) * Vec3{0, 0, 0.24f};
+        stump.Ellipsoid({0.07f, 0.06f, 0.13f}, 6).At(out + Vec3{0, 0.02f, 0}).Turn({-15, turn, 0}).Color(p::kBark);
+    }
+    stump.Ellipsoid({0.19f, 0.025f, 0.19f}, 10).At({0, 0.3f, 0}).Color(p::Lighten(p::kWood, 0.2f));
+    stump.Torus(0.1f, 0.01f, 10, 4).At({0, 0.322f, 0}).Color(p::kWood);
     return m;
 }
 
@@ -182,7 +189,8 @@ void ShowRocks(Object& root) {
 
 void ShowButterfly(Object& root) {
     for (int pattern = 0; pattern < 5; ++pattern) {
-        Object& one = root.AddChild("Butterfly", {0.5f * (pattern - 2.f), 0.1f, 0});
+        // Spaced wider than a wingspan, so that each pattern shows whole.
+        Object& one = root.AddChild("Butterfly", {0.75f * (pattern - 2.f), 0.1f, 0});
         kit::AddModel(one, ButterflyBody());
         kit::AddModel(one.AddChild("Wings"), ButterflyWings(pattern));
     }
@@ -200,13 +208,8 @@ void ShowLoot(Object& root) {
 }
 
 const kit::ShowcaseModel kShowcases[] = {
-    {"young-tree", Show<YoungTree>},
-    {"stump", Show<Stump>},
-    {"rock-stages", ShowRocks, 4.5f},
-    {"gift-box", ShowGift},
-    {"butterflies", ShowButterfly, 2.2f},
-    {"loot", ShowLoot, 2},
-    {"crate", Show<Crate>},
+    {"young-tree", Show<YoungTree>}, {"stump", Show<Stump>}, {"rock-stages", ShowRocks, 4.5f}, {"gift-box", ShowGift},
+    {"butterflies", ShowButterfly},  {"loot", ShowLoot, 2},  {"crate", Show<Crate>},
 };
 
 }  // namespace

@@ -81,13 +81,11 @@ const kit::Model& Room() {
                 .At({side * (kHalfWidth + 0.15f), 0.92f, (kBack + kFront) / 2})
                 .Color(p::kRoofBlue);
         }
-        // Skirting, and windows with frames in the back wall.
+        // Skirting, and a window with its frame in the back wall; the picker's door stands on the other side.
         walls.Box({2 * kHalfWidth, 0.3f, 0.1f}, 0.03f).At({0, 0.15f, kBack - 0.18f}).Color(p::kRoofBlue);
-        for (const float x : {-3.4f, 3.4f}) {
-            walls.Box({1.6f, 1.1f, 0.1f}, 0.04f).At({x, 2.1f, kBack - 0.17f}).Color(p::kWood);
-            walls.Box({1.4f, 0.9f, 0.1f}, 0.03f).At({x, 2.1f, kBack - 0.2f}).Color(p::kWindow);
-            walls.Box({0.08f, 0.9f, 0.1f}, 0.02f).At({x, 2.1f, kBack - 0.24f}).Color(p::kWood);
-        }
+        walls.Box({1.6f, 1.1f, 0.1f}, 0.04f).At({-3.4f, 2.1f, kBack - 0.17f}).Color(p::kWood);
+        walls.Box({1.4f, 0.9f, 0.1f}, 0.03f).At({-3.4f, 2.1f, kBack - 0.2f}).Color(p::kWindow);
+        walls.Box({0.08f, 0.9f, 0.1f}, 0.02f).At({-3.4f, 2.1f, kBack - 0.24f}).Color(p::kWood);
         // The sign over the lift: a big wrench.
         kit::PartBuilder& sign = m.Part("Sign");
         sign.Box({2.4f, 0.7f, 0.12f}, 0.1f).At({0, 2.75f, kBack - 0.2f}).Color(p::kBlue);
@@ -245,8 +243,9 @@ void BuildDoors() {
     street.radiusMultiplier = 0.25f;
     // Seen edge on in the side wall, it is the door itself that a child taps.
     rooms::LeadOutOnTap(out);
-    // Well away from where the picker's back button puts the player, (2.25, 0, -0.25).
-    Object& picker = town::Place(PickerDoor(), "PickerDoor", {{kHalfWidth - 0.05f, 0, 0.9f}});
+    // Well away from where the picker's back button puts the player, (2.25, 0, -0.25), and in the back wall, facing
+    // the camera: in a side wall it stood edge on, a yellow stick.
+    Object& picker = town::Place(PickerDoor(), "PickerDoor", {{3.7f, 0, kBack - 0.25f}, -90});
     picker.Add<game::TransitionRadius>().to_scene = S::CAR_SELECTION;
 }
 

@@ -142,7 +142,8 @@ void BuildMall() {
                                .tiles = true}});
     rooms::Furnish(models::ClothesRack(p::kRed, p::kYellow), "Rack", {{-2.2f, 0, 3.0f}}, {1.5f, 0.5f});
     rooms::Furnish(models::ClothesRack(p::kBlue, p::kTeal), "Rack", {{2.8f, 0, 3.0f}}, {1.5f, 0.5f});
-    rooms::Furnish(models::ClothesRack(p::kPurple, p::kPink), "Rack", {{-4.9f, 0, 0.0f}, 90}, {0.5f, 1.5f});
+    // Turned most of the way to the room: along the side wall its shirts stood edge on to the camera, a bare pole.
+    rooms::Furnish(models::ClothesRack(p::kPurple, p::kPink), "Rack", {{-4.45f, 0, 0.0f}, 25}, {1.4f, 0.8f});
     rooms::Furnish(models::Mannequin(p::kPurple), "Mannequin", {{-1.5f, 0, 1.6f}}, {0.5f, 0.5f});
     rooms::Furnish(models::Mannequin(p::kOrange), "Mannequin", {{1.3f, 0, 1.6f}}, {0.5f, 0.5f});
     rooms::AddOpenable(p::kPink, "ShoeCupboard", {{5.05f, 0, 1.0f}, -90}, "Shoes with sparkles! And boots!");

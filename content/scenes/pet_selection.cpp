@@ -2,6 +2,7 @@
 // play moves on to; back leads out of the shop to the town.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,10 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/model_icons.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/core/selection/char_model.h"
@@ -71,12 +75,45 @@ float DrawnHeight(const Object& thing) {
     return high > low ? high - low : 0;
 }
 
+// Aimed for 21:9, where the tray stands highest; on a narrower screen its canvas is smaller and the tray lower, and the
+// pet would stand high over a wide floor. There the camera rises along its own up until the pet's feet stand a little
+// above the tray, never higher than aimed; rising rather than tilting, the far wall moves down less than the pet and
+// stays out of sight.
+class AimOverTray final : public Component {
+public:
+    Ref<RectTransform> tray;
+    Vec3 feet{0};
+
+private:
+    static constexpr float kAir = 100;  // canvas units from the tray's top to the pet's feet
+
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = object().Get<Camera>();
+        const Ref<Canvas> canvas = tray ? tray->GetCanvas() : Ref<Canvas>();
+        if (!camera || !canvas) return;
+        const Rect rect = tray->ScreenRect();
+        const float top = rect.y + rect.height;
+        if (rect.height <= 0 || top == aimed_for_) return;
+        aimed_for_ = top;
+        if (!aimed_) aimed_ = object().Position();
+        object().SetPosition(*aimed_);
+        const Vec3 seen = camera->WorldToScreenPoint(feet);
+        const float wanted = std::min(seen.y, top + kAir * canvas->ScaleFactor());
+        // A pixel at the feet's depth spans this much of the world across the view.
+        const float span = 2 * seen.z * std::tan(glm::radians(camera->field_of_view) / 2) / camera->PixelRect().height;
+        object().SetPosition(*aimed_ + object().Up() * ((seen.y - wanted) * span));
+    }
+
+    std::optional<Vec3> aimed_;
+    float aimed_for_ = -1;
+};
+
 void BuildPetPicker() {
     stage::BuildStage(p::kLeafLight, p::kWallPink);
     static const kit::Model things = PetShopThings();
     town::Place(things, "PetShopThings", {.is_static = true});
     // Aimed low, so that the pet stands clear above the two rows of cells, which stand highest on a 21:9 screen.
-    stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.2f, 0}, 30);
+    Object& camera = stage::BuildStageCamera({0, 1.25f, -3.2f}, {0, -0.2f, 0}, 30);
     Object& pets = NewObject("PetModels");
     std::vector<stage::ListEntry> entries;
     // The round pets fill the view above the cells; taller ones, with ears, a tail or an aerial, are shown as tall.
@@ -97,6 +134,9 @@ void BuildPetPicker() {
     }
     Object& canvas = game_ui::Canvas("PetPicker");
     stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = true});
+    auto& aim = camera.Add<AimOverTray>();
+    aim.tray = canvas.FindDescendant("CellTray")->Get<RectTransform>();
+    aim.feet = pets.Position();
     AddSceneTransition(canvas);
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::PET_SELECTION; });
     NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();

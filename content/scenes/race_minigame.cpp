@@ -32,6 +32,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/hud/pause_screen.h"
 #include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_model.h"
@@ -270,18 +271,24 @@ const SceneRegistration kRaceMinigame{{.index = 4, .name = "RaceMinigame", .buil
 const kit::ShowcaseScreen kRaceHudShowcase{"race-hud",
                                            [] { BuildMidRace(BuildRaceMinigame, &NewRaceManager::race_tutorial); }};
 
-// For the gallery's picture of the card that offers the car won: it opens as the race stands.
+// For the gallery's picture of the card that offers the car won: in the race as loaded, the race is finished and its
+// Next pressed, so the screen is the one a player reaches, the minimap, the place card and the pause corner gone.
 class ShowNewCar final : public Component {
     void OnUpdate() override {
-        if (NewRaceManager::itself && NewRaceManager::itself->unlock_car_pop_up)
-            NewRaceManager::itself->unlock_car_pop_up->SetActive(true);
-        Destroy(Ref<Component>(*this));
+        const Ref<NewRaceManager> manager = NewRaceManager::itself;
+        if (!manager || !manager->finish_pop_up || !game::PauseScreen::itself) return;
+        manager->Finish();
+        if (const Ref<Object> next = manager->finish_pop_up->FindDescendant("NextButton"))
+            next->Get<engine::Button>()->on_click.Invoke();
+        Destroy(&object());
     }
 };
 
 const kit::ShowcaseScreen kNewCarShowcase{"race-new-car", [] {
-                                              BuildRaceMinigame();
-                                              NewObject("ShowNewCar").Add<ShowNewCar>();
+                                              Object& shower = NewObject("ShowNewCar");
+                                              shower.Add<ShowNewCar>();
+                                              Scenes::KeepAcrossLoads(shower);
+                                              Scenes::Load(Scenes::IndexOf("RaceMinigame"));
                                           }};
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -116,11 +117,18 @@ void ModalLayer(Object& root) {
 }
 
 // While a modal layer of the HUD (a child with its dim shown) covers it, the rest of the HUD fades out, and so do the
-// screens drawn under it (the mission card, the photo button, the race's map); they come back once none covers it.
-// Canvases of negative order are part of the world's picture (the town's see-through buildings) and stay.
+// screens drawn under it (the mission card, the photo button, the race's map) and the world canvases a camera carries
+// (the counters, which loot flies to through the world); they come back once none covers it. Screens of negative
+// order are part of the world's picture (the town's see-through buildings) and stay, as do canvases in the world.
 class HudUnderModal final : public engine::Component {
 private:
     static constexpr float kFadeSeconds = 0.15f;
+
+    static bool GivesWay(const engine::Canvas& canvas, int own) {
+        if (canvas.Mode() == engine::CanvasMode::World) return bool(canvas.object().GetInParents<engine::Camera>());
+        const int order = canvas.SortOrder();
+        return canvas.IsRoot() && order >= 0 && order <= own;
+    }
 
     void OnLateUpdate() override {
         bool covered = false;
@@ -133,9 +141,7 @@ private:
         if (covered && faded_.empty()) {
             const int own = object().Get<engine::Canvas>()->SortOrder();
             for (const engine::Ref<engine::Canvas>& canvas : engine::Canvas::All()) {
-                const int order = canvas->SortOrder();
-                if (canvas->Mode() != engine::CanvasMode::Screen || !canvas->IsRoot() || order < 0 || order > own)
-                    continue;
+                if (!GivesWay(*canvas, own)) continue;
                 Object& root = canvas->object();
                 const engine::Ref<engine::CanvasGroup> group = root.Get<engine::CanvasGroup>();
                 faded_.push_back(group ? group : &root.Add<engine::CanvasGroup>());

@@ -60,8 +60,9 @@ Object& BuildMissionCompletePanel() {
         .Panel(
             {.place = {.size = {140, 140}}, .color = kit::widget_colors::kPanelInset, .radius = 30, .pop_in = false});
     panel.m_rewardItemCont = frame;
-    // The reward's own picture goes in here: drawn as it is, not tinted clear like the holders.
-    Image& icon = Holder(card, {.position = {-130, -24}, .size = {124, 124}}, "RewardIcon");
+    // The reward's own picture goes in here: drawn as it is, not tinted clear like the holders. A picture of a model
+    // is framed to its very edges, so it keeps a margin inside the frame's rim.
+    Image& icon = Holder(card, {.position = {-130, -24}, .size = {104, 104}}, "RewardIcon");
     icon.SetColor({1, 1, 1, 1});
     icon.SetPreserveAspect(true);
     panel.m_rewardItemIcon = icon;

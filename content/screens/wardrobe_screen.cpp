@@ -91,10 +91,11 @@ struct Page {
     Ref<Object> items;
 };
 
-// A tall panel with a scrolling column of cards, far enough from the tabs that its ribbon's end stays clear of them.
+// A tall panel with a scrolling column of cards, far enough from the tabs that its ribbon's end stands plainly clear
+// of them, not a hair's breadth short.
 Page AddItemPage(kit::Widget screen, const Category& category) {
     kit::Widget panel =
-        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-182, -16}, .size = {290, 610}}, .pop_in = false});
+        screen.Panel({.place = {.anchor = {1, 0.5f}, .position = {-200, -16}, .size = {290, 610}}, .pop_in = false});
     panel.object().name = std::string(category.name) + "Page";
     panel.Title(category.icon, category.color);
     Object& view = panel.Area({.anchor = {0.5f, 0}, .position = {0, 14}, .size = {280, 560}}, "Viewport").object();

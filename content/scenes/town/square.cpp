@@ -15,7 +15,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/button.h"
 #include "game/core/grid/ocuppied_zone.h"
+#include "game/core/hud/pause_screen.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/world/characters/npc_manager.h"
 #include "game/world/objects/interactable_object.h"
@@ -304,6 +306,24 @@ void ShowSquare() {
 }
 
 const kit::ShowcaseScreen kSquareShowcase{"town-square", ShowSquare};
+
+// The same town with its pause panel open, as the corner button opens it once the pause has started and put its panel
+// away.
+class PressPause final : public engine::Component {
+    void OnUpdate() override {
+        const engine::Ref<game::PauseScreen> pause = game::PauseScreen::itself;
+        if (!pause || !pause->m_toggleButton || !pause->m_panel || pause->m_panel->IsActive()) return;
+        pause->m_toggleButton->on_click.Invoke();
+        Destroy(&object());
+    }
+};
+
+const kit::ShowcaseScreen kPausedShowcase{"town-pause", [] {
+                                              engine::Object& presser = engine::NewObject("PressPause");
+                                              presser.Add<PressPause>();
+                                              engine::Scenes::KeepAcrossLoads(presser);
+                                              ShowSquare();
+                                          }};
 
 }  // namespace
 }  // namespace content::town

@@ -67,11 +67,15 @@ void BuildCarryable(Object& root, const kit::Model& model, Item type, Action act
 // Raw foods for the grill and the oven, and what they become.
 kit::Model Sausage(bool cooked) {
     kit::Model m(cooked ? "GrilledSausage" : "Sausage", 61);
+    m.crook = 0.003f;  // the usual centimetre of wobble would lift the grill lines off so thin a sausage
     kit::PartBuilder& part = m.Part("");
-    part.Capsule(0.045f, 0.26f, 10).At({0, 0.045f, 0}).Turn({90, 0, 0}).Color(cooked ? kGrilled : p::kPink);
+    // Laid down, a capsule reaches back (+z) from where it is put: put half its length forward, it lies across the
+    // middle.
+    part.Capsule(0.045f, 0.26f, 10).At({0, 0.045f, -0.13f}).Turn({90, 0, 0}).Color(cooked ? kGrilled : p::kPink);
     if (cooked) {
+        // Short enough to stay on the round top rather than stick out past its sides.
         for (int i = 0; i < 3; ++i)
-            part.Box({0.1f, 0.012f, 0.014f}, 0.004f).At({0, 0.088f, -0.06f + i * 0.06f}).Color(kCharred);
+            part.Box({0.05f, 0.012f, 0.014f}, 0.004f).At({0, 0.086f, -0.06f + i * 0.06f}).Color(kCharred);
     }
     return m;
 }
@@ -95,11 +99,12 @@ kit::Model Bread(bool baked) {
     kit::PartBuilder& part = m.Part("");
     part.Blob({0.14f, 0.07f, 0.09f}, baked ? 0.08f : 0.2f, 10).At({0, 0.07f, 0}).Color(baked ? p::kWood : p::kCream);
     if (baked) {
-        for (int i = 0; i < 3; ++i)
-            part.Box({0.018f, 0.012f, 0.1f}, 0.004f)
-                .At({-0.07f + i * 0.07f, 0.135f, 0})
-                .Turn({0, 30, 0})
-                .Color(p::kCream);
+        // The cuts follow the loaf's dome down its sides, tapering into the crust rather than floating over it.
+        for (int i = 0; i < 3; ++i) {
+            const float x = -0.06f + i * 0.06f;
+            const float top = 0.07f + 0.07f * std::sqrt(1 - (x / 0.14f) * (x / 0.14f));
+            part.Ellipsoid({0.014f, 0.01f, 0.045f}, 8).At({x, top - 0.003f, 0}).Turn({0, 30, 0}).Color(p::kCream);
+        }
     }
     return m;
 }

@@ -113,18 +113,26 @@ void BuildExplosion(Object& root) {
     RemoveAfter(root, 2.5f);
 }
 
-void BuildMissile(Object& root) {
+// The missile as it is seen: its body and the smoke it trails.
+void AddMissileLook(Object& root) {
     kit::Model m("RunnerMissile", 9);
     kit::PartBuilder& body = m.Part("Body").Material(runner::BendMaterial);
     body.Capsule(0.13f, 0.7f, 10).Turn({90, 0, 0}).At({0, 0, -0.35f}).Color(p::kRed);
     body.Cone(0.13f, 0.22f, 10).Turn({90, 0, 0}).At({0, 0, 0.32f}).Color(p::kCream);
-    for (const float roll : {0.f, 90.f, 180.f, 270.f})
-        body.Box({0.03f, 0.18f, 0.16f}, 0.02f).At({0, 0.13f, -0.28f}).Turn({0, 0, roll}).Color(p::kYellow);
+    // Four fins round the tail, each turned out from the body along its own spoke.
+    for (const float roll : {0.f, 90.f, 180.f, 270.f}) {
+        const Vec3 spoke = Euler(0, 0, roll) * Vec3{0, 0.13f, 0};
+        body.Box({0.03f, 0.18f, 0.16f}, 0.02f).At(spoke + Vec3{0, 0, -0.28f}).Turn({0, 0, roll}).Color(p::kYellow);
+    }
     kit::AddModel(root, m);
     ParticleSystem& trail = kit::AddSmoke(root.AddChild("Trail", {0, 0, -0.4f}));
     trail.emission_rate = 40;
     trail.lifetime = {0.3f, 0.5f};
     trail.start_size = {0.12f, 0.22f};
+}
+
+void BuildMissile(Object& root) {
+    AddMissileLook(root);
     auto& body_physics = root.Add<Rigidbody>();
     body_physics.is_kinematic = true;
     body_physics.use_gravity = false;
@@ -147,8 +155,14 @@ const Template kMissile{runner::kMissileTemplate, BuildMissile};
 const Template kExplosion{runner::kExplosionTemplate, BuildExplosion};
 const Template kHeartLoss{runner::kHeartLossTemplate, BuildHeartLoss};
 
-const kit::ShowcaseModel kCoinShowcase{"runner-coin", [](Object& root) { kit::AddModel(root, CoinModel()); }};
-const kit::ShowcaseModel kMissileShowcase{"runner-missile", BuildMissile};
+// As they are seen over the track: the coin at the height its spin holds it, the missile held in the air without its
+// flight, which would carry it out of the picture and burst it.
+const kit::ShowcaseModel kCoinShowcase{"runner-coin", [](Object& root) {
+                                           kit::AddModel(root.AddChild("Coin", {0, 0.55f, 0}), CoinModel());
+                                       }};
+const kit::ShowcaseModel kMissileShowcase{"runner-missile", [](Object& root) {
+                                              AddMissileLook(root.AddChild("Missile", {0, 0.5f, 0}));
+                                          }};
 
 }  // namespace
 

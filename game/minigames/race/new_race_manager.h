@@ -71,13 +71,14 @@ public:
     // 1 "st", 2 "nd", 3 "rd", else "th".
     static std::string ReturnPlacingSuffix(int place);
     void DisplayPlayerPlace();
+    // Once the player's laps are done: the finish panel, the place card and the minimap put away.
+    void Finish();
     void SetFogOff() {}
     void TrackAllCarsDistances() {}
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Finish();
 };
 
 }  // namespace game

@@ -215,6 +215,7 @@ TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
         EXPECT_LE(drawn.x + drawn.width, GetParam().x);
         EXPECT_LE(drawn.y + drawn.height, GetParam().y) << "its top is cut off";
         EXPECT_GE(drawn.y, tray.y + tray.height) << "it stands behind the tray";
+        EXPECT_LE(drawn.y, tray.y + tray.height + 110) << "it stands high over a wide floor";
     }
 }
 
@@ -289,13 +290,17 @@ TEST_P(ScreenFitAtSize, NothingOfTheHudPeeksFromUnderItsPanels) {
         ASSERT_TRUE(Tap(open));
         Wait(1);
         ExpectNothingPeeksFromUnder(panel);
-        // What belongs to the world's picture stays, dimmed with it.
+        // The counters ride on the camera, a canvas in the world, yet are the HUD's: they go with it. What belongs
+        // to the world's picture stays, dimmed with it.
+        const Ref<Object> counters = Scenes::FindByName("ResourceCounters");
+        ASSERT_TRUE(counters);
+        EXPECT_EQ(InheritedGroupState(*counters).alpha, 0);
         const Ref<Object> see_through = Scenes::FindByName("TransparentFXCanvas");
         ASSERT_TRUE(see_through);
         EXPECT_EQ(InheritedGroupState(*see_through).alpha, 1);
         ASSERT_TRUE(Tap(close));
         Wait(1);
-        for (const char* back : {"PauseButton", "MissionCard", "CollectionButton"}) {
+        for (const char* back : {"PauseButton", "MissionCard", "CollectionButton", "ResourceCounters"}) {
             const Ref<Object> found = Scenes::FindByName(back);
             ASSERT_TRUE(found) << back;
             EXPECT_EQ(InheritedGroupState(*found).alpha, 1) << back;
