@@ -117,8 +117,8 @@ void PlaceCounterParts(Object& counter, bool in_row) {
     const Ref<Object> icon = counter.Find("Icon");
     const Ref<Object> label = counter.Find("Label");
     if (in_row) {
-        if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {5, 0}, {36, 36});
-        if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {44, 0}, {50, 60});
+        if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {4, 0}, {34, 34});
+        if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {41, 0}, {49, 60});
     } else {
         if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
         if (label) label->Get<RectTransform>()->Place({1, 0.5f}, {-8, 0}, {84, 60});
@@ -154,7 +154,7 @@ void AddGetMore(Object& counter, std::string button_name) {
 // The compact row of the map's three counters: each "+" pokes half out of its counter's right end into the gap, clear
 // of the count, with the outlines' width and a little air left before the next counter. At 4:3 the row just fits
 // between the corner buttons.
-constexpr float kRowCounter = 135, kRowPlusOut = kPlus / 2, kRowGap = kRowPlusOut + 8;
+constexpr float kRowCounter = 131, kRowPlusOut = kPlus / 2, kRowGap = kRowPlusOut + 14;
 constexpr float kRowWidth = 3 * kRowCounter + 2 * kRowGap + kRowPlusOut;
 
 // The map's counters: down the left edge under the mission card, out of the way of the play in the middle, or in
