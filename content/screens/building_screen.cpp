@@ -111,14 +111,27 @@ const Card kCards[] = {
     {"BathHouse", models::BathHouse, kSky},    {"Mall", models::Mall, kSun},
 };
 
-// The picture on the left, the number beside it.
+// A counter's picture on the left and its number beside it, with air between them, so that a four-digit number
+// shrunk to fit touches neither.
+void PlaceCounterParts(Object& counter, bool in_row) {
+    const Ref<Object> icon = counter.Find("Icon");
+    const Ref<Object> label = counter.Find("Label");
+    if (in_row) {
+        if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {4, 0}, {34, 34});
+        if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {41, 0}, {49, 60});
+    } else {
+        if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
+        if (label) label->Get<RectTransform>()->Place({1, 0.5f}, {-8, 0}, {84, 60});
+    }
+}
+
 Object& Counter(Object& parent, const char* name, Vec2 anchor, Vec2 at, ResourceIcon icon) {
     Object& counter = game_ui::Panel(parent, name, {anchor, at, {170, 76}}, kCream);
     Object& picture = counter.AddChild("Icon");
-    picture.Add<RectTransform>().Place({0, 0.5f}, {12, 0}, {58, 58});
+    picture.Add<RectTransform>();
     picture.Add<Image>().SetSprite(*ResourceIconSprite(icon)).SetRaycastTarget(false);
-    Text& count = game_ui::Label(counter, "0", 40);
-    count.object().Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
+    game_ui::Label(counter, "0", 40);
+    PlaceCounterParts(counter, false);
     return counter;
 }
 
@@ -139,8 +152,9 @@ void AddGetMore(Object& counter, std::string button_name) {
 }
 
 // The compact row of the map's three counters: each "+" pokes half out of its counter's right end into the gap, clear
-// of the count, with the outlines' width and a little air left before the next counter.
-constexpr float kRowCounter = 128, kRowPlusOut = kPlus / 2, kRowGap = kRowPlusOut + 14;
+// of the count, with the outlines' width and a little air left before the next counter. At 4:3 the row just fits
+// between the corner buttons.
+constexpr float kRowCounter = 131, kRowPlusOut = kPlus / 2, kRowGap = kRowPlusOut + 14;
 constexpr float kRowWidth = 3 * kRowCounter + 2 * kRowGap + kRowPlusOut;
 
 // The map's counters: down the left edge under the mission card, out of the way of the play in the middle, or in
@@ -150,20 +164,15 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
     const float row_left = (kMargin + kMinigameButton + width - kRightCorner - kRowWidth) / 2;
     for (std::size_t i = 0; i < counters.size(); ++i) {
         Object& counter = *counters[i];
-        const Ref<Object> icon = counter.Find("Icon");
-        const Ref<Object> label = counter.Find("Label");
         const Ref<game::ResourceUI> offer = counter.Get<game::ResourceUI>();
         const Ref<Object> plus = offer ? offer->add_button : nullptr;
+        PlaceCounterParts(counter, in_row);
         if (in_row) {
             counter.Get<RectTransform>()->Place({0, 0}, {row_left + i * (kRowCounter + kRowGap), kMargin},
                                                 {kRowCounter, kCounterRow});
-            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {6, 0}, {40, 40});
-            if (label) label->Get<RectTransform>()->Place({0, 0.5f}, {46, 0}, {46, 60});
             if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kRowPlusOut, 0}, {kPlus, kPlus});
         } else {
             counter.Get<RectTransform>()->Place({0, 1}, {kMargin, kCounterTop - i * 88.f}, {170, 76});
-            if (icon) icon->Get<RectTransform>()->Place({0, 0.5f}, {12, 0}, {58, 58});
-            if (label) label->Get<RectTransform>()->Place({1, 0.5f}, {-12, 0}, {88, 60});
             if (plus) plus->Get<RectTransform>()->Place({1, 0.5f}, {kPlusOut, 0}, {kPlus, kPlus});
         }
     }
