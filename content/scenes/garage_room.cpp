@@ -243,9 +243,14 @@ void BuildDoors() {
     auto& street = out.Add<game::TransitionRadius>();
     street.to_scene = S::MAIN_MAP;
     street.radiusMultiplier = 0.25f;
-    // Well away from where the picker's back button puts the player, (2.25, 0, -0.25).
+    // The same for the roll-up door, whose doorway faces into the room: back from the picker the player comes in
+    // here.
     Object& picker = town::Place(PickerDoor(), "PickerDoor", {{kHalfWidth - 0.05f, 0, 0.9f}});
-    picker.Add<game::TransitionRadius>().to_scene = S::CAR_SELECTION;
+    Object& doorway = picker.AddChild("PickerDoorway");
+    doorway.SetLocalEuler({0, -90, 0});
+    auto& to_picker = doorway.Add<game::TransitionRadius>();
+    to_picker.to_scene = S::CAR_SELECTION;
+    to_picker.radiusMultiplier = 0.25f;
 }
 
 void BuildGarageRoom() {

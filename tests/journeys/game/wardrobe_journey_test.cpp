@@ -102,6 +102,10 @@ TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARela
     Wait(2);
     ASSERT_EQ(ActiveScene(), kMall) << "bounced off the shop";
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat came off on the way back to the shop";
+    // Out of the curtain the child went in by, not in at the shop's door.
+    const Vec3 back = Scenes::FindByName("Player")->Position();
+    EXPECT_LT(Length(back - Scenes::FindByName("FittingRoom")->Position()), 2) << "not back by the fitting room";
+    EXPECT_GT(Length(back - Scenes::FindByName("ExitDoor")->Position()), 3) << "back in by the shop's door";
 
     // A few steps into the shop, then out by its door.
     TapAt(ScreenCenter());
