@@ -403,7 +403,9 @@ void BuildCharacterSelection() {
     } else {
         BuildCharacterList(canvas);
     }
-    AddSceneTransition(canvas);
+    // On a canvas of its own over the wardrobe's pages, which have theirs: the fade covers the whole screen, as in
+    // every other scene change.
+    AddSceneTransition(game_ui::Canvas("SceneFade", 20));
     BuildObject("GameManager", [](Object& root) { root.Add<game::GameManager>().scene_type = S::CHARACTER_SELECTION; });
     NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
 }

@@ -244,9 +244,14 @@ void BuildDoors() {
     // Seen edge on in the side wall, it is the door itself that a child taps.
     rooms::LeadOutOnTap(out);
     // Well away from where the picker's back button puts the player, (2.25, 0, -0.25), and in the back wall, facing
-    // the camera: in a side wall it stood edge on, a yellow stick.
+    // the camera: in a side wall it stood edge on, a yellow stick. Its doorway faces into the room, as the street
+    // door's does: back from the picker the player comes in here.
     Object& picker = town::Place(PickerDoor(), "PickerDoor", {{3.7f, 0, kBack - 0.25f}, -90});
-    picker.Add<game::TransitionRadius>().to_scene = S::CAR_SELECTION;
+    Object& doorway = picker.AddChild("PickerDoorway");
+    doorway.SetLocalEuler({0, -90, 0});
+    auto& to_picker = doorway.Add<game::TransitionRadius>();
+    to_picker.to_scene = S::CAR_SELECTION;
+    to_picker.radiusMultiplier = 0.25f;
 }
 
 void BuildGarageRoom() {

@@ -73,7 +73,7 @@ const kit::Model& FittingRoomModel() {
 }
 
 // Into the curtain and on to the wardrobe: the doorway stands in the booth's mouth, so that the walk in is what
-// takes the player there.
+// takes the player there. It faces into the shop: back from the wardrobe the player steps out of it.
 void BuildFittingRoom() {
     constexpr Vec3 kBooth{-4.0f, 0, 3.05f};
     town::Place(FittingRoomModel(), "FittingRoomBooth", {kBooth});
@@ -81,6 +81,7 @@ void BuildFittingRoom() {
         town::AddBlocker("FittingRoomSide", town::kBlocking, kBooth + Vec3{side * 0.8f, 1.1f, 0}, {0.15f, 2.2f, 1.3f});
     }
     Object& doorway = NewObject("FittingRoom", kBooth + Vec3{0, 0, -0.5f});
+    doorway.SetLocalEuler({0, 180, 0});
     auto& radius = doorway.Add<game::TransitionRadius>();
     radius.to_scene = game::SceneList::SCENE_INDEX::CHARACTER_SELECTION;
     radius.radiusMultiplier = 0.25f;

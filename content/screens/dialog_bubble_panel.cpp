@@ -26,27 +26,41 @@ namespace colors = kit::widget_colors;
 
 constexpr engine::Vec2 kBubble{920, 220};
 
+constexpr engine::Vec2 kNext{96, 96};
+constexpr float kNextInset = 36;  // from the bubble's right edge
+constexpr float kTextLeft = 40;
+
 // The HUD's bottom corners hold the mini-game button and the hammer. Where the bubble fits between them it leaves
 // them clear; on narrower screens it reaches over them whole, as its ends would otherwise leave slivers of them
-// showing.
+// showing. Its arrow stands clear of the hammer and the map's zoom pair, which come back under the finger that taps
+// on after the last line, and the line's text ends before the arrow.
 class BubbleFit final : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> bubble;
+    engine::Ref<engine::RectTransform> next;
+    engine::Ref<engine::RectTransform> text;
 
 private:
     void OnUpdate() override {
         using namespace hud_layout;
         const engine::Vec2 screen = glm::max(engine::Screen::Size(), engine::Vec2(1));
         const float width = kit::Screen::kHeight * screen.x / screen.y;
-        if (!bubble || width == width_) return;
+        if (!bubble || !next || !text || width == width_) return;
         width_ = width;
         constexpr float kClear = kMargin + std::max(kHammer, kMinigameButton) + kGap;
         // Over them: their rims reach a few units past their rectangles, and the bubble's round corners lie outside.
         constexpr float kOver = 8;
-        if (width >= kBubble.x + 2 * kClear)
+        const bool between = width >= kBubble.x + 2 * kClear;
+        const float bubble_width = between ? kBubble.x : width - 2 * kOver;
+        if (between)
             bubble->Place({0.5f, 0}, {0, kMargin}, kBubble);
         else
-            bubble->Place({0.5f, 0}, {0, kOver}, {width - 2 * kOver, kBubble.y});
+            bubble->Place({0.5f, 0}, {0, kOver}, {bubble_width, kBubble.y});
+        const float bubble_right = (width + bubble_width) / 2;
+        const float inset = std::max(kNextInset, bubble_right - (width - kRightCorner - kGap));
+        next->Place({1, 0.5f}, {-inset, 0}, kNext);
+        const float text_width = std::min(580.f, bubble_width - inset - kNext.x - kGap - kTextLeft);
+        text->Place({0, 0.5f}, {kTextLeft, -6}, {text_width, 150});
     }
     float width_ = 0;
 };
@@ -67,13 +81,15 @@ Object& BuildDialogBubble() {
                       .color = colors::kBubble,
                       .pop_in = false});
     bubble.object().name = "Bubble";
-    root.Add<BubbleFit>().bubble = bubble.object().Get<engine::RectTransform>();
+    auto& fit = root.Add<BubbleFit>();
+    fit.bubble = bubble.object().Get<engine::RectTransform>();
     dialog.m_dialogBubble = bubble.object();
-    dialog.m_dialogText = bubble
-                              .Label("", {.place = {.anchor = {0, 0.5f}, .position = {40, -6}, .size = {580, 150}},
-                                          .size = 36,
-                                          .alignment = engine::Alignment::MiddleLeft})
-                              .Get<Text>();
+    kit::Widget line =
+        bubble.Label("", {.place = {.anchor = {0, 0.5f}, .position = {kTextLeft, -6}, .size = {580, 150}},
+                          .size = 36,
+                          .alignment = engine::Alignment::MiddleLeft});
+    fit.text = line.object().Get<engine::RectTransform>();
+    dialog.m_dialogText = line.Get<Text>();
 
     Object& plate = bubble.Area({.anchor = {0, 1}, .position = {36, 34}, .size = {260, 64}}, "NamePlate").object();
     auto& plateImage = plate.Add<engine::Image>();
@@ -84,8 +100,10 @@ Object& BuildDialogBubble() {
     dialog.m_characterNameText =
         kit::Widget(plate).Label("", {.size = 32, .color = colors::kLight, .shadow = true}).Get<Text>();
 
-    kit::Widget next = bubble.IconButton("👉", {.place = {.anchor = {1, 0.5f}, .position = {-36, 0}}});
+    kit::Widget next =
+        bubble.IconButton("👉", {.place = {.anchor = {1, 0.5f}, .position = {-kNextInset, 0}, .size = kNext}});
     next.object().name = "DialogNext";
+    fit.next = next.object().Get<engine::RectTransform>();
     dialog.m_continueButton = next.object().Get<engine::Button>();
 
     kit::Widget choice = bubble.Column({.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {250, 200}}, 14);

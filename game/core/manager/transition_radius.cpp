@@ -1,7 +1,10 @@
 #include "game/core/manager/transition_radius.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/enum_names.h"
+#include "engine/core/scenes.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
@@ -30,6 +33,19 @@ void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// The doorway a player comes into a room by: the one back to the scene just left, such as the wardrobe's curtain or
+// the car picker's door, else the one back to the map. The map puts the player where they were itself.
+bool ComesInBy(const TransitionRadius& doorway) {
+    if (GameManager::itself && GameManager::itself->scene_type == S::MAIN_MAP) return false;
+    const std::optional<S> left = engine::EnumFromInt<S>(
+        Kestrune::SavedData::GetIntOrDefault(SceneList::LAST_SCENE_KEY, static_cast<int>(S::MAIN_MAP)));
+    const auto doorways = engine::Scenes::FindAll<TransitionRadius>();
+    const bool back_to_left = left && std::ranges::any_of(doorways, [&](const Ref<TransitionRadius>& other) {
+                                  return other->to_scene == *left;
+                              });
+    return doorway.to_scene == (back_to_left ? *left : S::MAIN_MAP);
+}
+
 }  // namespace
 
 void TransitionRadius::OnStart() {
@@ -39,8 +55,7 @@ void TransitionRadius::OnStart() {
     player = GameManager::ReturnPlayerRefrence();
     if (!player) return;
     player_transform = &player->object();
-    // A doorway back to the map is where the player comes in.
-    if (to_scene == S::MAIN_MAP && !player->isCustomPositionSet) {
+    if (!player->isCustomPositionSet && ComesInBy(*this)) {
         const Vec3 door = object().Position();
         player_transform->SetPosition({door.x, player_transform->Position().y, door.z});
         const auto& still = SceneList::ReturnScenesWhereNotWalkForward();

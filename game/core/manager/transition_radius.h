@@ -1,7 +1,8 @@
 #pragma once
 
 // A doorway at a scene exit: when the player walks in, it changes scene (or runs its interactable's action),
-// carrying a held item along. Placed by content at each exit.
+// carrying a held item along. Placed by content at each exit, facing into the scene: a room's player comes in by the
+// doorway back to the scene just left, or else by the one to the map, and walks a step on.
 
 #include "game/core/engine_names.h"
 #include "game/core/manager/scene_list.h"

@@ -1,11 +1,15 @@
 // The Mayor's talk on the map, from 4:3 to 21:9: the bubble either covers the bottom corners' buttons whole or
-// leaves them clear, so that no sliver of them peeks out at its ends.
+// leaves them clear, so that no sliver of them peeks out at its ends; and the tap a child gives the talk's arrow after
+// its last line, where the arrow stood, presses none of the buttons that come back as the talk closes.
 
 #include <fmt/format.h>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_events.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/dialog/dialog_ui.h"
 #include "tests/journeys/support/mission_play.h"
 
@@ -50,6 +54,47 @@ TEST_F(DialogBubbleLayoutTest, TheBubbleCoversTheCornerButtonsWholeOrLeavesThemC
         }
     }
 }
+
+struct Shape {
+    int width;
+    int height;
+};
+
+class TalkArrowTest : public MissionJourney, public testing::WithParamInterface<Shape> {};
+
+TEST_P(TalkArrowTest, TheTapAfterTheLastLineWhereTheArrowStoodPressesNoButton) {
+    const Shape shape = GetParam();
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-8.5f, 0, 2}, .zoom = 2, .mission = {{0, 1}}}));
+    Screen::Resize(shape.width, shape.height);
+    Wait(2);
+    const Ref<Object> mayor = Scenes::FindByName("Mayor");
+    ASSERT_TRUE(mayor);
+    TapWorld(*mayor, 0.6f);
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 15)) << "never got to the Mayor";
+    Wait(1);  // the bubble pops in
+    const Rect arrow = Scenes::FindByName("DialogNext")->Get<RectTransform>()->ScreenRect();
+    for (int line = 0; line < 8 && Talking(); ++line) {
+        Line();
+        TapAt(arrow.Center());
+    }
+    ASSERT_FALSE(Talking());
+    const int zoom = game::PlayerCameraController::itself->currentZoomIndex;
+    Wait(1.5);  // the HUD's buttons are back
+    for (const Vec2& point : {arrow.Center(), arrow.Min() + Vec2(8), arrow.Max() - Vec2(8),
+                              Vec2{arrow.x + 8, arrow.Max().y - 8}, Vec2{arrow.Max().x - 8, arrow.y + 8}}) {
+        const Ref<Object> under = UiEvents::HitTest(point);
+        EXPECT_FALSE(under) << "where the arrow stood, at " << point.x << "," << point.y << ", lies "
+                            << (under ? under->name : "");
+    }
+    TapAt(arrow.Center());
+    Wait(1);
+    EXPECT_EQ(game::PlayerCameraController::itself->currentZoomIndex, zoom) << "the tap after the talk zoomed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TalkArrowTest, testing::Values(Shape{960, 720}, Shape{1280, 720}, Shape{1680, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace tests

@@ -77,6 +77,12 @@ TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kGarage; }, 15)) << "back did not return to the garage";
     Wait(2);
     EXPECT_EQ(Scenes::ActiveIndex(), kGarage) << "bounced off the garage";
+    // In by the roll-up door the child went out by, a step into the room, not by the street door.
+    const Vec3 back = Scenes::FindByName("Player")->Position();
+    const Vec3 door = Scenes::FindByName("PickerDoor")->Position();
+    EXPECT_LT(Length(back - door), 2) << "not back by the roll-up door";
+    EXPECT_LT(back.x, door.x - 1) << "not a step into the room";
+    EXPECT_GT(Length(back - Scenes::FindByName("DoorOut")->Position()), 3) << "back in by the street door";
 }
 
 }  // namespace

@@ -59,6 +59,30 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
     }
 }
 
+// A seat is sat on facing the room, where the camera looks in from: the child sees the face, and the player sits
+// on the seat, not beside it.
+TEST_F(InteriorsJourney, ASeatIsSatOnFacingTheRoom) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    const std::pair<int, std::string_view> seats[] = {
+        {15, "Bench"}, {6, "CafeStool"}, {7, "Armchair"}, {9, "WindowStool"}, {11, "Stool"}};
+    for (const auto& [room, name] : seats) {
+        SCOPED_TRACE(std::string(name));
+        StartIn(room);
+        Wait(1.5);
+        const Ref<Object> player = Scenes::FindByName("Player");
+        ASSERT_TRUE(Tap(name));
+        ASSERT_TRUE(WaitUntil([&] { return player->Position().y > 0.3f; }, 8)) << "did not sit";
+        Wait(1.5);
+        // Where the eyes are drawn, against the middle of the head.
+        const Vec3 head = player->Find("Body/Head")->Get<engine::MeshRenderer>()->WorldBounds().Center();
+        const Vec3 eyes = player->Find("Body/Head/Eyes")->Get<engine::MeshRenderer>()->WorldBounds().Center();
+        EXPECT_LT(Dot(eyes - head, Camera::Main()->object().Forward()), 0) << "sits with the back to the room";
+        const Ref<Object> target = Scenes::FindByName(name)->Find("SeatTarget");
+        EXPECT_LT(GroundDistance(player->Position(), target->Position()), 0.1f) << "sits beside the seat";
+    }
+}
+
 // A child who wants out taps the door they see in the back wall, halfway up it, not the floor before it.
 TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
     Launch();

@@ -435,8 +435,7 @@ TEST_F(FirstMissionJourney, TapsOnTheArrowAsTheTalkClosesDoNotWalkThePlayerAway)
     Wait(1);  // the bubble pops in
     const std::optional<Vec2> arrow = ScreenPositionOf("DialogNext");
     ASSERT_TRUE(arrow);
-    // On the arrow's inner side: its outer edge meets the zoom buttons, which come back as the talk closes.
-    const Vec2 spot = *arrow - Vec2{25, 0};
+    const Vec2 spot = *arrow;
     for (int line = 0; line < 8 && Talking(); ++line) {
         Wait(2);  // the line types out
         TapAt(spot);

@@ -2,10 +2,12 @@
 // back to the shop with Back and out to the town wearing it, and still wears it after a relaunch; a padlocked hat
 // opens after the ad break, and stays locked when the break is skipped.
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/window.h"
 #include "game/core/wardrobe/player_dress_up.h"
 #include "sdk/ads/scheduler/ad_services.h"
 #include "sdk/core/entry/kestrune.h"
@@ -102,6 +104,10 @@ TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARela
     Wait(2);
     ASSERT_EQ(ActiveScene(), kMall) << "bounced off the shop";
     EXPECT_TRUE(Wears("Player", "PartyHat")) << "the hat came off on the way back to the shop";
+    // Out of the curtain the child went in by, not in at the shop's door.
+    const Vec3 back = Scenes::FindByName("Player")->Position();
+    EXPECT_LT(Length(back - Scenes::FindByName("FittingRoom")->Position()), 2) << "not back by the fitting room";
+    EXPECT_GT(Length(back - Scenes::FindByName("ExitDoor")->Position()), 3) << "back in by the shop's door";
 
     // A few steps into the shop, then out by its door.
     TapAt(ScreenCenter());
@@ -159,6 +165,46 @@ TEST_F(WardrobeJourney, APadlockedHatOpensAfterTheAdBreakAndStaysLockedWhenItIsS
     EXPECT_FALSE(Padlocked("HatsItem3")) << "the watched ad did not open the padlock";
     EXPECT_TRUE(Wears("DARK", "SunHat"));
     EXPECT_EQ(WornHats("DARK"), 1);
+}
+
+// How much of the drawn frame is the colour of its middle: all of it while a fade covers the screen.
+double ShareLikeTheMiddle() {
+    const engine::FrameImage frame = engine::Window::ReadFrame();
+    const std::size_t middle = 4 * (static_cast<std::size_t>(frame.height / 2) * frame.width + frame.width / 2);
+    std::size_t like = 0;
+    for (std::size_t i = 0; i + 3 < frame.rgba.size(); i += 4) {
+        int difference = 0;
+        for (int c = 0; c < 3; ++c) difference += std::abs(frame.rgba[i + c] - frame.rgba[middle + c]);
+        like += difference < 24 ? 1 : 0;
+    }
+    return static_cast<double>(like) / static_cast<double>(std::max<std::size_t>(frame.rgba.size() / 4, 1));
+}
+
+// The fade into the wardrobe and back out of it covers the whole screen, its pages too, as every scene change's does.
+TEST_F(WardrobeJourney, TheFadeIntoTheWardrobeAndBackCoversItsPagesToo) {
+    DrawFrames();
+    ASSERT_TRUE(LaunchReturning({.scene = kMall}));
+    Wait(1.5);
+    for (int tap = 0; tap < 8 && ActiveScene() == kMall; ++tap) {
+        if (const auto booth = ScreenPositionOf("FittingRoomBooth")) TapAt(*booth);
+        for (int frame = 0; frame < 90 && ActiveScene() == kMall; ++frame) WaitFrames();
+    }
+    ASSERT_EQ(ActiveScene(), kCharacterSelection) << "the curtain did not lead to the wardrobe";
+    WaitFrames();
+    EXPECT_GT(ShareLikeTheMiddle(), 0.99) << "the wardrobe's first frame shows more than the fade";
+
+    ASSERT_TRUE(WaitUntil([this] { return IsOnScreen("HatsItem1"); }, 5));
+    Wait(1);
+    ASSERT_TRUE(Tap("BackButton"));
+    double last_covered = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (ActiveScene() != kCharacterSelection) return true;
+            last_covered = ShareLikeTheMiddle();
+            return false;
+        },
+        10));
+    EXPECT_GT(last_covered, 0.99) << "the wardrobe's last frame shows more than the fade";
 }
 
 }  // namespace

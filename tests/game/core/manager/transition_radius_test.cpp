@@ -89,6 +89,7 @@ TEST_F(TransitionRadiusTest, APlayerInTheDoorwayGoesInByAWalkThatEndsWithinReach
 }
 
 TEST_F(TransitionRadiusTest, ADoorwayToTheMapPlacesThePlayerOnItselfAndADrivingPlayerPassesBy) {
+    SetScene(S::BAKERY);
     Door(S::MAIN_MAP, {4, 0, 6});
     EXPECT_FLOAT_EQ(player->Position().x, 4);
     EXPECT_FLOAT_EQ(player->Position().z, 6);
@@ -102,6 +103,34 @@ TEST_F(TransitionRadiusTest, ADoorwayToTheMapPlacesThePlayerOnItselfAndADrivingP
     player->Get<game::PlayerController>()->playerState = game::PlayerController::PLAYER_STATE::IDLE;
     RunFrames(2);
     EXPECT_EQ(Resume(), -1);
+}
+
+// A room is come into by its doorway back to the scene just left, or by the one to the map when it has none; the map
+// leaves the player where they were.
+TEST_F(TransitionRadiusTest, ARoomIsEnteredByTheDoorwayBackToTheSceneJustLeft) {
+    struct Case {
+        S scene;
+        S left;
+        Vec3 expected;
+    };
+    const Vec3 start = player->Position();
+    for (const Case& c :
+         {Case{S::MALL, S::CHARACTER_SELECTION, {-4, 0, 3}}, Case{S::MALL, S::MAIN_MAP, {4, 0, 6}},
+          Case{S::MALL, S::START_SCREEN, {4, 0, 6}}, Case{S::MAIN_MAP, S::CHARACTER_SELECTION, start}}) {
+        SCOPED_TRACE(static_cast<int>(c.left));
+        SetScene(c.scene);
+        SavedData::SetInt(SceneList::LAST_SCENE_KEY, static_cast<int>(c.left));
+        player->SetPosition(start);
+        player->Get<game::PlayerController>()->playerState = game::PlayerController::PLAYER_STATE::IDLE;
+        Object& doors = BuildObject("Doors", [](Object& root) {
+            root.AddChild("ToMap", {4, 0, 6}).Add<TransitionRadius>().to_scene = S::MAIN_MAP;
+            root.AddChild("ToWardrobe", {-4, 0, 3}).Add<TransitionRadius>().to_scene = S::CHARACTER_SELECTION;
+        });
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(player->Position().x, c.expected.x);
+        EXPECT_FLOAT_EQ(player->Position().z, c.expected.z);
+        engine::DestroyNow(&doors);
+    }
 }
 
 }  // namespace
