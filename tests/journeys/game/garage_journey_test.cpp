@@ -81,7 +81,7 @@ TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
     const Vec3 back = Scenes::FindByName("Player")->Position();
     const Vec3 door = Scenes::FindByName("PickerDoor")->Position();
     EXPECT_LT(Length(back - door), 2) << "not back by the roll-up door";
-    EXPECT_LT(back.x, door.x - 1) << "not a step into the room";
+    EXPECT_LT(back.z, door.z - 1) << "not a step into the room";  // it stands in the back wall
     EXPECT_GT(Length(back - Scenes::FindByName("DoorOut")->Position()), 3) << "back in by the street door";
 }
 
