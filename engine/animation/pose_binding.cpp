@@ -24,6 +24,13 @@ float OwnValue(float sum, float cover) { return cover > 0 ? sum / cover : 0; }
 float OwnCover(float cover) { return std::min(cover, 1.f); }
 Quat OwnTurn(Quat sum, float cover) { return cover > 0 ? glm::normalize(sum) : Quat(1, 0, 0, 0); }
 
+// Whether a layer's sources hold a clip or a frozen pose: an upper layer that holds neither covers nothing, and so
+// leaves the pose as the layers under it made it.
+bool ShowsAnything(const std::array<LayerSource, 2>& sources) {
+    return std::any_of(sources.begin(), sources.end(),
+                       [](const LayerSource& source) { return source.weight > 0 && (source.clip || source.snapshot); });
+}
+
 bool MaskAllows(const std::vector<std::string>& mask, const std::string& path) {
     if (mask.empty()) return true;
     return std::any_of(mask.begin(), mask.end(), [&](const std::string& entry) {
@@ -340,7 +347,7 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
     skipped_ = false;
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
         const float weight = blended_[layer].weight;
-        if (layer > 0 && weight <= 0) continue;
+        if (layer > 0 && (weight <= 0 || !ShowsAnything(blended_[layer].sources))) continue;
         BlendLayer(layer, blended_[layer].sources);
         for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
             const float cover = OwnCover(sum_.cover[slot]);

@@ -180,9 +180,11 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
         // A part of its body's compound, which is rebuilt when a part changes.
         if (!record.in_world || reshaped) {
             body->dirty = true;
+            BodiesChanged();
         } else if (!still) {
             if (RelativeMatrix(object, body->rigidbody->object()) != record.pose) {
                 body->dirty = true;
+                BodiesChanged();
             } else {
                 record.pose_version = object.PoseVersion();
             }

@@ -130,6 +130,9 @@ struct Tables {
     std::uint64_t next_order = 0;
     std::uint64_t hierarchy_version = ~std::uint64_t{0};
     bool pending = false;  // colliders wait to be placed
+    // Every running body built, in the world and with its wheels, as Flush leaves them; a change that undoes that
+    // clears it, so that the queries between two changes do not look at every body again.
+    bool bodies_ready = false;
     // Triggers that ride on a body, found in the step's sync: they follow it again after the solve.
     std::vector<int> riders;
     // The bodies and riders in the world, in its order: all that the step moves.
@@ -304,6 +307,7 @@ void PhysicsWorld::AddWheel(WheelCollider& wheel) {
     wheel.slot_ = slot;
     record.body = FindOwner(wheel.object());
     if (BodyRecord* body = BodyAt(record.body)) body->wheels_dirty = true;
+    BodiesChanged();
 }
 
 void PhysicsWorld::RemoveWheel(WheelCollider& wheel) {
@@ -333,6 +337,7 @@ void PhysicsWorld::StartBody(Rigidbody& rigidbody) {
     BodyRecord& record = Body(rigidbody);
     record.running = true;
     record.dirty = true;
+    BodiesChanged();
     T().running_bodies[&rigidbody.object()] = rigidbody.slot_;
     T().hierarchy_version = ~std::uint64_t{0};
 }
@@ -383,6 +388,7 @@ void PhysicsWorld::Unlink(ColliderRecord& record) {
         if (body->in_world) World()->removeRigidBody(body->body.get());
         body->in_world = false;
         body->dirty = true;
+        BodiesChanged();
         std::erase(body->children, record.slot);
     }
     record.in_world = false;
@@ -399,6 +405,7 @@ void PhysicsWorld::ResolveOwners() {
         Unlink(*record);
         record->body = owner;
         if (BodyRecord* body = BodyAt(owner)) body->dirty = true;
+        BodiesChanged();
     }
     for (std::size_t slot = 0; slot < T().wheels.size(); ++slot) {
         WheelRecord* record = T().wheels[slot].get();
@@ -408,10 +415,12 @@ void PhysicsWorld::ResolveOwners() {
         if (BodyRecord* old = BodyAt(record->body)) {
             std::erase(old->wheels, static_cast<int>(slot));
             old->wheels_dirty = true;
+            BodiesChanged();
         }
         record->body = owner;
         record->index = -1;
         if (BodyRecord* body = BodyAt(owner)) body->wheels_dirty = true;
+        BodiesChanged();
     }
 }
 
@@ -426,12 +435,17 @@ void PhysicsWorld::Flush() {
             if (record && record->collider && !record->in_world) UpdateCollider(*record);
         }
     }
+    if (T().bodies_ready) return;
+    // Before the rebuilds, so that one that unsettles a body already passed leaves the next Flush to see to it.
+    T().bodies_ready = true;
     for (auto& record : T().bodies) {
         if (!record || !record->running) continue;
         if (record->dirty || !record->in_world) RebuildBody(*record);
         if (record->wheels_dirty) RebuildVehicle(*record);
     }
 }
+
+void PhysicsWorld::BodiesChanged() { T().bodies_ready = false; }
 
 void PhysicsWorld::Sync(float step) {
     Flush();

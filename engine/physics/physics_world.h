@@ -163,6 +163,8 @@ private:
     static void ResolveOwners();
     static int FindOwner(const Object& object);
     static void Unlink(ColliderRecord& record);
+    // After a running body was marked for a rebuild, taken out of the world or given wheels to fit.
+    static void BodiesChanged();
     // collider_sync.cpp
     static void UpdateCollider(ColliderRecord& record);
     static void PlaceStandalone(ColliderRecord& record, const Mat4& pose);

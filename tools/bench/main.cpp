@@ -148,11 +148,16 @@ int BuildTown(const fs::path& folder) {
         ++placed;
         tools::RunFrames(2);
     }
-    // A long while in a room, as a player who waits out the timers would spend it.
-    Scenes::Load(static_cast<int>(SceneList::SCENE_INDEX::BAKERY));
+    // A long while in a room, as a player who waits out the timers would spend it, gone there and back through the
+    // game's own scene change, which saves what the map's log holds.
+    const auto go = [](int scene) {
+        if (game::GameManager::itself) game::GameManager::itself->GoToNextScene(scene);
+        for (int frame = 0; frame < 600 && Scenes::ActiveIndex() != scene; ++frame) tools::RunFrames(1);
+    };
+    go(static_cast<int>(SceneList::SCENE_INDEX::BAKERY));
     tools::RunFrames(30);
     game::GameManager::timeSpentOffMap = 24 * 3600;
-    Scenes::Load(map);
+    go(map);
     tools::RunFrames(300);
     tools::Stop();
     return placed;

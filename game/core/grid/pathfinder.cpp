@@ -21,33 +21,27 @@ std::size_t Slot(const WorldGrid::Node& node) {
 bool Pathfinder::CanReach(const WorldGrid::Node& start, const WorldGrid::Node& end, bool diagonal) const {
     const WorldGrid& grid = *m_worldGrid;
     if (grid.ReturnNodeDistance(&start, &end, diagonal) <= kReachedDistance) return true;
-    std::size_t at = 0;
-    bool changed = false;
-    m_walkable.resize(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z);
-    grid.ForEachNode([&](const WorldGrid::Node& node) {
-        changed |= m_walkable[at] != node.isWalkable;
-        m_walkable[at++] = node.isWalkable;
-    });
-    if (at != m_walkable.size()) return true;  // no grid to know it by; the search finds out
-    if (changed) {
+    if (!grid.ReturnNodeByIndex({0, 0})) return true;  // no grid to know it by; the search finds out
+    if (m_walkabilitySeen != WorldGrid::walkabilityChanges) {
+        m_walkabilitySeen = WorldGrid::walkabilityChanges;
         m_regions[0].clear();
         m_regions[1].clear();
     }
     std::vector<int>& regions = m_regions[diagonal];
     if (regions.empty()) {
         // Each walkable cell floods its region with the steps the search may take.
-        regions.assign(m_walkable.size(), -1);
+        regions.assign(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z, -1);
         std::vector<const WorldGrid::Node*> flood;
         int count = 0;
         grid.ForEachNode([&](const WorldGrid::Node& seed) {
-            if (!seed.isWalkable || regions[Slot(seed)] >= 0) return;
+            if (!seed.IsWalkable() || regions[Slot(seed)] >= 0) return;
             regions[Slot(seed)] = count;
             flood.assign(1, &seed);
             while (!flood.empty()) {
                 const WorldGrid::Node& node = *flood.back();
                 flood.pop_back();
                 grid.ForEachNeighbor(node, diagonal, [&](const WorldGrid::Node& next) {
-                    if (!next.isWalkable || regions[Slot(next)] >= 0) return;
+                    if (!next.IsWalkable() || regions[Slot(next)] >= 0) return;
                     regions[Slot(next)] = count;
                     flood.push_back(&next);
                 });
@@ -58,12 +52,12 @@ bool Pathfinder::CanReach(const WorldGrid::Node& start, const WorldGrid::Node& e
     // The search steps from the start, walkable or not, into its walkable neighbours' regions, and ends on the goal
     // or one of its straight neighbours.
     std::vector<int> from;
-    if (start.isWalkable) from.push_back(regions[Slot(start)]);
+    if (start.IsWalkable()) from.push_back(regions[Slot(start)]);
     grid.ForEachNeighbor(start, diagonal, [&](const WorldGrid::Node& next) {
-        if (next.isWalkable) from.push_back(regions[Slot(next)]);
+        if (next.IsWalkable()) from.push_back(regions[Slot(next)]);
     });
     const auto reaches = [&](const WorldGrid::Node& goal) {
-        return goal.isWalkable && std::find(from.begin(), from.end(), regions[Slot(goal)]) != from.end();
+        return goal.IsWalkable() && std::find(from.begin(), from.end(), regions[Slot(goal)]) != from.end();
     };
     bool found = reaches(end);
     grid.ForEachNeighbor(end, false, [&](const WorldGrid::Node& beside) { found = found || reaches(beside); });
@@ -110,7 +104,7 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
         }
         grid.ForEachNeighbor(*current, diagonal, [&](WorldGrid::Node& neighbour) {
             const std::size_t at = Slot(neighbour);
-            if (!neighbour.isWalkable || closed[at]) return;
+            if (!neighbour.IsWalkable() || closed[at]) return;
             const int cost = current->gCost + grid.ReturnNodeDistance(current, &neighbour, diagonal);
             const bool inOpen = opened[at] >= 0;
             if (cost < neighbour.gCost || !inOpen) {

@@ -32,10 +32,10 @@ private:
     // every cell the start reaches, which NPCs with nowhere to go ask for again and again.
     bool CanReach(const WorldGrid::Node& start, const WorldGrid::Node& end, bool diagonal) const;
 
-    // The walkable cells by index, each with the number of the region it walks within, with and without diagonal
-    // steps (-1 until worked out); worked out again when a cell's walkability changed.
-    mutable std::vector<std::uint8_t> m_walkable;
+    // Each cell by index with the number of the region it walks within, with and without diagonal steps (-1 for
+    // one not walkable; empty until worked out); worked out again when a cell's walkability changed.
     mutable std::vector<int> m_regions[2];
+    mutable std::uint64_t m_walkabilitySeen = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // The 80 × 80 grid of one-unit cells over the world, for walking, building and placement. One per world scene,
 // reached through WorldGrid::itself; it owns its nodes, and Init at the next scene's set-up replaces it.
 
+#include <cstdint>
 #include <memory>
 
 #include "game/core/engine_names.h"
@@ -26,7 +27,6 @@ public:
 
         Vec2Int nodePosition;
         bool isOccupied = false;
-        bool isWalkable = true;
         // A path tile may be laid here.
         bool canBuildPath = true;
         Ref<Object> m_objectBinded;
@@ -42,7 +42,8 @@ public:
             m_objectBinded = bindObject;
             isOccupied = occupied;
             canBuildPath = pathBuildable;
-            isWalkable = walkable;
+            if (walkable != walkable_) ++walkabilityChanges;
+            walkable_ = walkable;
         }
         void SetBuildingBinded(Ref<Building> building) { m_buildingBinded = building; }
         Vec2Int ReturnNodePosition() const { return nodePosition; }
@@ -50,7 +51,15 @@ public:
         Ref<Building> ReturnBuilding() const { return m_buildingBinded; }
         Ref<Object> ReturnBindedObject() const { return m_objectBinded; }
         bool IsOccupied() const { return isOccupied; }
+        // Set only with the rest, so that every change is counted.
+        bool IsWalkable() const { return walkable_; }
+
+    private:
+        bool walkable_ = true;
     };
+
+    // Counts the changes of any node's walkability, for those who keep what they worked out from it.
+    static inline std::uint64_t walkabilityChanges = 0;
 
     static inline Ref<WorldGrid> itself;
 

@@ -21,6 +21,7 @@
 #include "game/world/building/building_data.h"
 #include "game/world/building/building_timer.h"
 #include "game/world/missions/event_tracker.h"
+#include "game/world/objects/pickable_item.h"
 #include "game/world/path_tiles/path_tile_manager.h"
 #include "game/world/resources/resource_system.h"
 
@@ -95,6 +96,7 @@ void Building::ConstructAnimation() {
         player->object().SetPosition(FindPositionForTarget(&player->object(), false));
     }
     FindPlaceForCharacters();
+    MovePickablesOff();
     if (m_ArrowPlaceholder) m_ArrowPlaceholder->SetActive(false);
     if (ResourceSystem::itself) {
         for (const Resource& cost : m_resourceNeeded) {
@@ -288,6 +290,18 @@ void Building::FindPlaceForCharacters() {
     for (const Ref<Character>& character : engine::Scenes::FindAll<Character>()) {
         if (!character || character->characterHasHouse()) continue;
         character->object().SetPosition(FindPositionForTarget(&character->object(), true));
+    }
+}
+
+void Building::MovePickablesOff() {
+    for (const Ref<PickableItem>& item : engine::Scenes::FindAll<PickableItem>()) {
+        // One in a hand, or fixed to something, goes with what holds it.
+        if (!item || item->object().Parent()) continue;
+        const Vec3 at = item->object().Position();
+        Vec3 to = FindPositionForTarget(&item->object(), false);
+        if (to == at) continue;
+        to.y = at.y;  // the spot is on the ground: an item keeps its own height above it
+        item->SetDown(to);
     }
 }
 

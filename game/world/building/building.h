@@ -69,6 +69,8 @@ public:
     void SetEntranceActive(bool state);
     void AddSideObject();
     void FindPlaceForCharacters();
+    // Loose carryable things on the footprint are set down beside it, as the inhabitants are.
+    void MovePickablesOff();
     Vec3 FindPositionForTarget(Ref<Object> target, bool makeOccupied);
     void FindPlaceForCar();
     void AddTimer();

@@ -87,6 +87,12 @@ void PickableItem::Throw(Vec3 direction, float force) {
     if (m_rigidbody) m_rigidbody->AddForce((direction + engine::kUp) * 4.f * force, engine::ForceMode::Impulse);
 }
 
+void PickableItem::SetDown(Vec3 position) {
+    object().SetPosition(position);
+    if (m_rigidbody) m_rigidbody->SetVelocity({});
+    if (Interactable() && m_interactable->m_prefabInstance) Log(isSaveable, m_interactable, MapState::EDIT);
+}
+
 void PickableItem::OnCollisionEnter(const engine::Collision& /*collision*/) {
     if (!thrown || !Interactable() || !m_interactable->m_prefabInstance) return;
     Log(isSaveable, m_interactable, MapState::EDIT);

@@ -79,6 +79,8 @@ public:
     // Released from the hand, colliders on, body dynamic.
     void Interrupt();
     void Throw(Vec3 direction, float force);
+    // Moved to a free place on the ground, which the world-change log keeps as a throw's landing.
+    void SetDown(Vec3 position);
     void Eat();
     void RemoveItem();
     // Colliders on or off; the body kinematic when off.

@@ -40,7 +40,7 @@ TEST_F(MapClearedCellsTest, ATreeAndARockRemovedByTheLogLeaveTheirCellsFreeForBu
     const Vec3 rock_at = rock->object().Position();
     // Standing, each holds its cell; a tree also blocks the way.
     ASSERT_TRUE(CellAt(tree_at)->IsOccupied());
-    EXPECT_FALSE(CellAt(tree_at)->isWalkable);
+    EXPECT_FALSE(CellAt(tree_at)->IsWalkable());
     ASSERT_TRUE(CellAt(rock_at)->IsOccupied());
 
     // Logged as removed, as felling and mining do, and the map loaded afresh.
@@ -56,7 +56,7 @@ TEST_F(MapClearedCellsTest, ATreeAndARockRemovedByTheLogLeaveTheirCellsFreeForBu
         ASSERT_TRUE(cell);
         EXPECT_FALSE(cell->IsOccupied()) << "a building could not stand here";
         EXPECT_TRUE(cell->canBuildPath) << "a path could not cross here";
-        EXPECT_TRUE(cell->isWalkable);
+        EXPECT_TRUE(cell->IsWalkable());
         EXPECT_FALSE(cell->ReturnBindedObject());
     }
     for (const Ref<game::Tree>& other : Scenes::FindAll<game::Tree>())

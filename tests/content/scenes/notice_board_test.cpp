@@ -39,7 +39,7 @@ TEST_F(NoticeBoardTest, ThePosterIsAnAdSurfaceThatStaysDrawnAndTheBoardBlocksThe
     ASSERT_TRUE(board);
     const Ref<game::WorldGrid::Node> cell = game::WorldGrid::itself->ReturnNodeAtWorldPosition(board->Position());
     ASSERT_TRUE(cell);
-    EXPECT_FALSE(cell->isWalkable);
+    EXPECT_FALSE(cell->IsWalkable());
 }
 
 }  // namespace

@@ -307,15 +307,16 @@ TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     nod->Key("Body/Head", Channel::RotationX, Curve::Linear({{0, 10}, {1, 30}}))
         .Key("Body", Channel::PositionZ, Curve::Linear({{0, 5}, {1, 7}}));
 
-    Animator& animator =
-        Build({.layers = {
-                   {.states = {{.name = "Base", .clip = base}}},
-                   {.name = "Face",
-                    .weight = 0.5f,
-                    .mask = {"Body/Head"},
-                    .states = {{.name = "Top", .clip = top}, {.name = "Off"}}},
-                   {.name = "Nod", .blend = LayerBlend::Additive, .states = {{.name = "Nod", .clip = nod}}},
-               }});
+    Animator& animator = Build({.layers = {
+                                    {.states = {{.name = "Base", .clip = base}}},
+                                    {.name = "Face",
+                                     .weight = 0.5f,
+                                     .mask = {"Body/Head"},
+                                     .states = {{.name = "Top", .clip = top}, {.name = "Off"}}},
+                                    {.name = "Nod",
+                                     .blend = LayerBlend::Additive,
+                                     .states = {{.name = "Nod", .clip = nod}, {.name = "Still"}}},
+                                }});
     RunFrames(30);
     EXPECT_NEAR(Head().LocalPosition().y, 4, 1e-4f) << "half way to the override";
     EXPECT_EQ(hero_->Find("Body")->LocalPosition().x, 1) << "outside the mask";
@@ -326,6 +327,10 @@ TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     animator.Play("Off", 1);
     RunFrames(1);
     EXPECT_NEAR(Head().LocalPosition().y, 2, 1e-4f) << "an override state that keys nothing leaves the base";
+    animator.Play("Still", 2);
+    RunFrames(1);
+    EXPECT_EQ(Head().LocalRotation(), Quat(1, 0, 0, 0)) << "an additive state that keys nothing adds nothing";
+    EXPECT_EQ(hero_->Find("Body")->LocalPosition(), Vec3(1, 0, 0));
 }
 
 TEST_F(AnimatorTest, KeysPropertiesAndActivity) {

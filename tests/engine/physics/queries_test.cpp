@@ -93,6 +93,25 @@ TEST_F(QueriesTest, HitsOnABodyNameTheChildColliderAndTheBody) {
     EXPECT_EQ(hit.collider->object().name, "Back");
 }
 
+TEST_F(QueriesTest, CastsBetweenStepsSeeABodyChangedSinceTheLastCast) {
+    Object& cart = NewObject("Cart", {0, 0, 5});
+    Body(cart).use_gravity = false;
+    cart.AddChild("Front", {0, 0, -1}).Add<BoxCollider>();
+    RunFrames(2);
+    ASSERT_NEAR(Physics::Raycast({{0, 0, 0}, kForward}).distance, 3.5f, 1e-3f);
+    // Each change in the same frame, each cast right after it.
+    Object& bumper = cart.AddChild("Bumper", {0, 0, -2});
+    bumper.Add<BoxCollider>();
+    EXPECT_EQ(Physics::Raycast({{0, 0, 0}, kForward}).collider->object().name, "Bumper") << "a new part";
+    Object& other = NewObject("Other", {20, 0, 5});
+    Body(other).use_gravity = false;
+    bumper.SetParent(&other, Keep::LocalPose);
+    EXPECT_EQ(Physics::Raycast({{0, 0, 0}, kForward}).collider->object().name, "Front") << "a part gone to another";
+    EXPECT_EQ(Physics::Raycast({{20, 0, 0}, kForward}).rigidbody, other.Get<Rigidbody>());
+    cart.Get<Rigidbody>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}).rigidbody) << "a body stopped";
+}
+
 TEST_F(QueriesTest, CastsFollowStaticCollidersMovedByTheirTransform) {
     Object& door = Box("Door", {0, 0, 5});
     RunFrames(2);

@@ -41,7 +41,7 @@ TEST_F(WorldGridTest, InitBuildsEveryCellFreeAndAPathFinderOnIt) {
             ASSERT_TRUE(node);
             ASSERT_EQ(node->ReturnNodePosition(), Vec2Int(i - 40, j - 40));
             ASSERT_EQ(node->ReturnNodeIndex(), Vec2Int(i, j));
-            ASSERT_TRUE(node->isWalkable && node->canBuildPath && !node->IsOccupied());
+            ASSERT_TRUE(node->IsWalkable() && node->canBuildPath && !node->IsOccupied());
             ASSERT_FALSE(node->ReturnBindedObject() || node->ReturnBuilding());
         }
     }
@@ -220,7 +220,7 @@ std::optional<std::vector<Vec3>> ScannedPath(WorldGrid& grid, WorldGrid::Node* s
         }
         for (const Ref<WorldGrid::Node>& next : grid.SelectNeighbors(*current, true)) {
             WorldGrid::Node* neighbour = next.get();
-            if (!neighbour->isWalkable || is_closed(neighbour)) continue;
+            if (!neighbour->IsWalkable() || is_closed(neighbour)) continue;
             const int cost = current->gCost + grid.ReturnNodeDistance(current, neighbour, true);
             const bool in_open = std::find(open.begin(), open.end(), neighbour) != open.end();
             if (cost < neighbour->gCost || !in_open) {
@@ -280,8 +280,8 @@ TEST_F(OcuppiedZoneTest, ABoxCoversTheCellsFromItsCeilingUpToButNotIncludingItsE
     EXPECT_TRUE(Occupied(2, 10) && Occupied(3, 10) && Occupied(4, 10));
     EXPECT_FALSE(Occupied(5, 10));
     const auto node = Grid().ReturnAtPosition({3, 0});
-    EXPECT_FALSE(node->isWalkable || node->canBuildPath);
-    EXPECT_TRUE(Grid().ReturnAtPosition({3, 10})->isWalkable);
+    EXPECT_FALSE(node->IsWalkable() || node->canBuildPath);
+    EXPECT_TRUE(Grid().ReturnAtPosition({3, 10})->IsWalkable());
 }
 
 TEST_F(OcuppiedZoneTest, AZoneAppliesOnceWhenItStartsAndThenLeaves) {

@@ -73,8 +73,8 @@ TEST_F(MainMapGroundTest, AWalkAcrossTheRiverTakesABridge) {
         EXPECT_LE(std::abs(point.z), 1) << "waded through the river at z " << point.z;
     }
     EXPECT_TRUE(crossed);
-    EXPECT_FALSE(grid.ReturnAtPosition({0, 6})->isWalkable);
-    EXPECT_FALSE(grid.ReturnAtPosition({3, 33})->isWalkable) << "the sea";
+    EXPECT_FALSE(grid.ReturnAtPosition({0, 6})->IsWalkable());
+    EXPECT_FALSE(grid.ReturnAtPosition({3, 33})->IsWalkable()) << "the sea";
 }
 
 TEST_F(MainMapGroundTest, ADragOffTheBridgeStopsAtTheWater) {

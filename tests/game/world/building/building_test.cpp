@@ -1,5 +1,6 @@
 #include "game/world/building/building.h"
 
+#include "content/templates/food_items.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/platform/json_record.h"
@@ -8,11 +9,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/grid/world_grid.h"
 #include "game/core/player/player_controller.h"
+#include "game/core/world_changes/map_data.h"
 #include "game/world/building/building_data.h"
 #include "game/world/building/building_timer.h"
 #include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/objects/object_map_data.h"
+#include "game/world/objects/pickable_item.h"
 #include "game/world/path_tiles/path_tile_manager.h"
 #include "game/world/resources/inventory.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -117,6 +121,45 @@ TEST_F(BuildingTest, AConfirmedBuildingPaysTakesItsFootprintCountsDownAndIsBuilt
     EXPECT_TRUE(garage.entrance_object->IsActive()) << "the doorway stays shut once built";
     PathTileManager::SaveProgress();
     EXPECT_EQ(Saved()[0].timeLeft, 0);
+}
+
+TEST_F(BuildingTest, LooseThingsOnTheFootprintAreSetDownBesideItAndStayThere) {
+    game::MapData::Init();
+    const auto apple = [](Vec3 at, int id) {
+        using Item = game::PickableItem::ITEM_TYPE;
+        Object& item = engine::Instantiate(
+            engine::Templates::Load(content::FoodTemplatePath(content::FindFood(Item::APPLE))), at, Quat());
+        auto& data = item.Add<game::ObjectMapData>();
+        data.SetCustomPersistentID(id);
+        item.Get<game::InteractableObject>()->m_objectData = &data;
+        return Ref<Object>(item);
+    };
+    const Ref<Object> under = apple({10.2f, 0.2f, 5.3f}, 1);
+    const Ref<Object> beside = apple({14, 0.2f, 5}, 2);
+    Object& hand = NewObject("Hand", {10, 1, 5});
+    const Ref<Object> held = apple({10, 1, 5}, 3);
+    held->SetParent(&hand);
+    RunFrames(1);
+
+    Building& garage = Preview("Garage");
+    ASSERT_TRUE(garage.CheckIfAvailable({10, 0, 5}));
+    garage.ConstructAnimation();
+    const Ref<WorldGrid::Node> now = WorldGrid::itself->ReturnNodeAtWorldPosition(under->Position());
+    ASSERT_TRUE(now);
+    EXPECT_EQ(std::count(garage.m_nodesOccupied.begin(), garage.m_nodesOccupied.end(), now), 0)
+        << "still under the building at " << under->Position().x << ", " << under->Position().z;
+    EXPECT_LT(engine::Distance(under->Position(), garage.object().Position()), 5.f) << "not set down beside it";
+    EXPECT_FLOAT_EQ(under->Position().y, 0.2f) << "put into the ground";
+    EXPECT_EQ(beside->Position(), Vec3(14, 0.2f, 5));
+    EXPECT_EQ(held->LocalPosition(), Vec3()) << "taken out of the hand that holds it";
+
+    // Its new place is the one the next visit builds it at.
+    const std::vector<game::MapData::MapObject>& logged =
+        game::MapData::Loaded()->affectedInstances.back().affectedObjects;
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].index, 1);
+    EXPECT_EQ(logged[0].objectState, game::MapData::MapObject::MAP_OBJECT_STATE::EDIT);
+    EXPECT_FLOAT_EQ(logged[0].position[0], under->Position().x);
 }
 
 TEST_F(BuildingTest, TheNextIdPassesTheCounterAndEverySavedId) {
