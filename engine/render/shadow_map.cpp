@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/object.h"
@@ -179,8 +180,10 @@ ShadowMap::Box ShadowMap::Aim(const Camera& camera, const DrawList& lists, const
     lookup.matrix = bias * Matrix(aimed);
     // Taps at most a texel from the middle keep the ramp smooth; the bilinear comparison adds the rest.
     lookup.radius = std::clamp(sun.shadow_softness - 1, 0.f, 1.f) / size_;
-    // The bilinear comparison reads a texel either side of each tap; one more for rounding.
-    lookup.reach = lookup.radius + 2.f / size_;
+    // The bilinear comparison reads a texel either side of each tap; one more for rounding. Across both of the map's
+    // axes at once, in world units.
+    lookup.reach = (lookup.radius + 2.f / size_) * 2 * aimed.half * std::sqrt(2.f);
+    lookup.sun = aimed.sun;
     return aimed;
 }
 
@@ -212,6 +215,23 @@ Bounds InMap(const Mat4& matrix, const Bounds& world) {
     return box;
 }
 
+// Whether the box, moved some way along `way`, meets the other: the span of that way each axis allows, all in one.
+bool SweptMeets(const Bounds& box, Vec3 way, const Bounds& other) {
+    float from = 0, to = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = other.min[axis] - box.max[axis], high = other.max[axis] - box.min[axis];
+        if (way[axis] == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        const float a = low / way[axis], b = high / way[axis];
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        if (from > to) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
@@ -219,10 +239,9 @@ bool ShadowLookup::CanShade(const Bounds& world_bounds) const {
     const Bounds box = InMap(matrix, world_bounds);
     // The shader finds full light off the map's square and beyond its far side.
     if (box.max.x <= 0 || box.min.x >= 1 || box.max.y <= 0 || box.min.y >= 1 || box.min.z >= 1) return false;
-    return std::any_of(casters.begin(), casters.end(), [&](const Bounds& caster) {
-        return caster.min.x < box.max.x + reach && caster.max.x > box.min.x - reach &&
-               caster.min.y < box.max.y + reach && caster.max.y > box.min.y - reach && caster.min.z < box.max.z;
-    });
+    const Bounds near{world_bounds.min - reach, world_bounds.max + reach};
+    return std::any_of(casters.begin(), casters.end(),
+                       [&](const Bounds& caster) { return SweptMeets(caster, sun, near); });
 }
 
 void ShadowLookup::SetUniforms(gpu::Program& program) const {
@@ -376,7 +395,8 @@ ShadowLookup ShadowMap::Draw(const Camera& camera, const DrawList& lists, int si
     std::vector<Texels> left;                 // where casters were that are gone from the still map
     for (const DrawItem& item : lists.casters) {
         if (!InsideClipSpace(light, item.bounds)) continue;
-        const Bounds& in_map = lookup.casters.emplace_back(InMap(lookup.matrix, item.bounds));
+        lookup.casters.push_back(item.bounds);
+        const Bounds in_map = InMap(lookup.matrix, item.bounds);
         // A texel more each side for rounding.
         const auto to_texel = [&](float at, int more) {
             const float scaled = std::clamp(at * static_cast<float>(size_), -1e6f, 1e6f);

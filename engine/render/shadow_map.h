@@ -18,17 +18,19 @@ struct ShadowLookup {
     bool on = false;
     Mat4 matrix{1};    // world to shadow-map coordinates 0..1
     float radius = 0;  // of the filter, in map units
-    float reach = 0;   // how far from a texel the filter reads, in map units
+    float reach = 0;   // how far across the sun from a point the filter reads, in world units
     // The map wraps round its texture: the texture coordinates of its corner, in map units. The taps are held
     // between the middles of its edge texels, where the filter reads an edge texel alone, as it does past the
     // edge of a map that does not wrap.
     Vec2 origin{0};
     Vec4 tap_bounds{0, 0, 1, 1};
-    // Where the drawn casters lie in map coordinates: x and y as drawn, z their nearest to the sun.
+    Vec3 sun{0, -1, 0};  // the way its light goes
+    // Where the drawn casters lie in the world.
     std::vector<Bounds> casters;
 
-    // Whether anything drawn into the map can darken what lies in these world bounds. The taps are left out of a
-    // draw that it cannot, as its every lookup would find open sky.
+    // Whether anything drawn into the map can darken what lies in these world bounds: whether a caster's bounds,
+    // swept away from the sun, meet them widened by the filter's reach. The taps are left out of a draw that it
+    // cannot, as its every lookup would find open sky.
     bool CanShade(const Bounds& world_bounds) const;
     // Where a lit program finds the map: all its shadow uniforms but the strength.
     void SetUniforms(gpu::Program& program) const;

@@ -65,6 +65,70 @@ void ReserveFor(Mesh& merged, const std::vector<Placed>& pieces) {
     merged.sub_meshes[0].reserve(indices);
 }
 
+// What of a mesh lies within the boxes, its triangles cut along their faces. A cut corner takes its edge's
+// attributes in proportion, so that a flat face draws as it did where it is kept.
+Mesh KeptWithin(const Mesh& mesh, const std::vector<Bounds>& boxes) {
+    struct Corner {
+        std::uint32_t index;  // in the mesh; kNew once cut
+        Vec3 position, normal;
+        Color color;
+        Vec2 uv;
+    };
+    constexpr std::uint32_t kNew = std::numeric_limits<std::uint32_t>::max();
+    const bool normals = !mesh.normals.empty(), colors = !mesh.colors.empty(), uvs = !mesh.uvs.empty();
+    Mesh kept(mesh.name);
+    std::vector<std::uint32_t> remap(mesh.positions.size(), kNew);
+    const auto add = [&](const Corner& corner) {
+        if (corner.index != kNew && remap[corner.index] != kNew) return remap[corner.index];
+        const auto at = static_cast<std::uint32_t>(kept.positions.size());
+        kept.positions.push_back(corner.position);
+        if (normals) kept.normals.push_back(corner.normal);
+        if (colors) kept.colors.push_back(corner.color);
+        if (uvs) kept.uvs.push_back(corner.uv);
+        if (corner.index != kNew) remap[corner.index] = at;
+        return at;
+    };
+    const auto corner = [&](std::uint32_t i) {
+        return Corner{i, mesh.positions[i], normals ? mesh.normals[i] : Vec3{}, colors ? mesh.colors[i] : Color{},
+                      uvs ? mesh.uvs[i] : Vec2{}};
+    };
+    const auto between = [](const Corner& a, const Corner& b, float t) {
+        return Corner{kNew, Lerp(a.position, b.position, t), Lerp(a.normal, b.normal, t), Lerp(a.color, b.color, t),
+                      Lerp(a.uv, b.uv, t)};
+    };
+    std::vector<Corner> polygon, clipped;
+    for (const auto& indices : mesh.sub_meshes) {
+        std::vector<std::uint32_t>& out = kept.sub_meshes.emplace_back();
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            for (const Bounds& box : boxes) {
+                polygon = {corner(indices[t]), corner(indices[t + 1]), corner(indices[t + 2])};
+                // One side of the box at a time: what lies beyond it goes, and the edges that cross it are cut.
+                for (int side = 0; side < 6 && !polygon.empty(); ++side) {
+                    const int axis = side / 2;
+                    const float sign = side % 2 ? -1.f : 1.f;  // inside where sign * (p - plane) >= 0
+                    const float plane = side % 2 ? box.max[axis] : box.min[axis];
+                    clipped.clear();
+                    for (std::size_t i = 0; i < polygon.size(); ++i) {
+                        const Corner& a = polygon[i];
+                        const Corner& b = polygon[(i + 1) % polygon.size()];
+                        const float da = sign * (a.position[axis] - plane), db = sign * (b.position[axis] - plane);
+                        if (da >= 0) clipped.push_back(a);
+                        if ((da >= 0) != (db >= 0)) clipped.push_back(between(a, b, da / (da - db)));
+                    }
+                    std::swap(polygon, clipped);
+                }
+                if (polygon.size() < 3) continue;
+                const std::uint32_t first = add(polygon[0]);
+                for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+                    out.insert(out.end(), {first, add(polygon[i]), add(polygon[i + 1])});
+                }
+            }
+        }
+    }
+    kept.RecalculateBounds();
+    return kept;
+}
+
 // Roughly how far a model-space point lies outside a placed piece, in metres.
 float DistanceOutside(const Placed& piece, Vec3 point) {
     const Vec3 local = TransformPoint(piece.to_local, point);
@@ -165,6 +229,10 @@ PartBuilder& PartBuilder::Crooked(float metres) {
 }
 PartBuilder& PartBuilder::Flatness(float flatness) {
     Last().flatness = flatness;
+    return *this;
+}
+PartBuilder& PartBuilder::ShownWithin(std::vector<Bounds> boxes) {
+    Last().shown = std::move(boxes);
     return *this;
 }
 PartBuilder& PartBuilder::Pivot(Vec3 model_point) {
@@ -320,6 +388,7 @@ std::vector<BuiltPart> Model::Build() const {
                     }
                     piece_mesh.colors[v] = color;
                 }
+                if (!part.pieces_[i].shown.empty()) piece_mesh = KeptWithin(piece_mesh, part.pieces_[i].shown);
                 mesh->Append(piece_mesh, Placement(-part.pivot_, Quat{1, 0, 0, 0}));
             }
             mesh->RecalculateBounds();

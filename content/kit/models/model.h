@@ -34,9 +34,10 @@ struct Piece {
     Vec3 position;
     Vec3 euler;  // degrees
     Vec3 scale{1, 1, 1};
-    bool boxy = false;    // occludes as a box rather than an ellipsoid
-    float crook = -1;     // metres; below 0 takes the model's
-    float flatness = -1;  // 0..1; below 0 takes the model's
+    bool boxy = false;                  // occludes as a box rather than an ellipsoid
+    float crook = -1;                   // metres; below 0 takes the model's
+    float flatness = -1;                // 0..1; below 0 takes the model's
+    std::vector<engine::Bounds> shown;  // see PartBuilder::ShownWithin; empty keeps all
 };
 
 // The pieces of one rigid part. Shape calls add a piece; the calls after it (At, Turn, Color...) change the piece
@@ -74,6 +75,10 @@ public:
     PartBuilder& Color(Color color);
     PartBuilder& Crooked(float metres);
     PartBuilder& Flatness(float flatness);
+    // Keeps of the piece only what lies within these boxes of model space, which must not overlap: for a piece that
+    // others hide from every view elsewhere, whose hidden part would still be drawn. Cut after baking, with the cut
+    // corners' colours taken along their edges, so that what is kept looks as it did.
+    PartBuilder& ShownWithin(std::vector<engine::Bounds> boxes);
 
     // The part's own settings.
     PartBuilder& Pivot(Vec3 model_point);  // where the part's object sits and turns; the origin by default

@@ -1,7 +1,9 @@
 #include "content/scenes/rooms/room.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "content/kit/clips/camera_shake.h"
 #include "content/kit/clips/clip_builder.h"
@@ -61,6 +63,57 @@ std::uint32_t Hash(const RoomLook& look) {
            bits(look.skirting) * 3u + (look.tiles ? 1u : 0u);
 }
 
+// Either side of a join between boards or tiles, how far the floor's dark underlay is kept: the boards' lean and
+// wobble move their edges a few centimetres.
+constexpr float kJoinReach = 0.075f;
+// How far inside the floor's edges the lawn under it is left out: the floor and its lip hide it from every view.
+constexpr float kUnderFloor = 0.5f;
+
+// Where the boards or tiles leave the underlay to be seen: round each join between them and along the floor's edges,
+// in strips that do not overlap. The boards hide the rest from every view, yet it cost as much to draw as they did.
+std::vector<Bounds> UnderlayShown(const RoomOptions& options) {
+    const float w = options.size.x, d = options.size.y;
+    const float pitch = options.look.tiles ? kBoard * 2 : kBoard;
+    std::vector<float> xs{w / 2}, zs{-d / 2, d / 2};
+    for (float x = -w / 2; x < w / 2 - 0.01f; x += pitch) xs.push_back(x);
+    if (options.look.tiles) {
+        for (float z = -d / 2 + pitch; z < d / 2 - 0.01f; z += pitch) zs.push_back(z);
+    }
+    // Joins closer than two reaches make one strip.
+    const auto strips = [](std::vector<float> at) {
+        std::sort(at.begin(), at.end());
+        std::vector<Vec2> spans;
+        for (const float a : at) {
+            if (!spans.empty() && a - kJoinReach <= spans.back().y) {
+                spans.back().y = a + kJoinReach;
+            } else {
+                spans.push_back({a - kJoinReach, a + kJoinReach});
+            }
+        }
+        return spans;
+    };
+    constexpr float kFar = 100;
+    std::vector<Bounds> shown;
+    const std::vector<Vec2> across = strips(xs);
+    for (const Vec2& x : across) shown.push_back({{x.x, -kFar, -kFar}, {x.y, kFar, kFar}});
+    for (const Vec2& z : strips(zs)) {
+        for (std::size_t i = 0; i + 1 < across.size(); ++i) {
+            shown.push_back({{across[i].y, -kFar, z.x}, {across[i + 1].x, kFar, z.y}});
+        }
+    }
+    return shown;
+}
+
+// The lawn round the house, in four boxes about the part under the floor.
+std::vector<Bounds> LawnShown(const RoomOptions& options) {
+    constexpr float kFar = 1000;
+    const float x = options.size.x / 2 - kUnderFloor, z = options.size.y / 2 - kUnderFloor;
+    return {{{-kFar, -kFar, -kFar}, {-x, kFar, kFar}},
+            {{x, -kFar, -kFar}, {kFar, kFar, kFar}},
+            {{-x, -kFar, -kFar}, {x, kFar, -z}},
+            {{-x, -kFar, z}, {x, kFar, kFar}}};
+}
+
 kit::Model MakeShell(const RoomOptions& options) {
     const float w = options.size.x, d = options.size.y;
     const RoomLook& look = options.look;
@@ -70,7 +123,11 @@ kit::Model MakeShell(const RoomOptions& options) {
     m.tilt = 0.3f;
     kit::PartBuilder& floor = m.Part("Floor").NoShadows();
     // Under the boards, so that their joins read as dark lines.
-    floor.Box({w, 0.05f, d}, 0).At({0, -0.07f, 0}).Color(p::Shade(look.floor_a, 0.5f)).Crooked(0);
+    floor.Box({w, 0.05f, d}, 0)
+        .At({0, -0.07f, 0})
+        .Color(p::Shade(look.floor_a, 0.5f))
+        .Crooked(0)
+        .ShownWithin(UnderlayShown(options));
     if (look.tiles) {
         for (float x = -w / 2; x < w / 2 - 0.01f; x += kBoard * 2) {
             for (float z = -d / 2; z < d / 2 - 0.01f; z += kBoard * 2) {
@@ -90,7 +147,12 @@ kit::Model MakeShell(const RoomOptions& options) {
     }
     // A lawn round the house, so that the view never finds the world's rim.
     kit::PartBuilder& lawn = m.Part("Lawn").NoShadows();
-    lawn.Box({w + 40, 0.1f, d + 30}, 0).At({0, -0.4f, 0}).Color(p::kGrass).Crooked(0).Flatness(0);
+    lawn.Box({w + 40, 0.1f, d + 30}, 0)
+        .At({0, -0.4f, 0})
+        .Color(p::kGrass)
+        .Crooked(0)
+        .Flatness(0)
+        .ShownWithin(LawnShown(options));
     // Lighter and darker patches, so that the lawn round the house is not one flat colour.
     for (int i = 0; i < 10; ++i) {
         const float side = i % 2 ? 1.f : -1.f;

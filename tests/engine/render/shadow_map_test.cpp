@@ -61,17 +61,24 @@ protected:
         return texels;
     }
 
+    static constexpr float kMargin = 0.01f;  // of the lookups' square past the map's, in map units
+
+    // The ground under a point of the lookups' square, 0 to 1 across it.
+    static Vec3 GroundAt(const ShadowLookup& lookup, Vec2 across) {
+        const Mat4& to_map = lookup.matrix;
+        const glm::mat2 across_ground{to_map[0][0], to_map[0][1], to_map[2][0], to_map[2][1]};
+        const Vec2 at = across * (1 + 2 * kMargin) - kMargin;
+        const Vec2 xz = glm::inverse(across_ground) * (at - Vec2(to_map[3]));
+        return {xz.x, 0, xz.y};
+    }
+
     // How lit the ground at the height of the test's ground is, as the lit shader finds it through a map: on a
     // square a little wider than the map, so that taps by its edges and across a wrapped map's seam are all read.
     std::vector<std::uint8_t> Lookups(const ShadowLookup& lookup, unsigned texture) {
-        constexpr float kMargin = 0.01f;
         const Mat4& to_map = lookup.matrix;
-        const glm::mat2 across_ground{to_map[0][0], to_map[0][1], to_map[2][0], to_map[2][1]};
         std::vector<Vec3> ground;
         for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-            const Vec2 at = corner * (1 + 2 * kMargin) - kMargin;
-            const Vec2 xz = glm::inverse(across_ground) * (at - Vec2(to_map[3]));
-            ground.push_back({xz.x, 0, xz.y});
+            ground.push_back(GroundAt(lookup, corner));
         }
         const float scale = 2 / (1 + 2 * kMargin);
         Mat4 to_screen{1};
@@ -244,6 +251,44 @@ TEST_F(ShadowMapTest, TheKeptMapHoldsTheTexelsOfAMapDrawnWhole) {
     EXPECT_GT(wrapped, 10);
     // Most of the casters hold still, so most of the work is saved.
     EXPECT_LT(walked_draws * 4, fresh_draws);
+}
+
+// Only ground that a caster's shadow or the filter round it can reach takes the shadow taps: under a sun that comes
+// in aslant of the map's axes, none in front of a caster, on the sun's side of it, or to its sides.
+TEST_F(ShadowMapTest, OnlyGroundAShadowCanReachTakesTheTaps) {
+    RenderSettings::Current().sun.direction = Normalized(Vec3{-0.3f, -0.75f, 0.6f});
+    AddBox("Ground", {0, -0.05f, 0}, {40, 0.1f, 40}, Color::Hex(0x88c060)).cast_shadows = false;
+    AddBox("Post", {-2, 1, 0}, {0.4f, 2, 0.4f}, kBlue);
+    AddBox("Sofa", {2, 0.4f, 1}, {2, 0.8f, 0.8f}, kRed);
+    AddBox("Beam", {0, 2.5f, -3}, {3, 0.2f, 0.2f}, kBlue);  // its shadow lands well away from it
+    Camera& camera = AddCamera({0, 10, -0.01f}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.orthographic_size = 5;
+    const DrawList lists = CollectDrawList(camera, Scenes::FindAll<MeshRenderer>(), {}, stats);
+    const ShadowLookup lookup = walked.Draw(camera, lists, kSize, stats);
+    const std::vector<std::uint8_t> seen = Lookups(lookup, walked.Texture());
+    const auto can_shade = [&](Vec3 at) { return lookup.CanShade({at - Vec3{0.005f}, at + Vec3{0.005f}}); };
+
+    int shaded = 0, missed = 0, skipped = 0;
+    for (int y = 0; y < kLookups; y += 2) {
+        for (int x = 0; x < kLookups; x += 2) {
+            const Vec3 at = GroundAt(lookup, (Vec2{x, y} + 0.5f) / static_cast<float>(kLookups));
+            const bool dark = seen[(y * kLookups + x) * 4] < 254;
+            shaded += dark;
+            if (can_shade(at)) continue;
+            ++skipped;
+            missed += dark;
+        }
+    }
+    EXPECT_GT(shaded, 1000);
+    EXPECT_EQ(missed, 0);
+    EXPECT_GT(skipped, kLookups * kLookups / 4 * 4 / 5);
+    // Beside the casters, where a box round each one's shadow, square to the map, would still reach.
+    EXPECT_FALSE(can_shade({-2, 0, -0.4f}));   // before the post's foot
+    EXPECT_FALSE(can_shade({-1.6f, 0, 1}));    // past its side
+    EXPECT_FALSE(can_shade({2, 0, 0.4f}));     // before the sofa
+    EXPECT_FALSE(can_shade({0, 0, -3}));       // under the beam, which shades farther back
+    EXPECT_TRUE(can_shade({-2.3f, 0, 0.9f}));  // in the post's shadow
 }
 
 // The software GL compiles its triangle set-up anew for each depth offset it meets, so the offset of a depth range

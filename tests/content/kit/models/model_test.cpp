@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/kit/palette/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -76,6 +79,69 @@ TEST(ModelTest, UnbakedPartsKeepTheirVertexColours) {
     Model m("Water");
     m.Part("").Add(coloured).Color(Color{}).Unbaked();
     for (const Color& c : m.Built()[0].mesh->colors) EXPECT_EQ(c, Color::Hex(0x80ff80, 0.25f));
+}
+
+// A slab whose top face darkens towards a box standing on it, so that its colours vary across the face.
+Model Slab(std::vector<Bounds> shown) {
+    Model m("Slab");
+    m.crook = 0;
+    m.tilt = 0;
+    m.flatness = 0;
+    m.Part("").Box({2.4f, 0.1f, 2.4f}, 0).At({0, 0.05f, 0}).Color(palette::kWall).ShownWithin(std::move(shown));
+    m.Part("Top").Box({0.8f, 0.8f, 0.8f}, 0).At({0.3f, 0.5f, 0.2f}).Color(palette::kWall);
+    return m;
+}
+
+TEST(ModelTest, PiecesShownWithinBoxesKeepOnlyThoseAndLookAsTheyDid) {
+    const std::vector<Bounds> shown = {{{-0.3f, -1, -2}, {0.3f, 1, 2}}, {{0.5f, -1, 0.5f}, {2, 1, 2}}};
+    const Model whole = Slab({}), cut = Slab(shown);
+    const Mesh &all = *whole.Built()[0].mesh, &kept = *cut.Built()[0].mesh;
+    ASSERT_EQ(kept.colors.size(), kept.positions.size());
+    ASSERT_EQ(kept.normals.size(), kept.positions.size());
+    const auto on_top = [](const Mesh& mesh, const std::uint32_t* t) {
+        return mesh.positions[t[0]].y > 0.099f && mesh.positions[t[1]].y > 0.099f && mesh.positions[t[2]].y > 0.099f;
+    };
+    // The colour the whole slab's top face has at a point of it.
+    const auto whole_color = [&](Vec3 at) {
+        const auto& indices = all.sub_meshes[0];
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            if (!on_top(all, &indices[t])) continue;
+            const Vec3 a = all.positions[indices[t]], b = all.positions[indices[t + 1]],
+                       c = all.positions[indices[t + 2]];
+            const float area = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            const float u = ((b.x - at.x) * (c.z - at.z) - (c.x - at.x) * (b.z - at.z)) / area;
+            const float v = ((c.x - at.x) * (a.z - at.z) - (a.x - at.x) * (c.z - at.z)) / area;
+            if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+            const Color ca = all.colors[indices[t]], cb = all.colors[indices[t + 1]], cc = all.colors[indices[t + 2]];
+            return Vec3{ca.r, ca.g, ca.b} * u + Vec3{cb.r, cb.g, cb.b} * v + Vec3{cc.r, cc.g, cc.b} * (1 - u - v);
+        }
+        ADD_FAILURE() << "no triangle of the whole top under " << at.x << ", " << at.z;
+        return Vec3{};
+    };
+    float top_area = 0, darkest = 1e9f, lightest = -1e9f;
+    const auto& indices = kept.sub_meshes[0];
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vec3 a = kept.positions[indices[t]], b = kept.positions[indices[t + 1]],
+                   c = kept.positions[indices[t + 2]];
+        const Vec3 middle = (a + b + c) / 3.f;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const Bounds& box) { return box.Contains(middle); }), 1)
+            << "a triangle about " << middle.x << ", " << middle.z;
+        // Clockwise from the front, as it was.
+        EXPECT_GT(Dot(Cross(b - a, c - a), kept.normals[indices[t]]), 0);
+        if (!on_top(kept, &indices[t])) continue;
+        top_area += Length(Cross(b - a, c - a)) / 2;
+        for (const std::uint32_t i : {indices[t], indices[t + 1], indices[t + 2]}) {
+            const Color color = kept.colors[i];
+            const Vec3 expected = whole_color(kept.positions[i]);
+            EXPECT_NEAR(color.r, expected.x, 1e-4f);
+            EXPECT_NEAR(color.b, expected.z, 1e-4f);
+            darkest = std::min(darkest, color.r);
+            lightest = std::max(lightest, color.r);
+        }
+    }
+    EXPECT_NEAR(top_area, 0.6f * 2.4f + 0.7f * 0.7f, 1e-3f);
+    EXPECT_GT(lightest - darkest, 0.02f) << "the top face should darken towards the box on it";
+    EXPECT_EQ(cut.Built()[1].mesh->TriangleCount(), whole.Built()[1].mesh->TriangleCount());
 }
 
 class AddModelTest : public tests::EngineTest {};
