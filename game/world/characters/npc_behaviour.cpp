@@ -131,7 +131,7 @@ void NPCBehaviour::OnStep() {
             }
             break;
         case State::DIALOGUE: {
-            if (character) TurnTowardsYaw(character->TalkYaw(), step);
+            LookToObject(look_transform);
             const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
             const bool stillTalking = player && character && player->m_currentInteractableObject &&
                                       player->m_currentInteractableObject == character->ReturnInteractable();
