@@ -2,8 +2,6 @@
 // the face near its middle, and as large in it whatever the window's height; and the bars stay on the screen, apart
 // from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
 
-#include <fmt/format.h>
-
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -13,6 +11,7 @@
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tests {
 namespace {
@@ -86,9 +85,7 @@ TEST_P(TennisPortraitTest, TheBarsStayWhollyOnScreenAndApart) {
 INSTANTIATE_TEST_SUITE_P(Windows, TennisPortraitTest,
                          testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2048, 1536}, Vec2{1680, 720},
                                          Vec2{768, 1024}, Vec2{720, 1280}),
-                         [](const testing::TestParamInfo<Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         SizeName);
 
 }  // namespace
 }  // namespace tests

@@ -3,8 +3,6 @@
 // does a button hide much of a room's furniture, nor the screen's sides the pet shop's things, nor does anything of the
 // HUD peek from under its pause panel, its chooser or its book.
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -25,6 +23,7 @@
 #include "game/core/hud/ui_system.h"
 #include "game/minigames/ui/ui_touch_button.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/screen_sizes.h"
 #include "tests/support/world_triangles.h"
 
 namespace tests {
@@ -309,10 +308,7 @@ TEST_P(ScreenFitAtSize, NothingOfTheHudPeeksFromUnderItsPanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, ScreenFitAtSize,
-                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}),
-                         [](const testing::TestParamInfo<Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}), SizeName);
 
 }  // namespace
 }  // namespace tests

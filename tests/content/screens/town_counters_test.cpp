@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/world/resources/resource_ui.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tests {
 namespace {
@@ -69,10 +70,7 @@ TEST_P(TownCountersAtSize, ANumberOfUpToFourDigitsTouchesNeitherItsPictureNorIts
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyOneNine, TownCountersAtSize,
-                         testing::Values(Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}),
-                         [](const testing::TestParamInfo<Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         testing::Values(Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}), SizeName);
 
 }  // namespace
 }  // namespace tests

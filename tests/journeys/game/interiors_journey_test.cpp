@@ -22,6 +22,9 @@ namespace {
 
 using Kestrune::SavedData;
 
+// The rooms behind a door on the map, the garage aside (it has doors of its own).
+constexpr int kRooms[] = {kBakery, kHome, kFuelStation, kGuestHouse, kFishingHut, kBathHouse, kMall};
+
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 class InteriorsJourney : public Journey {
@@ -39,7 +42,7 @@ protected:
 TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+    for (const int room : kRooms) {
         SCOPED_TRACE("scene " + std::to_string(room));
         StartIn(room);
         const Ref<Object> player = Scenes::FindByName("Player");
@@ -129,7 +132,7 @@ TEST_F(InteriorsJourney, ATapOnAPieceRightAfterComingInStaysInTheRoom) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     int tried = 0;
-    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+    for (const int room : kRooms) {
         StartIn(room);
         std::vector<std::string> pieces;
         for (const Ref<game::InteractableObject>& usable : Scenes::FindAll<game::InteractableObject>())
@@ -162,7 +165,7 @@ TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) 
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
     int tried = 0;
-    for (const int room : {6, 7, 9, 10, 11, 14, 15}) {
+    for (const int room : kRooms) {
         StartIn(room);
         Wait(1.5);
         for (const Ref<engine::BoxCollider>& solid : Scenes::FindAll<engine::BoxCollider>()) {

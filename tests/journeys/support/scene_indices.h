@@ -9,6 +9,7 @@ inline constexpr int kCharacterSelection = 2;
 inline constexpr int kCarSelection = 3;
 inline constexpr int kRace = 4;
 inline constexpr int kPodium = 5;
+inline constexpr int kBakery = 6;
 inline constexpr int kHome = 7;
 inline constexpr int kGarage = 8;
 inline constexpr int kFuelStation = 9;
