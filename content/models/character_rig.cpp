@@ -313,8 +313,54 @@ Object& AddCharacter(Object& root, const CharacterLook& look, GraphRef graph) {
     return AddCharacter(root, CachedCharacterModel(look), look, std::move(graph));
 }
 
+void FaceForward(Object& root) { root.Find("Body")->SetLocalRotation(Euler(0, 180, 0)); }
+
+GraphRef FacingForward(const GraphRef& graph) {
+    static std::map<GraphRef, GraphRef> made;
+    if (!graph) return graph;
+    if (const auto found = made.find(graph); found != made.end()) return found->second;
+    // Euler turns are Ry * Rx * Rz, so the half turn before a keyed turn adds to its y alone.
+    const auto turned = [](const Track& track) {
+        const bool swapped = track.channel == Channel::PositionX || track.channel == Channel::PositionZ;
+        const bool yaw = track.channel == Channel::RotationY;
+        std::vector<Curve::Key> keys = track.curve.keys();
+        for (Curve::Key& key : keys) {
+            if (yaw) key.value += 180;
+            if (swapped) key = {key.time, -key.value, -key.slope_in, -key.slope_out};
+        }
+        return Curve(std::move(keys));
+    };
+    std::map<ClipRef, ClipRef> clips;
+    const auto facing = [&](const ClipRef& clip) {
+        ClipRef& copy = clips[clip];
+        if (copy) return copy;
+        auto made_clip = std::make_shared<Clip>(clip->name(), clip->loops() ? ClipWrap::Loop : ClipWrap::Once);
+        made_clip->SetLength(clip->Length());
+        for (const Track& track : clip->tracks()) {
+            if (track.channel == Channel::Property) {
+                made_clip->Property(track.path, track.component, track.property, track.curve, track.interpolation);
+            } else {
+                made_clip->Key(track.path, track.channel, track.path == "Body" ? turned(track) : track.curve,
+                               track.interpolation);
+            }
+        }
+        for (const ClipEvent& event : clip->events()) made_clip->Event(event);
+        copy = made_clip;
+        return copy;
+    };
+    AnimatorGraph turned_graph = *graph;
+    for (AnimatorLayer& layer : turned_graph.layers) {
+        for (AnimatorState& state : layer.states) {
+            if (state.clip) state.clip = facing(state.clip);
+        }
+    }
+    return made.emplace(graph, std::make_shared<const AnimatorGraph>(std::move(turned_graph))).first->second;
+}
+
 Object& AddCharacter(Object& root, const kit::Model& model, const CharacterLook& look, GraphRef graph) {
     kit::AddModel(root, model);
+    FaceForward(root);
+    graph = FacingForward(graph);
     if (look.robot) {
         AddRobotFace(root);
         graph = WithRobotFace(graph);
@@ -339,6 +385,7 @@ CharacterLook Pip() {
 namespace {
 
 void BuildWalkingPip(Object& root) {
+    root.SetLocalEuler({0, 180, 0});
     AddCharacter(root, Pip());
     Animator& animator = *root.Get<Animator>();
     animator.SetFloat("Speed", 1);
@@ -347,7 +394,11 @@ void BuildWalkingPip(Object& root) {
 }
 
 const kit::ShowcaseModel kShowcases[] = {
-    {"character-pip", [](Object& root) { AddCharacter(root, Pip()); }},
+    {"character-pip",
+     [](Object& root) {
+         root.SetLocalEuler({0, 180, 0});
+         AddCharacter(root, Pip());
+     }},
     {"character-pip-walking", BuildWalkingPip},
 };
 

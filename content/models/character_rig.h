@@ -65,6 +65,13 @@ inline constexpr const char* kWardrobe[] = {"Body/Head/Hats", "Body/Head/Glasses
 
 kit::Model CharacterModel(const CharacterLook& look);
 
+// Models are built facing -z, but a character or pet faces its object's Forward() (+z), where it walks and looks:
+// its "Body" stands turned half round on the root. Everything under "Body" keeps the model's own frame, so only the
+// graph's tracks on "Body" itself change: its turns gain the half turn and its moves swap sides. Call FaceForward
+// after adding the model and before the animator takes the rest pose; FacingForward gives the graph to run on it.
+void FaceForward(engine::Object& root);
+engine::GraphRef FacingForward(const engine::GraphRef& graph);
+
 // The rig's clips, shared by every character.
 engine::ClipRef IdleClip();   // breathing, looped
 engine::ClipRef WalkClip();   // a bouncing walk, looped

@@ -473,6 +473,7 @@ namespace {
 
 // Each character in the picture holds a different tool, to see them all in the hand.
 void BuildShowcase(Object& root, int skin) {
+    root.SetLocalEuler({0, 180, 0});
     AddPlayerCharacter(root, skin);
     root.Find(std::string("Body/ArmR/HandR/") + rig::kTools[skin % 5])->SetActive(true);
 }
@@ -480,12 +481,14 @@ void BuildShowcase(Object& root, int skin) {
 void BuildLineUp(Object& root) {
     for (int skin = 0; skin < kSkinCount; ++skin) {
         Object& one = root.AddChild(std::string(kSkinNames[skin]), {-2.4f + 0.6f * static_cast<float>(skin), 0, 0});
+        one.SetLocalEuler({0, 180, 0});
         AddPlayerCharacter(one, skin);
     }
 }
 
 // Held at a moment of a move, to see that it reads: the blow's wind-up, the catch's reach.
 void BuildPose(Object& root, int skin, const char* tool, const char* state, float at) {
+    root.SetLocalEuler({0, 180, 0});
     AddPlayerCharacter(root, skin);
     root.Find(std::string("Body/ArmR/HandR/") + tool)->SetActive(true);
     Animator& animator = *root.Get<Animator>();

@@ -292,6 +292,7 @@ void BuildCategory(Object& root, int category) {
         int* slots[] = {&look.outfit.hat, &look.outfit.glasses, &look.outfit.top, &look.outfit.pants,
                         &look.outfit.shoes};
         *slots[category] = index;
+        figure.SetLocalEuler({0, 180, 0});
         AddCharacter(figure, look);
     }
 }

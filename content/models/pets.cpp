@@ -428,7 +428,8 @@ kit::GraphBuilder PetGraph() {
 
 Object& AddPet(Object& root, int type) {
     kit::AddModel(root, PetModel(type));
-    static const GraphRef graph = PetGraph().Build();
+    FaceForward(root);
+    static const GraphRef graph = FacingForward(PetGraph().Build());
     kit::AddAnimator(root, graph);
     root.Add<kit::Footsteps>().puffs_per_step = 1;
     return root;
@@ -442,7 +443,7 @@ void BuildPetRow(Object& root, int first, int last) {
             root.AddChild(std::string(kPetNames[type - 1]),
                           {0.55f * static_cast<float>(type - first) - 0.275f * static_cast<float>(last - first), 0, 0});
         AddPet(pet, type);
-        pet.SetLocalEuler({0, -20, 0});
+        pet.SetLocalEuler({0, 160, 0});
     }
 }
 
@@ -450,7 +451,11 @@ const kit::ShowcaseModel kPetShowcases[] = {
     {"pets-pombles", [](Object& root) { BuildPetRow(root, 1, 3); }},
     {"pets-doggos", [](Object& root) { BuildPetRow(root, 4, 7); }},
     {"pets-cattos-and-robot", [](Object& root) { BuildPetRow(root, 8, 11); }},
-    {"pet-doggo-dalmatian", [](Object& root) { AddPet(root, 5); }},
+    {"pet-doggo-dalmatian",
+     [](Object& root) {
+         root.SetLocalEuler({0, 180, 0});
+         AddPet(root, 5);
+     }},
 };
 
 }  // namespace

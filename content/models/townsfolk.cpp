@@ -454,15 +454,28 @@ void BuildLineUp(Object& root) {
         const int column = i % 8;
         Object& one = root.AddChild(std::string(all[i].id),
                                     {(static_cast<float>(column) - 3.5f) * 0.9f, 0, static_cast<float>(row) * 1.1f});
+        one.SetLocalEuler({0, 180, 0});
         AddInhabitant(one, all[i]);
     }
 }
 
 const kit::ShowcaseModel kShowcases[] = {
     {"townsfolk", BuildLineUp},
-    {"townsfolk-baker", [](Object& root) { AddInhabitant(root, FindInhabitant("Baker")); }},
-    {"townsfolk-fisherman", [](Object& root) { AddInhabitant(root, FindInhabitant("Fisherman")); }},
-    {"townsfolk-mayor", [](Object& root) { AddInhabitant(root, FindInhabitant("Mayor")); }},
+    {"townsfolk-baker",
+     [](Object& root) {
+         root.SetLocalEuler({0, 180, 0});
+         AddInhabitant(root, FindInhabitant("Baker"));
+     }},
+    {"townsfolk-fisherman",
+     [](Object& root) {
+         root.SetLocalEuler({0, 180, 0});
+         AddInhabitant(root, FindInhabitant("Fisherman"));
+     }},
+    {"townsfolk-mayor",
+     [](Object& root) {
+         root.SetLocalEuler({0, 180, 0});
+         AddInhabitant(root, FindInhabitant("Mayor"));
+     }},
 };
 
 }  // namespace

@@ -144,7 +144,7 @@ std::shared_ptr<RenderTexture> BuildTown() {
     models::BuildHouse(bakery);
 
     Object& pip = NewObject("Pip", {-3.1f, 0, 10.8f});
-    pip.SetLocalEuler({0, 15, 0});
+    pip.SetLocalEuler({0, 195, 0});
     models::AddCharacter(pip, models::Pip());
 
     Scatter(models::Tree(), "Tree",

@@ -180,7 +180,7 @@ std::shared_ptr<const Sprite> CharacterIcon(const models::CharacterLook& look) {
         [look](Object& stand) {
             // Turned to look at the camera, as a portrait does: the studio sees things from the front and left.
             Object& sitter = stand.AddChild("Sitter");
-            sitter.SetLocalEuler({0, 20, 0});
+            sitter.SetLocalEuler({0, 200, 0});
             models::AddCharacter(sitter, look);
         },
         IconFraming{{0, 0.84f, 0}, 0.27f});

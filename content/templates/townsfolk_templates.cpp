@@ -198,7 +198,9 @@ namespace {
 
 // A neighbour asking for a carrot, as the bubble shows over its head.
 void BuildAskingNeighbour(Object& root) {
-    models::AddInhabitant(root.AddChild("Neighbour"), models::FindInhabitant("Neighbour"));
+    Object& neighbour = root.AddChild("Neighbour");
+    neighbour.SetLocalEuler({0, 180, 0});
+    models::AddInhabitant(neighbour, models::FindInhabitant("Neighbour"));
     Object& bubble = Instantiate(Templates::Load("UI/NPCRequestBubble"), &root);
     bubble.SetLocalPosition(engine::kUp * game::NPCMiniInteraction::BUBBLE_HEIGHT);
     bubble.SetActive(true);
