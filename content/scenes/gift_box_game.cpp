@@ -228,7 +228,7 @@ Ref<game::Character> BuildFriend(int index) {
     const int skin = kFriends[index];
     const Vec3 at = kWatch + Vec3{-2.5f + index * 1.0f, 0, -1.6f};
     Object& root = NewObject("Friend" + std::to_string(index), at);
-    root.SetLocalEuler({0, 0, 0});
+    root.SetLocalEuler({0, 180, 0});  // facing the camera, to be told apart
     Object& body = models::AddCharacter(root, models::SkinLook(skin), models::PlayerGraphRef());
     body.name = "Model";
     auto& character = root.Add<game::Character>();
@@ -435,7 +435,7 @@ void BuildGiftBoxGame() {
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true)) {
         player->name = "Player";
         player->SetPosition(kWatch);
-        player->SetLocalEuler({0, 0, 0});
+        player->SetLocalEuler({0, 180, 0});  // facing the camera
     }
     Object& hud = BuildHud({.minigame_button = false});
     BuildResourceCounters(camera, true);

@@ -148,9 +148,11 @@ GraphRef OpponentGraph() {
 }
 
 // A portrait's subject: the character raised so that its head, hat and hair included, fills the middle of the
-// portrait camera's picture, which is centred 0.9 above the copy.
+// portrait camera's picture, which is centred 0.9 above the copy; turned to face the camera that looks along the
+// copy's +z at it.
 void BuildPortraitHead(Object& root, const models::CharacterLook& look) {
     Object& raised = root.AddChild("Raised", {0, 0.09f, 0});
+    raised.SetLocalEuler({0, 180, 0});
     models::AddCharacter(raised, look);
 }
 

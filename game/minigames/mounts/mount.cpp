@@ -213,7 +213,8 @@ void Mount::StepDriven(float step) {
     }
     angleDifference =
         engine::Lerp(angleDifference, engine::Clamp(yAngleRotation - currentAngleY, -1, 1), engine::Clamp01(5 * step));
-    if (m_animatorPlayer) m_animatorPlayer->SetFloat("Angle", angleDifference);
+    // The rider's graph takes a turn to the left as above 0; the difference is above 0 to the right.
+    if (m_animatorPlayer) m_animatorPlayer->SetFloat("Angle", -angleDifference);
     if (!PlayerCameraController::itself) return;
     if (!IsJetSki()) {
         PlayerCameraController::itself->Follow(moved);

@@ -81,11 +81,12 @@ void Opponent::SetLooseAnimation() {
 
 void Opponent::HeadLookToTarget(Vec3 point) {
     if (!m_headTransform) return;
-    const float yaw = point.z < object().Position().z - 1.5f ? Heading(m_headTransform->Position(), point) : 180.0f;
-    // The head's world turn, as seen from the body that faces the player.
-    const Quat target = engine::Euler(0, yaw, 0);
+    // Turned on the body, from where the body faces.
+    const float yaw = point.z < object().Position().z - 1.5f
+                          ? engine::Yaw(object().DirectionToLocal(point - m_headTransform->Position()))
+                          : 0.0f;
     const float factor = 10 * engine::Time::Step();
-    m_headTransform->SetRotation(engine::Lerp(m_headTransform->Rotation(), target, factor));
+    m_headTransform->SetLocalRotation(engine::Lerp(m_headTransform->LocalRotation(), engine::Euler(0, yaw, 0), factor));
 }
 
 void Opponent::OnUpdate() {

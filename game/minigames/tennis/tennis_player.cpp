@@ -25,8 +25,6 @@ using State = PlayerController::PLAYER_STATE;
 using Game = Tennis::GAME_STATE;
 constexpr float kBounds = Tennis::FIELD_BOUNDS_X;
 
-float Heading(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * engine::kRadToDeg; }
-
 Game GameState() { return Tennis::itself ? Tennis::itself->ReturnGameState() : Game::STARTING; }
 
 void SetLeftGroup(bool state) {
@@ -123,7 +121,9 @@ void TennisPlayer::PlayerMovement() {
 void TennisPlayer::PlayerHeadLookToTarget(Vec3 point) {
     if (!m_player || !m_player->m_head) return;
     Object& head = *m_player->m_head;
-    const float yaw = point.z > object().Position().z + 1.5f ? Heading(head.Position(), point) : 0.0f;
+    // Turned on the body, from where the body faces.
+    const float yaw =
+        point.z > object().Position().z + 1.5f ? engine::Yaw(object().DirectionToLocal(point - head.Position())) : 0.0f;
     head.SetLocalRotation(engine::Lerp(head.LocalRotation(), engine::Euler(0, yaw, 0), 15 * engine::Time::Step()));
 }
 

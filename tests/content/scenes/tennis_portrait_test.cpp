@@ -1,6 +1,6 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
-// the face near its middle, and as large in it whatever the window's height; and the bars stay on the screen, apart
-// from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
+// the face near its middle and turned to the camera, and as large in it whatever the window's height; and the bars
+// stay on the screen, apart from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -11,6 +11,7 @@
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/face_direction.h"
 #include "tests/support/screen_sizes.h"
 
 namespace tests {
@@ -48,6 +49,8 @@ TEST_P(TennisPortraitTest, EachPortraitFramesTheWholeHead) {
             head ? head->Include(seen) : void(head = seen);
         }
         ASSERT_TRUE(head) << "no head under the portrait camera";
+        EXPECT_LT(Dot(FaceDirection(camera.object()), camera.object().Forward()), -0.9f)
+            << "the portrait shows the back of the head";
         EXPECT_LT(head->max.y, half) << "the top of the head is cut off";
         EXPECT_GT(head->min.y, -half) << "the chin is cut off";
         EXPECT_LT(std::abs(head->Center().y), half * 0.3f) << "the head is not in the middle";

@@ -22,6 +22,7 @@
 #include "game/world/objects/pickable_item.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -94,6 +95,7 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
 
     TapWater(kWater);
     ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::IDLE_FISHING; }, 3)) << "the float never landed";
+    EXPECT_GT(FacingTowards(Player()->object(), kWater), 0.9f) << "the child fishes with its back to the water";
     const float waiting = ButtonFaceBrightness();
     ASSERT_TRUE(WaitUntil([&] { return Activity()->state == Fishing::TRY_TO_CATH; }, 15)) << "no fish was hooked";
     EXPECT_EQ(Activity()->ReturnBiteCount(), 3);
@@ -101,6 +103,10 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
     EXPECT_GT(ButtonFaceBrightness(), waiting * 1.4f);
     TapWater(kWater);
     ASSERT_EQ(Activity()->state, Fishing::END_FISHING);
+    // The catch is shown to the camera that comes round to the child's front.
+    Wait(1);
+    EXPECT_GT(FacingTowards(Player()->object(), Camera::Main()->object().Position()), 0.9f)
+        << "the child shows the catch with its back";
     CloseDialog();
     EXPECT_EQ(FishInBook(), 1);
     // A new kind opens the book on its fishes; closing it hands the fish over.

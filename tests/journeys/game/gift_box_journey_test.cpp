@@ -2,8 +2,10 @@
 // first one asked for and then the right one, finds the second at once, and gets exactly 20 + 30 coins before the
 // game leaves for the podium as a win.
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
@@ -17,8 +19,10 @@
 #include "game/minigames/gift_box/zum_gift_box.h"
 #include "game/minigames/gift_box/zum_zum.h"
 #include "game/minigames/podium/podium_scene.h"
+#include "game/world/characters/character.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -89,8 +93,29 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     EXPECT_EQ(Text("CoinResourcePlaceholder"), "0");
     WaitFrames(2);
     EXPECT_EQ(PicturesDrawn(), 0);
+    // The player and the friends show the camera their faces; a friend walks to its box face first.
+    const Vec3 eye = Camera::Main()->object().Position();
+    EXPECT_GT(FacingTowards(*Scenes::FindByName("Player"), eye), 0.8f) << "the player shows the camera its back";
+    for (const Ref<game::Character>& friend_figure : Game()->characters)
+        EXPECT_GT(FacingTowards(friend_figure->object(), eye), 0.8f) << friend_figure->object().name;
+    // How its face leads on its last step before the jump into its box.
+    std::map<const Object*, float> lead;
+    std::map<const Object*, Vec3> was;
+    for (const Ref<game::Character>& friend_figure : Game()->characters)
+        was[&friend_figure->object()] = friend_figure->object().Position();
+    after_frame = [&] {
+        for (const Ref<game::Character>& friend_figure : Game()->characters) {
+            const Object& body = friend_figure->object();
+            const Vec3 step = body.Position() - std::exchange(was[&body], body.Position());
+            if (Game()->state == ZumZum::GAME_STATE::HIDE_CHAR && Length(Vec2(step.x, step.z)) > 0.005f)
+                lead[&body] = Dot(FaceDirection(body), Normalized(Vec3(step.x, 0, step.z)));
+        }
+    };
 
     ASSERT_TRUE(WaitForQuestion()) << "the friends never hid";
+    after_frame = {};
+    EXPECT_FALSE(lead.empty()) << "no friend walked to a box";
+    for (const auto& [body, cosine] : lead) EXPECT_GT(cosine, 0.7f) << body->Path() << " walks to its box backwards";
     EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture is not shown";
     Wait(1);
     EXPECT_TRUE(IsOnScreen("Card")) << "the wanted friend's picture went before a box was tapped";

@@ -14,6 +14,7 @@
 #include "game/core/player/player_controller.h"
 #include "game/minigames/mounts/mount.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(RidesJourney, ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
     const Vec3 goal{-16, 0, 25};
     RideTowards(pony, goal, 8);
     EXPECT_GT(GroundDistance(pony->object().Position(), start), 3) << "the pony did not carry the rider";
+    EXPECT_GT(Dot(FaceDirection(*Player()), pony->object().Forward()), 0.9f) << "the rider faces backwards";
 
     ASSERT_TRUE(IsOnScreen("PonyExitButton")) << "no button to get off";
     ASSERT_TRUE(Tap("PonyExitButton"));
@@ -132,6 +134,7 @@ TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
     const Vec3 start = ski->object().Position();
     RideTowards(ski, {-4, 0, 38}, 4);
     EXPECT_GT(GroundDistance(ski->object().Position(), start), 3) << "the jet ski did not go";
+    EXPECT_GT(Dot(FaceDirection(*Player()), ski->object().Forward()), 0.9f) << "the rider faces backwards";
     EXPECT_GE(ski->object().Position().z, 32);
 
     // Back towards the beach: below the sea's edge the rider is thrown off, and the jet ski settles in the water.
@@ -161,6 +164,10 @@ TEST_F(RidesJourney, TheDockLeadsToTheRideWhichSteersByTheHalvesAndGoesHome) {
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kJetSkiRide; }, 15)) << "the dock leads nowhere";
     ASSERT_TRUE(WaitUntil([] { return bool(Scenes::FindByName("SkiBody")); }, 5));
     const Ref<Object> body = Scenes::FindByName("SkiBody");
+    // The camera follows from behind: the rider and the pet face ahead, out to sea.
+    EXPECT_GT(FaceDirection(*Player()).z, 0.9f) << "the rider faces backwards";
+    ASSERT_TRUE(game::PetManager::m_currentPetSelected);
+    EXPECT_GT(FaceDirection(game::PetManager::m_currentPetSelected->object()).z, 0.9f) << "the pet faces backwards";
     const Vec2 size = ScreenCenter() * 2.f;
     Hold({size.x * 0.3f, size.y * 0.5f}, 1.5);
     EXPECT_LT(body->LocalPosition().x, -8) << "holding the left edge does not steer left";

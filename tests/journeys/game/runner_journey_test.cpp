@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/town_start.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -70,13 +71,17 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     Wait(0.4);
     EXPECT_NEAR(Player()->Position().x, 0, 0.05f);
 
+    // It runs away from the camera, showing its back, and jumps facing ahead.
+    EXPECT_LT(FacingTowards(*Player(), Camera::Main()->object().Position()), -0.9f) << "it runs backwards";
     Swipe({0, 250});
-    float highest = 0;
+    float highest = 0, least_ahead = 1;
     for (int i = 0; i < 40; ++i) {
         WaitFrames();
         highest = std::max(highest, Player()->Position().y);
+        least_ahead = std::min(least_ahead, FaceDirection(*Player()).z);
     }
     EXPECT_GT(highest, 0.6f) << "the jump does not clear a hay bale";
+    EXPECT_GT(least_ahead, 0.9f) << "it jumps facing backwards";
 
     // Running on in one lane meets coins and, sooner or later, something to bump into.
     const int coins_before = RunCoins();

@@ -17,6 +17,7 @@
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 #include "tests/journeys/support/tennis_play.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -46,20 +47,45 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     const Ref<Text> label = OpponentBar()->object().GetInChildren<Text>();
     EXPECT_EQ(label->GetText(), first);
 
+    // The two face each other over the net, heads turned after the ball but never away.
+    const Object& player = Tennis::itself->ReturnPlayer()->object();
+    const Object& opponent = Tennis::itself->ReturnOpponent()->object();
+    EXPECT_GT(FaceDirection(player).z, 0.9f) << "the player faces away from the net";
+    EXPECT_LT(FaceDirection(opponent).z, -0.9f) << "the opponent faces away from the net";
+    // Running along the baseline they face where they run: sideways at most.
+    float player_away = 1, opponent_away = -1;
+    after_frame = [&] {
+        if (Tennis::itself->ReturnGameState() != Tennis::GAME_STATE::GAMEPLAY) return;
+        player_away = std::min(player_away, FaceDirection(player).z);
+        opponent_away = std::max(opponent_away, FaceDirection(opponent).z);
+    };
     for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
         ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
     }
+    after_frame = {};
+    EXPECT_GT(player_away, -0.3f) << "the player turned its back to the net";
+    EXPECT_LT(opponent_away, 0.3f) << "the opponent turned its back to the net";
     EXPECT_EQ(Hearts(OpponentBar()), 0) << "the opponent kept its hearts";
     EXPECT_EQ(Hearts(PlayerBar()), 3) << "a ball the player stood under was lost";
     ASSERT_TRUE(WaitUntil([] { return Tennis::itself->ReturnGameState() == Tennis::GAME_STATE::FINISH; }, 10));
     const Ref<Object> word = Scenes::FindByName("GameText");
     ASSERT_TRUE(word && word->IsActive());
     EXPECT_EQ(word->Get<Text>()->GetText(), "GOOD GAME!");
+    // The winner turns to the camera that comes round to its front.
+    EXPECT_TRUE(WaitUntil([&] { return FacingTowards(player, Camera::Main()->object().Position()) > 0.9f; }, 2))
+        << "the winner shows the camera its back";
     // The match hands over to the podium: the transition plays, with the win told.
     const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
     ASSERT_TRUE(WaitUntil([&] { return fade->IsName("Play"); }, 5)) << "the match never left for the podium";
     EXPECT_TRUE(game::PodiumScene::wonMatch);
     EXPECT_EQ(game::PodiumScene::podiumType, game::PodiumScene::PODIUM_TYPE::TENNIS);
+    // On the podium the figure stands facing the camera, then turns to face the step it jumps up to.
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium && Scenes::FindByName("PlayerFigure"); }, 10));
+    const Ref<Object> figure = Scenes::FindByName("PlayerFigure");
+    EXPECT_GT(FacingTowards(*figure, Camera::Main()->object().Position()), 0.8f) << "the figure shows its back";
+    const float from_x = figure->Position().x;
+    ASSERT_TRUE(WaitUntil([&] { return figure->Position().x > from_x + 0.5f; }, 3)) << "the figure never jumped";
+    EXPECT_GT(FaceDirection(*figure).x, 0.9f) << "the figure jumps up backwards";
     Quit();
 
     // The podium moves the ladder on; the next match is against someone else.
