@@ -171,7 +171,8 @@ bool ObjectSelector::CanWalk() const {
 
 void ObjectSelector::OnUpdate() {
     if (!m_player || !m_player->object().IsActive()) return;
-    if (m_player->playerState == State::CANT_WALK || MenuOpen()) {
+    // A rider's finger steers the mount, which reads it itself: taken for a walk, it would stand the rider up.
+    if (m_player->playerState == State::CANT_WALK || m_player->playerState == State::DRIVING || MenuOpen()) {
         clickState = CLICK_STATE::IDLE;
         magnitude = 0;
         return;

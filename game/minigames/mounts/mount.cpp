@@ -116,7 +116,11 @@ void Mount::MountUp() {
     rider.SetLocalPosition({});
     rider.SetLocalRotation({});
     RiderPhysics(*m_player, false);
-    if (m_animatorPlayer) m_animatorPlayer->SetTrigger("SitOnBike");
+    if (m_animatorPlayer) {
+        // The change of state above interrupts a rider who stood still, which would stand it up on the saddle.
+        m_animatorPlayer->ResetTrigger("Interrupt");
+        m_animatorPlayer->SetTrigger("SitOnBike");
+    }
     ShowSideButtons(false);
 }
 

@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -107,9 +110,19 @@ TEST_F(RidesJourney, ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
 
     const Vec3 start = pony->object().Position();
     const Vec3 goal{-16, 0, 25};
+    // The pony stands facing +z: off towards +x it turns right, and the rider, seated all the way, leans that way.
+    const Ref<Animator> rider = Player()->Get<Animator>();
+    ASSERT_TRUE(rider);
+    ASSERT_TRUE(WaitUntil([&] { return rider->CurrentState() == "SitOnBike"; }, 1)) << "the rider does not sit down";
+    std::set<std::string, std::less<>> poses;
+    after_frame = [&] { poses.emplace(rider->CurrentState()); };
     RideTowards(pony, goal, 8);
+    after_frame = {};
     EXPECT_GT(GroundDistance(pony->object().Position(), start), 3) << "the pony did not carry the rider";
     EXPECT_GT(Dot(FaceDirection(*Player()), pony->object().Forward()), 0.9f) << "the rider faces backwards";
+    EXPECT_TRUE(poses.contains("RideLeanRight")) << "the rider does not lean into the turn";
+    EXPECT_FALSE(poses.contains("RideLeanLeft")) << "the rider leans out of the turn";
+    EXPECT_FALSE(poses.contains("Idle") || poses.contains("Walk")) << "the rider stood up on the saddle";
 
     ASSERT_TRUE(IsOnScreen("PonyExitButton")) << "no button to get off";
     ASSERT_TRUE(Tap("PonyExitButton"));
