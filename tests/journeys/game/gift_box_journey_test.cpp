@@ -104,6 +104,7 @@ TEST_F(GiftBoxJourney, TwoRoundsWithAWrongGuessPayTheExactCoins) {
     for (const Ref<game::Character>& friend_figure : Game()->characters)
         was[&friend_figure->object()] = friend_figure->object().Position();
     after_frame = [&] {
+        if (!Game()) return;
         for (const Ref<game::Character>& friend_figure : Game()->characters) {
             const Object& body = friend_figure->object();
             const Vec3 step = body.Position() - std::exchange(was[&body], body.Position());

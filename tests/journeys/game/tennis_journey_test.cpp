@@ -48,16 +48,18 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     EXPECT_EQ(label->GetText(), first);
 
     // The two face each other over the net, heads turned after the ball but never away.
-    const Object& player = Tennis::itself->ReturnPlayer()->object();
-    const Object& opponent = Tennis::itself->ReturnOpponent()->object();
-    EXPECT_GT(FaceDirection(player).z, 0.9f) << "the player faces away from the net";
-    EXPECT_LT(FaceDirection(opponent).z, -0.9f) << "the opponent faces away from the net";
+    const Ref<Object> player = &Tennis::itself->ReturnPlayer()->object();
+    const Ref<Object> opponent = &Tennis::itself->ReturnOpponent()->object();
+    EXPECT_GT(FaceDirection(*player).z, 0.9f) << "the player faces away from the net";
+    EXPECT_LT(FaceDirection(*opponent).z, -0.9f) << "the opponent faces away from the net";
     // Running along the baseline they face where they run: sideways at most.
     float player_away = 1, opponent_away = -1;
     after_frame = [&] {
-        if (Tennis::itself->ReturnGameState() != Tennis::GAME_STATE::GAMEPLAY) return;
-        player_away = std::min(player_away, FaceDirection(player).z);
-        opponent_away = std::max(opponent_away, FaceDirection(opponent).z);
+        if (!player || !opponent || !Tennis::itself ||
+            Tennis::itself->ReturnGameState() != Tennis::GAME_STATE::GAMEPLAY)
+            return;
+        player_away = std::min(player_away, FaceDirection(*player).z);
+        opponent_away = std::max(opponent_away, FaceDirection(*opponent).z);
     };
     for (int ball = 0; ball < 40 && Hearts(OpponentBar()) > 0; ++ball) {
         ASSERT_TRUE(MeetNextBall(true)) << "no ball came after " << ball;
@@ -72,7 +74,7 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     ASSERT_TRUE(word && word->IsActive());
     EXPECT_EQ(word->Get<Text>()->GetText(), "GOOD GAME!");
     // The winner turns to the camera that comes round to its front.
-    EXPECT_TRUE(WaitUntil([&] { return FacingTowards(player, Camera::Main()->object().Position()) > 0.9f; }, 2))
+    EXPECT_TRUE(WaitUntil([&] { return FacingTowards(*player, Camera::Main()->object().Position()) > 0.9f; }, 2))
         << "the winner shows the camera its back";
     // The match hands over to the podium: the transition plays, with the win told.
     const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
