@@ -103,6 +103,8 @@ void PlayerController::SetPlayerStartingPosition() {
         object().SetRotation(start->Rotation());
     } else {
         SetBodyPosition(PlayerPositionData::GetPlayerPosition());
+        // Facing the camera, which looks north, as one who has stepped out of a door does: the doors face south.
+        object().SetForward(-engine::kForward);
     }
 }
 
