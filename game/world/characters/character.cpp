@@ -275,8 +275,8 @@ void Character::LookAtPlayer() {
         const Vec3 own = object().Position();
         const Vec3 target = player->object().Position();
         if (engine::Distance(own, target) < HEAD_TURN_DISTANCE) {
-            const float angle =
-                std::atan2(target.x - own.x, target.z - own.z) * engine::kRadToDeg - object().WorldEuler().y;
+            const float angle = engine::DeltaAngle(object().WorldEuler().y,
+                                                   std::atan2(target.x - own.x, target.z - own.z) * engine::kRadToDeg);
             if (std::abs(angle) <= HEAD_TURN_LIMIT) {
                 headYaw_ = engine::Lerp(headYaw_, angle, fraction);
                 return;
