@@ -89,8 +89,7 @@ void BuildTub(Object& finder) {
     auto& bath = tub.Add<game::Bath>();
     bath.click_finder = finder.Get<game::ClickFinder>();
     bath.animation_curve = kHop;
-    Object& target = tub.AddChild("BathTarget", {0, 0.25f, 0});
-    target.SetLocalEuler({0, 180, 0});
+    Object& target = rooms::AddSeatTarget(tub, "BathTarget", {0, 0.25f, 0});
     bath.bath_target = &target;
     bath.arrowPlaceholder = &tub;
     game::InteractableObject& use = rooms::MakeUsable(tub, {2.0f, 0.9f, 1.1f}, 1.7f);
@@ -151,8 +150,7 @@ void BuildToilet() {
                                                                                .rest_trigger = "Off",
                                                                                .moved_state = "On",
                                                                                .rest_state = "Off"}));
-    Object& target = toilet_object.AddChild("SeatTarget", {0, 0.45f, -0.05f});
-    target.SetLocalEuler({0, 180, 0});
+    Object& target = rooms::AddSeatTarget(toilet_object, "SeatTarget", {0, 0.45f, -0.05f});
     toilet.seat_target = &target;
     game::InteractableObject& use = rooms::MakeUsable(toilet_object, {0.9f, 1.0f, 0.9f}, 1.6f);
     toilet.collider = use.object().Get<Collider>();
@@ -232,8 +230,7 @@ void BuildBathHouse() {
     kit::AddModel(towels, models::Towels());
     Object& bench = rooms::Furnish(models::Stool(p::kPink), "Bench", {{2.8f, 0, -1.4f}}, {0.5f, 0.5f});
     auto& seat = bench.Add<game::SitFurniture>();
-    Object& target = bench.AddChild("SeatTarget", {0, 0.5f, 0});
-    target.SetLocalEuler({0, 180, 0});
+    Object& target = rooms::AddSeatTarget(bench, "SeatTarget", {0, 0.5f, 0});
     seat.seat_target = &target;
     seat.animation_curve = kHop;
     game::InteractableObject& use = rooms::MakeUsable(bench, {0.8f, 0.8f, 0.8f}, 1.3f);

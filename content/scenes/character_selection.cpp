@@ -271,7 +271,9 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUnt
     kit::AddModel(bright, PillarModel(true, height));
     bright.SetActive(false);
 
+    // Facing the camera, which looks along +z; the present, a model that faces -z as it does, is turned back with it.
     Object& character = spot.AddChild("Gift_" + name, {0, height, 0});
+    character.SetLocalEuler({0, 180, 0});
     models::AddPlayerCharacter(character, skin);
     character.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
     auto& collider = character.Add<BoxCollider>();
@@ -279,6 +281,7 @@ game::CharLockUI& BuildGiftCharacter(int skin, Vec3 at, float height, OneHintUnt
     collider.size = {1.1f, 1.35f, 1.1f};
 
     Object& gift = character.AddChild("Present");
+    gift.SetLocalEuler({0, 180, 0});
     gift.SetLocalScale(Vec3(0.85f));
     kit::AddModel(gift, GiftModel(skin));
     kit::AddAnimator(gift, GiftGraph());
@@ -373,6 +376,7 @@ void BuildCharacterList(Object& canvas) {
     for (int skin = 0; skin < models::kSkinCount; ++skin) {
         const std::string name(models::kSkinNames[skin]);
         Object& model = models_holder.AddChild(name);
+        model.SetLocalEuler({0, 180, 0});  // facing the camera, which looks along +z
         models::AddPlayerCharacter(model, skin);
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
         AddDressUp(model);

@@ -128,7 +128,8 @@ const Layer kPortrait{"Portrait"};
 std::shared_ptr<RenderTexture> BuildPortraitCamera(Object& character) {
     character.SetLayerRecursively(kPortrait);
     auto picture = std::make_shared<RenderTexture>(256, 256);
-    Object& object = character.AddChild("PortraitCamera", {0.25f, 0.86f, -1.7f});
+    // Before the face, which looks along the character's +z.
+    Object& object = character.AddChild("PortraitCamera", {-0.25f, 0.86f, 1.7f});
     object.LookAt(character.ToWorld({0, 0.76f, 0}));
     Camera& camera = object.Add<Camera>();
     camera.field_of_view = 25;

@@ -169,8 +169,7 @@ void BuildMainHouse() {
     BuildDecoration(door);
 
     Object& chair = rooms::Furnish(models::Armchair(p::kOrange), "Armchair", {{3.6f, 0, -1.7f}, -30}, {0.9f, 0.8f});
-    // Unturned, as the chair: both face -z, the way it is sat in.
-    Object& seat_target = chair.AddChild("SeatTarget", {0, 0.35f, -0.05f});
+    Object& seat_target = rooms::AddSeatTarget(chair, "SeatTarget", {0, 0.35f, -0.05f});
     auto& seat = chair.Add<game::SitFurniture>();
     seat.seat_target = &seat_target;
     seat.animation_curve = Curve::Smooth({{0, 0}, {0.5f, 0.5f}, {1, 0}});

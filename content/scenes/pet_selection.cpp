@@ -122,7 +122,7 @@ void BuildPetPicker() {
         const std::string name(models::kPetNames[type - 1]);
         Object& pet = pets.AddChild(name);
         pet.SetLocalScale(Vec3(kPetScale));
-        pet.SetLocalEuler({0, -25, 0});
+        pet.SetLocalEuler({0, 155, 0});  // a three-quarter view of its face
         models::AddPet(pet, type);
         const float height = DrawnHeight(pet);
         if (!round_height) round_height = height;

@@ -321,8 +321,8 @@ Ref<CarController> NewBotKart(int slot, float cap) {
     car->ai_controlled = true;
     car->target_velocity = cap;
     if (const Ref<Object> seat = kart.Find("Model/Body/Seat")) {
-        Object& driver = models::AddPet(*seat, kDrivers[bot]);
-        driver.SetLocalPosition(game::CarModel::SeatOffset(game::CarModel::CAR_MODEL::CART));
+        Object& driver = models::AddPet(seat->AddChild("Driver"), kDrivers[bot]);
+        game::CarModel::Seat(driver, game::CarModel::CAR_MODEL::CART);
         car->char_head = &driver;
     }
     kart.SetLayerRecursively(RaceCarLayer());

@@ -43,7 +43,7 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     auto& player = root.Add<game::PlayerController>();
     player.walkingLayerMask = LayerMask{Layer("Buildings"), Layer("Water")};
     Object& hand = *root.Find(kHand);
-    player.m_pickupPlaceholder = &root.AddChild("Carry", {0, 0.55f, -0.3f});
+    player.m_pickupPlaceholder = &root.AddChild("Carry", {0, 0.55f, 0.3f});  // before the chest, where it faces
     player.m_head = root.Find("Body/Head");
     player.m_headUIPrefab = Templates::Load("Heads/" + EnumName(skin));
     Object& aim = root.AddChild("ShootTarget");

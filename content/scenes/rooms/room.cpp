@@ -376,11 +376,15 @@ GraphRef HingeGraph(const Hinge& hinge) {
     return builder.Build();
 }
 
+Object& AddSeatTarget(Object& piece, std::string name, Vec3 at) {
+    Object& target = piece.AddChild(std::move(name), at);
+    target.SetLocalEuler({0, 180, 0});
+    return target;
+}
+
 Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, Vec2 footprint, float height) {
     Object& piece = Furnish(model, std::move(name), spot, footprint);
-    // Unturned in the world: a character faces -z, out of the room towards the camera.
-    Object& target = piece.AddChild("SeatTarget", {0, height, 0});
-    target.SetWorldEuler({0, 0, 0});
+    Object& target = AddSeatTarget(piece, "SeatTarget", {0, height, 0});
     auto& seat = piece.Add<game::SitFurniture>();
     seat.seat_target = &target;
     seat.animation_curve = Curve::Smooth({{0, 0}, {0.5f, 0.6f}, {1, 0}});

@@ -81,7 +81,10 @@ struct Hinge {
 };
 engine::GraphRef HingeGraph(const Hinge& hinge);
 
-// A seat the player hops onto, sitting at `height` facing the camera; gives the seat's object.
+// Where the player sits on `piece`, at `at` on it, facing the piece's front: a child takes the target's turn and faces
+// its Forward(), and the pieces are built facing -z.
+engine::Object& AddSeatTarget(engine::Object& piece, std::string name, engine::Vec3 at);
+// A seat the player hops onto, sitting at `height` facing the seat's front; gives the seat's object.
 engine::Object& AddSeat(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint,
                         float height);
 // A cupboard, chest or fridge that opens with a close-up and says `line`.

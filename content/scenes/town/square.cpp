@@ -208,6 +208,8 @@ void BuildBakery() {
     doorway.cont = &glow;
 }
 
+// Stood facing the heading `yaw`, as a character faces its Forward(): about 180 shows the camera, which looks north,
+// the face.
 Object& Resident(std::string name, Vec3 at, float yaw, const InhabitantOptions& options) {
     Object& root = NewObject(std::move(name), at);
     root.SetLocalEuler({0, yaw, 0});
@@ -241,34 +243,34 @@ SquareFolk BuildSquare() {
     BuildBakery();
 
     SquareFolk folk;
-    folk.mayor = &Resident("Mayor", kPlaza + Vec3{0, 0, -2.4f}, 0,
+    folk.mayor = &Resident("Mayor", kPlaza + Vec3{0, 0, -2.4f}, 180,
                            {.id = "Mayor", .lines = {"Welcome to our town!", "Isn't it a sunny day?"}, .walks = false});
-    folk.woodcutter = &Resident("Bram", {-15, 0, -3}, -20, {.id = "Woodcutter", .walks = false});
-    folk.gardener = &Resident("Pip", {-5.5f, 0, 7.5f}, 20, {.id = "Gardener", .walks = false});
-    folk.baker = &Resident("AuntieBun", kBakery + Vec3{1.8f, 0, -2.2f}, 20,
+    folk.woodcutter = &Resident("Bram", {-15, 0, -3}, 160, {.id = "Woodcutter", .walks = false});
+    folk.gardener = &Resident("Pip", {-5.5f, 0, 7.5f}, -160, {.id = "Gardener", .walks = false});
+    folk.baker = &Resident("AuntieBun", kBakery + Vec3{1.8f, 0, -2.2f}, -160,
                            {.id = "Baker", .type = Type::BAKER, .lines = {"Mmm! Smell my fresh bread!"}});
-    folk.racer = &Resident("Zoom", {-4.5f, 0, 2}, 60,
+    folk.racer = &Resident("Zoom", {-4.5f, 0, 2}, -120,
                            {.id = "Mechanic", .type = Type::MECHANIC, .lines = {"Vroom vroom! Shall we race?"}});
-    folk.tailor = &Resident("Tilly", {-15.5f, 0, 6}, -45,
+    folk.tailor = &Resident("Tilly", {-15.5f, 0, 6}, 135,
                             {.id = "MallGirl", .type = Type::MALL_GIRL, .lines = {"I love trying on hats!"}});
-    folk.captain = &Resident("CaptainGill", {-3.6f, 0, -22}, -90,
+    folk.captain = &Resident("CaptainGill", {-3.6f, 0, -22}, 90,
                              {.id = "Fisherman", .type = Type::FISHERMAN, .lines = {"The fish are jumping today!"}});
-    folk.sportsman = &Resident("Ace", {-13.5f, 0, 9.2f}, -20,
+    folk.sportsman = &Resident("Ace", {-13.5f, 0, 9.2f}, 160,
                                {.id = "Sportsman", .type = Type::SPORTSMAN, .lines = {"Do you want to play tennis?"}});
-    folk.seeker = &Resident("Peek", {-6.8f, 0, 9.4f}, 15,
+    folk.seeker = &Resident("Peek", {-6.8f, 0, 9.4f}, -165,
                             {.id = "HideNSeeker",
                              .type = Type::HIDE_N_SEEKER,
                              .lines = {"Which box hides the prize?", "Do you want to guess?"}});
-    Resident("Flo", {-3.8f, 0, -4}, 45,
+    Resident("Flo", {-3.8f, 0, -4}, -135,
              {.id = "Refueller", .type = Type::REFUELLER, .lines = {"Beep beep! Cars need fuel too."}});
-    Resident("Marina", {-6, 0, 21.5f}, 0,
+    Resident("Marina", {-6, 0, 21.5f}, 180,
              {.id = "Waterkeeper", .type = Type::WATERKEEPER, .lines = {"Splash safely, little one!"}});
-    Resident("MrBubbles", {-16.5f, 0, 2}, -60,
+    Resident("MrBubbles", {-16.5f, 0, 2}, 120,
              {.id = "Bathman", .type = Type::BATHMAN, .lines = {"Bubbles make everything better!"}});
     // The neighbours stroll about the town once there are houses to walk to.
-    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, 2}, -30);
-    Neighbour("Kitty", kPlaza + Vec3{2.8f, 0, -0.5f}, 40);
-    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, -2.55f}, 225,
+    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, 2}, 150);
+    Neighbour("Kitty", kPlaza + Vec3{2.8f, 0, -0.5f}, -140);
+    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, -2.55f}, 45,
              {.id = "Granny", .lines = {"My, how you have grown!"}, .sitting = true});
 
     // Food about the square and the edge of the woods, for the neighbours' requests.

@@ -122,7 +122,7 @@ void BuildCarsWithPets(Object& root, int first, int last) {
         if (!body) continue;
         Object& pet = body->AddChild("Pet");
         models::AddPet(pet, 1 + (index * 3) % models::kPetCount);
-        pet.SetLocalPosition(game::CarModel::SeatOffset(static_cast<game::CarModel::CAR_MODEL>(index)));
+        game::CarModel::Seat(pet, static_cast<game::CarModel::CAR_MODEL>(index));
     }
 }
 

@@ -37,6 +37,7 @@ void UnlocketNPCsManager::AddCharToMap(Vec3 _point) {
         const Ref<Object> friend_npc = Skin::LoadNPCFromPlayerSkins(entry.value);
         if (!friend_npc) return;
         friend_npc->SetPosition(_point + Vec3{-1, 0, -1});
+        friend_npc->SetForward(-engine::kForward);  // out of the doors, to the camera
         if (const Ref<CharacterMask> mask = friend_npc->Get<CharacterMask>()) engine::DestroyNow(mask);
         added_skin_names.push_back(name);
         return;

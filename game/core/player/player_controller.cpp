@@ -14,6 +14,7 @@
 #include "game/core/input/object_selector.h"
 #include "game/core/manager/animator_method_caller.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_position_data.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"
@@ -426,8 +427,11 @@ void PlayerController::SetCelebrationAnim(bool state) {
 }
 
 void PlayerController::Interrupt() {
+    // What is carried stays in the hand on the way to the cooker, to someone who may ask for it, and through a door.
     if (const Ref<InteractableObject> target = m_currentInteractableObject) {
-        if (target->object().Get<CookingActivity>() || target->object().GetInParents<Character>()) return;
+        if (target->object().Get<CookingActivity>() || target->object().GetInParents<Character>() ||
+            target->object().Get<TransitionRadius>())
+            return;
     }
     DeselectPickedItem();
     if (m_animator) m_animator->SetTrigger("Interrupt");

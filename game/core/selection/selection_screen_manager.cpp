@@ -210,7 +210,6 @@ void SelectionScreenManager::PlayerInCar(Ref<Object> seat) {
             if (const Ref<CarModel> car = car_object->Get<CarModel>()) car->SetPlayerPosInSeat();
         }
     }
-    player->SetLocalRotation(Quat{1, 0, 0, 0});
     player->SetLocalScale(Vec3(1));
     // This screen's camera looks in from low down, where a pet would stand up on the seat: it rides with its legs
     // down in the car, as the town's camera from above sees it.

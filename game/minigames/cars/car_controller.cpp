@@ -189,7 +189,6 @@ void CarController::EnterCar() {
         if (car_body_transform) pet.SetParent(car_body_transform);
         if (const auto body = pet.Get<engine::Rigidbody>()) body->is_kinematic = true;
         if (const auto collider = pet.Get<engine::Collider>()) collider->SetEnabled(false);
-        pet.SetLocalRotation({});
         pet.SetLocalScale(engine::kOne);
         if (const auto model = object().GetInChildren<CarModel>(engine::Search::IncludeInactive))
             model->SetPlayerPosInSeat();
@@ -415,9 +414,8 @@ float CarController::RaceSteering(float angle) {
 void CarController::TurnSeatAndWheel(float angle) {
     const float step = Time::Delta();
     if (char_head) {
-        const Vec3 euler = char_head->LocalEuler();
-        const engine::Quat target = engine::Euler(euler.x, angle, euler.z);
-        char_head->SetLocalRotation(engine::RotateTowards(char_head->LocalRotation(), target, 100 * step));
+        char_head->SetLocalRotation(
+            engine::RotateTowards(char_head->LocalRotation(), CarModel::SeatTurn(angle), 100 * step));
     }
     if (steering_wheel) {
         const Vec3 euler = steering_wheel->LocalEuler();

@@ -53,10 +53,17 @@ Vec3 CarModel::SeatOffset(CAR_MODEL model) {
     return {};
 }
 
+Quat CarModel::SeatTurn(float steer) { return engine::Euler(0, 180 + steer, 0); }
+
+void CarModel::Seat(Object& pet, CAR_MODEL model) {
+    pet.SetLocalPosition(SeatOffset(model));
+    pet.SetLocalRotation(SeatTurn());
+}
+
 void CarModel::SetPlayerPosInSeat() {
     const Ref<PlayerPet> pet = PetManager::m_currentPetSelected;
     if (!pet || !pet->object().Parent()) return;
-    pet->object().SetLocalPosition(SeatOffset(car_model));
+    Seat(pet->object(), car_model);
 }
 
 }  // namespace game

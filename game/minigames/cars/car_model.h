@@ -37,10 +37,15 @@ public:
     void SetWheelMesh();
     // The wheel of that index, or the nearest there is; null for a car without wheels to choose.
     std::shared_ptr<engine::Mesh> WheelModel(int index) const;
-    // Moves the spawned pet to this model's seat offset; nothing when the pet has no parent.
+    // Moves the spawned pet to this model's seat, facing where the car drives; nothing when the pet has no parent.
     void SetPlayerPosInSeat();
     // Where a model seats the pet, in its car body's space; the origin for an unknown model.
     static Vec3 SeatOffset(CAR_MODEL model);
+    // The pet's turn in its car body's space, steering `steer` degrees: the car's models face -z and a pet faces its
+    // Forward().
+    static Quat SeatTurn(float steer = 0);
+    // Puts `pet`, a child of the car body or its seat, on the model's seat facing the car's front.
+    static void Seat(Object& pet, CAR_MODEL model);
 
     // The choices in use, from InitParts.
     std::shared_ptr<CarInfo> car_info;

@@ -51,6 +51,13 @@ bool OnScene(Scene scene) { return GameManager::itself && GameManager::itself->s
 // The dialog closes with the camera back at idle.
 constexpr bool kCameraBack = true;
 
+// How far from the camera a speaker may turn to face the player, so that the child still sees its face; and how fast
+// the body turns.
+constexpr float kMostTurnedFromCamera = 55;  // degrees
+constexpr float kTalkTurnSpeed = 540;        // degrees a second
+
+Vec3 FlatTowards(Vec3 from, Vec3 to) { return {to.x - from.x, 0, to.z - from.z}; }
+
 // The character of a template, read from its dormant prototype.
 Ref<Character> TemplateCharacter(const Prefab& prefab) { return prefab ? prefab->Get<Character>() : nullptr; }
 
@@ -88,6 +95,13 @@ void Character::OnUpdate() {
     LookAtPlayer();
     if (talking_ && (!DialogUI::itself || DialogUI::itself->state == DialogUI::DIALOG_STATE::DISABLED))
         talking_ = false;
+    // One who walks about turns itself (NPCBehaviour); one who stands turns here, and back once the talk is over.
+    if (beforeTalk_ && !npc_behaviour) {
+        const Quat goal = talking_ ? engine::Euler(0, talkYaw_, 0) : *beforeTalk_;
+        const Quat turned = engine::RotateTowards(object().Rotation(), goal, kTalkTurnSpeed * engine::Time::Delta());
+        object().SetRotation(turned);
+        if (!talking_ && turned == goal) beforeTalk_.reset();
+    }
     if (m_animator && m_animator->HasParameter("Talking")) m_animator->SetBool("Talking", talking_);
 }
 
@@ -161,14 +175,24 @@ void Character::Interact() {
 
     const Vec3 own = object().Position();
     const Vec3 from = player->object().Position();
+    const Ref<PlayerCameraController> camera = PlayerCameraController::itself;
+    // The way back towards the camera: an interior keeps the camera's heading for a close-up, the town takes the rig's.
+    Vec3 back = camera ? -camera->object().Forward() : -engine::kForward;
     if (rig) {
         rig->SetPosition((own + from) * 0.5f);
-        if (rig->ChildCount() > 0 && PlayerCameraController::itself) {
+        if (rig->ChildCount() > 0 && camera) {
             const Object& pose = rig->Child(0);
-            PlayerCameraController::itself->SetToCinematicCamera(pose.Position(), pose.Rotation(), &object(), false, 1);
+            camera->SetToCinematicCamera(pose.Position(), pose.Rotation(), &object(), false, 1);
+            if (!camera->interior_mode) back = -pose.Forward();
         }
         engine::DestroyNow(rig);
     }
+    const float to_camera = engine::Yaw(FlatTowards({}, back));
+    const float to_player = engine::Yaw(FlatTowards(own, from));
+    const float off =
+        engine::Clamp(engine::DeltaAngle(to_camera, to_player), -kMostTurnedFromCamera, kMostTurnedFromCamera);
+    talkYaw_ = to_camera + off;
+    if (!beforeTalk_ && !npc_behaviour) beforeTalk_ = object().Rotation();
     const Vec3 towards = own - from;
     const Quat facing = engine::Euler(0, std::atan2(towards.x, towards.z) * engine::kRadToDeg, 0);
     player->object().SetRotation(facing);
@@ -275,8 +299,8 @@ void Character::LookAtPlayer() {
         const Vec3 own = object().Position();
         const Vec3 target = player->object().Position();
         if (engine::Distance(own, target) < HEAD_TURN_DISTANCE) {
-            const float angle =
-                std::atan2(target.x - own.x, target.z - own.z) * engine::kRadToDeg - object().WorldEuler().y;
+            const float angle = engine::DeltaAngle(object().WorldEuler().y,
+                                                   std::atan2(target.x - own.x, target.z - own.z) * engine::kRadToDeg);
             if (std::abs(angle) <= HEAD_TURN_LIMIT) {
                 headYaw_ = engine::Lerp(headYaw_, angle, fraction);
                 return;

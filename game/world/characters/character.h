@@ -3,6 +3,8 @@
 // A town inhabitant: greets, talks, waves, sits or walks, asks for items and moves into buildings. On every
 // inhabitant; Character::m_allKittens lists those of the scene.
 
+#include <optional>
+
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -64,6 +66,8 @@ public:
     static Ref<Object> AssignCharacterToHouse(NPC_TYPE type);
     void LookAtPlayer();
     void ReturnHeadRotationToZero();
+    // The way the body turns in a talk: to the player, but never so far that its face is turned from the camera.
+    float TalkYaw() const { return talkYaw_; }
     void SetDialogActions();
     void SetName(std::string name);
     static const std::vector<Ref<Character>>& ReturnAllKittens();
@@ -87,6 +91,9 @@ private:
     bool talking_ = false;
     // The head's turn towards the player, laid over the animated pose.
     float headYaw_ = 0;
+    // The body's turn for a talk and the way it stood before, which it turns back to after.
+    float talkYaw_ = 0;
+    std::optional<Quat> beforeTalk_;
     bool headPosed_ = false;
     Quat headBase_, headPose_;
 };

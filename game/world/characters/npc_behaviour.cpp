@@ -131,7 +131,7 @@ void NPCBehaviour::OnStep() {
             }
             break;
         case State::DIALOGUE: {
-            LookToObject(look_transform);
+            if (character) TurnTowardsYaw(character->TalkYaw(), step);
             const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
             const bool stillTalking = player && character && player->m_currentInteractableObject &&
                                       player->m_currentInteractableObject == character->ReturnInteractable();

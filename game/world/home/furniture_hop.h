@@ -11,8 +11,8 @@ struct FurnitureHop {
     // The hop's ends: from the body's pose to the target's; without a target the end stays as it was.
     static void Start(const engine::Rigidbody& body, const Ref<Object>& target, Vec3& start, Quat& start_rotation,
                       Vec3& end, Quat& end_rotation);
-    // One tick at progress `timer`, which then advances by speed × the physics step. True in the tick that reaches 1;
-    // the pose applied then is the one before advancing.
+    // One tick: `timer` advances by speed × the physics step and the pose at it is applied. True in the tick that
+    // reaches 1, which lands on the end.
     static bool Tick(engine::Rigidbody& body, Vec3 start, Vec3 end, Quat start_rotation, Quat end_rotation,
                      const Curve& height, float speed, float& timer);
 };

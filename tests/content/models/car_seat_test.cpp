@@ -1,5 +1,6 @@
-// Every car shows the pet that drives it: seated by getting in, the pet's head is seen from the chase camera behind
-// and above the car, and from the car picker's front three-quarter view, past every part of the car.
+// Every car shows the pet that drives it: seated by getting in, facing where the car drives, the pet's head is seen
+// from the chase camera behind and above the car, and from the car picker's front three-quarter view, past every part
+// of the car.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,10 @@ TEST_F(CarSeatTest, EveryCarShowsItsPet) {
         ASSERT_TRUE(pet->IsWithin(car)) << "the pet did not get in";
         const Ref<Object> head = pet->Find("Body/Head");
         ASSERT_TRUE(head);
+        // It looks where the car drives: its eyes lie ahead of its head.
+        const Vec3 eyes = pet->Find("Body/Head/Eyes")->Get<MeshRenderer>()->WorldBounds().Center();
+        EXPECT_GT(Dot(eyes - head->Get<MeshRenderer>()->WorldBounds().Center(), car.Forward()), 0.02f)
+            << "the pet faces the back of the car";
         // The car drives along its +z: the chase camera is behind and above it, the picker in front to one side.
         const std::pair<const char*, Vec3> views[] = {{"the chase camera", {0, 3.6f, -7.5f}},
                                                       {"the car picker", {3, 2.5f, 5}}};

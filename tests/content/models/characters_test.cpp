@@ -42,8 +42,8 @@ TEST_F(CharactersTest, HoldsEveryToolHiddenInTheRightHandPointingForward) {
         Ref<Object> tool = character.Find(std::string("Body/ArmR/HandR/") + name);
         ASSERT_TRUE(tool) << name;
         EXPECT_FALSE(tool->IsActiveSelf()) << name;
-        // Carried leaning forward, towards -z where the character faces.
-        EXPECT_LT(tool->Up().z, -0.5f) << name;
+        // Carried leaning forward, where the character faces.
+        EXPECT_GT(Dot(tool->Up(), character.Forward()), 0.5f) << name;
     }
     for (int i = 0; i < 5; ++i) {
         std::printf("%s: %d triangles\n", rig::kTools[i], Tool(i).TriangleCount());

@@ -82,11 +82,12 @@ TEST_F(CarriedItemsJourney, APineconeIsThrownAndAnAppleCarriedIntoTheHomeAndOutA
     ASSERT_EQ(Held(), pinecone);
     const std::optional<Vec2> button = ScreenPositionOf("ThrowButton");
     ASSERT_TRUE(button) << "no throw button while holding the pinecone";
-    const Vec3 thrown_from = pinecone->object().Position();
+    const Vec3 stood = Player()->Position();
     Drag(*button, *button + Vec2(-40, -160), 0.5);
     ASSERT_TRUE(WaitUntil([] { return !Held(); }, 3)) << "the pinecone is still in the hand";
     Wait(2);
-    EXPECT_GT(GroundDistance(pinecone->object().Position(), thrown_from), 1.5f) << "the pinecone only dropped";
+    // A dropped one lands by the hand, a third of a unit before the body.
+    EXPECT_GT(GroundDistance(pinecone->object().Position(), stood), 1) << "the pinecone only dropped";
 
     // Carry: the apple goes into the home in the hand, and out again.
     const Ref<PickableItem> apple = LooseItem(Item::APPLE, {-12, 0, -1.5f});

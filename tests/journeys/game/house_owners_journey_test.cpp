@@ -1,10 +1,15 @@
 // The player's buildings on the map, each with its owner standing by the door: a child who comes out of one and taps
-// the owner there talks to them, and stays out on the map.
+// the owner there talks to them, and stays out on the map; and, from whichever side the child walks up, sees the face
+// of the owner who talks.
 
+#include <fmt/format.h>
+
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "game/world/building/building.h"
 #include "tests/journeys/support/mission_play.h"
 
@@ -32,6 +37,51 @@ protected:
         return {};
     }
 };
+
+// The degrees between the way someone faces and the way back towards the camera, on the ground: under 90 the camera
+// sees their face.
+float TurnedFromCamera(const Object& who) {
+    const Vec3 back = -Camera::Main()->object().Forward();
+    const Vec3 facing = who.Forward();
+    return Angle(Normalized(Vec3{facing.x, 0, facing.z}), Normalized(Vec3{back.x, 0, back.z}));
+}
+
+TEST_F(HouseOwnersJourney, WhoeverTalksShowsTheCameraTheirFaceFromEitherSide) {
+    // In the square before their buildings stand, and by their doors after.
+    const struct {
+        std::string_view who, house;
+    } speakers[] = {{"Zoom", ""},        {"CaptainGill", ""}, {"MrBubbles", ""}, {"", "Garage"},
+                    {"", "FuelStation"}, {"", "FishingHut"},  {"", "BathHouse"}};
+    for (const auto& speaker : speakers) {
+        const std::map<std::string, std::string> json =
+            speaker.house.empty() ? std::map<std::string, std::string>{}
+                                  : std::map<std::string, std::string>{{"Buildings", std::string(kBuildings)}};
+        const auto find = [&]() -> Ref<Object> {
+            if (speaker.house.empty()) return Scenes::FindByName(speaker.who);
+            const Ref<game::Building> building = Named(speaker.house);
+            return building ? building->house_character : nullptr;
+        };
+        ASSERT_TRUE(LaunchReturning({.json = json}));
+        Wait(1);
+        ASSERT_TRUE(find());
+        const Vec3 at = find()->Position();
+        const Vec3 ahead = find()->Forward();
+        // Walked up to from behind them, and from beyond them as the camera sees it.
+        for (const Vec3& side : {Vec3{-ahead.x, 0, -ahead.z}, kForward}) {
+            SCOPED_TRACE(fmt::format("{}{} from {:.1f}, {:.1f}", speaker.who, speaker.house, side.x, side.z));
+            Quit();
+            ASSERT_TRUE(LaunchReturning({.position = at + Normalized(side) * 2.4f, .json = json}));
+            Wait(1);
+            const Ref<Object> who = find();
+            TapWorld(*who, 0.6f);
+            ASSERT_TRUE(WaitUntil([] { return Talking(); }, 4)) << "no talk";
+            Wait(1.5);
+            EXPECT_LT(TurnedFromCamera(*who), 65) << "seen from the side or behind";
+            DismissWhatPopsUp();
+            Quit();
+        }
+    }
+}
 
 TEST_F(HouseOwnersJourney, ATapOnTheOwnerByTheDoorJustComeOutOfTalks) {
     const struct {

@@ -2,6 +2,7 @@
 // about, and leaves through the same door to the map. The doors on the map of the rooms that the player builds come
 // with those buildings, so the game starts in each room, as the desktop can.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,22 +68,30 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
 TEST_F(InteriorsJourney, ASeatIsSatOnFacingTheRoom) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    const std::pair<int, std::string_view> seats[] = {
-        {15, "Bench"}, {6, "CafeStool"}, {7, "Armchair"}, {9, "WindowStool"}, {11, "Stool"}};
-    for (const auto& [room, name] : seats) {
-        SCOPED_TRACE(std::string(name));
+    const struct {
+        int room;
+        std::string_view seat, target = "SeatTarget";
+    } seats[] = {{kMall, "Bench"},          {kBakery, "CafeStool"},        {kHome, "Armchair"},
+                 {kGuestHouse, "Armchair"}, {kFuelStation, "WindowStool"}, {kFishingHut, "Stool"},
+                 {kBathHouse, "Bench"},     {kBathHouse, "Toilet"},        {kBathHouse, "Bathtub", "BathTarget"}};
+    for (const auto& [room, name, target_name] : seats) {
+        SCOPED_TRACE(std::string(name) + " in scene " + std::to_string(room));
         StartIn(room);
         Wait(1.5);
         const Ref<Object> player = Scenes::FindByName("Player");
+        const Ref<Object> target = Scenes::FindByName(name)->Find(target_name);
+        ASSERT_TRUE(target);
         ASSERT_TRUE(Tap(name));
-        ASSERT_TRUE(WaitUntil([&] { return player->Position().y > 0.3f; }, 8)) << "did not sit";
-        Wait(1.5);
+        // The toilet lets the child off again after a flush: looked at as soon as the hop lands.
+        const auto seated = [&] {
+            return GroundDistance(player->Position(), target->Position()) < 0.1f &&
+                   std::abs(player->Position().y - target->Position().y) < 0.05f;
+        };
+        ASSERT_TRUE(WaitUntil(seated, 8)) << "did not sit on the seat";
         // Where the eyes are drawn, against the middle of the head.
         const Vec3 head = player->Find("Body/Head")->Get<engine::MeshRenderer>()->WorldBounds().Center();
         const Vec3 eyes = player->Find("Body/Head/Eyes")->Get<engine::MeshRenderer>()->WorldBounds().Center();
         EXPECT_LT(Dot(eyes - head, Camera::Main()->object().Forward()), 0) << "sits with the back to the room";
-        const Ref<Object> target = Scenes::FindByName(name)->Find("SeatTarget");
-        EXPECT_LT(GroundDistance(player->Position(), target->Position()), 0.1f) << "sits beside the seat";
     }
 }
 

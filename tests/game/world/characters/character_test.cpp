@@ -323,14 +323,21 @@ TEST_F(CharacterTest, TheHeadTurnsToAPlayerInFrontAndBackFromOneBehind) {
         const float y = character.m_head->LocalEuler().y;
         return y > 180 ? y - 360 : y;
     };
-    // The inhabitant faces -z; the player stands ahead of it, a little to its left.
-    player_object->SetPosition({1.5f, 0, -3});
-    RunSeconds(1);
-    EXPECT_GT(std::abs(yaw()), 15) << "did not look";
-    EXPECT_LE(std::abs(yaw()), 50);
-    player_object->SetPosition({0, 0, 3});
-    RunSeconds(1.5);
-    EXPECT_LT(std::abs(yaw()), 1.5f) << "kept looking at a player behind it";
+    // Facing the player, and facing ways whose heading and the player's lie either side of the half turn.
+    for (const float facing : {180.f, 165.f, -165.f})
+        for (const float side : {-1.5f, 1.5f}) {
+            SCOPED_TRACE(fmt::format("facing {} with the player {} to the right", facing, side));
+            character.object().SetLocalEuler({0, facing, 0});
+            const Object& self = character.object();
+            player_object->SetPosition(self.Forward() * 3.f + self.Right() * side);
+            RunSeconds(1);
+            EXPECT_GT(std::abs(yaw()), 15) << "did not look";
+            EXPECT_LE(std::abs(yaw()), 50);
+            EXPECT_GT(yaw() * side, 0) << "looked away";
+            player_object->SetPosition(-self.Forward() * 3.f);
+            RunSeconds(1.5);
+            EXPECT_LT(std::abs(yaw()), 1.5f) << "kept looking at a player behind it";
+        }
 }
 
 TEST_F(CharacterTest, TheMechanicsRaceIsRecordedAsTheResumeSceneBeforeItLoads) {
