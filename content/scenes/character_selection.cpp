@@ -375,7 +375,7 @@ void BuildCharacterList(Object& canvas) {
         Object& model = models_holder.AddChild(name);
         models::AddPlayerCharacter(model, skin);
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
-        AddDressUp(model);
+        AddDressUp(model, OutfitPictures::Wanted);
         model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
         entries.push_back({.name = name, .tint = kWrap[skin], .icon = CharacterIcon(skin)});
     }
