@@ -429,13 +429,32 @@ GraphRef InhabitantGraph() {
     return graph;
 }
 
-Object& AddInhabitant(Object& root, const Inhabitant& inhabitant) {
+namespace {
+
+// Meshed once for the process.
+const kit::Model& ModelOf(const Inhabitant& inhabitant) {
     static std::vector<std::unique_ptr<kit::Model>> models(Inhabitants().size());
     std::size_t index = 0;
     while (index < Inhabitants().size() && Inhabitants()[index].id != inhabitant.id) ++index;
     if (index == Inhabitants().size()) throw std::out_of_range("not a town inhabitant");
     if (!models[index]) models[index] = std::make_unique<kit::Model>(InhabitantModel(inhabitant));
-    AddCharacter(root, *models[index], inhabitant.look, InhabitantGraph());
+    return *models[index];
+}
+
+}  // namespace
+
+void BuildInhabitantsAhead() {
+    for (const Inhabitant& inhabitant : Inhabitants()) {
+        ModelOf(inhabitant).BuildAhead();
+        for (int category = 0; category < 5; ++category) {
+            for (int index = 0; index < kItemsPerCategory; ++index)
+                WardrobeItem(category, index, inhabitant.look.belly).BuildAhead();
+        }
+    }
+}
+
+Object& AddInhabitant(Object& root, const Inhabitant& inhabitant) {
+    AddCharacter(root, ModelOf(inhabitant), inhabitant.look, InhabitantGraph());
     if (const char* tool = TradeTool(inhabitant.trade)) {
         if (const Ref<Object> held = root.Find(std::string("Body/ArmR/HandR/") + tool)) held->SetActive(true);
     }

@@ -50,4 +50,7 @@ engine::Object& AddInhabitant(engine::Object& root, const Inhabitant& inhabitant
 
 engine::GraphRef InhabitantGraph();  // built once
 
+// Has every inhabitant's model and the wardrobe it wears meshed on the workers, for a scene that shows them all.
+void BuildInhabitantsAhead();
+
 }  // namespace models

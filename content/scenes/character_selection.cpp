@@ -379,7 +379,7 @@ void BuildCharacterList(Object& canvas) {
         model.SetLocalEuler({0, 180, 0});  // facing the camera, which looks along +z
         models::AddPlayerCharacter(model, skin);
         model.Add<game::Skin>().m_skin = static_cast<game::Skin::CHARACTER_SKIN>(skin);
-        AddDressUp(model);
+        AddDressUp(model, OutfitPictures::Wanted);
         model.Add<game::CharModel>().locked_with_ad = !kFree[skin];
         entries.push_back({.name = name, .tint = kWrap[skin], .icon = CharacterIcon(skin)});
     }

@@ -7,7 +7,10 @@
 #include "content/kit/clips/camera_shake.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/models/building_models.h"
+#include "content/models/car_models.h"
 #include "content/models/town_models.h"
+#include "content/models/townsfolk.h"
 #include "content/scenes/town/town.h"
 #include "content/screens/dialog_bubble_panel.h"
 #include "content/screens/hud_screen.h"
@@ -206,7 +209,17 @@ void BuildDressing() {
     }
 }
 
+// What the town meshes most, on the workers while the rest is put together: its townsfolk, the build menu's
+// buildings and the garage's car.
+void BuildModelsAhead() {
+    models::BuildInhabitantsAhead();
+    for (const kit::Model* model : {&models::Garage(), &models::FuelStation(), &models::GuestHouse(),
+                                    &models::FishingHut(), &models::BathHouse(), &models::Mall(), &models::Car(0)})
+        model->BuildAhead();
+}
+
 void BuildMainMap() {
+    BuildModelsAhead();
     BuildInhabitantsManager();
     RenderSettings::Current().fog.start = 30;
     BuildGround();

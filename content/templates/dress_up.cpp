@@ -7,14 +7,14 @@
 
 namespace content {
 
-void AddDressUp(engine::Object& character) {
+void AddDressUp(engine::Object& character, OutfitPictures pictures) {
     auto& dress_up = character.Add<game::PlayerDressUp>();
     game::Ref<engine::Object>* containers[] = {&dress_up.hats_cont, &dress_up.glasses_cont, &dress_up.tops_cont,
                                                &dress_up.pants_cont, &dress_up.shoes_cont};
     for (int category = 0; category < 5; ++category) {
         const engine::Ref<engine::Object> container = character.Find(models::rig::kWardrobe[category]);
         *containers[category] = container;
-        if (!container) continue;
+        if (!container || pictures == OutfitPictures::None) continue;
         for (int index = 0; index < container->ChildCount(); ++index)
             container->Child(index).Add<game::DressUpPlayerItem>().item_sprite = OutfitIcon(category, index);
     }

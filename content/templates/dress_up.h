@@ -1,7 +1,7 @@
 #pragma once
 
-// The wardrobe on a character built on the shared rig: its five containers handed to a PlayerDressUp, and each item
-// given its picture for the wardrobe's buttons.
+// The wardrobe on a character built on the shared rig: its five containers handed to a PlayerDressUp, and, for a
+// character the wardrobe's buttons show, each item given its picture.
 
 namespace engine {
 class Object;
@@ -9,6 +9,9 @@ class Object;
 
 namespace content {
 
-void AddDressUp(engine::Object& character);
+// Only the wardrobe's cards show the pictures, each drawn on the frame after it is asked for: a character in play
+// wants none.
+enum class OutfitPictures { Wanted, None };
+void AddDressUp(engine::Object& character, OutfitPictures pictures);
 
 }  // namespace content

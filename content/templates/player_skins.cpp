@@ -65,7 +65,7 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     tools.m_tennisRacket = tool(3);
     tools.m_net = tool(4);
     tools.m_rightPalm = &hand;
-    AddDressUp(root);
+    AddDressUp(root, OutfitPictures::None);
 }
 
 Template SkinTemplate(int index) {

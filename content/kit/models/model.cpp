@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/workers.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace kit {
@@ -282,8 +283,13 @@ PartBuilder& Model::Part(const std::string& path) {
 }
 
 const std::vector<BuiltPart>& Model::Built() const {
+    const std::lock_guard lock(*building_);
     if (!built_) built_ = std::make_shared<const std::vector<BuiltPart>>(Build());
     return *built_;
+}
+
+void Model::BuildAhead() const {
+    engine::Workers::Run([this] { Built(); });
 }
 
 int Model::TriangleCount() const {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -138,8 +139,10 @@ public:
 
     const std::string& name() const { return name_; }
     std::uint32_t seed() const { return seed_; }
-    // Builds on first call; later edits are not seen.
+    // Builds on first call; later edits are not seen. Any thread: a second caller waits for the first's build.
     const std::vector<BuiltPart>& Built() const;
+    // Has it built on a worker, so that the main thread finds it made when it comes to it. The model must live on.
+    void BuildAhead() const;
     int TriangleCount() const;
 
 private:
@@ -150,6 +153,7 @@ private:
     // A deque, so that Part's references stay good. Its shapes are emptied once built: only the built meshes are read.
     mutable std::deque<PartBuilder> parts_;
     mutable std::shared_ptr<const std::vector<BuiltPart>> built_;
+    std::shared_ptr<std::mutex> building_ = std::make_shared<std::mutex>();
 };
 
 // Makes the model's parts as children of `root` (a part at path "" draws on the root itself), each with a

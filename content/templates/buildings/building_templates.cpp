@@ -271,8 +271,8 @@ const Template kTileTemplate{"BuildingParts/PathTile", BuildPathTile};
 void BuildGarage(Object& root) {
     BuildBuilding(root, kGarage);
     auto& cars = root.Add<game::CarTemplatesList>();
-    for (const char* name : models::kCarNames) cars.all_cars.push_back(Templates::Load(std::string("MapCars/") + name));
-    root.Get<Building>()->object_to_add = cars.all_cars.front();
+    for (const char* name : models::kCarNames) cars.car_paths.push_back(std::string("MapCars/") + name);
+    root.Get<Building>()->object_to_add = Templates::Load(cars.car_paths.front());
 }
 
 const Template kGarageTemplate{"Buildings/Garage", BuildGarage};

@@ -45,7 +45,7 @@ private:
     bool data_loaded = false;
 };
 
-// On each wearable child: its icon in the wardrobe.
+// On each wearable child of a character the wardrobe shows: its icon there.
 class DressUpPlayerItem : public Component {
 public:
     SpriteRef item_sprite;

@@ -6,15 +6,23 @@
 
 namespace game {
 
+namespace {
+
+CarModel::CAR_MODEL DrivenCar() {
+    CarCustomization::Init();
+    return CarCustomization::itself ? CarCustomization::itself->current_car_model : CarModel::CAR_MODEL::TRUCK;
+}
+
+}  // namespace
+
 Prefab CarTemplatesList::ReturnCurrentCar() {
-    if (const Prefab car = FindCurrentCar(all_cars)) return car;
-    return all_cars.empty() ? Prefab{} : all_cars.front();
+    if (car_paths.empty()) return {};
+    const auto driven = static_cast<std::size_t>(DrivenCar());
+    return engine::Templates::Load(car_paths[driven < car_paths.size() ? driven : 0]);
 }
 
 Prefab CarTemplatesList::FindCurrentCar(const std::vector<Prefab>& cars) {
-    CarCustomization::Init();
-    const CarModel::CAR_MODEL driven =
-        CarCustomization::itself ? CarCustomization::itself->current_car_model : CarModel::CAR_MODEL::TRUCK;
+    const CarModel::CAR_MODEL driven = DrivenCar();
     for (const Prefab& car : cars) {
         const Ref<CarModel> model = car ? car->GetInChildren<CarModel>(engine::Search::IncludeInactive) : nullptr;
         if (model && model->car_model == driven) return car;

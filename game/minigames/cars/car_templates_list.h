@@ -1,6 +1,6 @@
 #pragma once
 
-// The car templates of a building that places the player's car beside it.
+// The car templates of a building that places the player's car beside it, by path: only the car placed is built.
 
 #include "game/core/engine_names.h"
 
@@ -8,7 +8,7 @@ namespace game {
 
 class CarTemplatesList : public Component {
 public:
-    std::vector<Prefab> all_cars;
+    std::vector<std::string> car_paths;  // in the order of CarModel::CAR_MODEL
 
     // The template of the car driven, else the first.
     Prefab ReturnCurrentCar();

@@ -7,6 +7,7 @@
 
 #include "content/kit/palette/palette.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/workers.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_fixture.h"
 
@@ -43,6 +44,24 @@ TEST(ModelTest, BuildsTheSameTwiceFromItsSeed) {
     EXPECT_TRUE(a.positions == b.positions);
     EXPECT_TRUE(a.colors == b.colors);
     EXPECT_FALSE(a.positions == other.positions);
+}
+
+TEST(ModelTest, BuiltAheadOnTheWorkersItIsTheSameAsBuiltHereAndBuiltOnce) {
+    const Model here = TwoBoxes(5);
+    std::vector<Model> ahead;
+    for (int i = 0; i < 8; ++i) ahead.push_back(TwoBoxes(5));
+    for (const Model& model : ahead) {
+        model.BuildAhead();
+        model.BuildAhead();
+    }
+    for (const Model& model : ahead) {
+        // Asked for while a worker may be building it: the one mesh, whichever thread made it.
+        const std::shared_ptr<const Mesh> mesh = model.Built()[0].mesh;
+        engine::Workers::WaitIdle();
+        EXPECT_EQ(model.Built()[0].mesh, mesh);
+        EXPECT_TRUE(mesh->positions == here.Built()[0].mesh->positions);
+        EXPECT_TRUE(mesh->colors == here.Built()[0].mesh->colors);
+    }
 }
 
 TEST(ModelTest, BakesDarkerAtTheGroundAndWherePiecesMeet) {

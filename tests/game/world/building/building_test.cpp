@@ -10,6 +10,8 @@
 #include "game/core/grid/world_grid.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/world_changes/map_data.h"
+#include "game/minigames/cars/car_customization.h"
+#include "game/minigames/cars/car_model.h"
 #include "game/world/building/building_data.h"
 #include "game/world/building/building_timer.h"
 #include "game/world/building_ui/building_ui.h"
@@ -188,6 +190,23 @@ TEST_F(BuildingTest, ABuildingFinishedWhileAwayStaysFinished) {
     BuildingData::LoadBuildingsData();
     EXPECT_EQ(BuildingData::itself->m_allBuildingsOnMap()[0]->buildingState(), State::BUILT)
         << "under construction again after another visit";
+}
+
+TEST_F(BuildingTest, ABuiltGarageParksTheCarTheChildDrivesOrTheTruckForOneItDoesNotKnow) {
+    using Model = game::CarModel::CAR_MODEL;
+    for (const auto& [driven, parked] : {std::pair{Model::BEETLE, Model::BEETLE}, std::pair{Model::TRUCK, Model::TRUCK},
+                                         std::pair{static_cast<Model>(70), Model::TRUCK}}) {
+        game::CarCustomization::Init();
+        game::CarCustomization::itself->current_car_model = driven;
+        Save({Record("Garage", 10, 5, 1, 0)});
+        BuildingData::LoadBuildingsData();
+        const std::vector<Ref<game::CarModel>> cars = engine::Scenes::FindAll<game::CarModel>();
+        ASSERT_EQ(cars.size(), 1u);
+        EXPECT_EQ(cars[0]->car_model, parked) << "driving " << static_cast<int>(driven);
+        for (const Ref<Building>& building : engine::Scenes::FindAll<Building>()) DestroyNow(building->object());
+        DestroyNow(cars[0]->object().Root());
+        WorldGrid::Init();
+    }
 }
 
 TEST_F(BuildingTest, ABadRecordIsSkippedAndKept) {
