@@ -62,10 +62,10 @@ private:
         constexpr float kOver = 8;
         const bool between = width >= kBubble.x + 2 * kClear;
         const float bubble_width = between ? kBubble.x : width - 2 * kOver;
-        if (between)
-            bubble->Place({0.5f, 0}, {0, kMargin}, kBubble);
-        else
-            bubble->Place({0.5f, 0}, {0, kOver}, {bubble_width, kBubble.y});
+        const float bottom = between ? kMargin : kOver;
+        bubble->Place({0.5f, 0}, {0, bottom}, {bubble_width, kBubble.y});
+        if (const auto dialog = object().Get<game::DialogUI>())
+            dialog->bubbleTopShare = (bottom + kBubble.y) / kit::Screen::kHeight;
         const float bubble_right = (width + bubble_width) / 2;
         const float button = asks ? kChoice.x : kNext.x;
         const auto text_width = [&](float inset) { return bubble_width - inset - button - kGap - kTextLeft; };

@@ -1,12 +1,14 @@
 // The Mayor's talk on the map, from 4:3 to 21:9: the bubble either covers the bottom corners' buttons whole or
 // leaves them clear, so that no sliver of them peeks out at its ends; and the tap a child gives the talk's arrow after
 // its last line, or its answer to a question, where the finger was presses none of the buttons that come back as the
-// talk closes, those of an apple in the hand included.
+// talk closes, those of an apple in the hand included; nor does the bubble cover the faces of those who talk.
 
 #include <fmt/format.h>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
@@ -151,6 +153,44 @@ TEST_P(TalkArrowTest, TheTalksAnswersStandClearOfTheCornersButtons) {
     Wait(1.5);  // the HUD's buttons are back
     ExpectNothingToPressOn(yes, "Yes");
     ExpectNothingToPressOn(no, "No");
+}
+
+// A face as the camera shows it: the screen box of the head's drawn bounds.
+Rect FaceOnScreen(const Object& who) {
+    const Ref<Object> head = who.FindDescendant("Head");
+    EXPECT_TRUE(head) << who.name << " has no head";
+    Vec2 low{1e9f}, high{-1e9f};
+    if (!head) return {};
+    for (const Ref<MeshRenderer>& renderer : head->GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                              i & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2{seen.x, seen.y});
+            high = glm::max(high, Vec2{seen.x, seen.y});
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Whoever talks, and the child listening, keep their faces clear of the bubble and on the screen, from whichever side
+// the child walked up: the nearer of the two stands lower in the picture.
+TEST_P(TalkArrowTest, TheBubbleLeavesTheTalkersFacesInSight) {
+    for (const Vec3& from : {Vec3{-14, 0, 2.5f}, Vec3{-16.5f, 0, -0.5f}, Vec3{-16.5f, 0, 4.5f}}) {
+        SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
+        Quit();
+        StartAt(from);
+        StartTalkWith("MrBubbles");
+        Wait(2);  // the camera settles on the two
+        const Rect bubble = Scenes::FindByName("Bubble")->Get<RectTransform>()->ScreenRect();
+        for (const char* name : {"MrBubbles", "Player"}) {
+            const Rect face = FaceOnScreen(*Scenes::FindByName(name));
+            EXPECT_FALSE(face.Overlaps(bubble))
+                << "the bubble covers " << name << "'s face, which spans " << face.y << ".." << face.Max().y;
+            EXPECT_LE(face.Max().y, GetParam().height) << name << "'s head leaves the top of the picture";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TalkArrowTest, testing::Values(Shape{960, 720}, Shape{1280, 720}, Shape{1680, 720}),
