@@ -295,10 +295,12 @@ void PlayerCameraController::ReturnToIdle() {
 
 void PlayerCameraController::Cinematic() {
     if (OnMainMap()) RunZoomProgress();
+    // The frame that arrives sets the pose too: at a few frames a second the last step before it is far short.
+    const bool arriving = deltaTimeCinematic < 1;
     deltaTimeCinematic =
         engine::Clamp01(deltaTimeCinematic + CINEMATIC_SPEED * speedMultiplier * engine::Time::Delta());
     const float eased = m_lerpCurve.Evaluate(deltaTimeCinematic);
-    if (eased != 1) {
+    if (arriving) {
         object().SetPosition(engine::Lerp(cinematicStartPosition, cinematicTargetPosition, eased));
         object().SetRotation(engine::Lerp(cinematicStartQuaternion, cinematicTargetQuaternion, eased));
     }

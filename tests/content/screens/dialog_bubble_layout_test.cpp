@@ -175,22 +175,25 @@ Rect FaceOnScreen(const Object& who) {
 }
 
 // Whoever talks, and the child listening, keep their faces clear of the bubble and on the screen, from whichever side
-// the child walked up: the nearer of the two stands lower in the picture.
+// the child walked up (the nearer of the two stands lower in the picture), and on a slow device as on a quick one.
 TEST_P(TalkArrowTest, TheBubbleLeavesTheTalkersFacesInSight) {
-    for (const Vec3& from : {Vec3{-14, 0, 2.5f}, Vec3{-16.5f, 0, -0.5f}, Vec3{-16.5f, 0, 4.5f}}) {
-        SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
-        Quit();
-        StartAt(from);
-        StartTalkWith("MrBubbles");
-        Wait(2);  // the camera settles on the two
-        const Rect bubble = Scenes::FindByName("Bubble")->Get<RectTransform>()->ScreenRect();
-        for (const char* name : {"MrBubbles", "Player"}) {
-            const Rect face = FaceOnScreen(*Scenes::FindByName(name));
-            EXPECT_FALSE(face.Overlaps(bubble))
-                << "the bubble covers " << name << "'s face, which spans " << face.y << ".." << face.Max().y;
-            EXPECT_LE(face.Max().y, GetParam().height) << name << "'s head leaves the top of the picture";
+    for (const double frame : {kFrame, 1 / 6.0})
+        for (const Vec3& from : {Vec3{-14, 0, 2.5f}, Vec3{-16.5f, 0, -0.5f}, Vec3{-16.5f, 0, 4.5f}}) {
+            SCOPED_TRACE(fmt::format("from {}, {}, {} frames a second", from.x, from.z, std::lround(1 / frame)));
+            Quit();
+            SetFrameTime(kFrame);
+            StartAt(from);
+            SetFrameTime(frame);
+            StartTalkWith("MrBubbles");
+            Wait(2);  // the camera settles on the two
+            const Rect bubble = Scenes::FindByName("Bubble")->Get<RectTransform>()->ScreenRect();
+            for (const char* name : {"MrBubbles", "Player"}) {
+                const Rect face = FaceOnScreen(*Scenes::FindByName(name));
+                EXPECT_FALSE(face.Overlaps(bubble))
+                    << "the bubble covers " << name << "'s face, which spans " << face.y << ".." << face.Max().y;
+                EXPECT_LE(face.Max().y, GetParam().height) << name << "'s head leaves the top of the picture";
+            }
         }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TalkArrowTest, testing::Values(Shape{960, 720}, Shape{1280, 720}, Shape{1680, 720}),
