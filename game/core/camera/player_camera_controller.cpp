@@ -1,5 +1,7 @@
 #include "game/core/camera/player_camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"

@@ -108,7 +108,7 @@ void UISystem::EnableThrowItemButton(bool state) {
 
 int UISystem::HandButtonsForHeldItem() {
     const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
-    if (!player || !player->ReturnIfItemIsPicked() || !player->m_item) return 0;
+    if (!player || !player->m_item) return 0;
     return Eatable(*player->m_item) ? 2 : 1;
 }
 
