@@ -24,6 +24,9 @@ const kit::Model& Desk();
 const kit::Model& Cupboard(engine::Color body);
 const kit::Model& Bathtub();
 const kit::Model& ShowerTap();
+// Its rose's middle at the origin, raining down; its arm reaches kShowerArm back (+z) to the wall.
+inline constexpr float kShowerArm = 0.9f;
+const kit::Model& ShowerHead();
 const kit::Model& Soap();
 const kit::Model& ToiletBowl();
 const kit::Model& Cubicle();

@@ -1,5 +1,6 @@
 #include "content/models/furniture.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/kit/palette/palette.h"
@@ -99,6 +100,26 @@ const kit::Model& ShowerTap() {
     return model;
 }
 
+const kit::Model& ShowerHead() {
+    static const kit::Model model = [] {
+        kit::Model m("ShowerHead", 98);
+        kit::PartBuilder& s = m.Part("");
+        // A wide rose facing down, its holes on its face, hung from an arm that bends back to the wall.
+        s.Cone(0.18f, 0.12f, 14).Color(p::kStone);
+        s.Ellipsoid({0.18f, 0.025f, 0.18f}, 14).Color(p::kSky);
+        for (int i = 0; i < 6; ++i) {
+            const float angle = static_cast<float>(i) * 60 * kDegToRad;
+            s.Ball(0.022f, 5).At({0.1f * std::cos(angle), -0.02f, 0.1f * std::sin(angle)}).Color(p::kWaterDeep);
+        }
+        s.Ball(0.022f, 5).At({0, -0.02f, 0}).Color(p::kWaterDeep);
+        const Vec3 arm[] = {{0, 0.1f, 0}, {0, 0.24f, 0.04f}, {0, 0.28f, 0.2f}, {0, 0.28f, kShowerArm}};
+        s.Tube(arm, 0.035f, 0.035f, 7).Color(p::kStone);
+        s.Ellipsoid({0.08f, 0.08f, 0.03f}, 10).At({0, 0.28f, kShowerArm}).Color(p::kStoneDark);
+        return m;
+    }();
+    return model;
+}
+
 const kit::Model& Soap() {
     static const kit::Model model = [] {
         kit::Model m("Soap", 95);
@@ -193,6 +214,7 @@ namespace {
 
 const kit::ShowcaseModel kBath{"furniture-bath", [](Object& root) {
                                    kit::AddModel(root.AddChild("Tub", {-1.2f, 0, 0}), Bathtub());
+                                   kit::AddModel(root.AddChild("ShowerHead", {-1.2f, 2.1f, 0}), ShowerHead());
                                    kit::AddModel(root.AddChild("Toilet", {1.4f, 0, 0}), ToiletBowl());
                                    kit::AddModel(root.AddChild("Cubicle", {1.4f, 0, 0}), Cubicle());
                                }};

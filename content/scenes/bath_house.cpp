@@ -39,9 +39,9 @@ using kit::Condition;
 
 const Curve kHop = Curve::Smooth({{0, 0}, {0.5f, 0.7f}, {1, 0}});
 
-// The soap bobs to say "use me" while the player sits in the tub.
-GraphRef SoapGraph() {
-    static const GraphRef graph = [] {
+// A bob that says "use me": the soap's while the player sits in the tub, the shower knob's all the time.
+GraphRef UseMeGraph(bool from_the_start) {
+    const auto build = [](bool playing) {
         kit::GraphBuilder builder;
         builder.Trigger("play").Trigger("idle");
         builder.Layer("Base")
@@ -50,11 +50,14 @@ GraphRef SoapGraph() {
                                .Loop()
                                .Rotate("Model", {{0, {0, 0, -12}}, {0.4f, {0, 0, 12}}})
                                .Scale("Model", {{0, {1, 1, 1}}, {0.2f, {1.15f, 0.9f, 1.15f}}, {0.4f, {1, 1, 1}}}))
+            .Default(playing ? "Play" : "Idle")
             .FromAny("Play", {Condition::Trigger("play")}, 0.05f)
             .FromAny("Idle", {Condition::Trigger("idle")}, 0.05f);
         return builder.Build();
-    }();
-    return graph;
+    };
+    static const GraphRef idle = build(false);
+    static const GraphRef playing = build(true);
+    return from_the_start ? playing : idle;
 }
 
 ParticleSystem& Drops(Object& parent, std::string name, Color color, float rate, float life, Vec3 gravity) {
@@ -104,8 +107,10 @@ void BuildTub(Object& finder) {
     area.size = {1.6f, 0.9f, 0.9f};
     area.is_trigger = true;
 
+    // Over the seat, so that it rains on the child in the water.
+    constexpr Vec3 kRose{0, 2.15f, 0};
     ParticleSystem& shower = Drops(tub, "Shower", p::kWater, 40, 0.7f, {0, -6, 0});
-    shower.object().SetLocalPosition({0.55f, 2.1f, 0.1f});
+    shower.object().SetLocalPosition(kRose - Vec3{0, 0.05f, 0});
     shower.shape = EmitShape::Box;
     shower.box_size = {0.3f, 0.05f, 0.3f};
     bath.water_particles = &shower;
@@ -113,11 +118,11 @@ void BuildTub(Object& finder) {
     foam.start_size = {0.12f, 0.24f};
     bath.bubbles_particles = &foam;
 
-    Object& shower_head = NewObject("ShowerHead", at + Vec3{0.55f, 2.3f, 0.4f});
-    kit::AddModel(shower_head, models::ShowerTap());
-    shower_head.SetLocalEuler({60, 0, 0});
+    // Its arm reaches back to the wall behind the tub.
+    kit::AddModel(NewObject("ShowerHead", at + kRose), models::ShowerHead());
     Object& tap = NewObject("ShowerTap", at + Vec3{1.05f, 1.3f, 0.85f});
-    kit::AddModel(tap, models::ShowerTap());
+    kit::AddModel(tap.AddChild("Model"), models::ShowerTap());
+    kit::AddAnimator(tap, UseMeGraph(true));
     tap.layer = Layer("InteractableTopLayer");
     auto& tap_box = tap.Add<BoxCollider>();
     tap_box.size = {0.5f, 0.5f, 0.3f};
@@ -130,7 +135,7 @@ void BuildTub(Object& finder) {
     Object& soap_model = soap.AddChild("Model");
     kit::AddModel(soap_model, models::Soap());
     bath.soap_tool = &soap;
-    bath.soap_animator = &kit::AddAnimator(soap, SoapGraph());
+    bath.soap_animator = &kit::AddAnimator(soap, UseMeGraph(false));
 }
 
 void BuildToilet() {

@@ -1,6 +1,6 @@
 // Scene 8: the garage the player built, as a cut-away room. The car driven stands on a lift in the middle under the
 // paint and wheel grids, the mechanic's corner has its bench, tools and tyres, a roll-up door on the right leads to
-// the car picker and the door on the left leads out to town.
+// the car picker and the open door on the left leads out to town.
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
@@ -44,6 +44,8 @@ constexpr float kHalfWidth = 5.5f;  // x
 constexpr float kBack = 4.5f;       // z of the back wall
 constexpr float kFront = -4;        // the open side, towards the camera
 constexpr float kLiftZ = 1.2f;
+constexpr float kStreetDoorZ = -1.2f;  // in the left wall
+constexpr float kDoorGap = 1.38f;      // the street door's frame, which the left wall leaves open
 
 const kit::Model& Room() {
     static const kit::Model model = [] {
@@ -73,14 +75,18 @@ const kit::Model& Room() {
         kit::PartBuilder& walls = m.Part("Walls");
         walls.Box({2 * kHalfWidth + 0.4f, 3.4f, 0.3f}, 0.06f).At({0, 1.7f, kBack}).Color(p::kWallPink);
         // The side walls are cut down low, as in a dolls' house, so that they never hide the room.
-        for (const float side : {-1.f, 1.f}) {
-            walls.Box({0.3f, 0.9f, kBack - kFront}, 0.06f)
-                .At({side * (kHalfWidth + 0.15f), 0.45f, (kBack + kFront) / 2})
+        // The left one leaves the street door's way open.
+        const auto wall = [&walls](float side, float from, float to) {
+            walls.Box({0.3f, 0.9f, to - from}, 0.06f)
+                .At({side * (kHalfWidth + 0.15f), 0.45f, (from + to) / 2})
                 .Color(p::kWall);
-            walls.Box({0.36f, 0.12f, kBack - kFront + 0.1f}, 0.04f)
-                .At({side * (kHalfWidth + 0.15f), 0.92f, (kBack + kFront) / 2})
+            walls.Box({0.36f, 0.12f, to - from + 0.1f}, 0.04f)
+                .At({side * (kHalfWidth + 0.15f), 0.92f, (from + to) / 2})
                 .Color(p::kRoofBlue);
-        }
+        };
+        wall(1, kFront, kBack);
+        wall(-1, kFront, kStreetDoorZ - kDoorGap / 2);
+        wall(-1, kStreetDoorZ + kDoorGap / 2, kBack);
         // Skirting, and a window with its frame in the back wall; the picker's door stands on the other side.
         walls.Box({2 * kHalfWidth, 0.3f, 0.1f}, 0.03f).At({0, 0.15f, kBack - 0.18f}).Color(p::kRoofBlue);
         walls.Box({1.6f, 1.1f, 0.1f}, 0.04f).At({-3.4f, 2.1f, kBack - 0.17f}).Color(p::kWood);
@@ -172,16 +178,25 @@ const kit::Model& PickerDoor() {
     return model;
 }
 
-// Facing +z, into the room, with its mat on that side.
+// Facing +z, into the room, with its mat on that side. It stands open, swung into the room on its hinge at -x, so
+// that a camera that sees the wall edge on sees the door's face, with a knob on either side.
 const kit::Model& StreetDoor() {
     static const kit::Model model = [] {
         kit::Model m("StreetDoor", 85);
         kit::PartBuilder& door = m.Part("Door");
-        door.Box({1.1f, 2.2f, 0.14f}, 0.05f).At({0, 1.1f, 0}).Color(p::kLeafGreen);
+        door.Box({0.14f, 2.2f, 1.1f}, 0.05f).At({-0.55f, 1.1f, 0.55f}).Color(p::kLeafGreen);
+        // Its panels, raised on both faces.
+        for (const float face : {-1.f, 1.f}) {
+            for (const float y : {0.6f, 1.6f}) {
+                door.Box({0.04f, 0.7f, 0.8f}, 0.03f)
+                    .At({-0.55f + face * 0.08f, y, 0.55f})
+                    .Color(p::Lighten(p::kLeafGreen, 0.18f));
+            }
+            door.Ball(0.07f, 8).At({-0.55f + face * 0.12f, 1.1f, 0.9f}).Color(p::kYellow);
+        }
         door.Box({0.14f, 2.4f, 0.2f}, 0.04f).At({-0.62f, 1.2f, 0}).Color(p::kWood);
         door.Box({0.14f, 2.4f, 0.2f}, 0.04f).At({0.62f, 1.2f, 0}).Color(p::kWood);
         door.Box({1.4f, 0.14f, 0.2f}, 0.04f).At({0, 2.4f, 0}).Color(p::kWood);
-        door.Ball(0.07f, 8).At({0.35f, 1.05f, 0.1f}).Color(p::kYellow);
         door.Box({1.2f, 0.03f, 0.9f}, 0.01f).At({0, 0.015f, 0.55f}).Color(p::kRed);  // the mat, inside
         return m;
     }();
@@ -237,12 +252,15 @@ void BuildGarageUi() {
 void BuildDoors() {
     // Facing into the room: the player comes in here and walks 1.5 units on, over clear floor. Its reach, 1.0, ends
     // short of there, as the rooms' doors do, so a tap on the door straight after coming in leads out.
-    Object& out = town::Place(StreetDoor(), "DoorOut", {{-kHalfWidth + 0.05f, 0, -1.2f}, 90});
+    Object& out = town::Place(StreetDoor(), "DoorOut", {{-kHalfWidth + 0.05f, 0, kStreetDoorZ}, 90});
     auto& street = out.Add<game::TransitionRadius>();
     street.to_scene = S::MAIN_MAP;
     street.radiusMultiplier = 0.25f;
-    // Seen edge on in the side wall, it is the door itself that a child taps.
+    // In the side wall, it is the door itself that a child taps: its frame and the open leaf that faces the camera.
     rooms::LeadOutOnTap(out);
+    auto& tap_zone = *out.Get<BoxCollider>();
+    tap_zone.size = {1.4f, 2.4f, 1.8f};
+    tap_zone.center = {0, 1.2f, 0.3f};
     // Well away from where the picker's back button puts the player, (2.25, 0, -0.25), and in the back wall, facing
     // the camera: in a side wall it stood edge on, a yellow stick. Its doorway faces into the room, as the street
     // door's does: back from the picker the player comes in here.

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/hud/ui_system.h"
 
 namespace content {
 
@@ -29,40 +30,58 @@ constexpr engine::Vec2 kBubble{920, 220};
 constexpr engine::Vec2 kNext{96, 96};
 constexpr float kNextInset = 36;  // from the bubble's right edge
 constexpr float kTextLeft = 40;
+constexpr engine::Vec2 kChoice{250, 200};
+constexpr float kShortestText = 200;
 
 // The HUD's bottom corners hold the mini-game button and the hammer. Where the bubble fits between them it leaves
 // them clear; on narrower screens it reaches over them whole, as its ends would otherwise leave slivers of them
-// showing. Its arrow stands clear of the hammer and the map's zoom pair, which come back under the finger that taps
-// on after the last line, and the line's text ends before the arrow.
+// showing. Its arrow and its answers stand clear of the hammer, the map's zoom pair and the held item's hand buttons,
+// which come back under the finger that taps on after the last line or the answer, and the line's text ends before
+// them.
 class BubbleFit final : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> bubble;
     engine::Ref<engine::RectTransform> next;
+    engine::Ref<engine::RectTransform> choice;
     engine::Ref<engine::RectTransform> text;
 
 private:
     void OnUpdate() override {
         using namespace hud_layout;
+        if (!bubble || !next || !choice || !text) return;
         const engine::Vec2 screen = glm::max(engine::Screen::Size(), engine::Vec2(1));
         const float width = kit::Screen::kHeight * screen.x / screen.y;
-        if (!bubble || !next || !text || width == width_) return;
+        const int hand = game::UISystem::HandButtonsForHeldItem();
+        const bool asks = choice->object().IsActiveSelf();
+        if (width == width_ && hand == hand_ && asks == asks_) return;
         width_ = width;
+        hand_ = hand;
+        asks_ = asks;
         constexpr float kClear = kMargin + std::max(kHammer, kMinigameButton) + kGap;
         // Over them: their rims reach a few units past their rectangles, and the bubble's round corners lie outside.
         constexpr float kOver = 8;
         const bool between = width >= kBubble.x + 2 * kClear;
         const float bubble_width = between ? kBubble.x : width - 2 * kOver;
-        if (between)
-            bubble->Place({0.5f, 0}, {0, kMargin}, kBubble);
-        else
-            bubble->Place({0.5f, 0}, {0, kOver}, {bubble_width, kBubble.y});
+        const float bottom = between ? kMargin : kOver;
+        bubble->Place({0.5f, 0}, {0, bottom}, {bubble_width, kBubble.y});
+        if (const auto dialog = object().Get<game::DialogUI>())
+            dialog->bubbleTopShare = (bottom + kBubble.y) / kit::Screen::kHeight;
         const float bubble_right = (width + bubble_width) / 2;
-        const float inset = std::max(kNextInset, bubble_right - (width - kRightCorner - kGap));
+        const float button = asks ? kChoice.x : kNext.x;
+        const auto text_width = [&](float inset) { return bubble_width - inset - button - kGap - kTextLeft; };
+        // Food in the hand at 4:3 leaves no room for the answers beside the line: they stand over the eat button.
+        float inset = kNextInset;
+        for (int clear = hand; clear >= 0; --clear) {
+            inset = std::max(kNextInset, bubble_right - (width - RightCornerWith(clear) - kGap));
+            if (text_width(inset) >= kShortestText) break;
+        }
         next->Place({1, 0.5f}, {-inset, 0}, kNext);
-        const float text_width = std::min(580.f, bubble_width - inset - kNext.x - kGap - kTextLeft);
-        text->Place({0, 0.5f}, {kTextLeft, -6}, {text_width, 150});
+        choice->Place({1, 0.5f}, {-inset, 0}, kChoice);
+        text->Place({0, 0.5f}, {kTextLeft, -6}, {std::min(580.f, text_width(inset)), 150});
     }
     float width_ = 0;
+    int hand_ = -1;
+    bool asks_ = false;
 };
 
 }  // namespace
@@ -106,8 +125,9 @@ Object& BuildDialogBubble() {
     fit.next = next.object().Get<engine::RectTransform>();
     dialog.m_continueButton = next.object().Get<engine::Button>();
 
-    kit::Widget choice = bubble.Column({.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {250, 200}}, 14);
+    kit::Widget choice = bubble.Column({.anchor = {1, 0.5f}, .position = {-kNextInset, 0}, .size = kChoice}, 14);
     choice.object().name = "Choice";
+    fit.choice = choice.object().Get<engine::RectTransform>();
     dialog.m_acceptDeclineCont = choice.object();
     kit::Widget yes = choice.Button("👍", "Yes!", {.place = {.size = {240, 88}}});
     yes.object().name = "DialogYes";

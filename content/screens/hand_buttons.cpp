@@ -21,8 +21,6 @@ engine::Object& BuildFishingButton(engine::Object& hud) {
 
 namespace {
 
-constexpr float kHandButton = 140;
-
 // Left of the corner's zoom buttons and hammer: along the bottom, or above the map's counters where they run there.
 class HandButtonsFit final : public engine::Component {
 public:
@@ -37,7 +35,7 @@ private:
         raised_ = raised;
         const float bottom = kMargin + (raised ? kCounterRow + kGap : 0);
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const float right = kRightCorner + kGap + static_cast<float>(i) * (kHandButton + kGap);
+            const float right = RightCornerWith(static_cast<int>(i)) + kGap;
             // Placed by the bottom right corner, the anchor.
             if (buttons[i]) buttons[i]->Place({1, 0}, {-right, bottom}, {kHandButton, kHandButton});
         }
@@ -50,7 +48,7 @@ private:
 
 void BuildItemButtons(engine::Object& hud) {
     const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();
-    const game_ui::Place place{{1, 0}, {}, {kHandButton, kHandButton}};
+    const game_ui::Place place{{1, 0}, {}, {hud_layout::kHandButton, hud_layout::kHandButton}};
     engine::Button& eat = game_ui::RoundButton(hud, "EatButton", place, game_ui::colors::kBerry, "😋", 72);
     eat.object().SetActive(false);
     engine::Button& toss = game_ui::RoundButton(hud, "ThrowButton", place, game_ui::colors::kSun, "🤾", 72);

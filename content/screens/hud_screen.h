@@ -39,6 +39,10 @@ inline constexpr float kCounterTop = -196;     // under the mission card
 inline constexpr float kMinigameButton = 124;  // the bottom-left corner's button
 // From the right edge, what the bottom-right corner holds: the hammer and the zoom buttons left of it.
 inline constexpr float kRightCorner = kMargin + kHammer + kGap + kZoomButton;
+// Left of the corner, as many as the held item has: throw, then eat.
+inline constexpr float kHandButton = 140;
+// From the right edge, what the bottom-right corner holds with `hand` hand buttons beside it.
+inline constexpr float RightCornerWith(int hand) { return kRightCorner + hand * (kGap + kHandButton); }
 inline constexpr float kCounterRow = 76;  // the height of the map's counters, in a row along the bottom at 4:3
 }  // namespace hud_layout
 

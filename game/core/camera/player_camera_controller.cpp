@@ -1,12 +1,16 @@
 #include "game/core/camera/player_camera_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/world/building/building.h"
@@ -165,7 +169,41 @@ void PlayerCameraController::SetToCinematicCamera(Vec3 position, Quat rotation, 
         cinematicTargetPosition = midpoint - back * kFrameBack;
         cinematicTargetQuaternion = engine::LookRotation(midpoint - cinematicTargetPosition);
     }
+    if (character) KeepFacesClearOfTheBubble(*character);
     ChangeCameraState(CAMERA_STATE::CINEMATIC);
+}
+
+void PlayerCameraController::KeepFacesClearOfTheBubble(const Object& speaker) {
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    const float bubble = DialogUI::itself ? DialogUI::itself->bubbleTopShare : 0;
+    // A slide along the view's up moves an orthographic picture without changing it; a perspective one would grow.
+    if (!player || !m_camera || !m_camera->orthographic || bubble <= 0) return;
+    const float size = OnMainMap() ? CINEMATIC_ZOOM : m_camera->orthographic_size;
+    const Vec3 up = cinematicTargetQuaternion * engine::kUp;
+    // The heads' extent along the view's up, from the picture's middle.
+    float low = 1e9f, high = -1e9f;
+    for (const Object* who : {&speaker, static_cast<const Object*>(&player->object())}) {
+        const Ref<Object> head = who->FindDescendant("Head");
+        if (!head) continue;
+        for (const Ref<engine::MeshRenderer>& part : head->GetAllInChildren<engine::MeshRenderer>()) {
+            const engine::Bounds bounds = part->WorldBounds();
+            for (int i = 0; i < 8; ++i) {
+                const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                                  i & 4 ? bounds.max.z : bounds.min.z};
+                const float along = engine::Dot(corner - cinematicTargetPosition, up);
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+        }
+    }
+    if (low > high) return;
+    constexpr float kAir = 0.03f;  // of the picture's height, between a face and the bubble or the top
+    const float floor = (bubble + kAir - 0.5f) * 2 * size;
+    const float ceiling = (0.5f - kAir) * 2 * size;
+    // The least slide that keeps both in the band; where they are too tall for it, their chins clear the bubble
+    // and the tops of their hats may leave the picture.
+    const float slide = high - low <= ceiling - floor ? std::clamp(0.f, high - ceiling, low - floor) : low - floor;
+    cinematicTargetPosition += up * slide;
 }
 
 void PlayerCameraController::ReturnToStartingPositionRotation() {
@@ -259,10 +297,12 @@ void PlayerCameraController::ReturnToIdle() {
 
 void PlayerCameraController::Cinematic() {
     if (OnMainMap()) RunZoomProgress();
+    // The frame that arrives sets the pose too: at a few frames a second the last step before it is far short.
+    const bool arriving = deltaTimeCinematic < 1;
     deltaTimeCinematic =
         engine::Clamp01(deltaTimeCinematic + CINEMATIC_SPEED * speedMultiplier * engine::Time::Delta());
     const float eased = m_lerpCurve.Evaluate(deltaTimeCinematic);
-    if (eased != 1) {
+    if (arriving) {
         object().SetPosition(engine::Lerp(cinematicStartPosition, cinematicTargetPosition, eased));
         object().SetRotation(engine::Lerp(cinematicStartQuaternion, cinematicTargetQuaternion, eased));
     }

@@ -63,7 +63,7 @@ public:
     void Follow(Vec3 target);
     void SetCameraPositionToPlayer(Vec3 target);
     // A close-up move to the pose at 3 × speedMultiplier a second; in interiors, unless forced, it frames the
-    // character instead.
+    // character instead. A character's close-up keeps its face and the player's above the talk's bubble.
     void SetToCinematicCamera(Vec3 position, Quat rotation, Ref<Object> character, bool force,
                               float speedMultiplier = 1);
     // Back to the pose the rig had when the scene started.
@@ -82,6 +82,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void RunZoomProgress();
+    void KeepFacesClearOfTheBubble(const Object& speaker);
     void ReturnToIdle();
     void Cinematic();
     void ReturnToStartingInterior();

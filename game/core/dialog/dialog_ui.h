@@ -38,6 +38,9 @@ public:
     Ref<engine::Text> m_dialogText;
     Ref<engine::Text> m_characterNameText;
     Ref<Object> m_adAcceptIcon;
+    // Set by its layout: the share of the screen's height, from the bottom, that the bubble covers, which a talk's
+    // close-up keeps the faces above.
+    float bubbleTopShare = 0;
 
     // Loads a dialog; an empty name hides the name plate.
     void SetDialogTexts(std::string _characterName, std::vector<std::string> _lines);

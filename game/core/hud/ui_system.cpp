@@ -46,6 +46,8 @@ void SetActive(const Ref<T>& component, bool active) {
     if (component) component->object().SetActive(active);
 }
 
+bool Eatable(const PickableItem& item) { return item.actionType != PickableItem::ACTION_TYPE::THROWABLE; }
+
 }  // namespace
 
 void UISystem::Init() {
@@ -98,16 +100,16 @@ void UISystem::EnableThrowItemButton(bool state) {
         SetActive(m_eatButton, false);
         return;
     }
-    switch (item->actionType) {
-        case PickableItem::ACTION_TYPE::THROWABLE: break;
-        case PickableItem::ACTION_TYPE::EATABLE:
-        case PickableItem::ACTION_TYPE::THROWABLE_EATABLE:
-            if (!m_eatButton) break;
-            SetActive(m_eatButton, true);
-            m_eatButton->on_click.RemoveAll();
-            m_eatButton->on_click.Add(*item, &PickableItem::Eat);
-            break;
-    }
+    if (!Eatable(*item) || !m_eatButton) return;
+    SetActive(m_eatButton, true);
+    m_eatButton->on_click.RemoveAll();
+    m_eatButton->on_click.Add(*item, &PickableItem::Eat);
+}
+
+int UISystem::HandButtonsForHeldItem() {
+    const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
+    if (!player || !player->m_item) return 0;
+    return Eatable(*player->m_item) ? 2 : 1;
 }
 
 void UISystem::SetZoomPlaceholderActive(bool state) {

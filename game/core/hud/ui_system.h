@@ -60,6 +60,9 @@ public:
     bool IsOverUI();
     // Shows or hides the throw button and sets up the eat button for the held item.
     void EnableThrowItemButton(bool state);
+    // How many hand buttons (throw, and eat for food) the player's held item has, shown now or not: a talk hides them
+    // and brings them back as it closes.
+    static int HandButtonsForHeldItem();
     void SetZoomPlaceholderActive(bool state);
     // Shows only while the HUD toggle is on; hiding always works.
     void SetLeftSideGroupButtonsActive(bool state);

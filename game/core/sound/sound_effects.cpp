@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/static_reset.h"
 #include "engine/core/time.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "sdk/core/saved_data/saved_data.h"
@@ -38,6 +39,7 @@ void Enable(const Ref<engine::AudioSource>& source, bool enabled) {
 void SoundEffects::OnStart() {
     if (soundtrack_source) music_volume = soundtrack_source->volume;
     if (ambient_forest) forest_volume = ambient_forest->volume;
+    if (activity_source) activity_volume = activity_source->volume;
     RefreshSettings();
     SetSoundtrack();
     for (const Clip& clip : made_ahead)
@@ -187,15 +189,22 @@ void SoundEffects::OnUpdate() {
         }
     }
 
+    const float step = engine::Time::UnscaledDelta() / kFadeOut;
     if (fading) {
-        fade = std::max(fade - engine::Time::UnscaledDelta() / kFadeOut, 0.f);
+        fade = std::max(fade - step, 0.f);
         if (soundtrack_source) soundtrack_source->volume = music_volume * fade;
-        if (ambient_forest) ambient_forest->volume = forest_volume * fade;
     }
+    const bool paused = UISystem::currentMenuState == UISystem::MENU_STATE::PAUSE;
+    world_level = paused ? std::max(world_level - step, 0.f) : std::min(world_level + step, 1.f);
+    const float world = fade * world_level;
+    if (ambient_forest) ambient_forest->volume = forest_volume * world;
+    if (activity_source) activity_source->volume = activity_volume * world_level;
+    for (const Ref<engine::AudioSource>& loop : loop_audio_sources)
+        if (loop) loop->volume = world_level;
     if (SceneType() != S::MAIN_MAP || !player_transform) return;
     const Vec3 position = player_transform->Position();
-    if (ambient_river) ambient_river->volume = RiverVolume(position) * fade;
-    if (ambient_beach) ambient_beach->volume = BeachVolume(position) * fade;
+    if (ambient_river) ambient_river->volume = RiverVolume(position) * world;
+    if (ambient_beach) ambient_beach->volume = BeachVolume(position) * world;
 }
 
 }  // namespace game

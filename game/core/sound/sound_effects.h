@@ -92,6 +92,10 @@ public:
     // The music and the beds fade out with the picture as the scene is left.
     void FadeOut();
 
+    // The world's loops (the beds, the furniture's water, an activity's hum, the cars' engines) at this share of
+    // their volume: they fade out under the pause panel, as the world's other sounds stop with it, and back after.
+    float WorldLevel() const { return world_level; }
+
     // The ambient beds' volumes at a place on the map: the river along x = 0, the beach from z = 20.
     static float RiverVolume(Vec3 position);
     static float BeachVolume(Vec3 position);
@@ -105,7 +109,9 @@ private:
     bool play_dialog = false;
     float music_volume = 0;
     float forest_volume = 0;
+    float activity_volume = 0;
     float fade = 1;  // 1 until the scene is left, then down to 0
+    float world_level = 1;
     bool fading = false;
     std::vector<Ref<engine::AudioSource>> loop_audio_sources;
     Ref<Object> player_transform;

@@ -204,8 +204,9 @@ void CarController::EnterCar() {
     } else if (rig && car_body_transform) {
         rig->SetCameraOffset(car_body_transform->Position());
     }
+    engine_volume = 1;
     if (engine_audio_source) {
-        engine_audio_source->volume = 1;
+        engine_audio_source->volume = engine_volume;
         if (sound_effects && sound_effects->car_enter) engine_audio_source->PlayOneShot(sound_effects->car_enter);
     }
     if (!race_controls) state = CAR_STATE::ENABLED;
@@ -235,7 +236,8 @@ void CarController::ExitCar() {
     if (controls_go) controls_go->SetActive(false);
     if (PlayerCameraController::itself)
         PlayerCameraController::itself->ChangeCameraState(PlayerCameraController::CAMERA_STATE::ZOOM_IN);
-    if (engine_audio_source) engine_audio_source->volume = 0;
+    engine_volume = 0;
+    if (engine_audio_source) engine_audio_source->volume = engine_volume;
     state = CAR_STATE::DiSABLED;
     SavePos();
 }
@@ -254,16 +256,18 @@ void CarController::OnUpdate() {
 void CarController::SoundUpdate() {
     if (state == CAR_STATE::DiSABLED || !rigid_body || !engine_audio_source || !tyres_audio_source) return;
     const float speed2 = engine::SquaredLength(rigid_body->Velocity());
+    const float world = sound_effects ? sound_effects->WorldLevel() : 1;
     if (ai_controlled) {
         float v = 1;
         if (const auto pet = PetManager::m_currentPetSelected) {
             const float d = engine::Distance(pet->object().Position(), rigid_body->Position());
             v = 1 - std::min(d, 10.f) / 10;
         }
-        tyres_audio_source->volume = speed2 > 0.1f ? v : 0;
-        engine_audio_source->volume = 0.6f * v;
+        tyres_audio_source->volume = speed2 > 0.1f ? v * world : 0;
+        engine_audio_source->volume = 0.6f * v * world;
     } else {
-        tyres_audio_source->volume = speed2 > 0.1f ? 1 : 0;
+        tyres_audio_source->volume = speed2 > 0.1f ? world : 0;
+        engine_audio_source->volume = engine_volume * world;
     }
     const float cap2 = std::max(MAX_VELOCITY * MAX_VELOCITY, 1e-6f);
     const float pitch = std::min(1 + 0.4f * speed2 / cap2, 1.8f);

@@ -126,6 +126,7 @@ private:
     Ref<Object> m_player;
     float timer_in_car = 0;
     Ref<engine::AudioSource> engine_audio_source, tyres_audio_source;
+    float engine_volume = 0;  // the player's car, before the pause's fade: up while driven on the map
     Ref<SoundEffects> sound_effects;
     bool initted = false;
     CarModel::CAR_MODEL carModel = CarModel::CAR_MODEL::TRUCK;

@@ -1,16 +1,21 @@
 // The Mayor's talk on the map, from 4:3 to 21:9: the bubble either covers the bottom corners' buttons whole or
 // leaves them clear, so that no sliver of them peeks out at its ends; and the tap a child gives the talk's arrow after
-// its last line, where the arrow stood, presses none of the buttons that come back as the talk closes.
+// its last line, or its answer to a question, where the finger was presses none of the buttons that come back as the
+// talk closes, those of an apple in the hand included; nor does the bubble cover the faces of those who talk.
 
 #include <fmt/format.h>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/objects/pickable_item.h"
 #include "tests/journeys/support/mission_play.h"
 
 namespace tests {
@@ -60,35 +65,135 @@ struct Shape {
     int height;
 };
 
-class TalkArrowTest : public MissionJourney, public testing::WithParamInterface<Shape> {};
+class TalkArrowTest : public MissionJourney, public testing::WithParamInterface<Shape> {
+protected:
+    void StartAt(Vec3 position) {
+        const Shape shape = GetParam();
+        ASSERT_TRUE(LaunchReturning({.position = position, .zoom = 2, .mission = {{0, 1}}}));
+        Screen::Resize(shape.width, shape.height);
+        Wait(2);
+    }
+    void StartTalkWith(const char* name) {
+        const Ref<Object> who = Scenes::FindByName(name);
+        ASSERT_TRUE(who && Approach(who, 0.6f)) << name << " is out of reach";
+        TapWorld(*who, 0.6f);
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 15)) << "never got to " << name;
+        Wait(1);  // the bubble pops in
+    }
+    // Taps on through the talk where its arrow stands, and once more after the last line, as a child does: that tap
+    // zooms nothing, and where the arrow stood no button has come back.
+    void TapThroughTheArrow() {
+        const Rect arrow = Scenes::FindByName("DialogNext")->Get<RectTransform>()->ScreenRect();
+        for (int line = 0; line < 8 && Talking(); ++line) {
+            Line();
+            TapAt(arrow.Center());
+        }
+        ASSERT_FALSE(Talking());
+        const int zoom = game::PlayerCameraController::itself->currentZoomIndex;
+        Wait(1.5);  // the HUD's buttons are back
+        ExpectNothingToPressOn(arrow, "the arrow");
+        TapAt(arrow.Center());
+        Wait(1);
+        EXPECT_EQ(game::PlayerCameraController::itself->currentZoomIndex, zoom) << "the tap after the talk zoomed";
+    }
+    static void ExpectNothingToPressOn(const Rect& rect, const char* what) {
+        for (const Vec2& point : {rect.Center(), rect.Min() + Vec2(8), rect.Max() - Vec2(8),
+                                  Vec2{rect.x + 8, rect.Max().y - 8}, Vec2{rect.Max().x - 8, rect.y + 8}}) {
+            const Ref<Object> under = UiEvents::HitTest(point);
+            EXPECT_FALSE(under) << "where " << what << " stood, at " << point.x << "," << point.y << ", lies "
+                                << (under ? under->name : "");
+        }
+    }
+};
 
 TEST_P(TalkArrowTest, TheTapAfterTheLastLineWhereTheArrowStoodPressesNoButton) {
-    const Shape shape = GetParam();
-    ASSERT_TRUE(LaunchReturning({.position = Vec3{-8.5f, 0, 2}, .zoom = 2, .mission = {{0, 1}}}));
-    Screen::Resize(shape.width, shape.height);
-    Wait(2);
-    const Ref<Object> mayor = Scenes::FindByName("Mayor");
-    ASSERT_TRUE(mayor);
-    TapWorld(*mayor, 0.6f);
-    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 15)) << "never got to the Mayor";
-    Wait(1);  // the bubble pops in
-    const Rect arrow = Scenes::FindByName("DialogNext")->Get<RectTransform>()->ScreenRect();
-    for (int line = 0; line < 8 && Talking(); ++line) {
-        Line();
-        TapAt(arrow.Center());
+    StartAt({-8.5f, 0, 2});
+    StartTalkWith("Mayor");
+    TapThroughTheArrow();
+}
+
+// A talk that opens while the hand holds an apple (as a mission's talk does when the pick-up ends its step) brings
+// the apple's buttons back as it closes.
+TEST_P(TalkArrowTest, WithAnAppleInHandTheTapAfterTheLastLinePressesNoButton) {
+    StartAt({-13, 0, -3});
+    Ref<Object> apple;
+    for (const Ref<game::PickableItem>& item : Scenes::FindAll<game::PickableItem>()) {
+        if (item->itemType == game::PickableItem::ITEM_TYPE::APPLE && !item->object().Parent() &&
+            Length(item->object().Position() - Vec3{-12, 0, -1.5f}) < 1)
+            apple = &item->object();
     }
-    ASSERT_FALSE(Talking());
-    const int zoom = game::PlayerCameraController::itself->currentZoomIndex;
-    Wait(1.5);  // the HUD's buttons are back
-    for (const Vec2& point : {arrow.Center(), arrow.Min() + Vec2(8), arrow.Max() - Vec2(8),
-                              Vec2{arrow.x + 8, arrow.Max().y - 8}, Vec2{arrow.Max().x - 8, arrow.y + 8}}) {
-        const Ref<Object> under = UiEvents::HitTest(point);
-        EXPECT_FALSE(under) << "where the arrow stood, at " << point.x << "," << point.y << ", lies "
-                            << (under ? under->name : "");
-    }
-    TapAt(arrow.Center());
+    ASSERT_TRUE(apple) << "no apple under the tree by the home";
+    TapWorld(*apple, 0.12f);
+    const auto held = [] { return Player()->Get<game::PlayerController>()->ReturnIfItemIsPicked(); };
+    ASSERT_TRUE(WaitUntil(held, 15)) << "did not pick up the apple";
     Wait(1);
-    EXPECT_EQ(game::PlayerCameraController::itself->currentZoomIndex, zoom) << "the tap after the talk zoomed";
+    game::DialogUI& dialog = *game::DialogUI::itself;
+    dialog.SetDialogTexts("", {"Yum, an apple!", "Shall we find another?"});
+    dialog.SetDialogUIActive(true, nullptr, {}, {}, {}, true);
+    Wait(1);  // the bubble pops in
+    TapThroughTheArrow();
+    EXPECT_TRUE(held() && IsOnScreen("ThrowButton") && IsOnScreen("EatButton"))
+        << "the apple's buttons did not come back";
+}
+
+// The mechanic's offer of a race, turned down: the answers stand clear of the corner's buttons while asked, and
+// none comes back where they stood.
+TEST_P(TalkArrowTest, TheTalksAnswersStandClearOfTheCornersButtons) {
+    StartAt({-8.5f, 0, 2});
+    StartTalkWith("Zoom");
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("DialogYes"); }, 5)) << "the mechanic offers no race";
+    const Rect yes = Scenes::FindByName("DialogYes")->Get<RectTransform>()->ScreenRect();
+    const Rect no = Scenes::FindByName("DialogNo")->Get<RectTransform>()->ScreenRect();
+    for (const char* name : {"BuildToggleButton", "minigamesUIToggle"}) {
+        const Rect corner = Scenes::FindByName(name)->Get<RectTransform>()->ScreenRect();
+        for (const Rect& answer : {yes, no}) EXPECT_FALSE(answer.Overlaps(corner)) << "an answer lies on " << name;
+    }
+    ASSERT_TRUE(Tap("DialogNo"));
+    ASSERT_TRUE(WaitUntil([] { return !Talking(); }, 3));
+    Wait(1.5);  // the HUD's buttons are back
+    ExpectNothingToPressOn(yes, "Yes");
+    ExpectNothingToPressOn(no, "No");
+}
+
+// A face as the camera shows it: the screen box of the head's drawn bounds.
+Rect FaceOnScreen(const Object& who) {
+    const Ref<Object> head = who.FindDescendant("Head");
+    EXPECT_TRUE(head) << who.name << " has no head";
+    Vec2 low{1e9f}, high{-1e9f};
+    if (!head) return {};
+    for (const Ref<MeshRenderer>& renderer : head->GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                              i & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(corner);
+            low = glm::min(low, Vec2{seen.x, seen.y});
+            high = glm::max(high, Vec2{seen.x, seen.y});
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Whoever talks, and the child listening, keep their faces clear of the bubble and on the screen, from whichever side
+// the child walked up (the nearer of the two stands lower in the picture), and on a slow device as on a quick one.
+TEST_P(TalkArrowTest, TheBubbleLeavesTheTalkersFacesInSight) {
+    for (const double frame : {kFrame, 1 / 6.0})
+        for (const Vec3& from : {Vec3{-14, 0, 2.5f}, Vec3{-16.5f, 0, -0.5f}, Vec3{-16.5f, 0, 4.5f}}) {
+            SCOPED_TRACE(fmt::format("from {}, {}, {} frames a second", from.x, from.z, std::lround(1 / frame)));
+            Quit();
+            SetFrameTime(kFrame);
+            StartAt(from);
+            SetFrameTime(frame);
+            StartTalkWith("MrBubbles");
+            Wait(2);  // the camera settles on the two
+            const Rect bubble = Scenes::FindByName("Bubble")->Get<RectTransform>()->ScreenRect();
+            for (const char* name : {"MrBubbles", "Player"}) {
+                const Rect face = FaceOnScreen(*Scenes::FindByName(name));
+                EXPECT_FALSE(face.Overlaps(bubble))
+                    << "the bubble covers " << name << "'s face, which spans " << face.y << ".." << face.Max().y;
+                EXPECT_LE(face.Max().y, GetParam().height) << name << "'s head leaves the top of the picture";
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TalkArrowTest, testing::Values(Shape{960, 720}, Shape{1280, 720}, Shape{1680, 720}),

@@ -46,6 +46,13 @@ TEST_F(BathHouseJourney, TakesABathUsesTheToiletSitsDownAndWalksOut) {
     StartInTheBathHouse();
     const Vec3 soap_home = Find("Soap")->Position();
 
+    // The shower's knob moves to say it can be turned, as the soap does.
+    const Ref<Object> knob = Find("ShowerTap")->FindDescendant("Model");
+    ASSERT_TRUE(knob);
+    const Quat before = knob->LocalRotation();
+    Wait(0.3);
+    EXPECT_GT(Angle(knob->LocalRotation(), before), 5.f) << "nothing hints that the knob can be tapped";
+
     // Into the tub.
     ASSERT_TRUE(Tap("Bathtub"));
     ASSERT_TRUE(WaitUntil([] { return IsActiveNamed("BathExitButton"); }, 8)) << "the player never got into the tub";
@@ -70,6 +77,15 @@ TEST_F(BathHouseJourney, TakesABathUsesTheToiletSitsDownAndWalksOut) {
     ASSERT_TRUE(Tap("ShowerTap"));
     Wait(1);
     EXPECT_GT(Shower(), 0) << "the shower did not run";
+    // On the child: the drops fall round the head in the water, not beside it.
+    {
+        std::vector<ParticleSystem::Particle> drops;
+        const int count = Find("Shower")->Get<ParticleSystem>()->GetParticles(drops);
+        Vec2 middle{};
+        for (int i = 0; i < count; ++i) middle += Vec2{drops[i].position.x, drops[i].position.z} / float(count);
+        const Vec3 head = Player()->FindDescendant("Head")->Position();
+        EXPECT_LT(Length(middle - Vec2{head.x, head.z}), 0.15f) << "the shower rains beside the child";
+    }
     Wait(0.6);
     EXPECT_EQ(Foam(), 0) << "the shower left the foam";
     ASSERT_TRUE(Tap("ShowerTap"));

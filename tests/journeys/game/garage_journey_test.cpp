@@ -1,8 +1,12 @@
 // The garage room as a child uses it: paint the car on the lift, change its wheels, come back another day and find
-// them kept; walk through the roll-up door to the car picker and come back with its back button.
+// them kept; walk through the roll-up door to the car picker and come back with its back button. The street door
+// in the side wall stands open towards the camera, and a tap on the face a child sees leads out, at every shape.
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_events.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -83,6 +87,26 @@ TEST_F(GarageJourney, PaintAndWheelsAreKeptAndThePickerDoorLeadsThereAndBack) {
     EXPECT_LT(Length(back - door), 2) << "not back by the roll-up door";
     EXPECT_LT(back.z, door.z - 1) << "not a step into the room";  // it stands in the back wall
     EXPECT_GT(Length(back - Scenes::FindByName("DoorOut")->Position()), 3) << "back in by the street door";
+}
+
+TEST_F(GarageJourney, TheStreetDoorShowsItsFaceAndATapOnItLeadsOut) {
+    for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Quit();
+        LaunchInGarage();
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        Wait(2);
+        const Ref<Object> door = Scenes::FindByName("DoorOut");
+        ASSERT_TRUE(door);
+        // The middle of the open leaf's face, as the camera sees it.
+        const Vec3 middle = door->Position() + door->Rotation() * Vec3{-0.55f, 1.3f, 0.55f};
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(middle);
+        const Vec2 face{pixel.x, pixel.y};
+        ASSERT_FALSE(UiEvents::HitTest(face)) << "a button lies over the door";
+        TapAt(face);
+        EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
+            << "a tap on the door's face did not lead out";
+    }
 }
 
 }  // namespace

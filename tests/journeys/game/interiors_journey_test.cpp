@@ -99,7 +99,7 @@ TEST_F(InteriorsJourney, ASeatIsSatOnFacingTheRoom) {
 TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
     Launch();
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
-    // The garage's street door stands in its side wall, seen edge on.
+    // The garage's street door stands in its side wall, open towards the camera.
     const std::pair<int, std::string_view> rooms[] = {{6, "ExitDoor"},  {7, "ExitDoor"},  {8, "DoorOut"},
                                                       {9, "ExitDoor"},  {10, "ExitDoor"}, {11, "ExitDoor"},
                                                       {14, "ExitDoor"}, {15, "ExitDoor"}};

@@ -1,6 +1,6 @@
 // The pause panel's sound and music switches as a child hears them in town: sound off silences the effects (the
 // panel's own pop among them) and leaves the music playing; music off as well leaves silence; both on again, both are
-// heard.
+// heard. By the river, the water's bed fades out under the panel with the rest of the world and comes back after it.
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
@@ -18,15 +18,15 @@ protected:
     PauseSoundJourney() { HearSound(); }
 
     // The town's music is made on the audio worker, which a journey's quick frames can outrun.
-    void WaitForTheMusic() {
+    void WaitForTheMusic(const char* source_name = "Music") {
         ASSERT_TRUE(WaitForThreads(
-            [] {
-                const Ref<Object> music = Scenes::FindByName("Music", Search::IncludeInactive);
+            [source_name] {
+                const Ref<Object> music = Scenes::FindByName(source_name, Search::IncludeInactive);
                 const Ref<engine::AudioSource> source = music ? music->Get<engine::AudioSource>() : nullptr;
                 return source && source->clip && source->clip->IsReady();
             },
             30))
-            << "the music was never made";
+            << source_name << " was never made";
     }
     float Loudness(double seconds) { return RmsOf(Listen(seconds)); }
     // The closing pop, heard over whatever else plays: the loudness while it sounds, then once it has gone.
@@ -79,6 +79,23 @@ TEST_F(PauseSoundJourney, SoundOffSilencesTheEffectsAndNotTheMusicAndBothComeBac
     std::tie(pop, after) = CloseThePanel();
     EXPECT_GT(after, kHeard) << "the music is not heard with both switched on";
     EXPECT_GT(pop, after + kHeard) << "the pop is not heard over the music";
+}
+
+TEST_F(PauseSoundJourney, TheRiversBedFadesOutUnderThePanelAndComesBack) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{2.5f, 0, 0.5f}}));
+    WaitForTheMusic("AmbientRiver");
+    // The music off, so that what is left is the world's.
+    OpenThePanel();
+    ASSERT_TRUE(Tap("MusicButton"));
+    CloseThePanel();
+    const float river = Loudness(1);
+    ASSERT_GT(river, kHeard) << "the river is not heard beside it";
+
+    OpenThePanel();
+    Listen(0.5);  // it fades with the picture's dim
+    EXPECT_LT(Loudness(1), kSilent) << "the river plays on under the pause panel";
+    CloseThePanel();
+    EXPECT_GT(Loudness(1), river * 0.8f) << "the river did not come back after the pause";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/game/support/game_fixture.h"
@@ -144,6 +145,29 @@ TEST_F(SoundEffectsTest, ALoopPlaysOncePerClipAndStopsOnFirstStop) {
     sounds.StopLoopSound(sounds.ui_click);
     RunFrames(1);
     EXPECT_EQ(SourceCount(sounds), 0);
+}
+
+// The furniture's water and an activity's hum go quiet with the world under the pause panel; the music plays on.
+TEST_F(SoundEffectsTest, TheWorldsLoopsFadeUnderThePauseAndComeBack) {
+    SoundEffects& sounds = MakePlayer();
+    const Clip water = MakeClip("water");
+    sounds.StartLoopSound(water);
+    sounds.StartActivityLoop(MakeClip("hum"));
+    const auto loop = sounds.object().GetAll<AudioSource>().back();
+    const float activity = sounds.activity_source->volume;
+    const float music = sounds.soundtrack_source->volume;
+    game::UISystem::currentMenuState = game::UISystem::MENU_STATE::PAUSE;
+    RunFrames(6);  // a tenth of a second: on its way down
+    EXPECT_GT(loop->volume, 0);
+    EXPECT_LT(loop->volume, 1);
+    RunFrames(60);
+    EXPECT_EQ(loop->volume, 0);
+    EXPECT_EQ(sounds.activity_source->volume, 0);
+    EXPECT_EQ(sounds.soundtrack_source->volume, music);
+    game::UISystem::currentMenuState = game::UISystem::MENU_STATE::NONE;
+    RunFrames(60);
+    EXPECT_EQ(loop->volume, 1);
+    EXPECT_EQ(sounds.activity_source->volume, activity);
 }
 
 TEST_F(SoundEffectsTest, TheBedsFollowThePlayerOnTheMap) {
