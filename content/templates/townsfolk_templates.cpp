@@ -165,10 +165,11 @@ game::Character& BuildInhabitant(Object& root, const InhabitantOptions& options)
     const models::Inhabitant& look = models::FindInhabitant(options.id);
     root.layer = kInteractable;
     models::AddInhabitant(root, look);
+    // It reaches a little over the head, hat and all: a finger just above it is on them too.
     auto& capsule = root.Add<CapsuleCollider>();
     capsule.radius = 0.24f;
-    capsule.height = 1.1f;
-    capsule.center = {0, 0.55f, 0};
+    capsule.height = 1.5f;
+    capsule.center = {0, 0.75f, 0};
 
     Object& talk = root.AddChild("Talk", {0, 0.6f, 0});
     talk.layer = kInteractable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -23,6 +24,7 @@
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
 
@@ -214,6 +216,17 @@ void ObjectSelector::OnRelease() {
         ShowCursor(false, nullptr, false);
         return;
     }
+    // The arrow standing over what the mission asks for is drawn over everything and marks it: a tap on it is a tap
+    // on that, not on what lies behind.
+    if (const Ref<Object> marked = MarkedAt(ScreenToWorld(engine::Input::PointerPosition()))) {
+        const engine::RaycastHit at{.point = marked->Position()};
+        if (marked->Get<InteractableObject>() || marked->GetInChildren<InteractableObject>()) {
+            CheckForInteraction(at, marked);
+        } else {
+            CheckForPathFinding(at);
+        }
+        return;
+    }
     if (top) {
         CheckForInteraction(top);
         return;
@@ -230,14 +243,9 @@ void ObjectSelector::OnRelease() {
 
 void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Object> object) {
     last_hit_point = hit.point;
-    Ref<InteractableObject> tapped;
-    if (object) {
-        tapped = object->Get<InteractableObject>();
-    } else if (hit.collider) {
-        Object& owner = hit.collider->object();
-        tapped = owner.Get<InteractableObject>();
-        if (!tapped) tapped = owner.GetInChildren<InteractableObject>();
-    }
+    if (!object && hit.collider) object = &hit.collider->object();
+    Ref<InteractableObject> tapped = object ? object->Get<InteractableObject>() : Ref<InteractableObject>();
+    if (!tapped && object) tapped = object->GetInChildren<InteractableObject>();
     if (!tapped || tapped == m_currentInteractable) return;
     m_currentInteractable = tapped;
     if (tapped->interact_on_click) {
@@ -269,6 +277,16 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
         }
     }
     DrawPathToInteractable();
+}
+
+Ref<Object> ObjectSelector::MarkedAt(const engine::Ray& ray) {
+    const QuestArrow* arrow = QuestArrow::itself.get();
+    if (!arrow || !arrow->IsShown() || arrow->ReturnArrowState() != QuestArrow::ARROW_STATE::VERTICAL ||
+        !arrow->m_arrowAnimator)
+        return {};
+    const Ref<engine::MeshRenderer> drawn = arrow->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
+    if (!drawn || !Enters(ray, drawn->WorldBounds())) return {};
+    return arrow->ReturnCurrentTarget();
 }
 
 std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {

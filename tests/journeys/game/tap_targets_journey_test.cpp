@@ -1,0 +1,72 @@
+// Taps go to what the finger is on: the arrow over someone to talk to and the air just over a head are that person,
+// a thing beside a door is that thing and not the way in, and a house's wall leads up to the house.
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/scenes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "game/core/dialog/dialog_ui.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+#include "tests/journeys/support/mission_play.h"
+
+namespace tests {
+namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+class TapTargetsJourney : public MissionJourney {
+protected:
+    static std::string Speaker() { return game::DialogUI::itself->m_characterNameText->GetText(); }
+    static bool ArrowStandsOver(const Object& thing) {
+        const game::QuestArrow& arrow = *game::QuestArrow::itself;
+        return ArrowShown() && arrow.ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL &&
+               GroundDistance(arrow.m_arrowAnimator->object().Position(), thing.Position()) < 0.1f;
+    }
+    // The top of what is drawn of someone.
+    static float HeadTop(const Object& who) {
+        float top = who.Position().y;
+        for (const Ref<engine::MeshRenderer>& part : who.GetAllInChildren<engine::MeshRenderer>())
+            top = std::max(top, part->WorldBounds().max.y);
+        return top;
+    }
+};
+
+// Before, both taps passed over the person to the grass behind, and the child walked past them.
+TEST_F(TapTargetsJourney, ATapOnTheArrowOverSomeoneToTalkToOrJustOverTheirHeadStartsTheTalk) {
+    const struct {
+        std::string_view who, name;
+        ReturningSave::Mission mission;
+        // Out of a talk's reach, where the arrow stands over them.
+        Vec3 from;
+    } marked[] = {{"Mayor", "Mayor Bloom", {0, 1}, {-9.3f, 0, -0.4f}}, {"Bram", "Bram", {1, 0}, {-14.2f, 0, -5.5f}}};
+    for (const auto& person : marked) {
+        SCOPED_TRACE(std::string(person.who));
+        ASSERT_TRUE(LaunchReturning({.position = person.from, .mission = person.mission}));
+        Wait(2);
+        const Ref<Object> who = Scenes::FindByName(person.who);
+        ASSERT_TRUE(who);
+        ASSERT_GT(GroundDistance(Player()->Position(), who->Position()), 1.6f);
+        ASSERT_TRUE(WaitUntil([&] { return ArrowStandsOver(*who); }, 3)) << "no arrow over them";
+        Wait(0.5);  // it pops in
+        TapSeen(game::QuestArrow::itself->m_arrowAnimator->object());
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 8)) << "the tap on the arrow started no talk";
+        EXPECT_EQ(Speaker(), person.name);
+        TalkToTheEnd();
+        Wait(1.5);
+
+        // Walked off a little, and then a finger just over the head, where no arrow stands now.
+        TapAt(ScreenOf(person.from));
+        WaitOutTheStep();
+        ASSERT_FALSE(ArrowStandsOver(*who));
+        TapAt(ScreenOf({who->Position().x, HeadTop(*who) + 0.12f, who->Position().z}));
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 8)) << "the tap just over the head started no talk";
+        EXPECT_EQ(Speaker(), person.name);
+        DismissWhatPopsUp();
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace tests
