@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/dialog/dialog_ui.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "tests/journeys/support/mission_play.h"
 
@@ -64,6 +65,54 @@ TEST_F(TapTargetsJourney, ATapOnTheArrowOverSomeoneToTalkToOrJustOverTheirHeadSt
         ASSERT_TRUE(WaitUntil([] { return Talking(); }, 8)) << "the tap just over the head started no talk";
         EXPECT_EQ(Speaker(), person.name);
         DismissWhatPopsUp();
+        Quit();
+    }
+}
+
+// The fuel station's pumps and the bath house's duck stand within the door's reach. A tap on one walks there and
+// stays out on the map, as one on the grass would; before, the walk ended in the door's reach and went in. From
+// there a tap on the mat still leads in.
+TEST_F(TapTargetsJourney, ATapOnAThingByADoorWalksToItWithoutGoingIn) {
+    constexpr std::string_view kBuildings = R"({"m_allBuildings":[)"
+                                            R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"FuelStation",)"
+                                            R"("buildingPosition":{"x":22,"y":0,"z":-8},"buildingId":2,"timeLeft":0},)"
+                                            R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"BathHouse",)"
+                                            R"("buildingPosition":{"x":8,"y":0,"z":6},"buildingId":4,"timeLeft":0}],)"
+                                            R"("unlockedBuildings":[]})";
+    const struct {
+        std::string_view thing;
+        int room;
+        // Where the finger is on it, and where the child stands, out of the door's reach.
+        Vec3 seen;
+        Vec3 from;
+    } things[] = {{"left pump", kFuelStation, {21.2f, 0.8f, -9.2f}, {21, 0, -14}},
+                  {"right pump", kFuelStation, {22.8f, 0.8f, -9.2f}, {23.5f, 0, -14}},
+                  {"duck", kBathHouse, {8.9f, 0.3f, 4.25f}, {9.5f, 0, 1.2f}}};
+    for (const auto& thing : things) {
+        SCOPED_TRACE(std::string(thing.thing));
+        ASSERT_TRUE(LaunchReturning({.position = thing.from, .json = {{"Buildings", std::string(kBuildings)}}}));
+        Wait(1);
+        TapAt(ScreenOf(thing.seen));
+        Wait(4);
+        if (ActiveScene() != kMainMap) {
+            ADD_FAILURE() << "the tap went in";
+            Quit();
+            continue;
+        }
+        EXPECT_LT(GroundDistance(Player()->Position(), thing.seen), 1.3f) << "did not walk up to it";
+
+        const Ref<game::TransitionRadius> door = [&] {
+            Ref<game::TransitionRadius> nearest;
+            for (const Ref<game::TransitionRadius>& each : Scenes::FindAll<game::TransitionRadius>()) {
+                if (!nearest || GroundDistance(each->object().Position(), thing.seen) <
+                                    GroundDistance(nearest->object().Position(), thing.seen))
+                    nearest = each;
+            }
+            return nearest;
+        }();
+        ASSERT_TRUE(door && door->to_scene == static_cast<game::SceneList::SCENE_INDEX>(thing.room));
+        TapAt(ScreenOf(door->object().Position()));
+        EXPECT_TRUE(WaitUntil([&] { return ActiveScene() == thing.room; }, 6)) << "the mat did not lead in";
         Quit();
     }
 }
