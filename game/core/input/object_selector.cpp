@@ -91,6 +91,37 @@ std::optional<Vec3> FootTowards(const engine::Bounds& box, Vec3 player, float st
     return Vec3{foot.x, 0, foot.y};
 }
 
+// The ground `step` out from the box's footprint below where the ray enters it, on the side the ray comes from: the
+// foot of the wall the finger is on. None for a ray that misses the box or looks straight down.
+std::optional<Vec3> FootBelow(const engine::Ray& ray, const engine::Bounds& box, float step) {
+    const std::optional<float> enters = Enters(ray, box);
+    const Vec2 back{-ray.direction.x, -ray.direction.z};
+    if (!enters || engine::Length(back) < 1e-3f) return std::nullopt;
+    const Vec3 at = ray.PointAt(*enters);
+    const Vec2 out = engine::Normalized(back);
+    // How far along `out` the footprint ends.
+    float leaves = ObjectSelector::RAY_LENGTH;
+    for (const int axis : {0, 2}) {
+        const float along = out[axis / 2];
+        if (std::abs(along) < 1e-6f) continue;
+        leaves = std::min(leaves, ((along > 0 ? box.max[axis] : box.min[axis]) - at[axis]) / along);
+    }
+    const Vec2 foot = Vec2{at.x, at.z} + out * (std::max(leaves, 0.f) + step);
+    return Vec3{foot.x, 0, foot.y};
+}
+
+// The box of a solid on the blocking layer that stands over the point, if one does.
+std::optional<engine::Bounds> SolidOver(Vec3 point) {
+    static const engine::Layer kSolids("Buildings");
+    for (const Ref<engine::BoxCollider>& box : engine::Scenes::FindAll<engine::BoxCollider>()) {
+        if (box->object().layer != kSolids || box->is_trigger || !box->object().IsActive()) continue;
+        const engine::Bounds bounds = box->WorldBounds();
+        if (point.x > bounds.min.x && point.x < bounds.max.x && point.z > bounds.min.z && point.z < bounds.max.z)
+            return bounds;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ObjectSelector::OnStart() {
@@ -320,18 +351,29 @@ void ObjectSelector::DrawPathToInteractable() {
 }
 
 void ObjectSelector::WalkToWhatIsSeen(const engine::RaycastHit& ground) {
-    const std::optional<engine::Bounds> seen =
-        SolidSeenBefore(ScreenToWorld(engine::Input::PointerPosition()), ground.distance);
-    // Up to it, as to something that answers taps; the cells right by it may be its own.
-    for (const float step : {0.4f, 0.9f, 1.4f}) {
-        if (!seen) break;
-        const std::optional<Vec3> foot = FootTowards(*seen, m_player->object().Position(), step);
-        if (!foot) break;
-        if (PathTo(*foot)) {
-            engine::RaycastHit at_foot = ground;
-            at_foot.point = *foot;
-            CheckForPathFinding(at_foot);
-            return;
+    const engine::Ray ray = ScreenToWorld(engine::Input::PointerPosition());
+    // Up to the first foot of it that can be walked to, as to something that answers taps; the cells right by it
+    // may be its own.
+    const auto walk_up = [&](const auto& foot_at) {
+        for (const float step : {0.4f, 0.9f, 1.4f}) {
+            const std::optional<Vec3> foot = foot_at(step);
+            if (!foot) return false;
+            if (PathTo(*foot)) {
+                engine::RaycastHit at_foot = ground;
+                at_foot.point = *foot;
+                CheckForPathFinding(at_foot);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (const std::optional<engine::Bounds> seen = SolidSeenBefore(ray, ground.distance)) {
+        if (walk_up([&](float step) { return FootTowards(*seen, m_player->object().Position(), step); })) return;
+    } else if (!PathTo(ground.point)) {
+        // Ground deep under a solid, as behind a house's wall high up, cannot be walked to: the walk goes to the foot
+        // of the wall the finger is on, as it does from lower on the wall, where the ground lies by its edge.
+        if (const std::optional<engine::Bounds> over = SolidOver(ground.point)) {
+            if (walk_up([&](float step) { return FootBelow(ray, *over, step); })) return;
         }
     }
     CheckForPathFinding(ground);

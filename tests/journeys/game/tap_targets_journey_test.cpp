@@ -117,5 +117,21 @@ TEST_F(TapTargetsJourney, ATapOnAThingByADoorWalksToItWithoutGoingIn) {
     }
 }
 
+// High on the bakery's front wall, over its door, the ground behind the finger lies deep inside the house, where no
+// walk reaches. Such a tap did nothing; now, as one lower on the wall does, it walks to the wall's foot, and there
+// the door takes the child in. From either side of the door.
+TEST_F(TapTargetsJourney, ATapHighOnTheBakerysWallOverItsDoorLeadsIn) {
+    for (const Vec3& from : {Vec3{-8.5f, 0, 7.5f}, Vec3{-12, 0, 7.5f}}) {
+        for (const Vec3& wall : {Vec3{-10.3f, 1.8f, 10.35f}, Vec3{-9.7f, 2, 10.35f}}) {
+            SCOPED_TRACE("from x " + std::to_string(from.x) + ", the wall at x " + std::to_string(wall.x));
+            ASSERT_TRUE(LaunchReturning({.position = from}));
+            Wait(1.5);
+            TapAt(ScreenOf(wall));
+            EXPECT_TRUE(WaitUntil([] { return ActiveScene() == kBakery; }, 6)) << "the tap on the wall did nothing";
+            Quit();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests
