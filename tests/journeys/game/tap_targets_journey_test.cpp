@@ -17,6 +17,14 @@ namespace {
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
+// The fuel station and the bath house where the play-through puts them up, across the river.
+constexpr std::string_view kBuildings = R"({"m_allBuildings":[)"
+                                        R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"FuelStation",)"
+                                        R"("buildingPosition":{"x":22,"y":0,"z":-8},"buildingId":2,"timeLeft":0},)"
+                                        R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"BathHouse",)"
+                                        R"("buildingPosition":{"x":8,"y":0,"z":6},"buildingId":4,"timeLeft":0}],)"
+                                        R"("unlockedBuildings":[]})";
+
 class TapTargetsJourney : public MissionJourney {
 protected:
     static std::string Speaker() { return game::DialogUI::itself->m_characterNameText->GetText(); }
@@ -69,16 +77,31 @@ TEST_F(TapTargetsJourney, ATapOnTheArrowOverSomeoneToTalkToOrJustOverTheirHeadSt
     }
 }
 
+// Flo, by her fuel station, holds a can out to her side, which a child on that side taps: it is her too. Before, the
+// finger passed beside her narrow body to the grass behind, and the child walked there.
+TEST_F(TapTargetsJourney, ATapOnWhatFloHoldsOutStartsHerTalk) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{18.5f, 0, -13}, .json = {{"Buildings", std::string(kBuildings)}}}));
+    Wait(1.5);
+    const Ref<Object> flo = Scenes::FindByName("Flo");
+    ASSERT_TRUE(flo);
+    ASSERT_GT(GroundDistance(Player()->Position(), flo->Position()), 1.6f);
+    // The part of her drawn furthest out from her middle: her arm with the can, wider than her body's capsule.
+    Vec3 held = flo->Position();
+    for (const Ref<engine::MeshRenderer>& part : flo->GetAllInChildren<engine::MeshRenderer>()) {
+        const Vec3 at = part->WorldBounds().Center();
+        if (GroundDistance(at, flo->Position()) > GroundDistance(held, flo->Position())) held = at;
+    }
+    ASSERT_GT(GroundDistance(held, flo->Position()), 0.26f) << "she holds nothing out";
+    TapAt(ScreenOf(held));
+    ASSERT_TRUE(WaitUntil([] { return Talking(); }, 8)) << "the tap on her can started no talk";
+    EXPECT_EQ(Speaker(), "Flo");
+    DismissWhatPopsUp();
+}
+
 // The fuel station's pumps and the bath house's duck stand within the door's reach. A tap on one walks there and
 // stays out on the map, as one on the grass would; before, the walk ended in the door's reach and went in. From
 // there a tap on the mat still leads in.
 TEST_F(TapTargetsJourney, ATapOnAThingByADoorWalksToItWithoutGoingIn) {
-    constexpr std::string_view kBuildings = R"({"m_allBuildings":[)"
-                                            R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"FuelStation",)"
-                                            R"("buildingPosition":{"x":22,"y":0,"z":-8},"buildingId":2,"timeLeft":0},)"
-                                            R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"BathHouse",)"
-                                            R"("buildingPosition":{"x":8,"y":0,"z":6},"buildingId":4,"timeLeft":0}],)"
-                                            R"("unlockedBuildings":[]})";
     const struct {
         std::string_view thing;
         int room;
