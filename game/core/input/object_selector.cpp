@@ -387,10 +387,12 @@ void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
     // Ground under a solid, seen through a building that does not answer taps itself, cannot be stood on: the walk
     // ends beside the solid instead of pressing the player into it for good.
     if (!UnderSolid(hit.point, m_player->walkingLayerMask)) path->push_back(OnGround(hit.point));
-    m_player->runningTarget = *path;
     const State state = m_player->playerState;
     if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();
     m_player->ChangeState(State::RUNNING_TO_TARGET, true);
+    // Only now: the change drops the walk to what the player last acted on, which a tap on something at hand, such
+    // as the spot by the big tree, leaves current.
+    m_player->runningTarget = *path;
     ShowCursor(true, &*path, true);
     if (m_currentInteractable) m_currentInteractable->HighlightObject(false);
 }

@@ -140,6 +140,25 @@ TEST_F(TapTargetsJourney, ATapOnAThingByADoorWalksToItWithoutGoingIn) {
     }
 }
 
+// At the big tree, once it has counted, a tap on the spot before it, where the child stands, acts there at once; the
+// tap after it on the grass walks as every tap does. Before, the walk that tap set off on was dropped with the spot.
+TEST_F(TapTargetsJourney, ATapOnTheGrassAfterOneOnTheBigTreeWhereTheChildStandsWalks) {
+    ASSERT_TRUE(LaunchReturning({.zoom = 3}));
+    Wait(2);
+    const Ref<Object> spot = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(spot);
+    TapAt(ScreenOf(spot->Position()));
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to the Mayor"; }, 15)) << "never got to the tree";
+    WaitOutTheStep();
+    ASSERT_LT(GroundDistance(Player()->Position(), spot->Position()), 1.2f);
+    TapAt(ScreenOf(spot->Position()));
+    WaitOutTheStep();
+    const Vec3 from = Player()->Position();
+    TapAt(ScreenOf(from + Vec3{1.5f, 0, -2.5f}));
+    WaitOutTheStep();
+    EXPECT_GT(GroundDistance(Player()->Position(), from), 1.5f) << "the tap on the grass did not walk";
+}
+
 // High on the bakery's front wall, over its door, the ground behind the finger lies deep inside the house, where no
 // walk reaches. Such a tap did nothing; now, as one lower on the wall does, it walks to the wall's foot, and there
 // the door takes the child in. From either side of the door.
