@@ -1,5 +1,6 @@
-// Taps go to what the finger is on: the arrow over someone to talk to and the air just over a head are that person,
-// a thing beside a door is that thing and not the way in, and a house's wall leads up to the house.
+// Taps go to what the finger is on: the arrow over someone to talk to, the air just over a head and what they hold
+// out are that person, a thing beside a door is that thing and not the way in, a house's wall leads up to the house,
+// and the tap after one on something at hand walks as any other does.
 
 #include <string>
 
