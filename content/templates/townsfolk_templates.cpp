@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/showcase.h"
@@ -15,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -58,6 +60,14 @@ const std::vector<Resident>& Residents() {
 }
 
 const Layer kInteractable{"Interactable"};
+
+// Whether the part shows while the root does: the tools of the trades the look does not have stay hidden.
+bool ShownWithin(const Object& part, const Object& root) {
+    for (const Object* at = &part; at && at != &root; at = at->Parent().get()) {
+        if (!at->IsActiveSelf()) return false;
+    }
+    return true;
+}
 
 void BuildResident(Object& root, const Resident& resident) {
     BuildInhabitant(root, {.id = resident.id, .type = resident.type, .lines = resident.lines});
@@ -172,6 +182,28 @@ game::Character& BuildInhabitant(Object& root, const InhabitantOptions& options)
 
     Object& talk = root.AddChild("Talk", {0, 0.6f, 0});
     talk.layer = kInteractable;
+    // Taps reach all that is drawn of them, such as a can held out to one side, and a little over the head: the
+    // body's capsule is narrower. It stays clear of the feet, where walkers look out for what is in their way.
+    constexpr float kOverHead = 0.2f, kAboveFeet = 0.25f;  // units
+    const Mat4 to_root = glm::inverse(root.WorldMatrix());
+    std::optional<Bounds> drawn;
+    for (const Ref<MeshRenderer>& part : root.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (!part->mesh || !ShownWithin(part->object(), root)) continue;
+        const Bounds bounds = part->mesh->bounds.Transformed(to_root * part->object().WorldMatrix());
+        if (drawn) {
+            drawn->Include(bounds);
+        } else {
+            drawn = bounds;
+        }
+    }
+    if (drawn) {
+        const Vec3 low{drawn->min.x, kAboveFeet, drawn->min.z};
+        const Vec3 high{drawn->max.x, drawn->max.y + kOverHead, drawn->max.z};
+        auto& reach = talk.Add<BoxCollider>();
+        reach.is_trigger = true;
+        reach.size = high - low;
+        reach.center = (low + high) * 0.5f - talk.LocalPosition();
+    }
     auto& interactable = talk.Add<game::InteractableObject>();
     interactable.interactionRadius = 1.6f;
     interactable.m_objectToHighlight = &talk;

@@ -27,6 +27,7 @@
 #include "game/minigames/cars/car_templates_list.h"
 #include "game/world/building/building.h"
 #include "game/world/building/building_timer.h"
+#include "game/world/objects/interactable_object.h"
 
 namespace content {
 
@@ -40,6 +41,7 @@ using Owner = game::Character::NPC_TYPE;
 using Type = game::ResourceSystem::RESOURCE_TYPE;
 
 const Layer kBlocking{"Buildings"};
+const Layer kInteractable{"Interactable"};
 
 GraphRef PopInGraph() {
     static const GraphRef graph = [] {
@@ -141,6 +143,14 @@ void BuildPathTile(Object& root) {
     renderer.cast_shadows = false;
 }
 
+// Something drawn with the building beside its door, such as a fuel pump: a tap on it walks up to it and does not
+// take the child in, as a tap on the door would. Centre and size in the building's space.
+struct ByTheDoor {
+    const char* name;
+    Vec3 at;
+    Vec3 size;
+};
+
 struct Plan {
     const char* name;
     const kit::Model& (*model)();
@@ -151,6 +161,7 @@ struct Plan {
     Owner owner;
     int build_seconds;
     std::vector<std::pair<Type, int>> cost;
+    std::vector<ByTheDoor> by_the_door = {};
 };
 
 void BuildBuilding(Object& root, const Plan& plan) {
@@ -172,6 +183,14 @@ void BuildBuilding(Object& root, const Plan& plan) {
     auto& animator = model.Add<Animator>();
     animator.graph = PopInGraph();
     building.m_animator = &animator;
+    for (const ByTheDoor& thing : plan.by_the_door) {
+        Object& tapped = model.AddChild(thing.name, thing.at);
+        tapped.layer = kInteractable;
+        auto& box = tapped.Add<BoxCollider>();
+        box.size = thing.size;
+        box.is_trigger = true;
+        tapped.Add<game::InteractableObject>();
+    }
 
     Object& shadow = root.AddChild("Shadow");
     kit::AddModel(shadow, models::BuildingShadow({plan.size.x + 0.6f, plan.size.y + 0.6f}));
@@ -222,15 +241,17 @@ const Plan kGarage{"Garage",
                    Owner::MECHANIC,
                    30,
                    {{Type::WOOD, 6}, {Type::STONE, 4}}};
-const Plan kFuel{"FuelStation",
-                 models::FuelStation,
-                 {4, 4},
-                 {2.2f, 2},
-                 1.9f,
-                 Scene::FUEL_STATION,
-                 Owner::REFUELLER,
-                 40,
-                 {{Type::WOOD, 5}, {Type::STONE, 5}, {Type::COIN, 20}}};
+const Plan kFuel{
+    "FuelStation",
+    models::FuelStation,
+    {4, 4},
+    {2.2f, 2},
+    1.9f,
+    Scene::FUEL_STATION,
+    Owner::REFUELLER,
+    40,
+    {{Type::WOOD, 5}, {Type::STONE, 5}, {Type::COIN, 20}},
+    {{"LeftPump", {-0.8f, 0.5f, -1.2f}, {0.45f, 1, 0.42f}}, {"RightPump", {0.8f, 0.5f, -1.2f}, {0.45f, 1, 0.42f}}}};
 const Plan kGuest{"GuestHouse",
                   models::GuestHouse,
                   {4, 4},
@@ -257,7 +278,8 @@ const Plan kBath{"BathHouse",
                  Scene::BATH_HOUSE,
                  Owner::BATHMAN,
                  50,
-                 {{Type::WOOD, 6}, {Type::STONE, 6}, {Type::COIN, 20}}};
+                 {{Type::WOOD, 6}, {Type::STONE, 6}, {Type::COIN, 20}},
+                 {{"Duck", {0.9f, 0.28f, -1.8f}, {0.42f, 0.5f, 0.5f}}}};
 const Plan kMall{"Mall",           models::Mall, {6, 4},
                  {5.4f, 3},        1.5f,         Scene::MALL,
                  Owner::MALL_GIRL, 60,           {{Type::WOOD, 10}, {Type::STONE, 8}, {Type::COIN, 40}}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -23,6 +24,7 @@
 #include "game/world/nature/rock.h"
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/quest_arrow/quest_arrow.h"
 
 namespace game {
 
@@ -87,6 +89,37 @@ std::optional<Vec3> FootTowards(const engine::Bounds& box, Vec3 player, float st
     if (engine::Length(out) < 1e-3f) return std::nullopt;
     const Vec2 foot = edge + engine::Normalized(out) * step;
     return Vec3{foot.x, 0, foot.y};
+}
+
+// The ground `step` out from the box's footprint below where the ray enters it, on the side the ray comes from: the
+// foot of the wall the finger is on. None for a ray that misses the box or looks straight down.
+std::optional<Vec3> FootBelow(const engine::Ray& ray, const engine::Bounds& box, float step) {
+    const std::optional<float> enters = Enters(ray, box);
+    const Vec2 back{-ray.direction.x, -ray.direction.z};
+    if (!enters || engine::Length(back) < 1e-3f) return std::nullopt;
+    const Vec3 at = ray.PointAt(*enters);
+    const Vec2 out = engine::Normalized(back);
+    // How far along `out` the footprint ends.
+    float leaves = ObjectSelector::RAY_LENGTH;
+    for (const int axis : {0, 2}) {
+        const float along = out[axis / 2];
+        if (std::abs(along) < 1e-6f) continue;
+        leaves = std::min(leaves, ((along > 0 ? box.max[axis] : box.min[axis]) - at[axis]) / along);
+    }
+    const Vec2 foot = Vec2{at.x, at.z} + out * (std::max(leaves, 0.f) + step);
+    return Vec3{foot.x, 0, foot.y};
+}
+
+// The box of a solid on the blocking layer that stands over the point, if one does.
+std::optional<engine::Bounds> SolidOver(Vec3 point) {
+    static const engine::Layer kSolids("Buildings");
+    for (const Ref<engine::BoxCollider>& box : engine::Scenes::FindAll<engine::BoxCollider>()) {
+        if (box->object().layer != kSolids || box->is_trigger || !box->object().IsActive()) continue;
+        const engine::Bounds bounds = box->WorldBounds();
+        if (point.x > bounds.min.x && point.x < bounds.max.x && point.z > bounds.min.z && point.z < bounds.max.z)
+            return bounds;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -215,6 +248,17 @@ void ObjectSelector::OnRelease() {
         ShowCursor(false, nullptr, false);
         return;
     }
+    // The arrow standing over what the mission asks for is drawn over everything and marks it: a tap on it is a tap
+    // on that, not on what lies behind.
+    if (const Ref<Object> marked = MarkedAt(ScreenToWorld(engine::Input::PointerPosition()))) {
+        const engine::RaycastHit at{.point = marked->Position()};
+        if (marked->Get<InteractableObject>() || marked->GetInChildren<InteractableObject>()) {
+            CheckForInteraction(at, marked);
+        } else {
+            CheckForPathFinding(at);
+        }
+        return;
+    }
     if (top) {
         CheckForInteraction(top);
         return;
@@ -231,14 +275,9 @@ void ObjectSelector::OnRelease() {
 
 void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Object> object) {
     last_hit_point = hit.point;
-    Ref<InteractableObject> tapped;
-    if (object) {
-        tapped = object->Get<InteractableObject>();
-    } else if (hit.collider) {
-        Object& owner = hit.collider->object();
-        tapped = owner.Get<InteractableObject>();
-        if (!tapped) tapped = owner.GetInChildren<InteractableObject>();
-    }
+    if (!object && hit.collider) object = &hit.collider->object();
+    Ref<InteractableObject> tapped = object ? object->Get<InteractableObject>() : Ref<InteractableObject>();
+    if (!tapped && object) tapped = object->GetInChildren<InteractableObject>();
     if (!tapped || tapped == m_currentInteractable) return;
     m_currentInteractable = tapped;
     if (tapped->interact_on_click) {
@@ -272,6 +311,16 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
     DrawPathToInteractable();
 }
 
+Ref<Object> ObjectSelector::MarkedAt(const engine::Ray& ray) {
+    const QuestArrow* arrow = QuestArrow::itself.get();
+    if (!arrow || !arrow->IsShown() || arrow->ReturnArrowState() != QuestArrow::ARROW_STATE::VERTICAL ||
+        !arrow->m_arrowAnimator)
+        return {};
+    const Ref<engine::MeshRenderer> drawn = arrow->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
+    if (!drawn || !Enters(ray, drawn->WorldBounds())) return {};
+    return arrow->ReturnCurrentTarget();
+}
+
 std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
     if (!WorldGrid::itself || !Pathfinder::itself || !m_player) return std::nullopt;
     const Ref<WorldGrid::Node> start = WorldGrid::itself->ReturnNodeAtWorldPosition(m_player->object().Position());
@@ -303,18 +352,29 @@ void ObjectSelector::DrawPathToInteractable() {
 }
 
 void ObjectSelector::WalkToWhatIsSeen(const engine::RaycastHit& ground) {
-    const std::optional<engine::Bounds> seen =
-        SolidSeenBefore(ScreenToWorld(engine::Input::PointerPosition()), ground.distance);
-    // Up to it, as to something that answers taps; the cells right by it may be its own.
-    for (const float step : {0.4f, 0.9f, 1.4f}) {
-        if (!seen) break;
-        const std::optional<Vec3> foot = FootTowards(*seen, m_player->object().Position(), step);
-        if (!foot) break;
-        if (PathTo(*foot)) {
-            engine::RaycastHit at_foot = ground;
-            at_foot.point = *foot;
-            CheckForPathFinding(at_foot);
-            return;
+    const engine::Ray ray = ScreenToWorld(engine::Input::PointerPosition());
+    // Up to the first foot of it that can be walked to, as to something that answers taps; the cells right by it
+    // may be its own.
+    const auto walk_up = [&](const auto& foot_at) {
+        for (const float step : {0.4f, 0.9f, 1.4f}) {
+            const std::optional<Vec3> foot = foot_at(step);
+            if (!foot) return false;
+            if (PathTo(*foot)) {
+                engine::RaycastHit at_foot = ground;
+                at_foot.point = *foot;
+                CheckForPathFinding(at_foot);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (const std::optional<engine::Bounds> seen = SolidSeenBefore(ray, ground.distance)) {
+        if (walk_up([&](float step) { return FootTowards(*seen, m_player->object().Position(), step); })) return;
+    } else if (!PathTo(ground.point)) {
+        // Ground deep under a solid, as behind a house's wall high up, cannot be walked to: the walk goes to the foot
+        // of the wall the finger is on, as it does from lower on the wall, where the ground lies by its edge.
+        if (const std::optional<engine::Bounds> over = SolidOver(ground.point)) {
+            if (walk_up([&](float step) { return FootBelow(ray, *over, step); })) return;
         }
     }
     CheckForPathFinding(ground);
@@ -328,10 +388,12 @@ void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
     // Ground under a solid, seen through a building that does not answer taps itself, cannot be stood on: the walk
     // ends beside the solid instead of pressing the player into it for good.
     if (!UnderSolid(hit.point, m_player->walkingLayerMask)) path->push_back(OnGround(hit.point));
-    m_player->runningTarget = *path;
     const State state = m_player->playerState;
     if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();
     m_player->ChangeState(State::RUNNING_TO_TARGET, true);
+    // Only now: the change drops the walk to what the player last acted on, which a tap on something at hand, such
+    // as the spot by the big tree, leaves current.
+    m_player->runningTarget = *path;
     ShowCursor(true, &*path, true);
     if (m_currentInteractable) m_currentInteractable->HighlightObject(false);
 }

@@ -40,7 +40,8 @@ public:
     // one drawn see-through just now shows what lies behind it.
     static std::optional<engine::Bounds> SolidSeenBefore(const engine::Ray& ray, float ground_distance);
     engine::Ray ScreenToWorld(Vec2 screenPoint) const;
-    // Resolves a tapped object: acts at once in reach, else walks there.
+    // Resolves a tapped object, the one given or else the hit's, or an interactable within it: acts at once in
+    // reach, else walks there.
     void CheckForInteraction(const engine::RaycastHit& hit, Ref<Object> object = {});
     // Walks the player to the selected interactable.
     void DrawPathToInteractable();
@@ -61,6 +62,8 @@ private:
     void OnStep() override;
     void OnRelease();
     void Drag();
+    // What the quest arrow stands over, when the ray meets what is drawn of the arrow.
+    static Ref<Object> MarkedAt(const engine::Ray& ray);
     // The path with the cursor hidden, or none when either end is off the grid or no route exists.
     std::optional<std::vector<Vec3>> PathTo(Vec3 goal) const;
 

@@ -106,8 +106,11 @@ protected:
     void TapWhatTheArrowShows(std::string_view name, float height) {
         const Ref<Object> target = ArrowShowing(name);
         ASSERT_TRUE(target);
-        ASSERT_TRUE(Approach(target, height)) << "could not reach " << target->name << " for \"" << Objective() << "\"";
-        TapWorld(*target, height);
+        const std::string called = target->name;
+        // A doorway's own step on the way there may already have led through it, and taken the scene with it.
+        ASSERT_TRUE(Approach(target, height) || !target)
+            << "could not reach " << called << " for \"" << Objective() << "\"";
+        if (target) TapWorld(*target, height);
     }
     void TalkToWhoTheArrowShows(std::string_view name, std::string_view first = {}) {
         const Ref<Object> who = ArrowShowing(name);

@@ -59,12 +59,15 @@ float KeepOff(const game::TransitionRadius& door) {
     return (door.radiusMultiplier + 1) * game::TransitionRadius::DISTANCE + 0.9f;
 }
 
-// The doorways a walk keeps off: all but those of the thing it goes to.
+// The doorways a walk keeps off: all but those of the thing it goes to, in it or standing where it stands, as the
+// garden hut's second doorway does behind its gate.
 std::vector<Ref<game::TransitionRadius>> DoorwaysToPass(const Object* going_to) {
     std::vector<Ref<game::TransitionRadius>> doors;
     for (const Ref<game::TransitionRadius>& door : Scenes::FindAll<game::TransitionRadius>()) {
         const Object& doorway = door->object();
-        if (!going_to || !(doorway.IsWithin(*going_to) || going_to->IsWithin(doorway))) doors.push_back(door);
+        const bool its_own = going_to && (doorway.IsWithin(*going_to) || going_to->IsWithin(doorway) ||
+                                          GroundDistance(doorway.Position(), going_to->Position()) < 0.1f);
+        if (!its_own) doors.push_back(door);
     }
     return doors;
 }

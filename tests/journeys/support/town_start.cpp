@@ -4,6 +4,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -68,6 +70,21 @@ Vec2 TownJourney::ScreenOf(Vec3 world) {
     return {pixel.x, pixel.y};
 }
 
+namespace {
+
+// Where a finger on that point meets the ground first, not someone or something standing there.
+bool GroundSeenAt(Vec3 point) {
+    static const engine::Layer walkable{"Walkable"};
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+    const engine::RaycastHit hit = engine::Physics::Raycast(
+        Camera::Main()->ScreenPointToRay({pixel.x, pixel.y}), engine::Physics::kFarthest,
+        {.mask = {walkable, engine::Layer("Interactable"), engine::Layer("InteractableNonColidable"),
+                  engine::Layer("InteractableTopLayer")}});
+    return hit && hit.collider->object().layer == walkable;
+}
+
+}  // namespace
+
 bool TownJourney::WalkTowards(Vec3 to, float within) {
     const auto distance = [&] {
         const Ref<Object> player = Scenes::FindByName("Player");
@@ -77,8 +94,16 @@ bool TownJourney::WalkTowards(Vec3 to, float within) {
         const Ref<Object> player = Scenes::FindByName("Player");
         if (!player || ActiveScene() != kMainMap) return false;  // a doorway took the player elsewhere
         const Vec3 from = player->Position();
-        const Vec3 way{to.x - from.x, 0, to.z - from.z};
-        TapAt(ScreenOf(from + Normalized(way) * std::min(2.5f, distance())));
+        const Vec3 way = Normalized(Vec3{to.x - from.x, 0, to.z - from.z}) * std::min(2.5f, distance());
+        // Turned aside from anyone standing on the way, whom a tap on them would talk to.
+        Vec3 ahead = from + way;
+        for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
+            if (GroundSeenAt(from + engine::AngleAxis(turn, engine::kUp) * way)) {
+                ahead = from + engine::AngleAxis(turn, engine::kUp) * way;
+                break;
+            }
+        }
+        TapAt(ScreenOf(ahead));
         Wait(1.5);
     }
     return distance() <= within;
