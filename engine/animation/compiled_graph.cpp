@@ -1,5 +1,6 @@
 #include "engine/animation/compiled_graph.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -85,6 +86,12 @@ CompiledGraph::CompiledGraph(GraphRef graph) : graph_(std::move(graph)) {
             }
         }
         layer.any_state = Resolve(source.any_state, layer, "any state");
+        const auto timed = [](const std::vector<Transition>& transitions) {
+            return std::any_of(transitions.begin(), transitions.end(),
+                               [](const Transition& transition) { return transition.exit_time.has_value(); });
+        };
+        for (State& state : layer.states) state.timed = timed(state.transitions);
+        layer.any_state_timed = timed(layer.any_state);
     }
 }
 

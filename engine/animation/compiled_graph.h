@@ -31,12 +31,14 @@ public:
         const AnimatorState* source;
         int speed_parameter = -1;
         std::vector<Transition> transitions;
+        bool timed = false;  // some of its transitions wait for an exit time
         float Length() const { return source->clip ? source->clip->Length() : 1.f; }
     };
     struct Layer {
         const AnimatorLayer* source;
         std::vector<State> states;
         std::vector<Transition> any_state;
+        bool any_state_timed = false;
         int default_state = -1;  // -1 only when it has no states
         int StateIndex(std::string_view name) const;
     };
