@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animator_graph.h"
@@ -67,6 +68,8 @@ private:
     GraphRef graph_;
     std::vector<Layer> layers_;
     std::vector<Parameter> parameters_;
+    // By name, as rules set parameters by name every frame.
+    std::unordered_map<std::string_view, int> parameter_indices_;
     std::vector<const Clip*> clips_;
 };
 
