@@ -1,5 +1,6 @@
 #include "engine/animation/compiled_graph.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -85,6 +86,12 @@ CompiledGraph::CompiledGraph(GraphRef graph) : graph_(std::move(graph)) {
             }
         }
         layer.any_state = Resolve(source.any_state, layer, "any state");
+        const auto timed = [](const std::vector<Transition>& transitions) {
+            return std::any_of(transitions.begin(), transitions.end(),
+                               [](const Transition& transition) { return transition.exit_time.has_value(); });
+        };
+        for (State& state : layer.states) state.timed = timed(state.transitions);
+        layer.any_state_timed = timed(layer.any_state);
     }
 }
 
@@ -95,7 +102,9 @@ int CompiledGraph::Declare(std::string_view name, ParameterType type, float init
         return existing;
     }
     parameters_.push_back({name, type, initial});
-    return static_cast<int>(parameters_.size()) - 1;
+    const int index = static_cast<int>(parameters_.size()) - 1;
+    parameter_indices_.emplace(name, index);
+    return index;
 }
 
 std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<AnimatorTransition>& transitions,
@@ -138,10 +147,8 @@ std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<
 }
 
 int CompiledGraph::ParameterIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters_.size(); ++i) {
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    const auto found = parameter_indices_.find(name);
+    return found == parameter_indices_.end() ? -1 : found->second;
 }
 
 int CompiledGraph::LayerIndex(std::string_view name) const {

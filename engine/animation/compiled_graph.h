@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animator_graph.h"
@@ -31,12 +32,14 @@ public:
         const AnimatorState* source;
         int speed_parameter = -1;
         std::vector<Transition> transitions;
+        bool timed = false;  // some of its transitions wait for an exit time
         float Length() const { return source->clip ? source->clip->Length() : 1.f; }
     };
     struct Layer {
         const AnimatorLayer* source;
         std::vector<State> states;
         std::vector<Transition> any_state;
+        bool any_state_timed = false;
         int default_state = -1;  // -1 only when it has no states
         int StateIndex(std::string_view name) const;
     };
@@ -65,6 +68,8 @@ private:
     GraphRef graph_;
     std::vector<Layer> layers_;
     std::vector<Parameter> parameters_;
+    // By name, as rules set parameters by name every frame.
+    std::unordered_map<std::string_view, int> parameter_indices_;
     std::vector<const Clip*> clips_;
 };
 

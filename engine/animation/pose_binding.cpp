@@ -68,6 +68,7 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
     const std::vector<FloatSlot> old_floats = std::move(floats_);
     const std::vector<RotationSlot> old_rotations = std::move(rotations_);
     targets_.clear();
+    watches_.clear();
     target_paths_.clear();
     floats_.clear();
     rotations_.clear();
@@ -114,6 +115,14 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
     snapshots_.assign(layers, {});
     for (LayerPose& frozen : snapshots_) frozen.Resize(floats_.size(), rotations_.size());
     frozen_.assign(layers, false);
+    properties_.clear();
+    for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
+        if (floats_[slot].channel == Channel::Property) properties_.push_back(static_cast<int>(slot));
+    }
+    switches_.clear();
+    for (std::size_t target = 0; target < targets_.size(); ++target) {
+        if (targets_[target].active >= 0) switches_.push_back(static_cast<int>(target));
+    }
     result_.assign(floats_.size(), 0);
     result_turns_.assign(rotations_.size(), Quat(1, 0, 0, 0));
     blended_.clear();
@@ -161,6 +170,7 @@ int PoseBinding::TargetFor(Object& root, const std::string& path, std::string& m
         if (targets_[i].object == object) return static_cast<int>(i);
     }
     targets_.push_back({.object = object});
+    watches_.push_back({.handle = object.handle()});
     target_paths_.push_back(path);
     return static_cast<int>(targets_.size()) - 1;
 }
@@ -340,7 +350,7 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
     // A pose held still, as most props and hidden panels are, blends to what it did: only the writing is due again,
     // since something else may have moved a target meanwhile.
     if (BlendsAsBefore(machine)) {
-        Write(owner);
+        Write(owner, true);
         return;
     }
     NoteBlend(machine);
@@ -372,7 +382,7 @@ void PoseBinding::Apply(const StateMachine& machine, Handle owner) {
             }
         }
     }
-    Write(owner);
+    Write(owner, false);
 }
 
 void PoseBinding::NoteBlend(const StateMachine& machine) {
@@ -389,21 +399,26 @@ void PoseBinding::Skip(const StateMachine& machine) {
     skipped_ = true;
 }
 
-void PoseBinding::Write(Handle owner) {
+void PoseBinding::Write(Handle owner, bool as_before) {
     const auto axes = [&](const int(&slots)[3], Vec3 now) {
         for (int axis = 0; axis < 3; ++axis) {
             if (slots[axis] >= 0) now[axis] = result_[slots[axis]];
         }
         return now;
     };
-    for (Target& target : targets_) {
-        const Handle handle = target.object.handle();
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Watch& watch = watches_[i];
+        const Handle handle = watch.handle;
         if (!handle.IsAlive()) continue;
+        const bool held = watch.known && Object::LocalPoseStamp(handle) == watch.stamp;
+        // Left as the last Write left it or found it, to which the same blend comes again.
+        if (held && as_before) continue;
+        Target& target = targets_[i];
         Seen& seen = target.seen;
-        if (!seen.known || Object::LocalPoseStamp(handle) != seen.stamp) {
+        if (!held) {
             const Object& object = *target.object;
-            seen = {object.LocalPosition(), object.LocalRotation(), object.LocalScale(), Object::LocalPoseStamp(handle),
-                    true};
+            seen = {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+            watch = {handle, Object::LocalPoseStamp(handle), true};
         }
         const Vec3 position = axes(target.position, seen.position);
         const Quat rotation = target.rotation >= 0 ? result_turns_[target.rotation] : seen.rotation;
@@ -413,17 +428,17 @@ void PoseBinding::Write(Handle owner) {
         if (position != seen.position) object.SetLocalPosition(position);
         if (rotation != seen.rotation) object.SetLocalRotation(rotation);
         if (scale != seen.scale) object.SetLocalScale(scale);
-        seen = {position, rotation, scale, Object::LocalPoseStamp(handle), true};
+        seen = {position, rotation, scale};
+        watch.stamp = Object::LocalPoseStamp(handle);
     }
-    for (std::size_t slot = 0; slot < floats_.size(); ++slot) {
-        const FloatSlot& property = floats_[slot];
-        if (property.channel == Channel::Property && property.component) {
-            property.properties->SetAnimated(property.property, result_[slot]);
-        }
+    // By index, as a hook run from here may bind this again.
+    for (std::size_t n = 0; n < properties_.size(); ++n) {
+        const FloatSlot& property = floats_[properties_[n]];
+        if (property.component) property.properties->SetAnimated(property.property, result_[properties_[n]]);
     }
     // Last, because a change of activity runs hooks that may change anything, this animator included.
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        if (targets_[i].active < 0) continue;
+    for (std::size_t n = 0; n < switches_.size(); ++n) {
+        const int i = switches_[n];
         Object* object = targets_[i].object.get();
         if (!object) continue;
         const bool active = result_[targets_[i].active] >= 0.5f;

@@ -31,14 +31,11 @@ public:
     void Snapshot(int layer);
 
 private:
-    // A target's local pose as the last Write read or left it, and the object's stamp then: while the stamp holds,
-    // the pose stands and the object need not be read.
+    // A target's local pose as the last Write read or left it.
     struct Seen {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
-        std::uint32_t stamp = 0;
-        bool known = false;
     };
     // What Write reads comes first, in as few cache lines as it fits.
     struct Target {
@@ -48,6 +45,13 @@ private:
         int rotation = -1;
         int active = -1;
         Seen seen;
+    };
+    // By target, apart and small, as a pose that blends as before reads only this of a target that nothing moved:
+    // the object's stamp when Write last read or left its pose. While the stamp holds, the pose stands.
+    struct Watch {
+        Handle handle;
+        std::uint32_t stamp = 0;
+        bool known = false;
     };
     // Position and scale axes, activity and component properties.
     struct FloatSlot {
@@ -98,7 +102,8 @@ private:
     void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);
     void AccumulateSnapshot(int layer, float weight);
     bool Allowed(int layer, int target) const { return allowed_[layer * targets_.size() + target] != 0; }
-    void Write(Handle owner);
+    // `as_before`: the blend is the last Write's, so a target whose stamp held is left as it stands.
+    void Write(Handle owner, bool as_before);
     // Takes the machine's weights and sources as this frame's blend.
     void NoteBlend(const StateMachine& machine);
     // Whether the machine asks for just what the last Apply blended, whose result then stands.
@@ -109,9 +114,12 @@ private:
 
     bool bound_ = false;
     std::vector<Target> targets_;
+    std::vector<Watch> watches_;
     std::vector<std::string> target_paths_;  // by target, apart, as only binding reads them
     std::vector<FloatSlot> floats_;
     std::vector<RotationSlot> rotations_;
+    std::vector<int> properties_;  // the float slots of component properties
+    std::vector<int> switches_;    // the targets whose activity is keyed
     std::vector<ClipBinding> clips_;
     std::vector<const Clip*> clip_keys_;  // clips_[i].clip, side by side, for finding a source's binding
     std::vector<std::uint8_t> allowed_;   // layer by target

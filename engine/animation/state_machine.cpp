@@ -33,6 +33,7 @@ void StateMachine::Restart() {
 bool StateMachine::Set(std::string_view name, ParameterType type, float value) {
     const int index = graph_->ParameterIndex(name);
     if (index < 0 || graph_->parameters()[index].type != type) return false;
+    if (values_[index] != value) ++values_version_;
     values_[index] = value;
     return true;
 }
@@ -97,6 +98,7 @@ void StateMachine::Advance(float seconds, std::vector<const ClipEvent*>& events)
         const CompiledGraph::Transition* transition = Choose(i);
         if (!transition) continue;
         for (int trigger : transition->triggers) values_[trigger] = 0;
+        ++values_version_;
         const AnimatorTransition& source = *transition->source;
         const float leaving = Length(i, run.fading ? run.next : run.current);
         const float duration = source.fixed_duration ? source.duration : source.duration * leaving;
@@ -135,17 +137,28 @@ bool StateMachine::Passes(const CompiledGraph::Transition& transition, int layer
     return true;
 }
 
-const CompiledGraph::Transition* StateMachine::Choose(int layer) const {
-    const LayerRun& run = layers_[layer];
+const CompiledGraph::Transition* StateMachine::Choose(int layer) {
+    LayerRun& run = layers_[layer];
     const Playing& showing = run.fading ? run.next : run.current;
+    const LayerRun::Quiet now{values_version_, showing.state, run.current.state, run.fading, true};
+    const LayerRun::Quiet& quiet = run.quiet;
+    if (quiet.known && quiet.version == now.version && quiet.showing == now.showing && quiet.current == now.current &&
+        quiet.fading == now.fading) {
+        return nullptr;
+    }
     const CompiledGraph::Layer& compiled = graph_->layers()[layer];
     for (const CompiledGraph::Transition& transition : compiled.any_state) {
         if (!transition.to_self && transition.target == showing.state) continue;
         if (Passes(transition, layer, showing)) return &transition;
     }
+    const bool timed = compiled.any_state_timed || (!run.fading && compiled.states[run.current.state].timed);
+    run.quiet = timed ? LayerRun::Quiet{} : now;
     if (run.fading) return nullptr;
     for (const CompiledGraph::Transition& transition : compiled.states[run.current.state].transitions) {
-        if (Passes(transition, layer, run.current)) return &transition;
+        if (Passes(transition, layer, run.current)) {
+            run.quiet = {};
+            return &transition;
+        }
     }
     return nullptr;
 }

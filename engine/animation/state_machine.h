@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -70,6 +71,16 @@ private:
         float fade_elapsed = 0;
         float fade_duration = 0;
         float weight = 1;
+        // What the last Choose that found no transition looked at, when none it tested waits for an exit time: the
+        // parameters' version and the states. While they hold, none passes still.
+        struct Quiet {
+            std::uint32_t version = 0;
+            int showing = -1;
+            int current = -1;
+            bool fading = false;
+            bool known = false;
+        };
+        Quiet quiet;
     };
 
     const CompiledGraph::State* StateOf(int layer, const Playing& playing) const;
@@ -79,7 +90,7 @@ private:
     float Length(int layer, const Playing& playing) const;
     LayerSource SourceOf(int layer, const Playing& playing, float weight) const;
     bool Passes(const CompiledGraph::Transition& transition, int layer, const Playing& from) const;
-    const CompiledGraph::Transition* Choose(int layer) const;
+    const CompiledGraph::Transition* Choose(int layer);
     // True when the layer must freeze its pose.
     bool Enter(int layer, int state, float duration, float normalised_offset);
     void CollectEvents(int layer, Playing& playing, std::vector<const ClipEvent*>& events) const;
@@ -87,6 +98,7 @@ private:
 
     std::shared_ptr<const CompiledGraph> graph_;
     std::vector<float> values_;
+    std::uint32_t values_version_ = 0;  // counts the changes to values_
     std::vector<LayerRun> layers_;
 };
 

@@ -273,6 +273,26 @@ TEST(StateMachine, ConditionsOnNumbers) {
     EXPECT_EQ(machine->NextState(0), "Dance");
 }
 
+TEST(StateMachine, ATransitionNotTakenIsTestedAgainOnceItsStateOrAParameterChanges) {
+    Machine machine({.layers = {{.states = {State("Idle", 1, ClipWrap::Loop,
+                                                  {{.to = "Run", .conditions = {Condition::Greater("Speed", 2)}}}),
+                                            State("Walk", 1, ClipWrap::Loop,
+                                                  {{.to = "Idle", .conditions = {Condition::Less("Speed", 1)}}}),
+                                            State("Run")}}}});
+    machine.Run(0.3f);
+    ASSERT_EQ(machine->CurrentState(0), "Idle");
+    machine->Play("Walk", 0, 0);
+    machine.Advance(0.1f);
+    EXPECT_EQ(machine->NextState(0), "Idle") << "the state played is left at once, the parameters unchanged";
+    machine.Run(0.5f);
+    machine.Set("Speed", ParameterType::Float, 0);
+    machine.Run(0.3f);
+    EXPECT_EQ(machine->CurrentState(0), "Idle");
+    machine.Set("Speed", ParameterType::Float, 3);
+    machine.Advance(0.1f);
+    EXPECT_EQ(machine->NextState(0), "Run");
+}
+
 // Inside a running engine, so that the lines logged go with it when it shuts down.
 class StateMachineLog : public EngineTest {};
 
