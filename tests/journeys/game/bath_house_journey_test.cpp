@@ -8,10 +8,10 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/drawn_on_screen.h"
 
 namespace tests {
 namespace {
@@ -136,22 +136,6 @@ double MeanDifference(const std::vector<Color>& a, const std::vector<Color>& b) 
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
     return sum / static_cast<double>(std::max<std::size_t>(a.size(), 1));
-}
-
-// The screen box of what is drawn of an object, as the room's camera shows it.
-Rect DrawnOnScreen(const Object& root) {
-    Vec2 low{1e9f}, high{-1e9f};
-    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-        const Bounds bounds = renderer->WorldBounds();
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                              i & 4 ? bounds.max.z : bounds.min.z};
-            const Vec3 seen = Camera::Main()->WorldToScreenPoint(corner);
-            low = glm::min(low, Vec2{seen.x, seen.y});
-            high = glm::max(high, Vec2{seen.x, seen.y});
-        }
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // The shower's head, hung out over the tub, stands clear of the mirror on the wall behind it at every shape.
