@@ -120,7 +120,7 @@ void BuildTub(Object& finder) {
 
     // Its arm reaches back to the wall behind the tub.
     kit::AddModel(NewObject("ShowerHead", at + kRose), models::ShowerHead());
-    Object& tap = NewObject("ShowerTap", at + Vec3{1.05f, 1.3f, 0.85f});
+    Object& tap = NewObject("ShowerTap", at + Vec3{1.05f, 1.15f, 0.85f});
     kit::AddModel(tap.AddChild("Model"), models::ShowerTap());
     kit::AddAnimator(tap, UseMeGraph(true));
     tap.layer = Layer("InteractableTopLayer");
@@ -187,9 +187,10 @@ std::shared_ptr<Mesh> GlassMesh(Vec2 size) {
 }
 
 void BuildMirror() {
-    // On the back wall over the tub, between the shower's pipe and its head.
-    constexpr Vec2 kGlass{0.8f, 0.6f};
-    Object& mirror = NewObject("Mirror", {-2.35f, 1.75f, 3.44f});
+    // On the back wall over the tub, right of the shower's arm and head, which the room's camera sees in front of
+    // the wall above them.
+    constexpr Vec2 kGlass{0.6f, 0.6f};
+    Object& mirror = NewObject("Mirror", {-1.68f, 1.75f, 3.44f});
     mirror.SetLocalEuler({0, 180, 0});  // its front, local +z, looks into the room
     kit::AddModel(mirror.AddChild("Frame"), MirrorFrame(kGlass));
     // Well clear of the frame, or the two fight over the depth at a distance.
@@ -230,7 +231,7 @@ void BuildBathHouse() {
     finder.Add<game::ClickFinder>();
     BuildTub(finder);
     BuildToilet();
-    rooms::AddWindow(-0.4f, 3.5f);
+    rooms::AddWindow(-0.25f, 3.5f);
     Object& towels = NewObject("Towels", {3.9f, 0, 3.3f});
     kit::AddModel(towels, models::Towels());
     Object& bench = rooms::Furnish(models::Stool(p::kPink), "Bench", {{2.8f, 0, -1.4f}}, {0.5f, 0.5f});

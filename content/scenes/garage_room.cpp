@@ -44,8 +44,8 @@ constexpr float kHalfWidth = 5.5f;  // x
 constexpr float kBack = 4.5f;       // z of the back wall
 constexpr float kFront = -4;        // the open side, towards the camera
 constexpr float kLiftZ = 1.2f;
-constexpr float kStreetDoorZ = -1.2f;  // in the left wall
-constexpr float kDoorGap = 1.38f;      // the street door's frame, which the left wall leaves open
+constexpr float kStreetDoorZ = 0.9f;  // in the left wall, above the grid's tabs at 4:3
+constexpr float kDoorGap = 1.38f;     // the street door's frame, which the left wall leaves open
 
 const kit::Model& Room() {
     static const kit::Model model = [] {

@@ -5,6 +5,7 @@
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
+#include "content/screens/hand_buttons.h"
 #include "content/screens/hud_screen.h"
 #include "content/screens/panel_pop.h"
 #include "engine/animation/animator.h"
@@ -62,19 +63,23 @@ private:
         constexpr float kOver = 8;
         const bool between = width >= kBubble.x + 2 * kClear;
         const float bubble_width = between ? kBubble.x : width - 2 * kOver;
-        const float bottom = between ? kMargin : kOver;
-        bubble->Place({0.5f, 0}, {0, bottom}, {bubble_width, kBubble.y});
-        if (const auto dialog = object().Get<game::DialogUI>())
-            dialog->bubbleTopShare = (bottom + kBubble.y) / kit::Screen::kHeight;
         const float bubble_right = (width + bubble_width) / 2;
         const float button = asks ? kChoice.x : kNext.x;
         const auto text_width = [&](float inset) { return bubble_width - inset - button - kGap - kTextLeft; };
-        // Food in the hand at 4:3 leaves no room for the answers beside the line: they stand over the eat button.
-        float inset = kNextInset;
-        for (int clear = hand; clear >= 0; --clear) {
-            inset = std::max(kNextInset, bubble_right - (width - RightCornerWith(clear) - kGap));
-            if (text_width(inset) >= kShortestText) break;
+        const auto inset_clear_of = [&](float right) {
+            return std::max(kNextInset, bubble_right - (width - right - kGap));
+        };
+        float bottom = between ? kMargin : kOver;
+        float inset = inset_clear_of(RightCornerWith(hand));
+        // Food in the hand at 4:3 leaves no room for the answers beside the line: the bubble rises above the hand's
+        // buttons, where only the right column's stand beside it.
+        if (text_width(inset) < kShortestText) {
+            bottom = HandButtonsBottom() + kHandButton + kGap;
+            inset = inset_clear_of(kMargin + kButton);
         }
+        bubble->Place({0.5f, 0}, {0, bottom}, {bubble_width, kBubble.y});
+        if (const auto dialog = object().Get<game::DialogUI>())
+            dialog->bubbleTopShare = (bottom + kBubble.y) / kit::Screen::kHeight;
         next->Place({1, 0.5f}, {-inset, 0}, kNext);
         choice->Place({1, 0.5f}, {-inset, 0}, kChoice);
         text->Place({0, 0.5f}, {kTextLeft, -6}, {std::min(580.f, text_width(inset)), 150});

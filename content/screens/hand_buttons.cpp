@@ -33,7 +33,7 @@ private:
         if (placed_ && raised == raised_) return;
         placed_ = true;
         raised_ = raised;
-        const float bottom = kMargin + (raised ? kCounterRow + kGap : 0);
+        const float bottom = HandButtonsBottom();
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const float right = RightCornerWith(static_cast<int>(i)) + kGap;
             // Placed by the bottom right corner, the anchor.
@@ -45,6 +45,11 @@ private:
 };
 
 }  // namespace
+
+float HandButtonsBottom() {
+    using namespace hud_layout;
+    return kMargin + (CountersInRow() ? kCounterRow + kGap : 0);
+}
 
 void BuildItemButtons(engine::Object& hud) {
     const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();

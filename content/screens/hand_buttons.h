@@ -11,5 +11,8 @@ namespace content {
 
 engine::Object& BuildFishingButton(engine::Object& hud);
 void BuildItemButtons(engine::Object& hud);
+// Where the held item's buttons stand up from, in canvas units: above the map's counters where they run along the
+// bottom.
+float HandButtonsBottom();
 
 }  // namespace content

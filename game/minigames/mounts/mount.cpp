@@ -204,7 +204,11 @@ void Mount::StepDriven(float step) {
         const Vec3 flat = engine::Lerp(Vec3{v.x, 0, v.z}, Vec3{}, engine::Clamp01(step));
         m_rigidbody->SetVelocity({flat.x, v.y, flat.z});
     }
-    currentAngleY = engine::Lerp(currentAngleY, yAngleRotation, engine::Clamp01(3 * step));
+    // Round the short way, as the body turns: across the half turn behind, the plain difference is a full turn off.
+    const auto behind = [this] {
+        return glm::radians(engine::DeltaAngle(glm::degrees(currentAngleY), glm::degrees(yAngleRotation)));
+    };
+    currentAngleY += behind() * engine::Clamp01(3 * step);
     const engine::Quat heading = engine::Euler(0, glm::degrees(yAngleRotation), 0);
     const engine::Quat turned = engine::Slerp(object().Rotation(), heading, 4 * step);
     const Vec3 moved = object().Position() + (turned * engine::kForward) * (accelerationDelta * step * TOP_SPEED);
@@ -215,8 +219,7 @@ void Mount::StepDriven(float step) {
         object().SetRotation(turned);
         object().SetPosition(moved);
     }
-    angleDifference =
-        engine::Lerp(angleDifference, engine::Clamp(yAngleRotation - currentAngleY, -1, 1), engine::Clamp01(5 * step));
+    angleDifference = engine::Lerp(angleDifference, engine::Clamp(behind(), -1, 1), engine::Clamp01(5 * step));
     // The rider's graph takes a turn to the left as above 0; the difference is above 0 to the right.
     if (m_animatorPlayer) m_animatorPlayer->SetFloat("Angle", -angleDifference);
     if (!PlayerCameraController::itself) return;
@@ -227,7 +230,8 @@ void Mount::StepDriven(float step) {
     if (m_mainMeshCont) {
         const float t = accelerationDelta;
         const Vec3 wave = waveRotationEuler * multiplierRot * (t + 1);
-        m_mainMeshCont->SetLocalEuler({wave.x - 10 * t, wave.y, 15 * angleDifference + wave.z});
+        // Banks into the turn, as the rider leans: a roll above 0 tips it to the left.
+        m_mainMeshCont->SetLocalEuler({wave.x - 10 * t, wave.y, wave.z - 15 * angleDifference});
     }
     PlayerCameraController::itself->Follow(
         {engine::Clamp(moved.x, -25, 25), moved.y, engine::Clamp(moved.z, 0, 36.5f)});

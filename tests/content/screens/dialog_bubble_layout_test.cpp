@@ -96,6 +96,21 @@ protected:
         Wait(1);
         EXPECT_EQ(game::PlayerCameraController::itself->currentZoomIndex, zoom) << "the tap after the talk zoomed";
     }
+    static bool Holding() { return Player()->Get<game::PlayerController>()->ReturnIfItemIsPicked(); }
+    // The apple under the tree by the home, in the hand.
+    void PickUpTheApple() {
+        StartAt({-13, 0, -3});
+        Ref<Object> apple;
+        for (const Ref<game::PickableItem>& item : Scenes::FindAll<game::PickableItem>()) {
+            if (item->itemType == game::PickableItem::ITEM_TYPE::APPLE && !item->object().Parent() &&
+                Length(item->object().Position() - Vec3{-12, 0, -1.5f}) < 1)
+                apple = &item->object();
+        }
+        ASSERT_TRUE(apple) << "no apple under the tree by the home";
+        TapWorld(*apple, 0.12f);
+        ASSERT_TRUE(WaitUntil(Holding, 15)) << "did not pick up the apple";
+        Wait(1);
+    }
     static void ExpectNothingToPressOn(const Rect& rect, const char* what) {
         for (const Vec2& point : {rect.Center(), rect.Min() + Vec2(8), rect.Max() - Vec2(8),
                                   Vec2{rect.x + 8, rect.Max().y - 8}, Vec2{rect.Max().x - 8, rect.y + 8}}) {
@@ -115,25 +130,36 @@ TEST_P(TalkArrowTest, TheTapAfterTheLastLineWhereTheArrowStoodPressesNoButton) {
 // A talk that opens while the hand holds an apple (as a mission's talk does when the pick-up ends its step) brings
 // the apple's buttons back as it closes.
 TEST_P(TalkArrowTest, WithAnAppleInHandTheTapAfterTheLastLinePressesNoButton) {
-    StartAt({-13, 0, -3});
-    Ref<Object> apple;
-    for (const Ref<game::PickableItem>& item : Scenes::FindAll<game::PickableItem>()) {
-        if (item->itemType == game::PickableItem::ITEM_TYPE::APPLE && !item->object().Parent() &&
-            Length(item->object().Position() - Vec3{-12, 0, -1.5f}) < 1)
-            apple = &item->object();
-    }
-    ASSERT_TRUE(apple) << "no apple under the tree by the home";
-    TapWorld(*apple, 0.12f);
-    const auto held = [] { return Player()->Get<game::PlayerController>()->ReturnIfItemIsPicked(); };
-    ASSERT_TRUE(WaitUntil(held, 15)) << "did not pick up the apple";
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(PickUpTheApple());
     game::DialogUI& dialog = *game::DialogUI::itself;
     dialog.SetDialogTexts("", {"Yum, an apple!", "Shall we find another?"});
     dialog.SetDialogUIActive(true, nullptr, {}, {}, {}, true);
     Wait(1);  // the bubble pops in
     TapThroughTheArrow();
-    EXPECT_TRUE(held() && IsOnScreen("ThrowButton") && IsOnScreen("EatButton"))
+    EXPECT_TRUE(Holding() && IsOnScreen("ThrowButton") && IsOnScreen("EatButton"))
         << "the apple's buttons did not come back";
+}
+
+// A question asked while the hand holds an apple: the answers leave room for the line, and stand clear of where the
+// apple's throw and eat buttons come back.
+TEST_P(TalkArrowTest, WithAnAppleInHandTheAnswersStandClearOfItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(PickUpTheApple());
+    game::DialogUI& dialog = *game::DialogUI::itself;
+    dialog.SetDialogTexts("", {"Shall we find another apple?"});
+    dialog.SetDialogUIActive(true, nullptr, {}, {engine::kNoOwner, [] {}}, {engine::kNoOwner, [] {}}, true);
+    Wait(1);  // the bubble pops in
+    ASSERT_TRUE(IsOnScreen("DialogYes") && IsOnScreen("DialogNo")) << "no answers to the question";
+    const Rect yes = Scenes::FindByName("DialogYes")->Get<RectTransform>()->ScreenRect();
+    const Rect no = Scenes::FindByName("DialogNo")->Get<RectTransform>()->ScreenRect();
+    const Rect text = dialog.m_dialogText->object().Get<RectTransform>()->ScreenRect();
+    EXPECT_GE(text.width, 200 * GetParam().height / 720.f) << "the line is squeezed to " << text.width;
+    for (const Rect& answer : {yes, no}) EXPECT_FALSE(answer.Overlaps(text)) << "an answer covers the line";
+    ASSERT_TRUE(Tap("DialogNo"));
+    ASSERT_TRUE(WaitUntil([] { return !Talking(); }, 3));
+    Wait(1.5);  // the apple's buttons are back
+    ASSERT_TRUE(IsOnScreen("ThrowButton") && IsOnScreen("EatButton")) << "the apple's buttons did not come back";
+    ExpectNothingToPressOn(yes, "Yes");
+    ExpectNothingToPressOn(no, "No");
 }
 
 // The mechanic's offer of a race, turned down: the answers stand clear of the corner's buttons while asked, and

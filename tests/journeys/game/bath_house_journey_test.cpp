@@ -1,13 +1,17 @@
 // The bath house: hopping into the tub, scrubbing with the soap, turning the shower on and off, hopping out with the
 // door button, using the toilet, sitting on the bench, and walking out to the map; and the mirror over the tub showing
-// the player who walks up across the room. The bath house's door on the map comes with the building the player puts
-// up, which is not built yet, so the game starts in the room, as the desktop can.
+// the player who walks up across the room, clear of the shower. The bath house's door on the map comes with the
+// building the player puts up, which is not built yet, so the game starts in the room, as the desktop can.
+
+#include <fmt/format.h>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/drawn_on_screen.h"
 
 namespace tests {
 namespace {
@@ -132,6 +136,20 @@ double MeanDifference(const std::vector<Color>& a, const std::vector<Color>& b) 
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         sum += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
     return sum / static_cast<double>(std::max<std::size_t>(a.size(), 1));
+}
+
+// The shower's head, hung out over the tub, stands clear of the mirror on the wall behind it at every shape.
+TEST_F(BathHouseJourney, TheShowerHeadHangsClearOfTheMirror) {
+    StartInTheBathHouse();
+    for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        Wait(0.5);
+        const Rect mirror = DrawnOnScreen(*Find("Mirror"));
+        const Rect shower = DrawnOnScreen(*Find("ShowerHead"));
+        EXPECT_GT(mirror.width, 40 * shape.y / 720) << "the mirror is too small to see";
+        EXPECT_FALSE(mirror.Overlaps(shower)) << "the shower's head hangs in front of the mirror";
+    }
 }
 
 TEST_F(BathHouseJourney, TheMirrorOverTheTubShowsThePlayerWhoStandsBeforeIt) {

@@ -6,9 +6,11 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/drawn_on_screen.h"
 
 namespace tests {
 namespace {
@@ -103,6 +105,11 @@ TEST_F(GarageJourney, TheStreetDoorShowsItsFaceAndATapOnItLeadsOut) {
         const Vec3 pixel = Camera::Main()->WorldToScreenPoint(middle);
         const Vec2 face{pixel.x, pixel.y};
         ASSERT_FALSE(UiEvents::HitTest(face)) << "a button lies over the door";
+        // Nor over any of it: frame, leaf or mat.
+        const Rect drawn = DrawnOnScreen(*door);
+        for (const char* tab : {"PaintTab", "WheelsTab"})
+            EXPECT_FALSE(drawn.Overlaps(Scenes::FindByName(tab)->Get<RectTransform>()->ScreenRect()))
+                << "the " << tab << " covers a corner of the door";
         TapAt(face);
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "a tap on the door's face did not lead out";

@@ -1,7 +1,7 @@
 // The rides of the beach: tap the pony, ride it across the sand by holding a finger ahead of it, get off with the
-// action button and find it there after a relaunch; hop on the jet ski and steer it back onto the sand, which throws
-// the rider off; and the jet-ski ride scene, steered by holding a half of the screen and kept in sight to either side
-// with the pet riding behind, and its way home.
+// action button and find it there after a relaunch; hop on the jet ski, which banks into its turns, and steer it back
+// onto the sand, which throws the rider off; and the jet-ski ride scene, steered by holding a half of the screen and
+// kept in sight to either side with the pet riding behind, and its way home.
 
 #include <cmath>
 #include <optional>
@@ -145,6 +145,19 @@ TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
     ASSERT_TRUE(Tap("JetSki"));
     ASSERT_TRUE(WaitUntil([&] { return ski->state == game::Mount::STATE::DRIVEN; }, 2)) << "no hop on";
     const Vec3 start = ski->object().Position();
+    // The hull banks into its turns: its top leans the way the heading swings (the waves rock it either way).
+    const Ref<Object> hull = ski->object().FindDescendant("Body");
+    ASSERT_TRUE(hull);
+    const auto heading = [&] { return std::atan2(ski->object().Forward().x, ski->object().Forward().z); };
+    float was = heading(), into = 0, out_of = 0;
+    after_frame = [&] {
+        if (ski->state != game::Mount::STATE::DRIVEN) return;
+        const float now = heading();
+        const float swing = std::remainder(now - was, 2 * float(M_PI));
+        was = now;
+        const float lean = Dot(hull->Up(), ski->object().Right());
+        (lean * swing > 0 ? into : out_of) += std::abs(lean * swing);
+    };
     RideTowards(ski, {-4, 0, 38}, 4);
     EXPECT_GT(GroundDistance(ski->object().Position(), start), 3) << "the jet ski did not go";
     EXPECT_GT(Dot(FaceDirection(*Player()), ski->object().Forward()), 0.9f) << "the rider faces backwards";
@@ -152,6 +165,8 @@ TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {
 
     // Back towards the beach: below the sea's edge the rider is thrown off, and the jet ski settles in the water.
     RideTowards(ski, {-4, 0, 25}, 8);
+    after_frame = {};
+    EXPECT_GT(into, 3 * out_of) << "the hull leans out of its turns";
     ASSERT_TRUE(WaitUntil([&] { return ski->state == game::Mount::STATE::IDLE; }, 2)) << "the rider stayed on";
     EXPECT_NEAR(ski->object().Position().z, 32.6f, 0.05f);
     EXPECT_LT(Player()->Position().z, 32) << "the rider did not land on the sand";
