@@ -225,7 +225,8 @@ private:
     }
 };
 
-// One pointing hand, at what to tap next: a friend set free, else the present tapped most, else the first that opens.
+// One pointing hand, at what to tap next: a friend standing free, else the present tapped most, else the first that
+// opens.
 // Each stands in a holder of its own, which this switches: its lock shows the hand again when left alone, which a
 // hidden holder overrules. All of them go with the choice, or one would loom at the edge of the close-up.
 class OneHintUntilChosen : public Component {
@@ -244,10 +245,10 @@ private:
         const Hint* shown = nullptr;
         for (const Hint& hint : hints) {
             if (!hint.lock) continue;
-            // A friend freed on an earlier visit has no hand of its own.
-            const bool freed_now =
-                hint.lock->state == State::UNLOCKED && hint.lock->tutorial && hint.lock->tutorial->IsActiveSelf();
-            if (freed_now || hint.lock->state == State::GIFT_OPENING) {
+            if (hint.lock->state == State::UNLOCKED || hint.lock->state == State::GIFT_OPENING) {
+                // The prompt asks for a friend: the hand points at one, also one freed on an earlier visit, whose
+                // lock put its hand away on loading.
+                if (hint.lock->state == State::UNLOCKED && hint.lock->tutorial) hint.lock->tutorial->SetActive(true);
                 shown = &hint;
                 break;
             }

@@ -124,7 +124,11 @@ const kit::Model& RaceGate() {
     return model;
 }
 
-const kit::ShowcaseModel kPonyShowcase{"pony", [](Object& root) { kit::AddModel(root, Pony()); }};
+// The pony walks towards +z; turned, it shows its face to the gallery.
+const kit::ShowcaseModel kPonyShowcase{"pony", [](Object& root) {
+                                           root.SetLocalEuler({0, 180, 0});
+                                           kit::AddModel(root, Pony());
+                                       }};
 const kit::ShowcaseModel kJetSkiShowcase{"jet-ski", [](Object& root) { kit::AddModel(root, JetSkiModel()); }};
 const kit::ShowcaseModel kGateShowcase{"race-gate", [](Object& root) { kit::AddModel(root, RaceGate()); }};
 const kit::ShowcaseModel kDockShowcase{"jet-ski-dock", [](Object& root) { kit::AddModel(root, Dock()); }};

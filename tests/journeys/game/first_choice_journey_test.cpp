@@ -1,5 +1,6 @@
 // A new player's first minutes: Start, a present opened by four taps, the character inside chosen by one more, the car
-// picker with the first pet riding along, and Back to the town; opened again, the picker asks for the friend set free.
+// picker with the first pet riding along, and Back to the town; opened again, the picker asks and points for the friend
+// set free.
 
 #include <cstdlib>
 
@@ -118,6 +119,9 @@ TEST_F(FirstChoiceJourney, APresentOpensAfterFourTapsTheFifthChoosesAndBackLeads
     EXPECT_EQ(GiftState("Gift_DARK"), "Gift_Open");
     ASSERT_TRUE(IsOnScreen("Prompt"));
     EXPECT_EQ(PromptText(), "⭐ Tap a friend to play! ⭐") << "the prompt asks for a present beside a friend set free";
+    const Ref<Object> again = Scenes::FindByName("Spot_DARK")->Find("GiftHintHolder/GiftHint");
+    EXPECT_TRUE(again && again->IsActive()) << "the hand points at a present while the prompt asks for a friend";
+    EXPECT_EQ(HandsShown(), 1);
 }
 
 }  // namespace
