@@ -5,6 +5,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/scenes.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/building/building.h"
@@ -55,7 +56,10 @@ void TransitionRadius::OnStart() {
     player = GameManager::ReturnPlayerRefrence();
     if (!player) return;
     player_transform = &player->object();
-    if (!player->isCustomPositionSet && ComesInBy(*this)) {
+    const bool on_the_map = GameManager::itself && GameManager::itself->scene_type == S::MAIN_MAP;
+    if (on_the_map && engine::Distance(player_transform->Position(), object().Position()) < interactionDistance) {
+        StepOut();
+    } else if (!player->isCustomPositionSet && ComesInBy(*this)) {
         const Vec3 door = object().Position();
         player_transform->SetPosition({door.x, player_transform->Position().y, door.z});
         const auto& still = SceneList::ReturnScenesWhereNotWalkForward();
@@ -69,6 +73,19 @@ void TransitionRadius::OnStart() {
     known_walk = player->runningTarget;
     if (engine::Distance(player_transform->Position(), object().Position()) < DISTANCE) justEntered = true;
     Show(cont, false);
+}
+
+void TransitionRadius::StepOut() {
+    const Vec3 door = object().Position();
+    Vec3 out = player_transform->Position() - door;
+    out.y = 0;
+    // Put down on the doorway itself: out towards the camera, which looks north at the doors.
+    out = engine::Length(out) < 0.1f ? -engine::kForward : engine::Normalized(out);
+    const Vec3 ahead = door + out * (interactionDistance + kStepOut);
+    const Vec3 at{ahead.x, player_transform->Position().y, ahead.z};
+    player_transform->SetPosition(at);
+    player_transform->SetForward(out);
+    if (player->m_cameraController) player->m_cameraController->SetCameraPositionToPlayer(at);
 }
 
 bool TransitionRadius::WalkingUpToSomethingElse() const {

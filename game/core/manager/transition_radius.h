@@ -15,6 +15,8 @@ class PlayerController;
 class TransitionRadius : public Component {
 public:
     static constexpr float DISTANCE = 0.8f;  // units
+    // How far past the reach one who comes out onto the map is put: a cell.
+    static constexpr float kStepOut = 1;  // units
 
     SceneList::SCENE_INDEX to_scene = SceneList::SCENE_INDEX::MAIN_MAP;
     // Runs m_interactable's Action instead of changing scene.
@@ -34,6 +36,9 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    // One who comes out of this doorway onto the map stands where it went in, on the edge of the reach, where the
+    // first cell of its next walk may lie back inside: it is set a cell further out, facing away from the doorway.
+    void StepOut();
     // Whether the player has just set off on a walk of its own that ends within reach.
     bool SetOffInto();
     // Whether the player is on a walk up to someone or something else that answers taps.

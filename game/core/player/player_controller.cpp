@@ -104,6 +104,8 @@ void PlayerController::SetPlayerStartingPosition() {
         object().SetRotation(start->Rotation());
     } else {
         SetBodyPosition(PlayerPositionData::GetPlayerPosition());
+        // Showing the camera, which looks north, the face; a doorway the player comes out of turns it to the town.
+        object().SetForward(-engine::kForward);
     }
 }
 

@@ -1,12 +1,13 @@
-// A child who comes out of a building onto the map stands where the walk in came into the door's reach: on a busy
-// machine, whose long frames carry a walk further between looks, that can be on the mat. From there one tap on the
-// door, or on its mat, leads back in.
+// A child who comes out of a building onto the map stands a step out before the door, clear of its reach, facing
+// away from it into the town, wherever a long frame on a busy machine had carried the walk in into the reach. From
+// there one tap on the door, or on its mat, leads back in.
 
-#include <algorithm>
 #include <string_view>
 
 #include "engine/core/scenes.h"
+#include "game/core/manager/transition_radius.h"
 #include "tests/journeys/support/mission_play.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -36,7 +37,6 @@ protected:
     // Comes out from walks in that start a little further off each time, so that they cross into the door's reach
     // at each point of a long frame; after each, one tap on the door or on the mat, by turns, leads back in.
     void TapsBackIn(const Building& building) {
-        float nearest = 10;
         int tries = 0;
         for (float start = 3; start < 4.6f; start += 0.25f, ++tries) {
             const Vec3 tapped = tries % 2 ? building.mat : building.door_seen;
@@ -54,7 +54,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(OutAgain(building));
             door = Scenes::FindByName(building.door);
             const float out_at = GroundDistance(Player()->Position(), door->Position());
-            nearest = std::min(nearest, GroundDistance(Player()->Position(), door->Position() + building.mat));
+            EXPECT_GT(out_at, door->Get<game::TransitionRadius>()->radiusMultiplier * game::TransitionRadius::DISTANCE)
+                << "came out inside the door's reach";
+            EXPECT_LT(FacingTowards(*Player(), door->Position()), -0.7f) << "came out facing the door";
 
             TapAt(ScreenOf(door->Position() + tapped));
             EXPECT_TRUE(WaitUntil([&] { return InRoom(building); }, 6))
@@ -62,16 +64,15 @@ protected:
             ASSERT_TRUE(WaitUntil([&] { return InRoom(building); }, 10));
             ASSERT_NO_FATAL_FAILURE(OutAgain(building));
         }
-        EXPECT_LT(nearest, 0.6f) << "never came out on the mat";
     }
 };
 
-TEST_F(DoorBackInJourney, OneTapOnTheBakerysDoorOrMatLeadsBackInFromItsMat) {
+TEST_F(DoorBackInJourney, OneTapOnTheBakerysDoorOrMatLeadsBackInFromTheStepOut) {
     ASSERT_TRUE(LaunchReturning({.position = Vec3{-10, 0, 5}}));
     TapsBackIn({"BakeryDoor", 6, "ExitDoor", {0, 1, 0.5f}, {}});
 }
 
-TEST_F(DoorBackInJourney, OneTapOnThePetShopsDoorOrMatLeadsBackInFromItsMat) {
+TEST_F(DoorBackInJourney, OneTapOnThePetShopsDoorOrMatLeadsBackInFromTheStepOut) {
     ASSERT_TRUE(LaunchReturning({.position = Vec3{-9, 0, -19}}));
     TapsBackIn({"PetShopDoor", kPetSelection, "BackButton", {0, 1, 0}, {0, 0, -0.6f}});
 }

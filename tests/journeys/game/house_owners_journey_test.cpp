@@ -116,7 +116,16 @@ TEST_F(HouseOwnersJourney, ATapOnTheOwnerByTheDoorJustComeOutOfTalks) {
             Length(Vec2(Player()->Position().x - owner.Position().x, Player()->Position().z - owner.Position().z)),
             1.6f)
             << "out within the owner's reach, where a tap talks at once";
-        TapWorld(owner, 0.6f);
+        // Where the HUD leaves them in view: from where the child comes out of the fishing hut, a panel of it covers
+        // the owner from the waist up.
+        float height = 0.6f;
+        for (const float seen : {0.6f, 0.3f, 1.0f}) {
+            if (InClearView(owner, seen)) {
+                height = seen;
+                break;
+            }
+        }
+        TapWorld(owner, height);
         EXPECT_TRUE(WaitUntil([] { return Talking(); }, 4)) << "no talk with the owner";
         Wait(1);
         ASSERT_EQ(ActiveScene(), kMainMap) << "the tap on the owner led back in";

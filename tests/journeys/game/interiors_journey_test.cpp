@@ -17,6 +17,7 @@
 #include "game/world/objects/interactable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -51,6 +52,7 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
         Wait(1.5);
         // In through the door and a step and a half into the room, facing it.
         EXPECT_NEAR(GroundDistance(player->Position(), door->Position()), 1.5f, 0.3f);
+        EXPECT_GT(Dot(FaceDirection(*player), door->Forward()), 0.7f) << "does not face the room";
         EXPECT_TRUE(IsOnScreen("Player"));
 
         // A walk to the middle of the room, then back out.
@@ -214,8 +216,8 @@ TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) 
     EXPECT_GT(tried, 10) << "too few pieces stood higher than their footing to tell";
 }
 
-// Back out on the map a child taps the door they just came out of, and goes in again: they stand within its reach,
-// where the walk out left them, and the tap walks them to it.
+// Back out on the map a child taps the door they just came out of, and goes in again: they stand a step before it,
+// clear of its reach, and the tap walks them to it.
 TEST_F(InteriorsJourney, ATapOnTheDoorJustComeOutOfLeadsBackIn) {
     const std::string buildings = R"({"m_allBuildings":[)"
                                   R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"Mall",)"
@@ -226,7 +228,9 @@ TEST_F(InteriorsJourney, ATapOnTheDoorJustComeOutOfLeadsBackIn) {
     Wait(2);
     const Ref<Object> door = Scenes::FindByName("Entrance");
     ASSERT_TRUE(door);
-    ASSERT_LT(GroundDistance(Scenes::FindByName("Player")->Position(), door->Position()), 1.6f);
+    const float out = GroundDistance(Scenes::FindByName("Player")->Position(), door->Position());
+    ASSERT_GT(out, 1.6f);
+    ASSERT_LT(out, 3.f);
     const Vec3 pixel = Camera::Main()->WorldToScreenPoint(door->Position() + Vec3{0, 0.8f, 0.5f});
     TapAt({pixel.x, pixel.y});
     EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMall; }, 6)) << "the door did not lead back in";

@@ -9,12 +9,14 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/button.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
 #include "game/minigames/fishing/fishing_activity.h"
 #include "game/world/building/building.h"
 #include "game/world/resources/lootable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/minigame_play.h"
+#include "tests/support/face_direction.h"
 
 // Its own namespace: the spots of its buildings share names with the scene numbers.
 namespace tests::play_through {
@@ -240,6 +242,8 @@ protected:
     void InAndOut(const Ref<Object>& door, int room, std::string_view way_out = "ExitDoor") {
         ASSERT_TRUE(door);
         const std::string name = door->name;
+        const Vec3 door_at = door->Position();
+        const float reach = door->Get<game::TransitionRadius>()->radiusMultiplier * game::TransitionRadius::DISTANCE;
         // Out of sight, first to a few steps before it, clear of its reach: a walk up to the door itself can end in
         // it. The doors on the map face south.
         if (!InClearView(*door, 0)) {
@@ -269,6 +273,10 @@ protected:
         }
         ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "no way out of " << room;
         Wait(1);
+        // Out a step before the door, clear of its reach, facing away from it into the town.
+        const Vec3 out = Player()->Position() - door_at;
+        EXPECT_GT(Length(Vec2(out.x, out.z)), reach) << "out of " << name << " within its reach";
+        EXPECT_LT(FacingTowards(*Player(), door_at), -0.7f) << "out of " << name << " facing it";
     }
     // Walks onto a place on the map that leads to a ride or a game, and home again by its town button.
     void RideAndHome(Vec3 at, int scene) {

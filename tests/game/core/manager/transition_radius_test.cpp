@@ -40,7 +40,9 @@ protected:
     Object* player = nullptr;
 };
 
+// In a room, whose player comes in standing on a doorway.
 TEST_F(TransitionRadiusTest, APlayerWhoArrivesInTheDoorwayMustLeaveItBeforeItActs) {
+    SetScene(S::MALL);
     TransitionRadius& door = Door(S::BAKERY);
     EXPECT_FALSE(door.cont->IsActiveSelf());
     RunFrames(5);
@@ -65,10 +67,11 @@ TEST_F(TransitionRadiusTest, APlayerWhoArrivesInTheDoorwayMustLeaveItBeforeItAct
     EXPECT_EQ(Resume(), -1);
 }
 
-// Come out onto the mat, a child who taps the door or the mat sets off on a walk that ends within reach: that leads in
-// at once. A walk that ends further off does not, nor the walk the player was already on.
+// Standing in the doorway, a child who taps the door or the mat sets off on a walk that ends within reach: that leads
+// in at once. A walk that ends further off does not, nor the walk the player was already on.
 TEST_F(TransitionRadiusTest, APlayerInTheDoorwayGoesInByAWalkThatEndsWithinReach) {
     using State = game::PlayerController::PLAYER_STATE;
+    SetScene(S::MALL);
     auto& walker = *player->Get<game::PlayerController>();
     // As a tap sets one off.
     const auto walk = [&](Vec3 to) {
@@ -103,6 +106,30 @@ TEST_F(TransitionRadiusTest, ADoorwayToTheMapPlacesThePlayerOnItselfAndADrivingP
     player->Get<game::PlayerController>()->playerState = game::PlayerController::PLAYER_STATE::IDLE;
     RunFrames(2);
     EXPECT_EQ(Resume(), -1);
+}
+
+// One put down on the map within a doorway's reach of 1.6, as one who comes out of it is, stands a cell past the reach
+// on the side it went in from, facing away from the doorway; one put down on the doorway itself faces the camera.
+TEST_F(TransitionRadiusTest, APlayerPutDownInADoorwayOnTheMapStandsAStepOutFacingAway) {
+    struct Case {
+        Vec3 at;
+        Vec3 expected;
+    };
+    for (const Case& c : {Case{{0, 0, 1.5f}, {0, 0, 2.6f}}, Case{{1.2f, 0, 0}, {2.6f, 0, 0}},
+                          Case{{0, 0, 0}, {0, 0, -2.6f}}, Case{{0, 0, 3}, {0, 0, 3}}}) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.z);
+        player->SetPosition(c.at);
+        player->SetForward({1, 0, 0});
+        Object& door = BuildObject("Door", [](Object& root) { root.Add<TransitionRadius>().to_scene = S::BAKERY; });
+        RunFrames(3);
+        EXPECT_NEAR(player->Position().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(player->Position().z, c.expected.z, 1e-4f);
+        if (c.at != c.expected) {
+            EXPECT_GT(Dot(player->Forward(), Normalized(c.expected)), 0.99f) << "not facing away";
+        }
+        EXPECT_EQ(Resume(), -1);
+        engine::DestroyNow(&door);
+    }
 }
 
 // A room is come into by its doorway back to the scene just left, or by the one to the map when it has none; the map
