@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/core/pets/pet_manager.h"
 #include "game/core/pets/player_pet.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/world/characters/npc_behaviour.h"
 #include "tests/journeys/support/mission_play.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -33,14 +33,13 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
 class WalkFacingJourney : public MissionJourney {
 protected:
-    // How far the eyes lie ahead of the root along the way `who` has gone over the last few frames; the way, flat,
-    // is in `moved`.
-    float EyesAheadAlongTheWay(const Ref<Object>& who, Vec3& moved) {
+    // How nearly `who` faces the way it has gone over the last few frames (1 straight ahead, -1 backwards); the way,
+    // flat, is in `moved`.
+    float FacingAlongTheWay(const Ref<Object>& who, Vec3& moved) {
         const Vec3 before = who->Position();
         WaitFrames(4);
         moved = Flat(who->Position() - before);
-        const Vec3 eyes = who->Find("Body/Head/Eyes")->Get<engine::MeshRenderer>()->WorldBounds().Center();
-        return Dot(Flat(eyes - who->Position()), Normalized(moved));
+        return Dot(FaceDirection(*who), Normalized(moved));
     }
 };
 
@@ -59,7 +58,7 @@ TEST_F(WalkFacingJourney, ThePlayerANeighbourAndThePetLookWhereTheyGo) {
             ASSERT_TRUE(WaitUntil([&] { return GroundDistance(player->Position(), from) > 0.3f; }, 3))
                 << "did not set off";
             Vec3 moved;
-            EXPECT_GT(EyesAheadAlongTheWay(player, moved), 0.05f) << "walks backwards";
+            EXPECT_GT(FacingAlongTheWay(player, moved), 0.5f) << "walks backwards";
             EXPECT_GT(Dot(Normalized(moved), Normalized(by)), 0.7f) << "did not walk to the tap";
             ASSERT_TRUE(WaitUntil([&] { return GroundDistance(player->Position(), from + by) < 0.5f; }, 6));
         }
@@ -84,9 +83,9 @@ TEST_F(WalkFacingJourney, ThePlayerANeighbourAndThePetLookWhereTheyGo) {
         for (int look = 0; look < 2; ++look) {
             SCOPED_TRACE(walking->name + " look " + std::to_string(look));
             Vec3 moved;
-            const float ahead = EyesAheadAlongTheWay(walking, moved);
+            const float ahead = FacingAlongTheWay(walking, moved);
             ASSERT_GT(Length(moved), 0.02f) << "stopped";
-            EXPECT_GT(ahead, 0.05f) << "walks backwards";
+            EXPECT_GT(ahead, 0.5f) << "walks backwards";
             Wait(0.5);
         }
     }
@@ -109,8 +108,7 @@ TEST_F(WalkFacingJourney, ThePlayerANeighbourAndThePetLookWhereTheyGo) {
         Hold(ScreenOf(car->object().Position() + car->object().Forward() * 3.f), 0.1);
         const Vec3 moved = Flat(car->object().Position() - before);
         ASSERT_GT(Length(moved), 0.02f) << "the car stopped";
-        const Vec3 eyes = driver->Find("Body/Head/Eyes")->Get<engine::MeshRenderer>()->WorldBounds().Center();
-        EXPECT_GT(Dot(Flat(eyes - driver->Position()), Normalized(moved)), 0.02f) << "drives looking backwards";
+        EXPECT_GT(Dot(FaceDirection(*driver), Normalized(moved)), 0.5f) << "drives looking backwards";
     }
 }
 
