@@ -115,6 +115,13 @@ Ref<Object> BuildHut() {
     kit::AddSparkleBurst(glow);
     glow.SetActive(false);
     doorway.cont = &glow;
+    // The door under the arch answers a tap itself: the ground the finger meets behind it lies under the hut, and a
+    // walk there from behind the hut ended at its back wall. The wall beside it stays the hut's.
+    gate.layer = Layer("InteractableNonColidable");
+    auto& tap_zone = gate.Add<BoxCollider>();
+    tap_zone.size = {0.9f, 1.1f, 0.5f};
+    tap_zone.center = {0, 0.55f, 0.7f};
+    tap_zone.is_trigger = true;
     return &gate;
 }
 
