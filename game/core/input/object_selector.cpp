@@ -55,6 +55,9 @@ bool UnderSolid(Vec3 point, engine::LayerMask solids) {
     return hit && hit.point.y > point.y + 0.05f;
 }
 
+// How far above a solid's lowest point a part of it may start and still stand on the ground.
+constexpr float kStandsOn = 0.3f;  // units
+
 // How far what is drawn of a solid may reach past its collider: a crown over its core, the top of a mannequin over
 // its footing.
 constexpr float kOverhang = 1.5f;  // units
@@ -176,7 +179,19 @@ std::optional<engine::Bounds> ObjectSelector::SolidSeenBefore(const engine::Ray&
         if (see_through || at_foot) continue;
         if (const std::optional<float> enters = Enters(ray, *bounds); enters && *enters < nearest_distance) {
             nearest_distance = *enters;
-            nearest = bounds;
+            // A crown reaches far past the trunk it stands on, as far as the bridge's rail beside the big tree: the
+            // walk up to it ends by the trunk.
+            std::optional<engine::Bounds> footing;
+            for (const Ref<engine::MeshRenderer>& part : drawn) {
+                const engine::Bounds part_bounds = part->WorldBounds();
+                if (part_bounds.min.y > bounds->min.y + kStandsOn) continue;
+                if (footing) {
+                    footing->Include(part_bounds);
+                } else {
+                    footing = part_bounds;
+                }
+            }
+            nearest = footing;
         }
     }
     return nearest;

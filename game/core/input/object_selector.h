@@ -34,10 +34,10 @@ public:
     static engine::RaycastHit ReturnCurrentRaycast();
     // The same ray against the given layers.
     static engine::RaycastHit ReturnRaycastInLayer(engine::LayerMask mask);
-    // What is drawn of the nearest solid thing the ray enters before the ground it meets beyond it: a crown or a piece
-    // of furniture standing over its footprint hides the ground behind it, which is then not what the finger is on. A
-    // solid is a collider on the blocking layer, drawn by its own object or, when that draws nothing, by its parent;
-    // one drawn see-through just now shows what lies behind it.
+    // The footing of the nearest solid thing the ray enters before the ground it meets beyond it, what is drawn of its
+    // parts that stand on the ground: a crown or a piece of furniture standing over its footprint hides the ground
+    // behind it, which is then not what the finger is on. A solid is a collider on the blocking layer, drawn by its
+    // own object or, when that draws nothing, by its parent; one drawn see-through just now shows what lies behind it.
     static std::optional<engine::Bounds> SolidSeenBefore(const engine::Ray& ray, float ground_distance);
     engine::Ray ScreenToWorld(Vec2 screenPoint) const;
     // Resolves a tapped object, the one given or else the hit's, or an interactable within it: acts at once in

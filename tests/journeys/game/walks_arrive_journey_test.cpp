@@ -1,5 +1,6 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
-// the door and in, not to the hut's back wall.
+// the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
+// up to the trunk, not to the bridge's rail below the crown's rim.
 
 #include <string>
 
@@ -8,6 +9,8 @@
 
 namespace tests {
 namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 std::string Where(Vec3 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")"; }
 
@@ -32,6 +35,25 @@ TEST_F(WalksArriveJourney, ATapOnTheHutsDoorFromBehindTheHutWalksRoundToItAndIn)
         TapAt(ScreenOf(hut->Position() + Vec3{0, tap.height, -0.6f}));
         EXPECT_TRUE(WaitUntil([] { return ActiveScene() == kTutorial; }, 6))
             << "the walk ended at " << Where(Player()->Position()) << ", not in the hut";
+        Quit();
+    }
+}
+
+// Before, the walk went to the corner of the box round all that is drawn of the tree, whose crown reaches over the
+// bridge: the player stopped at the bridge's rail.
+TEST_F(WalksArriveJourney, ATapOnTheBigTreesCrownFromTheBridgeWalksUpToTheTree) {
+    for (const Vec3& from : {Vec3{0.5f, 0, 0}, Vec3{0, 0, 0.8f}, Vec3{1.2f, 0, -0.6f}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{0, 0}}));
+        Wait(2);
+        const Ref<Object> tree = Scenes::FindByName("BigTree");
+        ASSERT_TRUE(tree);
+        TapAt(ScreenOf(tree->Position() + Vec3{0, 3.5f, 0}));
+        WaitOutTheStep();
+        Wait(2);
+        const Vec3 at = Player()->Position();
+        EXPECT_LT(GroundDistance(at, tree->Position()), 2) << "stopped at " << Where(at) << ", short of the tree";
+        EXPECT_LT(at.x, -1.5f) << "still on the bridge";
         Quit();
     }
 }
