@@ -178,6 +178,27 @@ void LayOutCounters(const std::vector<Ref<Object>>& counters, bool in_row, float
     }
 }
 
+// The table's counters run along the screen's top, where the mission card stands at every shape: the card goes
+// while the table is open, as the map's counters do, and comes back with it closed.
+class MissionCardAwayWhileOpen final : public engine::Component {
+private:
+    void OnEnable() override {
+        card_ = engine::Scenes::FindByName("MissionBubble");
+        if (card_ && card_->IsActiveSelf()) {
+            card_->SetActive(false);
+        } else {
+            card_ = nullptr;
+        }
+    }
+    void OnDisable() override {
+        // Back with a pop, showing the step that opening the table may have moved it on to.
+        if (card_) card_->SetActive(true);
+        if (const Ref<Animator> pop = card_ ? card_->Get<Animator>() : nullptr) pop->SetTrigger("Pop");
+        card_ = nullptr;
+    }
+    Ref<Object> card_;
+};
+
 // A world canvas as wide as the screen's shape, so that what is anchored to its sides sits by the screen's edges.
 class FitScreenShape final : public engine::Component {
 public:
@@ -224,6 +245,7 @@ Object& BuildBuildingUi(Object& hud) {
     table.Add<RectTransform>().Stretch();
     Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {-52, -20}, {790, 360}}, kCream);
     ui.m_buildingUItable = &table;
+    table.Add<MissionCardAwayWhileOpen>();
     // In the body's corner, above the cards.
     ui.m_closeUIbutton =
         &game_ui::IconButton(body, "BuildTableClose", {{1, 1}, {-12, -12}, {96, 96}}, kBerry, game_ui::Icons().no);

@@ -95,6 +95,31 @@ engine::GraphRef PopGraph(const std::string& body, Condition show, Condition hid
         }}});
 }
 
+// A tap on a game still locked shakes its padlock, so the tap is answered and the lock shows why nothing opens.
+engine::GraphRef PadlockShakeGraph() {
+    static const engine::GraphRef graph = [] {
+        auto still = std::make_shared<Clip>("Still");
+        still->Rotation("", Curve::Constant(0), Curve::Constant(0), Curve::Constant(0))
+            .Scale("", Curve::Constant(1), Curve::Constant(1), Curve::Constant(1));
+        const Curve grow = Curve::Smooth({{0, 1}, {0.1f, 1.25f}, {0.5f, 1}});
+        auto shake = std::make_shared<Clip>("Shake");
+        shake
+            ->Rotation("", Curve::Constant(0), Curve::Constant(0),
+                       Curve::Smooth({{0, 0}, {0.08f, -20}, {0.2f, 18}, {0.32f, -12}, {0.42f, 6}, {0.5f, 0}}))
+            .Scale("", grow, grow, Curve::Constant(1));
+        return std::make_shared<const AnimatorGraph>(AnimatorGraph{
+            .layers = {{
+                .states =
+                    {{.name = "Still", .clip = still},
+                     {.name = "Shake", .clip = shake, .transitions = {{.to = "Still", .exit_time = 1, .duration = 0}}}},
+                .any_state =
+                    {{.to = "Shake", .conditions = {Condition::Trigger("play")}, .duration = 0, .to_self = true}},
+                .default_state = "Still",
+            }}});
+    }();
+    return graph;
+}
+
 // The game stands still under the pause panel once it has popped in; closing it lets time run again.
 class PauseFreeze : public engine::Component, public engine::ClipEventReceiver {
 public:
@@ -392,6 +417,9 @@ void BuildMinigameScreen(Object& root) {
         // A badge over the corner, clear of the game's picture.
         Object& lock = game_ui::Panel(button.object(), "Lock", {{1, 1}, {16, 16}, {68, 68}}, kSun);
         game_ui::Label(lock, "🔒", 38);
+        auto& shake = lock.Add<engine::Animator>();
+        shake.graph = PadlockShakeGraph();
+        shake.update_mode = engine::AnimatorUpdate::Unscaled;
         entry.lock_obj = &lock;
         chooser.m_tennisMinigames.push_back(&entry);
     }

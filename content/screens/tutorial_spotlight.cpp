@@ -138,17 +138,16 @@ private:
 };
 
 // The hand points up at a target in the top half of the screen from under it, and down at one in the bottom half
-// from over it, so that it never leaves the screen.
+// from over it, on the side where the spotlight's rules put its fingertip.
 class HandFlip final : public Component {
 public:
+    Ref<game::TutorialUI> tutorial;
     Ref<Text> up, down;
 
 private:
     void OnUpdate() override {
-        const Ref<RectTransform> rect = object().Get<RectTransform>();
-        const Ref<Canvas> canvas = rect ? rect->GetCanvas() : Ref<Canvas>();
-        if (!rect || !canvas || !up || !down) return;
-        const bool from_below = rect->ScreenRect().Center().y > engine::Screen::Size().y / 2;
+        if (!tutorial || !up || !down) return;
+        const bool from_below = tutorial->pointsFromBelow;
         if (up->object().IsActiveSelf() != from_below) up->object().SetActive(from_below);
         if (down->object().IsActiveSelf() == from_below) down->object().SetActive(!from_below);
     }
@@ -258,6 +257,7 @@ Object& BuildTutorialSpotlight() {
     kit::Widget down =
         hand_widget.Icon("👇", {.anchor = {0.5f, 0}, .position = {0, kHandSize / 2}, .size = {0, kHandSize}});
     auto& flip = finger.Add<HandFlip>();
+    flip.tutorial = &tutorial;
     flip.up = up.object().GetInChildren<Text>(Search::IncludeInactive);
     flip.down = down.object().GetInChildren<Text>(Search::IncludeInactive);
     auto& hand_animator = finger.Add<Animator>();

@@ -266,6 +266,9 @@ game::PickableItem& AddPickable(Object& root, Item type, Action action, float ra
     sphere.center = {0, radius, 0};
     auto& body = root.Add<Rigidbody>();
     body.mass = 1;
+    // A round thing shoved by a walk would otherwise keep its spin and roll off across the ground; in the air the
+    // throw keeps its whole speed.
+    body.angular_drag = 4;
     auto& interactable = root.Add<game::InteractableObject>();
     interactable.interactionRadius = 1.2f;
     interactable.m_prefabInstance = root.Prototype();

@@ -123,7 +123,10 @@ void TutorialUI::OnUpdate() {
         m_tutorialFillMaterial->SetFloat(
             "_Radius", materialLerpScaleStart + t * (materialLerpScaleFinish - materialLerpScaleStart));
     }
-    if (m_fingerPointer) PlaceAtPixel(m_fingerPointer->object(), pixel - Vec2(0, yPositionForPointer));
+    pointsFromBelow = pixel.y > engine::Screen::Size().y / 2;
+    if (m_fingerPointer)
+        PlaceAtPixel(m_fingerPointer->object(),
+                     pixel + Vec2(0, pointsFromBelow ? -yPositionForPointer : yPositionForPointer));
     if (engine::Input::PointerDown() && engine::UiEvents::Selected() == target && !clickOnCooldown)
         StartRoutine(Advance());
 }

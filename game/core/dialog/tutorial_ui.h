@@ -29,6 +29,10 @@ public:
     SharedMaterial m_tutorialFillMaterial;
     std::vector<Ref<Object>> m_tutorialSequence;
     Ref<engine::Animator> m_animator;
+    // The hand comes up from below to a target in the screen's upper half and down from above to one in its lower
+    // half, so that it stays on screen; its fingertip rests between the target's middle and its edge on that side,
+    // leaving the target's picture in sight.
+    bool pointsFromBelow = true;
 
     // Finds the scene's overlay.
     static void Init();

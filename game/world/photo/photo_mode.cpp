@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
@@ -20,10 +21,14 @@
 #include "engine/ui/slider.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/camera/transparent_fx_camera.h"
+#include "game/core/collection_book/collection_ui.h"
+#include "game/core/hud/minigames_ui.h"
+#include "game/core/hud/pause_screen.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/sound/analytics_wrapper.h"
 #include "game/core/sound/sound_effects.h"
+#include "game/world/building_ui/building_ui.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
@@ -41,6 +46,20 @@ const engine::Layer kPlayerLayer{"Player"};
 
 void Show(const Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
+}
+
+// The HUD's buttons in the screen's corners, where the shutter, the album and the zoom stand.
+std::vector<Ref<Object>> HudCorners() {
+    std::vector<Ref<Object>> corners;
+    const auto add = [&](const Ref<engine::Button>& button) {
+        if (button) corners.push_back(&button->object());
+    };
+    if (PauseScreen::itself) add(PauseScreen::itself->ReturnToggle());
+    if (MinigamesUI::instance) add(MinigamesUI::instance->m_toggle);
+    if (CollectionUI::itself) add(CollectionUI::itself->m_collectionButton);
+    if (BuildingUI::itself && BuildingUI::itself->m_togglePanelCont)
+        corners.push_back(BuildingUI::itself->m_togglePanelCont);
+    return corners;
 }
 
 void Click(const Ref<engine::Button>& button) {
@@ -110,6 +129,20 @@ void PhotoMode::SetPhotoModeActive(bool on) {
     if (UISystem::itself) {
         UISystem::itself->SetZoomPlaceholderActive(!on);
         UISystem::itself->SetLeftSideGroupButtonsActive(!on);
+    }
+    // The HUD's corner buttons go while photo mode is open, rather than show from under its own, and those that
+    // showed come back after it.
+    if (on && state != PHOTO_MODE_STATE::ENABLED) {
+        hiddenCorners.clear();
+        for (const Ref<Object>& corner : HudCorners()) {
+            if (!corner->IsActiveSelf()) continue;
+            corner->SetActive(false);
+            hiddenCorners.push_back(corner);
+        }
+    } else if (!on) {
+        for (const Ref<Object>& corner : hiddenCorners)
+            if (corner) corner->SetActive(true);
+        hiddenCorners.clear();
     }
     if (MissionManager::itself) MissionManager::itself->SetMissionUIActive(!on);
     if (ResourceSystem::itself) ResourceSystem::itself->SetResourceUIActive(!on);

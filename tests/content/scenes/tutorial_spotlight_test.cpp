@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/dialog/tutorial_ui.h"
 #include "tests/game/support/game_fixture.h"
@@ -21,6 +22,11 @@ protected:
     }
     static Vec2 Middle(std::string_view name) {
         return Scenes::FindByName(name)->Get<RectTransform>()->ScreenRect().Center();
+    }
+    // Where the hand that shows is drawn.
+    static Rect Hand() {
+        const Ref<Text> hand = Scenes::FindByName("SpotlightFinger")->GetInChildren<Text>();
+        return hand ? hand->object().Get<RectTransform>()->ScreenRect() : Rect{};
     }
     static bool Hits(Vec2 pixel, std::string_view name) {
         const Ref<Object> hit = UiEvents::HitTest(pixel);
@@ -49,6 +55,16 @@ TEST_F(TutorialSpotlightTest, TheHoleLetsTapsThroughToTheLitButtonOnlyWhileItSho
     EXPECT_GT(ring.width, width) << "the ring does not go round the button";
     const Rect finger = Scenes::FindByName("SpotlightFinger")->Get<RectTransform>()->ScreenRect();
     EXPECT_NEAR(finger.Center().y, pause.y - width / 3, 1);
+    EXPECT_LT(Hand().Center().y, pause.y) << "the hand from below covers the button's middle";
+
+    // At the foot of the screen the hand comes down from above, and its fingertip stops over the button's middle,
+    // so that the hand leaves the button's picture in sight, as the eat button's face.
+    TutorialUI::itself->SetTutorialFillActive({Scenes::FindByName("minigamesUIToggle")}, true);
+    RunSeconds(0.5);
+    const float games_width = Scenes::FindByName("minigamesUIToggle")->Get<RectTransform>()->ScreenRect().width;
+    const Rect lower = Scenes::FindByName("SpotlightFinger")->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(lower.Center().y, games.y + games_width / 3, 1);
+    EXPECT_GT(Hand().Min().y, games.y) << "the hand from above covers the button's middle";
 
     TutorialUI::itself->SetTutorialFillActive({}, false);
     RunSeconds(0.5);

@@ -1,7 +1,7 @@
 // Every screen of the game, and the scenes with a tray of choices, at 4:3, 16:9 and 21:9: whatever a finger can press
 // lies wholly on the screen, as do the panels that hold it, and no two things that can be pressed there overlap; nor
-// does a button hide much of a room's furniture, nor the screen's sides the pet shop's things, nor does anything of the
-// HUD peek from under its pause panel, its chooser or its book.
+// does a button hide much of a room's furniture, nor the build table's counters the mission card, nor the screen's
+// sides the pet shop's things, nor does anything of the HUD peek from under its pause panel, its chooser or its book.
 
 #include <algorithm>
 #include <map>
@@ -148,6 +148,30 @@ TEST_P(ScreenFitAtSize, TheTownsHandButtonsStayClearOfItsCornerButtons) {
             EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << button->name << " lies over " << counter;
         }
     }
+}
+
+TEST_P(ScreenFitAtSize, TheBuildTablesCountersLeaveTheMissionCardClear) {
+    Quit();
+    ASSERT_TRUE(LaunchReturning({}));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Wait(2);
+    ASSERT_TRUE(IsOnScreen("MissionCard"));
+    ASSERT_TRUE(Tap("BuildToggleButton"));
+    Wait(1);
+    const Ref<Object> card = Scenes::FindByName("MissionCard", Search::IncludeInactive);
+    ASSERT_TRUE(card);
+    if (card->IsActive()) {
+        const Rect shown = card->Get<RectTransform>()->ScreenRect();
+        for (const char* counter : {"TableWood", "TableStone", "TableCoins"}) {
+            const Ref<Object> found = Scenes::FindByName(counter);
+            ASSERT_TRUE(found && found->IsActive()) << counter;
+            const Rect overlap = shown.Intersection(found->Get<RectTransform>()->ScreenRect());
+            EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << counter << " lies over the mission card";
+        }
+    }
+    ASSERT_TRUE(Tap("BuildTableClose"));
+    Wait(1);
+    EXPECT_TRUE(IsOnScreen("MissionCard")) << "the mission card did not come back with the table closed";
 }
 
 // A room's furniture as the camera shows it: the screen box of its drawn bounds.

@@ -1,6 +1,6 @@
 // Photo mode on the square: the player turns the camera between shots and fills the album's nine slots with JPEGs of
 // what it sees; a tenth shot asks to make room, one photo is deleted and a new one takes its slot. Closing the album
-// leaves photo mode too, and the player walks on.
+// leaves photo mode too, and the player walks on. While photo mode is open, the HUD's corner buttons are away.
 
 #include <cmath>
 #include <filesystem>
@@ -78,6 +78,22 @@ protected:
         return photo ? *photo : engine::Bitmap{};
     }
 };
+
+// Photo mode's shutter, album and zoom stand in the screen's corners, where the HUD's buttons are: those go while it
+// is open, rather than peek from under its own, and come back when it closes.
+TEST_F(AlbumJourney, TheHudsCornerButtonsGoWhilePhotoModeIsOpen) {
+    StartOnTheSquare();
+    const char* const corners[] = {"PauseButton", "minigamesUIToggle", "BuildToggleButton", "CollectionButton"};
+    for (const char* button : corners) ASSERT_TRUE(IsOnScreen(button)) << button;
+    ASSERT_TRUE(Tap("PhotoModeButton"));
+    ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ENABLED; }, 2)) << "photo mode did not open";
+    Wait(0.6);
+    for (const char* button : corners) EXPECT_FALSE(IsOnScreen(button)) << button << " shows under photo mode";
+    ASSERT_TRUE(Tap("LeavePhotoMode"));
+    ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::DISABLED; }, 2)) << "photo mode did not close";
+    Wait(0.6);
+    for (const char* button : corners) EXPECT_TRUE(IsOnScreen(button)) << button << " did not come back";
+}
 
 TEST_F(AlbumJourney, NinePhotosOfTheViewOneDeletedOneRetakenThenTheAlbumClosesAndThePlayerWalksOn) {
     StartOnTheSquare();

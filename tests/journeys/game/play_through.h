@@ -171,13 +171,13 @@ protected:
                std::string_view wait, bool hammer_spotlit) {
         if (hammer_spotlit) {
             // The hammer glows under a spotlight, and nothing else can be tapped: it opens the table, which is
-            // closed again for the walk over.
+            // closed again for the walk over. The card, away while the table is open, is back with the next step.
             DO(ExpectObjective("Tap the hammer"));
             ASSERT_TRUE(Tap("BuildToggleButton"));
-            DO(ExpectObjective(place));
             Wait(0.6);
             ASSERT_TRUE(Tap("BuildTableClose"));
             Wait(0.6);
+            DO(ExpectObjective(place));
         }
         DO(RoundTheRow(spot));
         // Near enough that the spot shows inside the screen's calm middle: a drag that ends in its edges pans the view
@@ -186,9 +186,9 @@ protected:
             << "could not walk to the building ground; in scene " << ActiveScene();
         ASSERT_TRUE(Tap("BuildToggleButton"));
         Wait(0.6);
-        DO(ExpectObjective(place));
         ASSERT_TRUE(Tap(card));
         ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(Preview()); }, 2)) << "no preview after the card";
+        DO(ExpectObjective(place));
         Wait(1);  // the camera draws back
         // Dragged over the spot; where something already stands there, a little further along the ground. Only where
         // the building was brought counts, not wherever a drag left it.

@@ -20,9 +20,14 @@ class TennisFromTownJourney : public MiniGamePlay {};
 
 TEST_F(TennisFromTownJourney, LivesOfferPlayOnWinNextOpponentPauseAndTennisAgain) {
     FreshInstallToTown();
-    // Not visited yet: the button is locked and stays in town.
+    // Not visited yet: the button is locked and stays in town, and its padlock shakes at the tap.
     ASSERT_TRUE(ChooseFromTown("TennisGame"));
+    Wait(0.1);
+    const Ref<Object> padlock = Scenes::FindByName("TennisGame")->Find("Lock");
+    ASSERT_TRUE(padlock);
+    EXPECT_GT(padlock->LocalScale().x, 1.05f) << "the padlock did not answer the tap";
     Wait(1.5);
+    EXPECT_FLOAT_EQ(padlock->LocalScale().x, 1) << "the padlock did not settle";
     EXPECT_EQ(ActiveScene(), kMainMap) << "a locked game opened";
     ASSERT_TRUE(Tap("MinigamesClose"));
     Wait(0.5);
