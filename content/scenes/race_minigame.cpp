@@ -276,7 +276,8 @@ const kit::ShowcaseScreen kRaceHudShowcase{"race-hud",
 class ShowNewCar final : public Component {
     void OnUpdate() override {
         const Ref<NewRaceManager> manager = NewRaceManager::itself;
-        if (!manager || !manager->finish_pop_up || !game::PauseScreen::itself) return;
+        // After the race is set, which puts the cameras on the player's car.
+        if (!manager || !manager->set_the_race || !manager->finish_pop_up || !game::PauseScreen::itself) return;
         manager->Finish();
         if (const Ref<Object> next = manager->finish_pop_up->FindDescendant("NextButton"))
             next->Get<engine::Button>()->on_click.Invoke();
@@ -366,11 +367,15 @@ RaceCameras BuildRaceCameras() {
     follow.field_of_view = 60;
     follow.priority = 1;
 
+    // Held fast before the finished car and above it, which then drives on whole under the panels' right corner with
+    // its face to the camera: a damped one fell behind the moving car, into it.
     Object& selfie = NewObject("FinishCamera", {0, 3, 10});
     auto& front = selfie.Add<VirtualCamera>();
-    front.follow_offset = {2.5f, 2.2f, 6};
+    front.follow_offset = {4.4f, 6.25f, 8.75f};
     front.offset_in_target_space = true;
-    front.look_offset = {0, 0.8f, 0};
+    front.position_damping = 0;
+    front.aim_damping = 0;
+    front.look_offset = {3.35f, 3.2f, -1.8f};
     front.priority = 0;
     front.field_of_view = 50;
     return {&main, &follow, &front};

@@ -271,7 +271,11 @@ void BuildTutorial() {
     BuildQuestArrow();
     auto& manager = NewObject("GameManager").Add<game::GameManager>();
     manager.scene_type = Scene::TUTORIAL;
-    manager.m_customPlayerStartPositionCont = &gate;
+    // The player starts in the gateway it came in by, turned round to the camera outside it, so the child is greeted
+    // by its face rather than its back; the apple it walks to first lies straight behind.
+    Object& start = gate.AddChild("PlayerStart");
+    start.SetLocalEuler({0, 180, 0});
+    manager.m_customPlayerStartPositionCont = &start;
     NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
     Instantiate(Templates::Load("WalkCursor"));
     NewObject("TapInput").Add<game::ObjectSelector>();

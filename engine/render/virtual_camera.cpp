@@ -36,7 +36,14 @@ SceneRegistry<VirtualCamera> registry;
 
 const std::vector<Ref<VirtualCamera>>& SceneVirtualCameras() { return registry.InSceneOrder(); }
 
-Vec3 Aim(const VirtualCamera& camera) { return camera.look_at->Position() + camera.look_offset; }
+// An offset given in a target's own space, turned with its yaw.
+Vec3 TurnedWith(const Object& target, Vec3 offset) { return Euler(0, Yaw(target.Forward()), 0) * offset; }
+
+Vec3 Aim(const VirtualCamera& camera) {
+    const Object& target = *camera.look_at;
+    return target.Position() +
+           (camera.offset_in_target_space ? TurnedWith(target, camera.look_offset) : camera.look_offset);
+}
 
 const PhaseHook kDrive{Phase::Present, &VirtualCameraDriver::Run, -100};
 
@@ -57,8 +64,7 @@ Ref<VirtualCamera> VirtualCamera::Live() {
 void VirtualCamera::Follow(float delta) {
     Object& self = object();
     if (follow) {
-        const Vec3 offset =
-            offset_in_target_space ? Euler(0, Yaw(follow->Forward()), 0) * follow_offset : follow_offset;
+        const Vec3 offset = offset_in_target_space ? TurnedWith(*follow, follow_offset) : follow_offset;
         const Vec3 wanted = follow->Position() + offset;
         if (!placed_ || position_damping <= 0 || delta <= 0) {
             if (!placed_ || position_damping <= 0) self.SetPosition(wanted);

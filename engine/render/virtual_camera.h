@@ -16,7 +16,7 @@ public:
     Ref<Object> follow;   // kept at follow_offset from this
     Ref<Object> look_at;  // aimed at, plus look_offset
     Vec3 follow_offset{0, 4, -8};
-    bool offset_in_target_space = false;  // true turns the offset with the follow target's yaw
+    bool offset_in_target_space = false;  // true turns each offset with its target's yaw
     Vec3 look_offset;
     float position_damping = 0.3f;  // seconds to close most of the gap; 0 snaps
     float aim_damping = 0.15f;      // likewise for turning

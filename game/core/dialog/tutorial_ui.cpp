@@ -110,7 +110,7 @@ void TutorialUI::OnUpdate() {
     if (m_tutorialSequence.empty()) return;
     const Ref<Object>& target = m_tutorialSequence[currentSequenceIndex];
     if (!target) return;
-    // A target shown only after the spotlight came, as the eat button is, had no width to size the hole by then.
+    // A target not laid out yet when the spotlight came, as the eat button that pops in with it, had no width then.
     if (materialLerpScaleFinish == 0) SizeForCurrentTarget();
     const Vec2 pixel = ScreenPixel(target);
     if (m_fill) PlaceAtPixel(*m_fill, pixel);

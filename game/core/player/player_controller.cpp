@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/core/camera/character_mask.h"
 #include "game/core/camera/player_camera_controller.h"
@@ -38,7 +39,8 @@ using State = PlayerController::PLAYER_STATE;
 
 constexpr float kWaypointReach = 0.3f;  // units
 constexpr float kThrowThreshold = 0.2f;
-constexpr float kAimPixels = 100;  // drag for a full-power throw
+constexpr float kAimPixels = 100;      // drag for a full-power throw
+constexpr float kFaceTurnSpeed = 720;  // degrees a second: half round within the first bite
 
 bool InScene(Scene scene) { return GameManager::itself && GameManager::itself->scene_type == scene; }
 
@@ -296,6 +298,18 @@ void PlayerController::TurnTowards(float yaw, float factor) {
     if (m_rigidbody) m_rigidbody->SetRotation(rotation);
 }
 
+engine::Routine PlayerController::TurnToTheCamera() {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) co_return;
+    const Quat goal = engine::AngleAxis(YawTo(object().Position(), camera->object().Position()), engine::kUp);
+    while (playerState == State::CANT_WALK && object().Rotation() != goal) {
+        const Quat turned = engine::RotateTowards(object().Rotation(), goal, kFaceTurnSpeed * engine::Time::Delta());
+        object().SetRotation(turned);
+        if (m_rigidbody) m_rigidbody->SetRotation(turned);
+        co_await engine::NextFrame();
+    }
+}
+
 bool PlayerController::CanMoveForward() const {
     const engine::Ray ray{BodyPosition() + engine::kUp * 0.3f, engine::Normalized(object().Forward())};
     const engine::RaycastHit hit = engine::Physics::Raycast(ray, 0.2f, {.mask = walkingLayerMask});
@@ -366,6 +380,7 @@ void PlayerController::Eat(Ref<PickableItem> item) {
     eaten.SetParent(m_pickupPlaceholder, engine::Keep::LocalPose);
     eaten.SetLocalPosition({});
     ChangeState(State::CANT_WALK, false);
+    if (!isMounted) StartRoutine(TurnToTheCamera());  // a rider keeps to the saddle
     if (m_animator) m_animator->SetTrigger("Eat");
     SoundEffects::PlayInScene(&SoundEffects::char_eats);
     if (m_eatParticle) m_eatParticle->Play();

@@ -101,6 +101,8 @@ private:
     bool CanMoveForward() const;
     void Arrive();
     void TurnTowards(float yaw, float factor);
+    // While eating: round to the camera, so the child sees the face take the bite.
+    engine::Routine TurnToTheCamera();
     Vec3 BodyPosition() const;
     void SetBodyPosition(Vec3 position);
     void HideAimMarker();

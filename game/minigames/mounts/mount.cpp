@@ -92,6 +92,9 @@ void Mount::MountUp() {
     }
     if (state != STATE::IDLE || !m_player) return;
     state = STATE::DRIVEN;
+    // Until a finger points somewhere, the way to go is the way it stands: getting off leaves no heading behind.
+    const Vec3 facing = object().Forward();
+    yAngleRotation = currentAngleY = std::atan2(facing.x, facing.z);
     if (m_rippleFX) m_rippleFX->Play();
     m_player->ChangeState(State::DRIVING, true);
     if (const Ref<PlayerPet> pet = PetManager::m_currentPetSelected) {

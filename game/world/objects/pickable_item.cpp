@@ -67,11 +67,12 @@ void PickableItem::PickItem() {
     if (!player) return;
     player->PickUpItem(this, static_cast<int>(actionType));
     if (Interactable()) m_interactable->object().layer = kInteractable;
-    EventTracker::CallEvent({Kind::PICK_UP_ITEM, object()});
     ShowThrowButton(true);
     SetPhysicsActive(false);
     if (m_rigidbody) m_rigidbody->SetVelocity({});
     if (player->m_rigidbody) player->m_rigidbody->SetVelocity({});
+    // Told last, once it is in the hand with its buttons: a step it completes may take it out again, and that stands.
+    EventTracker::CallEvent({Kind::PICK_UP_ITEM, object()});
 }
 
 void PickableItem::Interrupt() {

@@ -74,7 +74,7 @@ public:
     // The item the last nearest-item search found, of whatever kind; never cleared.
     static inline Ref<PickableItem> m_nearestTarget;
 
-    // Into the character's hand: pick-up event, throw button, physics off.
+    // Into the character's hand: throw button, physics off, then the pick-up event.
     void PickItem();
     // Released from the hand, colliders on, body dynamic.
     void Interrupt();

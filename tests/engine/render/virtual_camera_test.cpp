@@ -78,5 +78,20 @@ TEST_F(VirtualCameraTest, FollowsAndAimsAtItsTargets) {
     EXPECT_NEAR(Camera::Main()->object().Position().x, 6, 0.01f);
 }
 
+TEST_F(VirtualCameraTest, ALookOffsetInTargetSpaceTurnsWithTheTarget) {
+    AddCamera({0, 0, 0}, {0, 0, 1});
+    Object& hero = NewObject("Hero", {0, 0, 0});
+    hero.SetForward(kRight);
+    VirtualCamera& shot = AddVirtual(10, {});
+    shot.follow = hero;
+    shot.look_at = hero;
+    shot.follow_offset = {0, 0, -4};
+    shot.look_offset = {0, 0, 3};
+    shot.offset_in_target_space = true;
+    RunFrames(1);
+    // Behind a hero who faces +x, aimed 3 ahead of it: straight along +x.
+    EXPECT_GT(Dot(shot.object().Forward(), kRight), 0.999f);
+}
+
 }  // namespace
 }  // namespace tests

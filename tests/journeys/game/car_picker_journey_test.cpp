@@ -1,15 +1,12 @@
 // Every car the picker shows stands whole on the screen, above the cell tray, on tall and wide screens alike.
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "engine/core/scenes.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/journeys/support/town_start.h"
+#include "tests/support/drawn_on_screen.h"
 
 namespace tests {
 namespace {
@@ -18,25 +15,7 @@ struct ScreenShape {
     int width, height;
 };
 
-class CarPickerJourney : public TownJourney, public testing::WithParamInterface<ScreenShape> {
-protected:
-    // The pixels the car and its rider cover.
-    static Rect Covered(const Object& car) {
-        const Camera& camera = *Camera::Main();
-        Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-        Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-        for (const Ref<MeshRenderer>& renderer : car.GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->mesh) continue;
-            const Mat4& placement = renderer->object().WorldMatrix();
-            for (const Vec3& local : renderer->mesh->positions) {
-                const Vec3 pixel = camera.WorldToScreenPoint(TransformPoint(placement, local));
-                low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-                high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-            }
-        }
-        return Rect::FromCorners(low, high);
-    }
-};
+class CarPickerJourney : public TownJourney, public testing::WithParamInterface<ScreenShape> {};
 
 TEST_P(CarPickerJourney, EachCarStandsWholeAboveTheTray) {
     const ScreenShape shape = GetParam();
@@ -52,7 +31,7 @@ TEST_P(CarPickerJourney, EachCarStandsWholeAboveTheTray) {
             Wait(0.5);
             const Ref<Object> car = Scenes::FindByName(name);
             ASSERT_TRUE(car && car->IsActive()) << name << " is not shown";
-            const Rect covered = Covered(*car);
+            const Rect covered = TightlyDrawnOnScreen(*car);
             EXPECT_LE(covered.Max().y, shape.height - 12.f) << name << " is cut off at the top";
             EXPECT_GE(covered.Min().y, tray.Max().y) << name << " stands in the tray";
             EXPECT_GE(covered.Min().x, 0.f) << name;

@@ -10,6 +10,7 @@
 #include "game/world/objects/object_map_data.h"
 #include "game/world/objects/pickable_item.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -116,8 +117,10 @@ TEST_F(CarriedItemsJourney, APineconeIsThrownAndAnAppleCarriedIntoTheHomeAndOutA
     ExpectUniqueIds();
     EXPECT_FALSE(LooseItem(Item::APPLE, apple_spot)) << "the carried apple also lies where it was picked up";
 
-    // Eat it.
+    // Eat it, turned to the camera.
     ASSERT_TRUE(Tap("EatButton"));
+    Wait(0.3);
+    EXPECT_GT(FacingTheCamera(*Player()), 0.8f) << "the apple is eaten facing away";
     ASSERT_TRUE(WaitUntil([] { return !Held(); }, 5)) << "the apple was not eaten";
     Wait(1);
     EXPECT_FALSE(apple) << "the eaten apple is still about";

@@ -105,8 +105,7 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
     ASSERT_EQ(Activity()->state, Fishing::END_FISHING);
     // The catch is shown to the camera that comes round to the child's front.
     Wait(1);
-    EXPECT_GT(FacingTowards(Player()->object(), Camera::Main()->object().Position()), 0.9f)
-        << "the child shows the catch with its back";
+    EXPECT_GT(FacingTheCamera(Player()->object()), 0.9f) << "the child shows the catch with its back";
     CloseDialog();
     EXPECT_EQ(FishInBook(), 1);
     // A new kind opens the book on its fishes; closing it hands the fish over.
@@ -162,6 +161,8 @@ TEST_F(FishingJourney, ACatchGoesIntoTheBookAnEarlyPullFreesThePlayerAndTheFishI
     ASSERT_TRUE(WaitUntil([&] { return Player()->m_item && &Player()->m_item->object() == dinner.get(); }, 5));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2));
     ASSERT_TRUE(Tap("EatButton"));
+    Wait(0.3);
+    EXPECT_GT(FacingTheCamera(Player()->object()), 0.8f) << "the child eats its dinner facing away";
     ASSERT_TRUE(WaitUntil([&] { return !dinner; }, 5)) << "the dinner was not eaten";
     // The dinner was the mission's: picked up, taken to the grill, cooked and eaten, it is done.
     EXPECT_TRUE(WaitUntil([&] { return IsOnScreen("MissionCompleteCard"); }, 6))

@@ -2,16 +2,27 @@
 // new car, and on the podium take the coins and go on. Then every track of the ladder, raced to the end, where every
 // bot finishes too and no car leaves the world; and a race left half-way through the pause panel.
 
-#include <set>
+#include <fmt/format.h>
 
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "content/models/car_models.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/paths/bezier_path.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/race_driving.h"
+#include "tests/support/drawn_on_screen.h"
 #include "tests/support/sound_measures.h"
 
 namespace tests {
@@ -62,6 +73,49 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     ASSERT_TRUE(Tap("ContinueButton"));
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap; }, 15)) << "not back in town";
     EXPECT_EQ(coins(), coins_before + 5) << "paid twice";
+}
+
+// Behind the new-car panel the player's car, whichever it is, drives on seen from outside, whole in the picture and
+// partly clear of the panel, at every shape.
+TEST_F(RaceJourney, BehindTheNewCarPanelThePlayersCarIsSeenWholeFromOutside) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    for (int model = 0; model < models::kCarCount; ++model) {
+        SCOPED_TRACE(models::kCarNames[model]);
+        // Driven, and not yet won on the first track, whose prize the panel offers.
+        const std::string cars =
+            fmt::format(R"({{"cars_unlocked":[0,{0}],"cars_level_unlocked":[0],"current_car_model":{0}}})", model);
+        ASSERT_TRUE(LaunchReturning({.scene = kRace, .json = {{"CarCustomization", cars}}}, kRace,
+                                    [] { return Scenes::ActiveIndex() == kRace && PlayerCar(); }));
+        ASSERT_NO_FATAL_FAILURE(RaceToTheNewCar());
+        const Ref<Object> car = PlayerCar();
+        const Ref<Object> panel = Scenes::FindByName("NewCarPanel");
+        ASSERT_TRUE(car && panel);
+        for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            for (int look = 0; look < 6; ++look) {
+                Wait(0.4);
+                const Camera& camera = *Camera::Main();
+                std::optional<Bounds> body;
+                for (const Ref<MeshRenderer>& mesh : car->GetAllInChildren<MeshRenderer>())
+                    body ? body->Include(mesh->WorldBounds()) : void(body = mesh->WorldBounds());
+                ASSERT_TRUE(body);
+                const Vec3 eye = camera.object().Position();
+                const Vec3 nearest = glm::clamp(eye, body->min, body->max);
+                const Rect drawn = TightlyDrawnOnScreen(*car);
+                const Rect over = panel->Get<RectTransform>()->ScreenRect();
+                EXPECT_GT(Distance(eye, nearest), 3) << "the camera is up against the car";
+                EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.Max().x <= shape.x && drawn.Max().y <= shape.y)
+                    << "the car is cut off: " << drawn.x << ", " << drawn.y << " to " << drawn.Max().x << ", "
+                    << drawn.Max().y;
+                EXPECT_FALSE(over.Contains(drawn.Min()) && over.Contains(drawn.Max()))
+                    << "the car is all behind the panel";
+                if (model == 0 && look == 0) SavePicture(fmt::format("new-car-{}", shape.x));
+                if (HasFailure()) return;
+            }
+        }
+        Quit();
+    }
 }
 
 TEST_F(RaceJourney, ThePausePanelsHomeLeavesTheRaceForTheCarPicker) {

@@ -3,6 +3,8 @@
 // onto the sand, which throws the rider off; and the jet-ski ride scene, steered by holding a half of the screen and
 // kept in sight to either side with the pet riding behind, and its way home.
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -136,6 +138,31 @@ TEST_F(RidesJourney, ThePonyIsRiddenLeftAndFoundWhereItWasLeft) {
     const Ref<game::Mount> again = MountNamed("Pony");
     ASSERT_TRUE(again);
     EXPECT_LT(GroundDistance(again->object().Position(), left_at), 0.05f) << "the pony is not where it was left";
+}
+
+// Got off after a ride that way and on again, the pony stands as it was left until a finger says where to go.
+TEST_F(RidesJourney, ThePonyRemountedKeepsTheHeadingItWasLeftAt) {
+    LaunchOnTheMapAt({-24, 0, 23.4f});
+    const Ref<game::Mount> pony = MountNamed("Pony");
+    ASSERT_TRUE(pony);
+    for (const Vec3& way : {Vec3{1, 0, 0}, Vec3{0, 0, -1}, Vec3{-1, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("ridden towards {}, {}", way.x, way.z));
+        ASSERT_TRUE(Tap("Pony"));
+        ASSERT_TRUE(WaitUntil([&] { return pony->state == game::Mount::STATE::DRIVEN; }, 8)) << "not mounted";
+        RideTowards(pony, pony->object().Position() + way * 4.f, 3);
+        ASSERT_GT(Dot(pony->object().Forward(), way), 0.8f) << "the ride did not turn the pony";
+        ASSERT_TRUE(Tap("PonyExitButton"));
+        ASSERT_TRUE(WaitUntil([&] { return pony->state == game::Mount::STATE::IDLE; }, 2)) << "did not get off";
+        Wait(1);
+        const Vec3 left_facing = pony->object().Forward();
+        ASSERT_TRUE(Tap("Pony"));
+        ASSERT_TRUE(WaitUntil([&] { return pony->state == game::Mount::STATE::DRIVEN; }, 8)) << "not mounted again";
+        Wait(1.5);
+        EXPECT_GT(Dot(pony->object().Forward(), left_facing), 0.98f) << "the pony turned by itself";
+        ASSERT_TRUE(Tap("PonyExitButton"));
+        ASSERT_TRUE(WaitUntil([&] { return pony->state == game::Mount::STATE::IDLE; }, 2)) << "did not get off";
+        Wait(1);
+    }
 }
 
 TEST_F(RidesJourney, TheJetSkiRidesTheSeaAndThrowsItsRiderOffOnTheSand) {

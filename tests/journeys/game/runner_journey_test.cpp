@@ -72,7 +72,7 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     EXPECT_NEAR(Player()->Position().x, 0, 0.05f);
 
     // It runs away from the camera, showing its back, and jumps facing ahead.
-    EXPECT_LT(FacingTowards(*Player(), Camera::Main()->object().Position()), -0.9f) << "it runs backwards";
+    EXPECT_LT(FacingTheCamera(*Player()), -0.9f) << "it runs backwards";
     Swipe({0, 250});
     float highest = 0, least_ahead = 1;
     for (int i = 0; i < 40; ++i) {

@@ -74,7 +74,7 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     ASSERT_TRUE(word && word->IsActive());
     EXPECT_EQ(word->Get<Text>()->GetText(), "GOOD GAME!");
     // The winner turns to the camera that comes round to its front.
-    EXPECT_TRUE(WaitUntil([&] { return FacingTowards(*player, Camera::Main()->object().Position()) > 0.9f; }, 2))
+    EXPECT_TRUE(WaitUntil([&] { return FacingTheCamera(*player) > 0.9f; }, 2))
         << "the winner shows the camera its back";
     // The match hands over to the podium: the transition plays, with the win told.
     const Ref<Animator> fade = Scenes::FindByName("Transition")->Get<Animator>();
@@ -84,7 +84,7 @@ TEST_F(TennisJourney, DraggingUnderEveryBallWinsTheMatchAndTheNextOpponentIsAnot
     // On the podium the figure stands facing the camera, then turns to face the step it jumps up to.
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium && Scenes::FindByName("PlayerFigure"); }, 10));
     const Ref<Object> figure = Scenes::FindByName("PlayerFigure");
-    EXPECT_GT(FacingTowards(*figure, Camera::Main()->object().Position()), 0.8f) << "the figure shows its back";
+    EXPECT_GT(FacingTheCamera(*figure), 0.8f) << "the figure shows its back";
     const float from_x = figure->Position().x;
     ASSERT_TRUE(WaitUntil([&] { return figure->Position().x > from_x + 0.5f; }, 3)) << "the figure never jumped";
     EXPECT_GT(FaceDirection(*figure).x, 0.9f) << "the figure jumps up backwards";

@@ -28,6 +28,7 @@
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/mission_play.h"
+#include "tests/support/face_direction.h"
 
 namespace tests {
 namespace {
@@ -296,6 +297,7 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
     TapWorld(*gate, 0);
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == 21 && Player(); }, 20)) << "not in the garden";
     Wait(2);
+    EXPECT_GT(FacingTheCamera(*Player()), 0.8f) << "the child stands in the garden with its back to the camera";
     EXPECT_EQ(Objective(), "Pick up the apple");
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":0,"currentObjective":3})");
 
@@ -324,6 +326,8 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
         << "the spotlight shades the button's edge: " << (near_edge ? near_edge->Path() : "nothing");
     EXPECT_FALSE(ArrowShown()) << "the arrow hovers over the apple in the player's hand";
     ASSERT_TRUE(Tap("EatButton"));
+    Wait(0.3);
+    EXPECT_GT(FacingTheCamera(*Player()), 0.8f) << "the apple is eaten facing away";
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Go back outside"; }, 10)) << "the apple was not eaten";
     EXPECT_FALSE(spotlit()) << "the spotlight stays after the apple is eaten";
     EXPECT_FALSE(apple) << "the apple is still there";

@@ -36,7 +36,7 @@ void RaceDrivingJourney::SteerFor(double seconds, const std::function<void()>& e
     }
 }
 
-void RaceDrivingJourney::RaceToTheEndAndAnswerTheNewCar(std::string_view answer) {
+void RaceDrivingJourney::RaceToTheNewCar() {
     bool finished = false;
     for (int chunk = 0; chunk < 30 && !finished; ++chunk) {
         SteerFor(5);
@@ -45,8 +45,12 @@ void RaceDrivingJourney::RaceToTheEndAndAnswerTheNewCar(std::string_view answer)
     ASSERT_TRUE(finished) << "the race did not finish";
     Wait(0.8);
     ASSERT_TRUE(Tap("NextButton"));
-    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(answer); }, 3)) << "no new-car panel";
+    ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("LaterButton"); }, 3)) << "no new-car panel";
     Wait(0.8);  // it pops in
+}
+
+void RaceDrivingJourney::RaceToTheEndAndAnswerTheNewCar(std::string_view answer) {
+    ASSERT_NO_FATAL_FAILURE(RaceToTheNewCar());
     ASSERT_TRUE(Tap(answer));
 }
 

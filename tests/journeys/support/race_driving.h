@@ -15,8 +15,9 @@ protected:
     // Holds the half of the screen the road ahead bends towards, longer for a sharper bend, and lets go on the
     // straight. `each` runs between holds, for a journey that watches the race as it goes.
     void SteerFor(double seconds, const std::function<void()>& each = {});
-    // Steers to the finish, taps the finish panel's Next and answers the new-car panel with `answer`, the name of
-    // its "Drive it" or "Later" button.
+    // Steers to the finish, taps the finish panel's Next and waits for the new-car panel to pop in.
+    void RaceToTheNewCar();
+    // The same, then answers the new-car panel with `answer`, the name of its "Drive it" or "Later" button.
     void RaceToTheEndAndAnswerTheNewCar(std::string_view answer);
     // The coins in the inventory; 0 before there is one.
     static int Coins();

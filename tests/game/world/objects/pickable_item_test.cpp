@@ -4,8 +4,10 @@
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/world_changes/map_data.h"
+#include "game/minigames/ui/ui_touch_button.h"
 #include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/object_map_data.h"
@@ -113,6 +115,30 @@ TEST_F(PickableItemTest, EatingLogsTheRemovalAtOnceAndRaisesEatAfterTheDelay) {
     RunSeconds(0.2);
     EXPECT_EQ(manager.ReturnCurrentMission().m_mission->ReturnCurrentObjectiveIndex(), 1);
     EXPECT_FALSE(eaten);
+}
+
+// A step done by the pick-up may take the item out of the hand again, as the mission-complete panel does: the item
+// then drops, free to be picked up again, and the throw button stays hidden.
+TEST_F(PickableItemTest, AStepThatTakesThePickedItemOutOfTheHandLeavesItLoose) {
+    PickableItem& pinecone = Carryable(Item::PINECONE);
+    Object& hud = NewObject("Hud");
+    auto& buttons = hud.Add<game::UISystem>();
+    buttons.m_throwButton = &hud.AddChild("Throw").Add<game::UITouchButton>();
+    game::UISystem::Init();
+    auto& manager = NewObject("Missions").Add<game::MissionManager>();
+    manager.m_missions.resize(2);
+    manager.m_missions[0].m_objectives = {game::Objective({Kind::PICK_UP_ITEM, nullptr}),
+                                          game::Objective({Kind::CLICK, nullptr})};
+    manager.m_missions[0].m_objectives[0].m_ObjectiveCompletionAction.Add(controller,
+                                                                          [this] { controller.DeselectPickedItem(); });
+    game::MissionManager::Init();
+    RunFrames(1);
+    pinecone.PickItem();
+    ASSERT_EQ(manager.ReturnCurrentMission().m_mission->ReturnCurrentObjectiveIndex(), 1) << "the pick-up was not told";
+    EXPECT_FALSE(controller.m_item);
+    EXPECT_FALSE(buttons.m_throwButton->object().IsActive()) << "a throw button with nothing in the hand";
+    EXPECT_FALSE(pinecone.m_rigidbody->is_kinematic) << "the dropped item hangs in the air";
+    EXPECT_TRUE(pinecone.object().Get<engine::BoxCollider>()->IsEnabled()) << "the dropped item cannot be tapped";
 }
 
 TEST_F(PickableItemTest, TheNearestSearchKeepsItsLastFindWhenNothingQualifies) {
