@@ -169,6 +169,8 @@ void PlayerCameraController::SetToCinematicCamera(Vec3 position, Quat rotation, 
         cinematicTargetPosition = midpoint - back * kFrameBack;
         cinematicTargetQuaternion = engine::LookRotation(midpoint - cinematicTargetPosition);
     }
+    cinematicSpeaker_ = character;
+    unslidTargetPosition_ = cinematicTargetPosition;
     if (character) KeepFacesClearOfTheBubble(*character);
     ChangeCameraState(CAMERA_STATE::CINEMATIC);
 }
@@ -176,6 +178,7 @@ void PlayerCameraController::SetToCinematicCamera(Vec3 position, Quat rotation, 
 void PlayerCameraController::KeepFacesClearOfTheBubble(const Object& speaker) {
     const Ref<PlayerController> player = GameManager::ReturnPlayerRefrence();
     const float bubble = DialogUI::itself ? DialogUI::itself->bubbleTopShare : 0;
+    slidForBubble_ = bubble;
     // A slide along the view's up moves an orthographic picture without changing it; a perspective one would grow.
     if (!player || !m_camera || !m_camera->orthographic || bubble <= 0) return;
     const float size = OnMainMap() ? CINEMATIC_ZOOM : m_camera->orthographic_size;
@@ -297,6 +300,15 @@ void PlayerCameraController::ReturnToIdle() {
 
 void PlayerCameraController::Cinematic() {
     if (OnMainMap()) RunZoomProgress();
+    // The bubble lays itself out for the talk after the close-up began, from where it stood for the last one: the
+    // faces move to clear it where it stands now.
+    if (cinematicSpeaker_ && DialogUI::itself && DialogUI::itself->bubbleTopShare != slidForBubble_) {
+        cinematicStartPosition = object().Position();
+        cinematicStartQuaternion = object().Rotation();
+        cinematicTargetPosition = unslidTargetPosition_;
+        deltaTimeCinematic = 0;
+        KeepFacesClearOfTheBubble(*cinematicSpeaker_);
+    }
     // The frame that arrives sets the pose too: at a few frames a second the last step before it is far short.
     const bool arriving = deltaTimeCinematic < 1;
     deltaTimeCinematic =

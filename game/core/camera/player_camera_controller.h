@@ -106,6 +106,10 @@ private:
     Quat cinematicStartQuaternion;
     Vec3 cinematicTargetPosition;
     Quat cinematicTargetQuaternion;
+    // Whose close-up it is, the pose before it slid clear of the bubble, and the bubble's top it slid for.
+    Ref<Object> cinematicSpeaker_;
+    Vec3 unslidTargetPosition_;
+    float slidForBubble_ = 0;
     Vec3 startingInteriorPos;
     Quat startingInteriorQuaternion;
     float speedMultiplier = 1;

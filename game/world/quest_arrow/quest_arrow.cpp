@@ -6,11 +6,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/manager/game_manager.h"
 #include "game/core/player/player_controller.h"
+#include "game/world/characters/character.h"
 #include "game/world/resources/resource.h"
 
 namespace game {
@@ -23,6 +25,47 @@ const engine::Layer kInteractable{"Interactable"};
 const engine::Layer kTopLayer{"InteractableTopLayer"};
 
 constexpr float kMarkerTurnRate = 20;  // of the remaining turn a second
+constexpr float kClearance = 0.08f;    // units on screen between the standing arrow's tip and what it marks
+constexpr float kPointingBob = 0.25f;  // units the pointing arrow bobs ahead
+// Nearer the player than this the arrow lying flat would lie on the player's own feet.
+constexpr float kShortestAhead = 1.0f;
+constexpr float kShortenStep = 0.25f;
+
+// The screen box round points as the camera shows them.
+engine::Rect OnScreen(const engine::Camera& camera, const std::vector<Vec3>& points) {
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const Vec3& point : points) {
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        low = glm::min(low, Vec2{seen.x, seen.y});
+        high = glm::max(high, Vec2{seen.x, seen.y});
+    }
+    return engine::Rect::FromCorners(low, high);
+}
+
+std::vector<Vec3> Corners(const engine::Bounds& bounds) {
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners.push_back({i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                           i & 4 ? bounds.max.z : bounds.min.z});
+    }
+    return corners;
+}
+
+std::optional<engine::Bounds> DrawnBounds(const Object& thing) {
+    std::optional<engine::Bounds> bounds;
+    for (const Ref<engine::MeshRenderer>& part : thing.GetAllInChildren<engine::MeshRenderer>()) {
+        if (!part->mesh) continue;
+        const engine::Bounds seen = part->WorldBounds();
+        bounds ? bounds->Include(seen) : void(bounds = seen);
+    }
+    return bounds;
+}
+
+// What is drawn of what the arrow marks: for a person's tap spot, the whole person.
+const Object& Drawn(const Object& target) {
+    const Ref<Character> person = target.GetInParents<Character>();
+    return person ? person->object() : target;
+}
 
 // Whether a widget of the screen's HUD, such as the mission card, covers this point of the world.
 bool UnderHud(Vec3 point) {
@@ -113,30 +156,87 @@ void QuestArrow::RefreshAngle() {
     const Vec3 target = m_currentTarget->Position();
     object().SetPosition({player.x, ARROW_HEIGHT, player.z});
     Object* visible = m_arrowAnimator ? &m_arrowAnimator->object() : nullptr;
+    const float heading = std::atan2(target.x - player.x, target.z - player.z) * engine::kRadToDeg;
+    const float distance = engine::Distance(target, player);
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    const Object& marked = Drawn(*m_currentTarget);
+    const std::optional<engine::Bounds> drawn =
+        camera && distance <= 2 * MARKER_DISTANCE ? DrawnBounds(marked) : std::nullopt;
+    const float fraction = std::min(engine::Time::Step() * kMarkerTurnRate, 1.0f);
+    const Quat standing =
+        visible ? engine::Slerp(visible->LocalRotation(), engine::Euler(90, 0, 0), fraction) : engine::Euler(90, 0, 0);
+    const Vec3 marker = target + engine::kUp * (drawn ? MarkerHeight(*camera, target, *drawn, standing) : yOffset_);
     // Over the target it would be lost under the HUD, so there it keeps pointing from the player.
-    if (engine::Distance(target, player) > MARKER_DISTANCE || UnderHud(target + engine::kUp * yOffset_)) {
+    const bool lost = UnderHud(marker);
+    bool stand = distance <= MARKER_DISTANCE && !lost;
+    float ahead = ARROW_OFFSET_FORWARD;
+    if (!stand && drawn && ArrowShape()) {
+        // Lying flat it is drawn over everything, so it must not lie over the face of what it points at: it lies
+        // shorter, or where even that would, it stands over them where it can be seen.
+        const Ref<Object> head = marked.FindDescendant("Head");
+        const std::optional<engine::Bounds> face = head ? DrawnBounds(*head) : drawn;
+        const engine::Rect seen = face ? OnScreen(*camera, Corners(*face)) : engine::Rect{};
+        const auto covers = [&] { return face && FlatArrowOnScreen(*camera, player, heading, ahead).Overlaps(seen); };
+        while (ahead > kShortestAhead && covers()) ahead -= kShortenStep;
+        stand = !lost && covers();
+    }
+    if (!stand) {
         if (arrowState == ARROW_STATE::VERTICAL || (visible && !visible->Parent())) {
             arrowState = ARROW_STATE::HORIZONTAL;
             if (m_arrowAnimator) m_arrowAnimator->SetBool("Vertical", false);
             if (visible) visible->SetParent(&object());
         }
-        object().SetRotation(
-            engine::Euler(0, std::atan2(target.x - player.x, target.z - player.z) * engine::kRadToDeg, 0));
+        object().SetRotation(engine::Euler(0, heading, 0));
         if (visible) {
             visible->SetLocalRotation(Quat{});
-            visible->SetLocalPosition({0, 0, ARROW_OFFSET_FORWARD});
+            visible->SetLocalPosition({0, 0, ahead});
         }
         return;
     }
-    arrowTarget = target + engine::kUp * yOffset_;
+    arrowTarget = marker;
     arrowState = ARROW_STATE::VERTICAL;
     if (m_arrowAnimator) m_arrowAnimator->SetBool("Vertical", true);
     object().SetRotation(Quat{});
-    const float fraction = std::min(engine::Time::Step() * kMarkerTurnRate, 1.0f);
     if (visible) {
-        visible->SetLocalRotation(engine::Slerp(visible->LocalRotation(), engine::Euler(90, 0, 0), fraction));
+        visible->SetLocalRotation(standing);
         visible->SetPosition(arrowTarget);
     }
+}
+
+const std::optional<engine::Bounds>& QuestArrow::ArrowShape() {
+    if (!arrowShape_ && m_arrowAnimator) {
+        for (const Ref<engine::MeshRenderer>& part :
+             m_arrowAnimator->object().GetAllInChildren<engine::MeshRenderer>()) {
+            if (!part->mesh) continue;
+            arrowShape_ ? arrowShape_->Include(part->mesh->bounds) : void(arrowShape_ = part->mesh->bounds);
+        }
+    }
+    return arrowShape_;
+}
+
+float QuestArrow::MarkerHeight(const engine::Camera& camera, Vec3 base, const engine::Bounds& drawn, Quat turn) {
+    const Vec3 up = camera.object().Up();
+    // What a unit of height shows of itself on screen; looking straight down, nothing can be cleared.
+    const float rise = engine::Dot(engine::kUp, up);
+    if (rise < 0.1f || !ArrowShape()) return yOffset_;
+    float top = 0;
+    for (const Vec3& corner : Corners(drawn)) top = std::max(top, engine::Dot(corner - base, up));
+    // How far the arrow, turned as it is, reaches below its middle on screen: while it swings up its ends sweep
+    // lower than its tip does standing.
+    float below = 0;
+    for (const Vec3& corner : Corners(ArrowShape()->Transformed(engine::Placement({}, turn))))
+        below = std::max(below, -engine::Dot(corner, up));
+    return std::max(yOffset_, (top + kClearance + below) / rise);
+}
+
+engine::Rect QuestArrow::FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead) {
+    engine::Bounds lying = *ArrowShape();
+    lying.max.z += kPointingBob;
+    const Quat turn = engine::Euler(0, heading, 0);
+    std::vector<Vec3> points;
+    for (const Vec3& corner : Corners(lying))
+        points.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * (corner + Vec3{0, 0, ahead}));
+    return OnScreen(camera, points);
 }
 
 bool QuestArrow::CanRefreshTarget() const { return canRefreshTarget; }

@@ -3,6 +3,8 @@
 // The arrow that points the player to the current objective's target, and floats over it when near. One per
 // scene.
 
+#include <optional>
+
 #include "game/core/engine_names.h"
 #include "game/world/missions/event_tracker.h"
 
@@ -40,6 +42,12 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    // The drawn arrow's box as it lies flat, pointing along +z from its middle; none before it is built.
+    const std::optional<engine::Bounds>& ArrowShape();
+    // How high over `base` the arrow, turned so, stands: as its event asks, and at least so high that it stays clear
+    // above what is drawn there as the camera shows it.
+    float MarkerHeight(const engine::Camera& camera, Vec3 base, const engine::Bounds& drawn, Quat turn);
+    engine::Rect FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead);
 
     float yOffset_ = 0;
     Ref<Object> m_currentTarget;
@@ -51,6 +59,7 @@ private:
     ARROW_STATE arrowState = ARROW_STATE::HORIZONTAL;
     Ref<PlayerController> m_player;
     std::vector<EventTracker::EVENT_TYPE> arrowOffsetBiggerY;
+    std::optional<engine::Bounds> arrowShape_;
 };
 
 }  // namespace game

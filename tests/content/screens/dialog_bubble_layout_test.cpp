@@ -222,6 +222,22 @@ TEST_P(TalkArrowTest, TheBubbleLeavesTheTalkersFacesInSight) {
         }
 }
 
+// With an apple in hand the bubble last laid itself out above the apple's buttons, at 4:3 high over the screen's
+// middle; the talk puts the apple away, and the bubble drops back to the bottom after the close-up began. Before, the
+// close-up stayed framed for the high bubble and the child's head left the top of the picture.
+TEST_P(TalkArrowTest, WithAnAppleInHandTheCloseUpLeavesBothFacesInSight) {
+    ASSERT_NO_FATAL_FAILURE(PickUpTheApple());
+    StartTalkWith("Zoom");
+    Wait(2);  // the camera settles on the two
+    const Rect bubble = Scenes::FindByName("Bubble")->Get<RectTransform>()->ScreenRect();
+    for (const char* name : {"Zoom", "Player"}) {
+        const Rect face = FaceOnScreen(*Scenes::FindByName(name));
+        EXPECT_FALSE(face.Overlaps(bubble)) << "the bubble covers " << name << "'s face";
+        EXPECT_LE(face.Max().y, GetParam().height)
+            << name << "'s head leaves the top of the picture, spanning " << face.y << ".." << face.Max().y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TalkArrowTest, testing::Values(Shape{960, 720}, Shape{1280, 720}, Shape{1680, 720}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

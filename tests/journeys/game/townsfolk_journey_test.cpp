@@ -3,12 +3,15 @@
 // Then a mission followed by its arrow: talk to Bram, fetch him a pinecone, quit halfway and come back to the last
 // checkpoint, finish it and take the reward.
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "content/templates/food_items.h"
 #include "content/templates/townsfolk_templates.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
+#include "game/core/camera/player_camera_controller.h"
 #include "game/core/dialog/dialog_ui.h"
 #include "game/core/dialog/tutorial_ui.h"
 #include "game/core/player/player_controller.h"
@@ -28,6 +32,7 @@
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/mission_play.h"
+#include "tests/support/drawn_on_screen.h"
 #include "tests/support/face_direction.h"
 
 namespace tests {
@@ -523,6 +528,56 @@ TEST_F(FirstMissionJourney, TheArrowToTheMayorStaysClearOfTheMissionCard) {
         [] { return game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL; }, 2))
         << "no arrow over the Mayor's head beside him";
     EXPECT_TRUE(ArrowPointsAt(*mayor));
+}
+
+// Walking round the Mayor, near and a little farther, at every zoom and screen shape: standing over him the arrow
+// stays clear above his face, and lying flat at its full length it never lies across it. (Close by, where one over
+// him would be under the HUD, it lies shorter and its tip may reach his head's box.) Before, standing its tip dipped
+// into his hat and face, and lying flat from a child a few steps off it lay across him.
+TEST_F(FirstMissionJourney, TheArrowToTheMayorNeverCoversHisFace) {
+    const Vec3 mayor_at{-10, 0, 1.6f};
+    for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        StartOnTheMap({.position = mayor_at + Vec3{0, 0, -3.5f}, .zoom = 0, .mission = ReturningSave::Mission{0, 1}});
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const Ref<Object> mayor = Scenes::FindByName("Mayor");
+        ASSERT_TRUE(mayor && mayor->FindDescendant("Head"));
+        int standing = 0, lying = 0, covered = 0;
+        after_frame = [&] {
+            if (!ArrowShown() || Talking()) return;
+            const bool stands = game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::VERTICAL;
+            ++(stands ? standing : lying);
+            const Rect arrow = DrawnOnScreen(game::QuestArrow::itself->m_arrowAnimator->object());
+            const Rect face = DrawnOnScreen(*mayor->FindDescendant("Head"));
+            const float across = std::max(0.f, std::min(arrow.Max().x, face.Max().x) - std::max(arrow.x, face.x));
+            const float up = std::max(0.f, std::min(arrow.Max().y, face.Max().y) - std::max(arrow.y, face.y));
+            const float share = across * up / (face.width * face.height);
+            const bool shortened = !stands && game::QuestArrow::itself->m_arrowAnimator->object().LocalPosition().z <
+                                                  game::QuestArrow::ARROW_OFFSET_FORWARD;
+            if (share == 0 || shortened || covered++ > 0) return;
+            ADD_FAILURE() << "the arrow, " << (stands ? "standing" : "lying") << ", covers " << share
+                          << " of his face at zoom " << game::PlayerCameraController::itself->currentZoomIndex
+                          << ", the child " << GroundDistance(Player()->Position(), mayor->Position()) << " from him";
+        };
+        for (int zoom = 0; zoom < 4; ++zoom) {
+            if (zoom > 0) {
+                ASSERT_TRUE(Tap("ZoomOut"));
+            }
+            for (const float away : {2.2f, 3.4f}) {
+                for (int step = 0; step < 8; ++step) {
+                    const float turn = step * engine::kPi / 4;
+                    TapAt(ScreenOf(mayor_at + Vec3{std::sin(turn), 0, -std::cos(turn)} * away));
+                    WaitOutTheStep();
+                    DismissWhatPopsUp();
+                }
+            }
+        }
+        after_frame = {};
+        EXPECT_GT(standing, 100) << "the arrow hardly stood over him";
+        EXPECT_GT(lying, 100) << "the arrow hardly pointed at him";
+        EXPECT_EQ(covered, 0) << "frames with his face covered, of " << standing + lying;
+        Quit();
+    }
 }
 
 // Walking on from the Mayor to the garden hut, a tap on its wall beside the door, where the hut itself does not
