@@ -169,12 +169,17 @@ void BuildPlaza() {
     Object& sparkle = fountain.AddChild("Spray", {0, 1.6f, 0});
     kit::AddSplash(sparkle);
     AddBlocker("FountainZone", kBlocking, kPlaza + Vec3{0, 0.3f, 0}, {2.6f, 0.6f, 2.6f});
-    // Benches face the fountain from four sides; lamps stand between them.
+    // Benches face the fountain from four sides; lamps stand between them. Walks go round their solids.
+    const auto solid = [](Object& piece) {
+        auto& zone = piece.Add<game::OcuppiedZone>();
+        zone.m_occupiedZone = {piece.Get<BoxCollider>()};
+        zone.marksTouchedCells = true;
+    };
     for (int i = 0; i < 4; ++i) {
         const float a = 45.f + 90.f * static_cast<float>(i);
         const Vec3 out{std::sin(glm::radians(a)), 0, std::cos(glm::radians(a))};
-        Place(Bench(), "Bench", {kPlaza + out * 3.6f, a});
-        Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f});
+        solid(Place(Bench(), "Bench", {kPlaza + out * 3.6f, a}));
+        solid(Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f}));
     }
     const Vec3 beds[] = {{-15, 0, -1}, {-5, 0, -1}, {-15, 0, 9}, {-5, 0, 9}};
     for (const Vec3& bed : beds) Place(FlowerBed(), "FlowerBed", {bed, bed.x < -10 ? 20.f : -20.f});

@@ -1,10 +1,13 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
 // the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
-// up to the trunk, not to the bridge's rail below the crown's rim.
+// up to the trunk, not to the bridge's rail below the crown's rim; past the square's lamps and benches, the walk goes
+// round them.
 
 #include <string>
 
 #include "engine/core/scenes.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/objects/interactable_object.h"
 #include "tests/journeys/support/mission_play.h"
 
 namespace tests {
@@ -14,7 +17,21 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 
 std::string Where(Vec3 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")"; }
 
-class WalksArriveJourney : public MissionJourney {};
+class WalksArriveJourney : public MissionJourney {
+protected:
+    // The loose thing of that name lying nearest the point.
+    static Ref<Object> LooseNear(std::string_view name, Vec3 near) {
+        Ref<Object> found;
+        for (const Ref<game::InteractableObject>& thing : Scenes::FindAll<game::InteractableObject>()) {
+            const Ref<Object> at = &thing->object();
+            if (at->name == name &&
+                (!found || GroundDistance(at->Position(), near) < GroundDistance(found->Position(), near)))
+                found = at;
+        }
+        return found;
+    }
+    static bool Holding() { return Player()->Get<game::PlayerController>()->ReturnIfItemIsPicked(); }
+};
 
 // Before, the door answered no tap: the ground the finger met behind it lay under the hut, and the walk went to the
 // cell beside it that the search met first, the one behind the hut or round its side.
@@ -56,6 +73,16 @@ TEST_F(WalksArriveJourney, ATapOnTheBigTreesCrownFromTheBridgeWalksUpToTheTree) 
         EXPECT_LT(at.x, -1.5f) << "still on the bridge";
         Quit();
     }
+}
+
+// Before, the benches and lamps marked no cells, and the walk from beside the bench ran into the lamp's post for good.
+TEST_F(WalksArriveJourney, ATapOnTheAppleBeyondTheSquaresLampWalksRoundTheLampAndPicksItUp) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-8, 0, 2}, .mission = ReturningSave::Mission{0, 0}}));
+    Wait(2);
+    const Ref<Object> apple = LooseNear("Apple", {-3.5f, 0, 0});
+    ASSERT_TRUE(apple);
+    TapWorld(*apple, 0.12f);
+    EXPECT_TRUE(WaitUntil(Holding, 6)) << "the walk ended at " << Where(Player()->Position());
 }
 
 }  // namespace
