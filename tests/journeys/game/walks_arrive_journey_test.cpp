@@ -1,7 +1,7 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
 // the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
 // up to the trunk, not to the bridge's rail below the crown's rim; past the square's lamps and benches, the walk goes
-// round them.
+// round them; on the bridge's deck beside the crown, the walk goes onto the bridge.
 
 #include <string>
 
@@ -83,6 +83,22 @@ TEST_F(WalksArriveJourney, ATapOnTheAppleBeyondTheSquaresLampWalksRoundTheLampAn
     ASSERT_TRUE(apple);
     TapWorld(*apple, 0.12f);
     EXPECT_TRUE(WaitUntil(Holding, 6)) << "the walk ended at " << Where(Player()->Position());
+}
+
+// Before, the box round all that is drawn of the big tree reached over the deck there, and the walk went to the tree.
+TEST_F(WalksArriveJourney, ATapOnTheMiddleBridgesWestEndWalksOntoTheBridge) {
+    for (const Vec3& from : {Vec3{2.5f, 0, 0}, Vec3{0, 0, 2.5f}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{0, 0}}));
+        Wait(2);
+        for (const Vec3& deck : {Vec3{-1.2f, 0, 0}, Vec3{-1.2f, 0, -0.6f}}) {
+            TapAt(ScreenOf(deck));
+            WaitOutTheStep();
+            const Vec3 at = Player()->Position();
+            EXPECT_LT(GroundDistance(at, deck), 0.5f) << "tapped " << Where(deck) << ", stopped at " << Where(at);
+        }
+        Quit();
+    }
 }
 
 }  // namespace
