@@ -291,7 +291,9 @@ SquareFolk BuildSquare() {
     }
     // Not kept in the town's log: the bed blooms again at every visit, so the mission can be played again.
     folk.flower = Templates::Load(FoodTemplatePath(FindFood(Item::FLOWER)));
-    for (const Vec3& at : {Vec3{-6.8f, 0.15f, 6.2f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
+    // Clear of the benches: one dropped into a bench's end is flung off it and lies tumbled, away from what a tap on
+    // it finds.
+    for (const Vec3& at : {Vec3{-6.2f, 0.15f, 5.8f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
         Instantiate(folk.flower, at, Euler(0, at.x * 40, 0));
     // Nor is the pinecone under the pines: Bram asks for one each time the chain comes round again.
     Instantiate(Templates::Load(FoodTemplatePath(FindFood(Item::PINECONE))), {-15.5f, 0.2f, -4.8f}, Euler(0, 30, 0));

@@ -1,7 +1,7 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
 // the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
 // up to the trunk, not to the bridge's rail below the crown's rim; past the square's lamps and benches, the walk goes
-// round them; on the bridge's deck beside the crown, the walk goes onto the bridge.
+// round them; on the bridge's deck beside the crown, the walk goes onto the bridge; on a flower, it picks it up.
 
 #include <string>
 
@@ -98,6 +98,25 @@ TEST_F(WalksArriveJourney, ATapOnTheMiddleBridgesWestEndWalksOntoTheBridge) {
             EXPECT_LT(GroundDistance(at, deck), 0.5f) << "tapped " << Where(deck) << ", stopped at " << Where(at);
         }
         Quit();
+    }
+}
+
+// Before, the flower by the north-east bench was dropped into the bench's end and flung off it: it lay tumbled away
+// from where it was set down, its tap sphere off to one side of what is drawn of it.
+TEST_F(WalksArriveJourney, ATapOnEachLooseFlowerInTheSquarePicksItUp) {
+    for (const Vec3& flower_at : {Vec3{-6.2f, 0, 5.8f}, Vec3{-4.4f, 0, 6.6f}, Vec3{-5.2f, 0, 9}}) {
+        for (const Vec3& away : {Vec3{0, 0, -2.5f}, Vec3{2.5f, 0, 0}}) {
+            SCOPED_TRACE("the flower by " + Where(flower_at) + " from " + Where(flower_at + away));
+            ASSERT_TRUE(LaunchReturning({.position = flower_at + away, .mission = ReturningSave::Mission{0, 0}}));
+            Wait(2);
+            const Ref<Object> flower = LooseNear("Flower", flower_at);
+            ASSERT_TRUE(flower);
+            EXPECT_LT(GroundDistance(flower->Position(), flower_at), 0.3f)
+                << "it lies at " << Where(flower->Position());
+            TapSeen(*flower);
+            EXPECT_TRUE(WaitUntil(Holding, 5)) << "the walk ended at " << Where(Player()->Position());
+            Quit();
+        }
     }
 }
 
