@@ -169,12 +169,17 @@ void BuildPlaza() {
     Object& sparkle = fountain.AddChild("Spray", {0, 1.6f, 0});
     kit::AddSplash(sparkle);
     AddBlocker("FountainZone", kBlocking, kPlaza + Vec3{0, 0.3f, 0}, {2.6f, 0.6f, 2.6f});
-    // Benches face the fountain from four sides; lamps stand between them.
+    // Benches face the fountain from four sides; lamps stand between them. Walks go round their solids.
+    const auto solid = [](Object& piece) {
+        auto& zone = piece.Add<game::OcuppiedZone>();
+        zone.m_occupiedZone = {piece.Get<BoxCollider>()};
+        zone.marksTouchedCells = true;
+    };
     for (int i = 0; i < 4; ++i) {
         const float a = 45.f + 90.f * static_cast<float>(i);
         const Vec3 out{std::sin(glm::radians(a)), 0, std::cos(glm::radians(a))};
-        Place(Bench(), "Bench", {kPlaza + out * 3.6f, a});
-        Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f});
+        solid(Place(Bench(), "Bench", {kPlaza + out * 3.6f, a}));
+        solid(Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f}));
     }
     const Vec3 beds[] = {{-15, 0, -1}, {-5, 0, -1}, {-15, 0, 9}, {-5, 0, 9}};
     for (const Vec3& bed : beds) Place(FlowerBed(), "FlowerBed", {bed, bed.x < -10 ? 20.f : -20.f});
@@ -286,7 +291,9 @@ SquareFolk BuildSquare() {
     }
     // Not kept in the town's log: the bed blooms again at every visit, so the mission can be played again.
     folk.flower = Templates::Load(FoodTemplatePath(FindFood(Item::FLOWER)));
-    for (const Vec3& at : {Vec3{-6.8f, 0.15f, 6.2f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
+    // Clear of the benches: one dropped into a bench's end is flung off it and lies tumbled, away from what a tap on
+    // it finds.
+    for (const Vec3& at : {Vec3{-6.2f, 0.15f, 5.8f}, Vec3{-4.4f, 0.15f, 6.6f}, Vec3{-5.2f, 0.15f, 9.0f}})
         Instantiate(folk.flower, at, Euler(0, at.x * 40, 0));
     // Nor is the pinecone under the pines: Bram asks for one each time the chain comes round again.
     Instantiate(Templates::Load(FoodTemplatePath(FindFood(Item::PINECONE))), {-15.5f, 0.2f, -4.8f}, Euler(0, 30, 0));

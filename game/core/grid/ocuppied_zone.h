@@ -12,10 +12,14 @@ public:
     std::vector<Ref<engine::BoxCollider>> m_occupiedZone;
     bool canBuildPath = false;
     bool isWalkable = false;
+    // Marks every cell a box overlaps, not only those whose centres it holds: for solids smaller than a cell, such as a
+    // lamp post, which would otherwise mark none and stand in the way of walks through their cell.
+    bool marksTouchedCells = false;
 
     // Applies every zone whose object is active in the scene.
     static void SetOccupiedZones();
-    // Marks the cells whose centres lie in [ceil(min), ceil(max)) of each box, then removes this component.
+    // Marks the cells whose centres lie in [ceil(min), ceil(max)) of each box, or that it overlaps, then removes this
+    // component.
     void SetNodesOccupied();
 
 private:

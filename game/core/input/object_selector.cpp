@@ -83,6 +83,38 @@ std::optional<float> Enters(const engine::Ray& ray, const engine::Bounds& box) {
     return near;
 }
 
+// How far along the ray it first meets a triangle of what the parts draw, if it does.
+std::optional<float> Meets(const engine::Ray& ray, const std::vector<Ref<engine::MeshRenderer>>& drawn) {
+    std::optional<float> nearest;
+    for (const Ref<engine::MeshRenderer>& part : drawn) {
+        const engine::Mesh* mesh = part->mesh.get();
+        if (!mesh || !Enters(ray, part->WorldBounds())) continue;
+        // In the mesh's own space the ray's parameter is still the distance along it in the world.
+        const engine::Mat4 to_mesh = glm::inverse(part->object().WorldMatrix());
+        const Vec3 origin(to_mesh * engine::Vec4(ray.origin, 1));
+        const Vec3 direction(to_mesh * engine::Vec4(ray.direction, 0));
+        for (const std::vector<std::uint32_t>& triangles : mesh->sub_meshes) {
+            for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const Vec3 a = mesh->positions[triangles[i]];
+                const Vec3 ab = mesh->positions[triangles[i + 1]] - a;
+                const Vec3 ac = mesh->positions[triangles[i + 2]] - a;
+                const Vec3 p = engine::Cross(direction, ac);
+                const float det = engine::Dot(ab, p);
+                if (std::abs(det) < 1e-12f) continue;
+                const Vec3 from_a = origin - a;
+                const float u = engine::Dot(from_a, p) / det;
+                if (u < 0 || u > 1) continue;
+                const Vec3 q = engine::Cross(from_a, ab);
+                const float v = engine::Dot(direction, q) / det;
+                if (v < 0 || u + v > 1) continue;
+                const float along = engine::Dot(ac, q) / det;
+                if (along >= 0 && (!nearest || along < *nearest)) nearest = along;
+            }
+        }
+    }
+    return nearest;
+}
+
 // The ground at the foot of a drawn box on the side the player comes from, `step` out from its footprint; none for a
 // player already under it.
 std::optional<Vec3> FootTowards(const engine::Bounds& box, Vec3 player, float step) {
@@ -177,20 +209,26 @@ std::optional<engine::Bounds> ObjectSelector::SolidSeenBefore(const engine::Ray&
         const bool at_foot = ground.x >= bounds->min.x && ground.x <= bounds->max.x && ground.z >= bounds->min.z &&
                              ground.z <= bounds->max.z;
         if (see_through || at_foot) continue;
-        if (const std::optional<float> enters = Enters(ray, *bounds); enters && *enters < nearest_distance) {
-            nearest_distance = *enters;
+        // What stands on the ground counts by its box, what stands over it by what is drawn: a crown's box reaches well
+        // past the round of its leaves, over the deck of the bridge beside the big tree.
+        std::optional<engine::Bounds> footing;
+        std::vector<Ref<engine::MeshRenderer>> over;
+        for (const Ref<engine::MeshRenderer>& part : drawn) {
+            const engine::Bounds part_bounds = part->WorldBounds();
+            if (part_bounds.min.y > bounds->min.y + kStandsOn) {
+                over.push_back(part);
+            } else if (footing) {
+                footing->Include(part_bounds);
+            } else {
+                footing = part_bounds;
+            }
+        }
+        std::optional<float> meets = Enters(ray, *footing);
+        if (const std::optional<float> above = Meets(ray, over); above && (!meets || *above < *meets)) meets = above;
+        if (meets && *meets < nearest_distance) {
+            nearest_distance = *meets;
             // A crown reaches far past the trunk it stands on, as far as the bridge's rail beside the big tree: the
             // walk up to it ends by the trunk.
-            std::optional<engine::Bounds> footing;
-            for (const Ref<engine::MeshRenderer>& part : drawn) {
-                const engine::Bounds part_bounds = part->WorldBounds();
-                if (part_bounds.min.y > bounds->min.y + kStandsOn) continue;
-                if (footing) {
-                    footing->Include(part_bounds);
-                } else {
-                    footing = part_bounds;
-                }
-            }
             nearest = footing;
         }
     }

@@ -34,7 +34,7 @@ public:
     static engine::RaycastHit ReturnCurrentRaycast();
     // The same ray against the given layers.
     static engine::RaycastHit ReturnRaycastInLayer(engine::LayerMask mask);
-    // The footing of the nearest solid thing the ray enters before the ground it meets beyond it, what is drawn of its
+    // The footing of the nearest solid thing the ray meets before the ground it meets beyond it, what is drawn of its
     // parts that stand on the ground: a crown or a piece of furniture standing over its footprint hides the ground
     // behind it, which is then not what the finger is on. A solid is a collider on the blocking layer, drawn by its
     // own object or, when that draws nothing, by its parent; one drawn see-through just now shows what lies behind it.

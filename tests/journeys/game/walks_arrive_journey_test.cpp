@@ -1,10 +1,13 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
 // the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
-// up to the trunk, not to the bridge's rail below the crown's rim.
+// up to the trunk, not to the bridge's rail below the crown's rim; past the square's lamps and benches, the walk goes
+// round them; on the bridge's deck beside the crown, the walk goes onto the bridge; on a flower, it picks it up.
 
 #include <string>
 
 #include "engine/core/scenes.h"
+#include "game/core/player/player_controller.h"
+#include "game/world/objects/interactable_object.h"
 #include "tests/journeys/support/mission_play.h"
 
 namespace tests {
@@ -14,7 +17,21 @@ float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z))
 
 std::string Where(Vec3 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")"; }
 
-class WalksArriveJourney : public MissionJourney {};
+class WalksArriveJourney : public MissionJourney {
+protected:
+    // The loose thing of that name lying nearest the point.
+    static Ref<Object> LooseNear(std::string_view name, Vec3 near) {
+        Ref<Object> found;
+        for (const Ref<game::InteractableObject>& thing : Scenes::FindAll<game::InteractableObject>()) {
+            const Ref<Object> at = &thing->object();
+            if (at->name == name &&
+                (!found || GroundDistance(at->Position(), near) < GroundDistance(found->Position(), near)))
+                found = at;
+        }
+        return found;
+    }
+    static bool Holding() { return Player()->Get<game::PlayerController>()->ReturnIfItemIsPicked(); }
+};
 
 // Before, the door answered no tap: the ground the finger met behind it lay under the hut, and the walk went to the
 // cell beside it that the search met first, the one behind the hut or round its side.
@@ -55,6 +72,51 @@ TEST_F(WalksArriveJourney, ATapOnTheBigTreesCrownFromTheBridgeWalksUpToTheTree) 
         EXPECT_LT(GroundDistance(at, tree->Position()), 2) << "stopped at " << Where(at) << ", short of the tree";
         EXPECT_LT(at.x, -1.5f) << "still on the bridge";
         Quit();
+    }
+}
+
+// Before, the benches and lamps marked no cells, and the walk from beside the bench ran into the lamp's post for good.
+TEST_F(WalksArriveJourney, ATapOnTheAppleBeyondTheSquaresLampWalksRoundTheLampAndPicksItUp) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-8, 0, 2}, .mission = ReturningSave::Mission{0, 0}}));
+    Wait(2);
+    const Ref<Object> apple = LooseNear("Apple", {-3.5f, 0, 0});
+    ASSERT_TRUE(apple);
+    TapWorld(*apple, 0.12f);
+    EXPECT_TRUE(WaitUntil(Holding, 6)) << "the walk ended at " << Where(Player()->Position());
+}
+
+// Before, the box round all that is drawn of the big tree reached over the deck there, and the walk went to the tree.
+TEST_F(WalksArriveJourney, ATapOnTheMiddleBridgesWestEndWalksOntoTheBridge) {
+    for (const Vec3& from : {Vec3{2.5f, 0, 0}, Vec3{0, 0, 2.5f}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{0, 0}}));
+        Wait(2);
+        for (const Vec3& deck : {Vec3{-1.2f, 0, 0}, Vec3{-1.2f, 0, -0.6f}}) {
+            TapAt(ScreenOf(deck));
+            WaitOutTheStep();
+            const Vec3 at = Player()->Position();
+            EXPECT_LT(GroundDistance(at, deck), 0.5f) << "tapped " << Where(deck) << ", stopped at " << Where(at);
+        }
+        Quit();
+    }
+}
+
+// Before, the flower by the north-east bench was dropped into the bench's end and flung off it: it lay tumbled away
+// from where it was set down, its tap sphere off to one side of what is drawn of it.
+TEST_F(WalksArriveJourney, ATapOnEachLooseFlowerInTheSquarePicksItUp) {
+    for (const Vec3& flower_at : {Vec3{-6.2f, 0, 5.8f}, Vec3{-4.4f, 0, 6.6f}, Vec3{-5.2f, 0, 9}}) {
+        for (const Vec3& away : {Vec3{0, 0, -2.5f}, Vec3{2.5f, 0, 0}}) {
+            SCOPED_TRACE("the flower by " + Where(flower_at) + " from " + Where(flower_at + away));
+            ASSERT_TRUE(LaunchReturning({.position = flower_at + away, .mission = ReturningSave::Mission{0, 0}}));
+            Wait(2);
+            const Ref<Object> flower = LooseNear("Flower", flower_at);
+            ASSERT_TRUE(flower);
+            EXPECT_LT(GroundDistance(flower->Position(), flower_at), 0.3f)
+                << "it lies at " << Where(flower->Position());
+            TapSeen(*flower);
+            EXPECT_TRUE(WaitUntil(Holding, 5)) << "the walk ended at " << Where(Player()->Position());
+            Quit();
+        }
     }
 }
 

@@ -284,6 +284,30 @@ TEST_F(OcuppiedZoneTest, ABoxCoversTheCellsFromItsCeilingUpToButNotIncludingItsE
     EXPECT_TRUE(Grid().ReturnAtPosition({3, 10})->IsWalkable());
 }
 
+TEST_F(OcuppiedZoneTest, ASmallSolidsZoneMarksEveryCellItOverlapsAndNoneItOnlyReaches) {
+    const struct {
+        Vec3 center, size;
+        std::vector<Vec2Int> cells;
+    } cases[] = {
+        {{-6.75f, 0, 0.75f}, {0.3f, 2, 0.3f}, {{-7, 1}}},                                // a lamp post inside one cell
+        {{-3.2f, 0, -3.4f}, {0.8f, 2, 0.8f}, {{-4, -4}, {-4, -3}, {-3, -4}, {-3, -3}}},  // over four cells' corner
+        {{10, 0, 10}, {1, 1, 1}, {{10, 10}}},  // from edge to edge of one cell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a box at " << c.center.x << ", " << c.center.z);
+        Zone(c.center, c.size, false).marksTouchedCells = true;
+        game::OcuppiedZone::SetOccupiedZones();
+        const Vec2Int at{engine::RoundToInt(c.center.x), engine::RoundToInt(c.center.z)};
+        for (int x = at.x - 2; x <= at.x + 2; ++x) {
+            for (int z = at.y - 2; z <= at.y + 2; ++z) {
+                const bool marked = std::find(c.cells.begin(), c.cells.end(), Vec2Int(x, z)) != c.cells.end();
+                EXPECT_EQ(Occupied(x, z), marked) << "cell " << x << ", " << z;
+                EXPECT_EQ(Grid().ReturnAtPosition({x, z})->IsWalkable(), !marked) << "cell " << x << ", " << z;
+            }
+        }
+    }
+}
+
 TEST_F(OcuppiedZoneTest, AZoneAppliesOnceWhenItStartsAndThenLeaves) {
     game::OcuppiedZone& later = Zone({1.5f, 0, 1.5f}, {1, 1, 1}, false);
     Object& holder = later.object();
