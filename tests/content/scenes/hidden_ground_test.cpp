@@ -1,4 +1,4 @@
-// The ground under the tennis court and under the garage's tiles is left out where they hide it from
+// The ground under the tennis court and under the rooms' and the garage's floors is left out where they hide it from
 // every view from above. Looked at straight down, nothing may have been cut that the floor over it does not cover: were
 // the court or the tiles moved, or the joins between tiles shifted, the cut would open a hole onto the clear colour.
 
@@ -91,6 +91,7 @@ struct Case {
 TEST_F(HiddenGroundTest, WhatTheGroundLeavesOutTheFloorOverItCovers) {
     const std::vector<Case> cases{
         {"TennisMinigame", {"Ground"}, {"Court"}, {-6, 2}, {6, 18}, {0, 10}, {4.3f, 10, 16.1f}, {-3.9f, 0, 3.9f}},
+        {"BathHouse", {"Room/Lawn"}, {"Room/Floor"}, {-6, -4.5f}, {6, 4.5f}, {0, 0}, {-3, 0, 3}, {-4.9f, 0, 4.9f}},
         {"Garage",
          {"GarageRoom/Lawn"},
          {"GarageRoom/Floor"},
