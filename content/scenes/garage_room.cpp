@@ -2,6 +2,8 @@
 // paint and wheel grids, the mechanic's corner has its bench, tools and tyres, a roll-up door on the right leads to
 // the car picker and the open door on the left leads out to town.
 
+#include <vector>
+
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/models/model.h"
@@ -47,16 +49,47 @@ constexpr float kLiftZ = 1.2f;
 constexpr float kStreetDoorZ = 0.9f;  // in the left wall, above the grid's tabs at 4:3
 constexpr float kDoorGap = 1.38f;     // the street door's frame, which the left wall leaves open
 
+// The floor's tiles, a metre apart with their joins between them.
+constexpr int kTilesAcross = 11, kTilesDeep = 9;
+constexpr float kTilesLeft = -kHalfWidth, kTilesFront = kFront;
+// Either side of a join between tiles or of the floor's edge, how far the lawn under the floor is kept: it shows in
+// the joins, and the tiles' lean and rounded edges open them a few centimetres.
+constexpr float kJoinReach = 0.075f;
+
+// Where the tiles leave the lawn under them to be seen, in boxes that do not overlap: round their joins and all round
+// the floor. The tiles hide the rest from every view, yet it cost as much to draw as they did.
+std::vector<Bounds> LawnShown() {
+    constexpr float kFar = 1000;
+    const Vec2 low{kTilesLeft + kJoinReach, kTilesFront + kJoinReach};
+    const Vec2 high{kTilesLeft + kTilesAcross - kJoinReach, kTilesFront + kTilesDeep - kJoinReach};
+    std::vector<Bounds> shown = kit::AroundRectangle(low, high);
+    for (int i = 1; i < kTilesAcross; ++i) {
+        const float x = kTilesLeft + static_cast<float>(i);
+        shown.push_back({{x - kJoinReach, -kFar, low.y}, {x + kJoinReach, kFar, high.y}});
+    }
+    for (int j = 1; j < kTilesDeep; ++j) {
+        const float z = kTilesFront + static_cast<float>(j);
+        for (int i = 0; i < kTilesAcross; ++i) {
+            const float from = i == 0 ? low.x : kTilesLeft + static_cast<float>(i) + kJoinReach;
+            const float to = i == kTilesAcross - 1 ? high.x : kTilesLeft + static_cast<float>(i + 1) - kJoinReach;
+            shown.push_back({{from, -kFar, z - kJoinReach}, {to, kFar, z + kJoinReach}});
+        }
+    }
+    return shown;
+}
+
 const kit::Model& Room() {
     static const kit::Model model = [] {
         kit::Model m("GarageRoom", 81);
         m.tilt = 0.2f;               // a lean of the usual size lifts one tile's edge through the next
         m.ground_darkening = 0.15f;  // the floor lies at the ground: as in the other rooms, it stays its colour
         kit::PartBuilder& floor = m.Part("Floor").NoShadows();
-        for (int i = 0; i < 11; ++i) {
-            for (int j = 0; j < 9; ++j) {
+        for (int i = 0; i < kTilesAcross; ++i) {
+            for (int j = 0; j < kTilesDeep; ++j) {
                 const Color tile = (i + j) % 2 ? p::Lighten(p::kOrange, 0.3f) : p::kSand;
-                floor.Box({0.98f, 0.06f, 0.98f}, 0.02f).At({-5 + i * 1.f, -0.03f, -3.5f + j * 1.f}).Color(tile);
+                floor.Box({0.98f, 0.06f, 0.98f}, 0.02f)
+                    .At({kTilesLeft + 0.5f + static_cast<float>(i), -0.03f, kTilesFront + 0.5f + static_cast<float>(j)})
+                    .Color(tile);
             }
         }
         // A painted bay round the lift.
@@ -64,7 +97,7 @@ const kit::Model& Room() {
         floor.Box({3.0f, 0.025f, 3.8f}, 0.01f).At({0, 0.012f, kLiftZ}).Color(p::Lighten(p::kRoofBlue, 0.35f));
         // The garden the garage stands in, so that the view never finds an edge.
         kit::PartBuilder& lawn = m.Part("Lawn").NoShadows();
-        lawn.Box({80, 0.1f, 80}, 0.02f).At({0, -0.12f, 0}).Color(p::kGrass);
+        lawn.Box({80, 0.1f, 80}, 0.02f).At({0, -0.12f, 0}).Color(p::kGrass).ShownWithin(LawnShown());
         lawn.Box({2 * kHalfWidth + 2, 0.06f, 0.8f}, 0.02f).At({0, -0.05f, kFront - 0.45f}).Color(p::kSand);
         for (int i = 0; i < 14; ++i) {
             const float x = -7.5f + i * 1.15f;

@@ -198,22 +198,32 @@ const Template kConfetti{"Tennis/Confetti", [](Object& root) {
 
 // --- The court ---------------------------------------------------------------------------------------------------
 
+// The court's layers stand on the lawn's top from edge to edge, so from any view above it they hide the lawn under
+// them, bar a sliver where their rounded lower edges curl in. That lawn cost as much to draw as the court over it.
+constexpr float kCourtRim = 1.2f;
+constexpr float kCourtEnd = 1.5f;
+constexpr float kCourtCurl = 0.05f;
+constexpr struct {
+    Vec2 min, max;
+} kUnderCourt{{-kHalfWidth - kCourtRim + kCourtCurl, kNearLine - kCourtEnd + kCourtCurl},
+              {kHalfWidth + kCourtRim - kCourtCurl, kFarLine + kCourtEnd - kCourtCurl}};
+
 const kit::Model& Court() {
     static const kit::Model model = [] {
         kit::Model m("TennisCourt", 21);
         m.tilt = 0;  // the layers lie a few centimetres apart: any lean would sink one through another
-        const float length = kFarLine - kNearLine + 3;
+        const float length = kFarLine - kNearLine + 2 * kCourtEnd;
         kit::PartBuilder& ground = m.Part("Court");
         // A warm clay court in a green frame, without wobble, so that the lines stay on top.
-        const float rim = 1.2f;
+        const float rim = kCourtRim;
         const Color frame = p::kGrassDark;
         for (const float side : {-1.f, 1.f}) {
             ground.Box({rim, 0.04f, length}, 0.015f)
                 .At({side * (kHalfWidth + rim / 2), 0.02f, kNetZ})
                 .Color(frame)
                 .Crooked(0);
-            ground.Box({2 * kHalfWidth, 0.04f, 1.5f}, 0.015f)
-                .At({0, 0.02f, kNetZ + side * ((kFarLine - kNearLine) / 2 + 0.75f)})
+            ground.Box({2 * kHalfWidth, 0.04f, kCourtEnd}, 0.015f)
+                .At({0, 0.02f, kNetZ + side * ((kFarLine - kNearLine + kCourtEnd) / 2)})
                 .Color(frame)
                 .Crooked(0);
         }
@@ -284,7 +294,12 @@ const kit::Model& Lawn() {
         m.tilt = 0;  // a lean across these metres would lift the grass through the court
         // Far past the view on every side, so that wide screens never see where it ends. One flat, even piece whose
         // shading is the same everywhere, so a few big rows draw it as well as many small ones.
-        m.Part("Grass").Box({400, 0.1f, 400}, 0.02f, 40).At({0, -0.05f, 150}).Color(p::kGrass).Crooked(0);
+        m.Part("Grass")
+            .Box({400, 0.1f, 400}, 0.02f, 40)
+            .At({0, -0.05f, 150})
+            .Color(p::kGrass)
+            .Crooked(0)
+            .ShownWithin(kit::AroundRectangle(kUnderCourt.min, kUnderCourt.max));
         return m;
     }();
     return model;

@@ -236,6 +236,14 @@ PartBuilder& PartBuilder::ShownWithin(std::vector<Bounds> boxes) {
     Last().shown = std::move(boxes);
     return *this;
 }
+std::vector<Bounds> AroundRectangle(Vec2 min, Vec2 max) {
+    constexpr float kFar = 1000;
+    return {{{-kFar, -kFar, -kFar}, {min.x, kFar, kFar}},
+            {{max.x, -kFar, -kFar}, {kFar, kFar, kFar}},
+            {{min.x, -kFar, -kFar}, {max.x, kFar, min.y}},
+            {{min.x, -kFar, max.y}, {max.x, kFar, kFar}}};
+}
+
 PartBuilder& PartBuilder::Pivot(Vec3 model_point) {
     pivot_ = model_point;
     return *this;

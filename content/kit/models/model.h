@@ -156,6 +156,10 @@ private:
     std::shared_ptr<std::mutex> building_ = std::make_shared<std::mutex>();
 };
 
+// Four boxes that hold all of model space but what lies over or under the rectangle from `min` to `max` (x, z), for
+// PartBuilder::ShownWithin: the ground under a floor that covers the rectangle.
+std::vector<engine::Bounds> AroundRectangle(Vec2 min, Vec2 max);
+
 // Makes the model's parts as children of `root` (a part at path "" draws on the root itself), each with a
 // MeshRenderer on the shared material unless its part chose one, and its colliders. Returns `root`.
 engine::Object& AddModel(engine::Object& root, const Model& model, bool is_static = false);

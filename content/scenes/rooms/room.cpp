@@ -66,8 +66,11 @@ std::uint32_t Hash(const RoomLook& look) {
 // Either side of a join between boards or tiles, how far the floor's dark underlay is kept: the boards' lean and
 // wobble move their edges a few centimetres.
 constexpr float kJoinReach = 0.075f;
-// How far inside the floor's edges the lawn under it is left out: the floor and its lip hide it from every view.
-constexpr float kUnderFloor = 0.5f;
+// How far inside the floor's edges the lawn under it is kept. The room's camera, and its close-ups between it and
+// what it frames, look from within the floor's width and from its front or over it, so the gap under the floor opens
+// to them only at the front: there the lawn shows through the crack between the leaning boards and the lip, half a
+// metre in. Elsewhere it shows only past the boards' edges.
+constexpr float kUnderFloorFront = 0.5f;
 
 // Where the boards or tiles leave the underlay to be seen: round each join between them and along the floor's edges,
 // in strips that do not overlap. The boards hide the rest from every view, yet it cost as much to draw as they did.
@@ -104,14 +107,10 @@ std::vector<Bounds> UnderlayShown(const RoomOptions& options) {
     return shown;
 }
 
-// The lawn round the house, in four boxes about the part under the floor.
+// The lawn round the house.
 std::vector<Bounds> LawnShown(const RoomOptions& options) {
-    constexpr float kFar = 1000;
-    const float x = options.size.x / 2 - kUnderFloor, z = options.size.y / 2 - kUnderFloor;
-    return {{{-kFar, -kFar, -kFar}, {-x, kFar, kFar}},
-            {{x, -kFar, -kFar}, {kFar, kFar, kFar}},
-            {{-x, -kFar, -kFar}, {x, kFar, -z}},
-            {{-x, -kFar, z}, {x, kFar, kFar}}};
+    const float x = options.size.x / 2 - kJoinReach;
+    return kit::AroundRectangle({-x, -options.size.y / 2 + kUnderFloorFront}, {x, options.size.y / 2 - kJoinReach});
 }
 
 kit::Model MakeShell(const RoomOptions& options) {
