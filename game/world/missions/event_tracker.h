@@ -45,7 +45,10 @@ public:
     // A raised event, and the authored completion event of each objective.
     struct GameEvent {
         GameEvent() = default;
-        GameEvent(EVENT_TYPE type, Ref<Object> object, std::optional<Resource> collect = std::nullopt)
+        // Two, so that an event with nothing to collect moves no empty optional: optimised with the sanitizers,
+        // such a move reads as a read of the unset resource.
+        GameEvent(EVENT_TYPE type, Ref<Object> object) : eventType(type), eventObject(object) {}
+        GameEvent(EVENT_TYPE type, Ref<Object> object, std::optional<Resource> collect)
             : eventType(type), eventObject(object), needsToCollect(std::move(collect)) {}
 
         EVENT_TYPE eventType = EVENT_TYPE::BUILD;
