@@ -25,10 +25,28 @@ struct Body {
     float top() const { return size.y + 0.1f; }
 };
 
+// Over the footprint of a box of `size` about `center` whose top stands at `height`: the box or roof standing on
+// that top closes it over, yet a multisampled picture shades its hidden fragments all the same. Only faces wholly
+// inside go, so the margin is kept clear of the faces round the edge that show, and the height allows for the
+// pieces' lean, which tips a top by up to 7 cm across a wide building.
+engine::Bounds TopMiddle(Vec2 center, Vec2 size, float height) {
+    constexpr float kEdge = 0.04f;
+    constexpr float kLean = 0.1f;
+    return {{center.x - size.x / 2 + kEdge, height - kLean, center.y - size.y / 2 + kEdge},
+            {center.x + size.x / 2 - kEdge, height + kLean, center.y + size.y / 2 - kEdge}};
+}
+
 void Walls(kit::PartBuilder& part, const Body& body) {
     part.SolidBox({0, body.size.y / 2, 0}, body.size + Vec3(0.2f, 0.2f, 0.2f));
-    part.Box({body.size.x + 0.24f, 0.2f, body.size.z + 0.24f}, 0.06f).At({0, 0.1f, 0}).Color(p::kStone);
-    part.Box(body.size, 0.07f).At({0, body.size.y / 2 + 0.1f, 0}).Color(body.wall);
+    part.Box({body.size.x + 0.24f, 0.2f, body.size.z + 0.24f}, 0.06f)
+        .At({0, 0.1f, 0})
+        .Color(p::kStone)
+        .ClosedOverWithin(TopMiddle({}, {body.size.x, body.size.z}, 0.2f));
+    // Every roof closes over the walls' top.
+    part.Box(body.size, 0.07f)
+        .At({0, body.size.y / 2 + 0.1f, 0})
+        .Color(body.wall)
+        .ClosedOverWithin(TopMiddle({}, {body.size.x, body.size.z}, body.top()));
 }
 
 // A pitched roof along x with gables, overhanging by `overhang`.
@@ -118,8 +136,14 @@ kit::Model MakeFuelStation() {
     // The little shop stands at the back; the canopy and the pumps stand in front.
     Body shop = body;
     house.SolidBox({0, 0.9f, 0.8f}, {2, 1.8f, 1.8f});
-    house.Box({2, 0.2f, 1.8f}, 0.06f).At({0, 0.1f, 0.8f}).Color(p::kStone);
-    house.Box(shop.size, 0.07f).At({0, 0.9f, 0.8f}).Color(shop.wall);
+    house.Box({2, 0.2f, 1.8f}, 0.06f)
+        .At({0, 0.1f, 0.8f})
+        .Color(p::kStone)
+        .ClosedOverWithin(TopMiddle({0, 0.8f}, {shop.size.x, shop.size.z}, 0.2f));
+    house.Box(shop.size, 0.07f)
+        .At({0, 0.9f, 0.8f})
+        .Color(shop.wall)
+        .ClosedOverWithin(TopMiddle({0, 0.8f}, {shop.size.x, shop.size.z}, 1.7f));
     house.Box({2.1f, 0.2f, 1.9f}, 0.05f).At({0, 1.8f, 0.8f}).Color(p::kRed);
     Window(house, {0.5f, 1, -0.03f}, {0.5f, 0.5f});
     house.Box({0.5f, 1.1f, 0.08f}, 0.04f).At({-0.4f, 0.67f, -0.04f}).Color(p::kBlue);
@@ -178,6 +202,7 @@ kit::Model MakeFishingHut() {
     kit::PartBuilder& house = m.Part("");
     // Plank walls on a wooden deck.
     house.SolidBox({0, 1, 0.1f}, {2.8f, 2, 2.6f});
+    // Its top is left whole: the planks lean apart enough to show it between them.
     house.Box({3.4f, 0.16f, 3.2f}, 0.04f).At({0, 0.16f, -0.1f}).Color(p::Shade(p::kWood, 0.15f));
     for (const float x : {-1.6f, 1.6f}) {
         for (const float zz : {-1.6f, 1.4f}) house.Box({0.16f, 0.3f, 0.16f}, 0.03f).At({x, 0.08f, zz}).Color(p::kBark);

@@ -130,6 +130,23 @@ Mesh KeptWithin(const Mesh& mesh, const std::vector<Bounds>& boxes) {
     return kept;
 }
 
+// The mesh without its faces that look up and lie wholly within the box; its vertices stay as they were.
+void DropClosedOver(Mesh& mesh, const Bounds& box) {
+    for (auto& indices : mesh.sub_meshes) {
+        std::vector<std::uint32_t> kept;
+        kept.reserve(indices.size());
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const Vec3 a = mesh.positions[indices[t]], b = mesh.positions[indices[t + 1]],
+                       c = mesh.positions[indices[t + 2]];
+            const bool up = Normalized(Cross(b - a, c - a)).y > 0.95f;
+            if (!(up && box.Contains(a) && box.Contains(b) && box.Contains(c))) {
+                kept.insert(kept.end(), {indices[t], indices[t + 1], indices[t + 2]});
+            }
+        }
+        indices = std::move(kept);
+    }
+}
+
 // Roughly how far a model-space point lies outside a placed piece, in metres.
 float DistanceOutside(const Placed& piece, Vec3 point) {
     const Vec3 local = TransformPoint(piece.to_local, point);
@@ -236,6 +253,11 @@ PartBuilder& PartBuilder::ShownWithin(std::vector<Bounds> boxes) {
     Last().shown = std::move(boxes);
     return *this;
 }
+PartBuilder& PartBuilder::ClosedOverWithin(const Bounds& box) {
+    Last().closed_over = box;
+    return *this;
+}
+
 std::vector<Bounds> AroundRectangle(Vec2 min, Vec2 max) {
     constexpr float kFar = 1000;
     return {{{-kFar, -kFar, -kFar}, {min.x, kFar, kFar}},
@@ -403,6 +425,7 @@ std::vector<BuiltPart> Model::Build() const {
                     piece_mesh.colors[v] = color;
                 }
                 if (!part.pieces_[i].shown.empty()) piece_mesh = KeptWithin(piece_mesh, part.pieces_[i].shown);
+                if (part.pieces_[i].closed_over) DropClosedOver(piece_mesh, *part.pieces_[i].closed_over);
                 mesh->Append(piece_mesh, Placement(-part.pivot_, Quat{1, 0, 0, 0}));
             }
             mesh->RecalculateBounds();

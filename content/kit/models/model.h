@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,10 +36,11 @@ struct Piece {
     Vec3 position;
     Vec3 euler;  // degrees
     Vec3 scale{1, 1, 1};
-    bool boxy = false;                  // occludes as a box rather than an ellipsoid
-    float crook = -1;                   // metres; below 0 takes the model's
-    float flatness = -1;                // 0..1; below 0 takes the model's
-    std::vector<engine::Bounds> shown;  // see PartBuilder::ShownWithin; empty keeps all
+    bool boxy = false;                          // occludes as a box rather than an ellipsoid
+    float crook = -1;                           // metres; below 0 takes the model's
+    float flatness = -1;                        // 0..1; below 0 takes the model's
+    std::vector<engine::Bounds> shown;          // see PartBuilder::ShownWithin; empty keeps all
+    std::optional<engine::Bounds> closed_over;  // see PartBuilder::ClosedOverWithin
 };
 
 // The pieces of one rigid part. Shape calls add a piece; the calls after it (At, Turn, Color...) change the piece
@@ -80,6 +82,9 @@ public:
     // others hide from every view elsewhere, whose hidden part would still be drawn. Cut after baking, with the cut
     // corners' colours taken along their edges, so that what is kept looks as it did.
     PartBuilder& ShownWithin(std::vector<engine::Bounds> boxes);
+    // Leaves out the piece's faces that look up and lie wholly within this box of model space: a top that what
+    // stands on it closes over on every side. Whole faces go, so that those kept meet their neighbours as before.
+    PartBuilder& ClosedOverWithin(const engine::Bounds& box);
 
     // The part's own settings.
     PartBuilder& Pivot(Vec3 model_point);  // where the part's object sits and turns; the origin by default

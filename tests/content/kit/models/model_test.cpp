@@ -163,6 +163,37 @@ TEST(ModelTest, PiecesShownWithinBoxesKeepOnlyThoseAndLookAsTheyDid) {
     EXPECT_EQ(cut.Built()[1].mesh->TriangleCount(), whole.Built()[1].mesh->TriangleCount());
 }
 
+// A closed-over top goes whole, and nothing else within the box does: not the rounded edges round it, which look
+// aside, nor the sides, which reach out of it.
+TEST(ModelTest, FacesClosedOverWithinABoxGoWholeAndOnlyThoseThatLookUp) {
+    const auto cube = [](bool closed) {
+        Model m("Cube");
+        m.crook = 0;
+        m.tilt = 0;
+        PartBuilder& part = m.Part("");
+        part.Box({1, 1, 1}, 0.1f).At({0, 0.5f, 0}).Color(palette::kWall);
+        if (closed) part.ClosedOverWithin({{-1, 0.85f, -1}, {1, 1.2f, 1}});
+        return m;
+    };
+    const Model whole = cube(false), closed = cube(true);
+    const Mesh &all = *whole.Built()[0].mesh, &kept = *closed.Built()[0].mesh;
+    // The triangles' corners, in order, so that those kept are seen to be the very ones they were.
+    const auto corners = [](const Mesh& mesh, bool top) {
+        std::vector<Vec3> out;
+        const auto& indices = mesh.sub_meshes[0];
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const Vec3 a = mesh.positions[indices[t]], b = mesh.positions[indices[t + 1]],
+                       c = mesh.positions[indices[t + 2]];
+            const bool on_top = Normalized(Cross(b - a, c - a)).y > 0.99f && a.y > 0.99f;
+            if (on_top == top) out.insert(out.end(), {a, b, c});
+        }
+        return out;
+    };
+    EXPECT_FALSE(corners(all, true).empty());
+    EXPECT_TRUE(corners(kept, true).empty());
+    EXPECT_EQ(corners(kept, false), corners(all, false));
+}
+
 class AddModelTest : public tests::EngineTest {};
 
 TEST_F(AddModelTest, MakesNamedPartsAtTheirPivotsOnTheSharedMaterial) {
