@@ -566,7 +566,12 @@ TEST_F(FirstMissionJourney, TheArrowToTheMayorNeverCoversHisFace) {
             for (const float away : {2.2f, 3.4f}) {
                 for (int step = 0; step < 8; ++step) {
                     const float turn = step * engine::kPi / 4;
-                    TapAt(ScreenOf(mayor_at + Vec3{std::sin(turn), 0, -std::cos(turn)} * away));
+                    const Vec2 at = ScreenOf(mayor_at + Vec3{std::sin(turn), 0, -std::cos(turn)} * away);
+                    // The ground under the HUD's corners and off the screen is not for tapping.
+                    const Vec2 middle = ScreenCenter();
+                    if (std::abs(at.x - middle.x) > middle.x * 0.7f || std::abs(at.y - middle.y) > middle.y * 0.6f)
+                        continue;
+                    TapAt(at);
                     WaitOutTheStep();
                     DismissWhatPopsUp();
                 }
