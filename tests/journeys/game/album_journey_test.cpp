@@ -120,9 +120,11 @@ TEST_F(AlbumJourney, TheFirstPersonViewLeavesOutThePlayersOwnPartsAndTheFrontVie
             if (view->culling_mask.Contains(part->object().layer)) seen.push_back(part->object().Path());
         return seen;
     };
+    SavePicture("photo-first-person");
     EXPECT_EQ(drawn(), std::vector<std::string>{}) << "the first-person view draws these of the player";
     ASSERT_TRUE(Tap("TurnCamera"));
     Wait(0.3);
+    SavePicture("photo-front");
     EXPECT_EQ(drawn().size(), parts.size()) << "the front view leaves out part of the player";
 }
 
