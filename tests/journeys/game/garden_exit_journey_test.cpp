@@ -1,6 +1,8 @@
 // The way out of the tutorial garden, once the first mission asks for it: the camera stands outside the gate, so the
 // arrow over the doorway and the arch are drawn over the lawn just inside it. A child taps what they see.
 
+#include <cstdlib>
+
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
@@ -73,6 +75,7 @@ protected:
 };
 
 TEST_P(GardenOutsideJourney, ATapOnTheLawnBeyondTheArchWalksToTheGateAndOutOnlyOnceItIsOpen) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     const bool open = GetParam();
     ASSERT_TRUE(LaunchReturning({.scene = kTutorial, .mission = ReturningSave::Mission{0, open ? 5 : 3}}));
     Wait(2);
@@ -86,6 +89,7 @@ TEST_P(GardenOutsideJourney, ATapOnTheLawnBeyondTheArchWalksToTheGateAndOutOnlyO
         return;
     }
     Wait(5);
+    SavePicture("garden-beyond-the-shut-arch");
     EXPECT_EQ(ActiveScene(), kTutorial) << "the shut gate let the player out";
     const Vec3 at = Player()->Position();
     EXPECT_LT(Length(Vec3{at.x, 0, at.z} - kGarden), 7.f) << "the player walked out through the shut gate";
