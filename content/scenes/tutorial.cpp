@@ -234,6 +234,22 @@ Object& BuildGate() {
     tap_zone.center = {0, 1.2f, 0};
     tap_zone.is_trigger = true;
     tap_zone.SetEnabled(false);
+    // The lawn outside the fence is the outside the arch leads to: a tap on it walks to the gate, out once the
+    // gate is open and no further till then, rather than through the gap onto grass that is still the garden.
+    std::vector<Vec3> ring;
+    std::vector<std::uint32_t> triangles;
+    const Vec3 middle = kCentre - kGate;
+    for (int i = 0; i < kLawnSegments; ++i) {
+        const float a = glm::radians(360.f * static_cast<float>(i) / kLawnSegments);
+        const Vec3 out{std::sin(a), 0, std::cos(a)};
+        ring.push_back(middle + out * kLawnRadius + Vec3{0, kLawnHeight, 0});
+        ring.push_back(middle + out * 40.f + Vec3{0, kLawnHeight, 0});
+        const auto at = [&](int k) { return static_cast<std::uint32_t>((2 * i + k) % (2 * kLawnSegments)); };
+        triangles.insert(triangles.end(), {at(0), at(1), at(2), at(1), at(3), at(2)});
+    }
+    auto& outside = gate.Add<MeshCollider>();
+    outside.SetMesh(std::move(ring), std::move(triangles));
+    outside.is_trigger = true;
     auto& way_out = gate.Add<game::InteractableObject>();
     way_out.interactionRadius = game::TransitionRadius::DISTANCE;
     auto& opens = gate.Add<game::AffectObjectInProgression>();

@@ -303,9 +303,10 @@ void WriteSamplePhotos(int count) {
     }
 }
 
-// Opens the album once photo mode and the album have started, which close it.
+// Opens photo mode and its album, as the album's button does, once both have started, which close them.
 class OpenAlbum : public engine::Component {
     void OnStart() override {
+        if (game::PhotoMode::itself) game::PhotoMode::itself->SetPhotoModeActive(true);
         if (game::Album::itself) game::Album::itself->SetAlbumActive(true);
     }
 };

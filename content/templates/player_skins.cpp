@@ -28,7 +28,6 @@ constexpr const char* kHand = "Body/ArmR/HandR";
 
 void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     models::AddPlayerCharacter(root, static_cast<int>(skin));
-    root.layer = Layer("Player");
 
     auto& body = root.Add<Rigidbody>();
     body.constraints = Freeze::Rotation;
@@ -66,6 +65,9 @@ void BuildPlayer(Object& root, Skin::CHARACTER_SKIN skin) {
     tools.m_net = tool(4);
     tools.m_rightPalm = &hand;
     AddDressUp(root, OutfitPictures::None);
+    // Every part, not the root alone: the first-person photo camera leaves this layer out, and the cap and head
+    // would fill its view from inside.
+    root.SetLayerRecursively(Layer("Player"));
 }
 
 Template SkinTemplate(int index) {

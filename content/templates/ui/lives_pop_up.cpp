@@ -32,7 +32,7 @@ using game::LivesPopUp;
 namespace colors = kit::widget_colors;
 
 // Where the card sits when the offer is not centred: high, clear of the play below it.
-constexpr Vec2 kRaised{0, 60};
+constexpr Vec2 kRaised{0, 80};
 
 // The end of the "PopOff" state: the card pops out, then the pop-up goes.
 class PopOffEnd final : public Component, public ClipEventReceiver {

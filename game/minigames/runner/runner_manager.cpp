@@ -236,8 +236,9 @@ void RunnerManager::SetEndScreen(bool diedFromBoss) {
         if (!diedFromBoss) {
             const float x = m_runnerController ? m_runnerController->object().Position().x : 0;
             // Further back than the runner's own knock-back point: 0.45 behind it, a camera looking ahead misses the
-            // runner to its side and stands in the obstacle's way.
-            camera->SetToCinematicCamera({x + 0.65f, 0.65f, 2.4f}, engine::Euler({-1.95f, 0, 0}), {}, true, 0.5f);
+            // runner to its side and stands in the obstacle's way. High and far enough that the whole runner stands
+            // below the offer's card.
+            camera->SetToCinematicCamera({x + 0.65f, 1.7f, 0.4f}, engine::Euler({-1.95f, 0, 0}), {}, true, 0.5f);
         }
         camera->SetShakingStrength(1);
         camera->ShakeCamera();

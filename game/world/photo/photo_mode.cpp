@@ -48,13 +48,15 @@ void Show(const Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
 }
 
-// The HUD's buttons in the screen's corners, where the shutter, the album and the zoom stand.
+// The HUD's buttons in the screen's corners, where the shutter, the album and the zoom stand, and its own button,
+// which the album's panel would leave peeking out.
 std::vector<Ref<Object>> HudCorners() {
     std::vector<Ref<Object>> corners;
     const auto add = [&](const Ref<engine::Button>& button) {
         if (button) corners.push_back(&button->object());
     };
     if (PauseScreen::itself) add(PauseScreen::itself->ReturnToggle());
+    if (PhotoMode::itself) add(PhotoMode::itself->m_toggleButton);
     if (MinigamesUI::instance) add(MinigamesUI::instance->m_toggle);
     if (CollectionUI::itself) add(CollectionUI::itself->m_collectionButton);
     if (BuildingUI::itself && BuildingUI::itself->m_togglePanelCont)
@@ -131,8 +133,8 @@ void PhotoMode::SetPhotoModeActive(bool on) {
         UISystem::itself->SetLeftSideGroupButtonsActive(!on);
     }
     // The HUD's corner buttons go while photo mode is open, rather than show from under its own, and those that
-    // showed come back after it.
-    if (on && state != PHOTO_MODE_STATE::ENABLED) {
+    // showed come back after it. Back from the album it is open still, and they are away already.
+    if (on && state == PHOTO_MODE_STATE::DISABLED) {
         hiddenCorners.clear();
         for (const Ref<Object>& corner : HudCorners()) {
             if (!corner->IsActiveSelf()) continue;

@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/image.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/world/photo/photo_mode.h"
 #include "tests/journeys/support/journey.h"
@@ -80,19 +81,51 @@ protected:
 };
 
 // Photo mode's shutter, album and zoom stand in the screen's corners, where the HUD's buttons are: those go while it
-// is open, rather than peek from under its own, and come back when it closes.
+// is open, and in its album, rather than peek from under its own, and come back when it closes.
 TEST_F(AlbumJourney, TheHudsCornerButtonsGoWhilePhotoModeIsOpen) {
     StartOnTheSquare();
-    const char* const corners[] = {"PauseButton", "minigamesUIToggle", "BuildToggleButton", "CollectionButton"};
+    const char* const corners[] = {"PauseButton", "minigamesUIToggle", "BuildToggleButton", "CollectionButton",
+                                   "PhotoModeButton"};
     for (const char* button : corners) ASSERT_TRUE(IsOnScreen(button)) << button;
     ASSERT_TRUE(Tap("PhotoModeButton"));
     ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ENABLED; }, 2)) << "photo mode did not open";
     Wait(0.6);
     for (const char* button : corners) EXPECT_FALSE(IsOnScreen(button)) << button << " shows under photo mode";
+    ASSERT_TRUE(Tap("OpenAlbum"));
+    ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ALBUM; }, 2)) << "the album did not open";
+    Wait(0.6);
+    for (const char* button : corners) EXPECT_FALSE(IsOnScreen(button)) << button << " shows under the album";
+    ASSERT_TRUE(Tap("BackToCamera"));
+    ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ENABLED; }, 2));
     ASSERT_TRUE(Tap("LeavePhotoMode"));
     ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::DISABLED; }, 2)) << "photo mode did not close";
     Wait(0.6);
     for (const char* button : corners) EXPECT_TRUE(IsOnScreen(button)) << button << " did not come back";
+}
+
+// The first-person view is from the child's eyes: none of its own parts, cap or head, is drawn in it; the view of
+// the character, turned round, shows them.
+TEST_F(AlbumJourney, TheFirstPersonViewLeavesOutThePlayersOwnPartsAndTheFrontViewShowsThem) {
+    StartOnTheSquare();
+    ASSERT_TRUE(Tap("PhotoModeButton"));
+    ASSERT_TRUE(WaitUntil([] { return State() == PhotoState::ENABLED; }, 2)) << "photo mode did not open";
+    Wait(0.6);
+    const Ref<engine::Camera> view = Player()->GetInChildren<engine::Camera>();
+    ASSERT_TRUE(view && view->IsEnabled()) << "no first-person camera on the player";
+    const auto parts = Player()->GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    const auto drawn = [&] {
+        std::vector<std::string> seen;
+        for (const Ref<MeshRenderer>& part : parts)
+            if (view->culling_mask.Contains(part->object().layer)) seen.push_back(part->object().Path());
+        return seen;
+    };
+    SavePicture("photo-first-person");
+    EXPECT_EQ(drawn(), std::vector<std::string>{}) << "the first-person view draws these of the player";
+    ASSERT_TRUE(Tap("TurnCamera"));
+    Wait(0.3);
+    SavePicture("photo-front");
+    EXPECT_EQ(drawn().size(), parts.size()) << "the front view leaves out part of the player";
 }
 
 TEST_F(AlbumJourney, NinePhotosOfTheViewOneDeletedOneRetakenThenTheAlbumClosesAndThePlayerWalksOn) {

@@ -10,8 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/minigames/ui/lives_pop_up.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/town_start.h"
+#include "tests/support/drawn_on_screen.h"
 #include "tests/support/face_direction.h"
 
 namespace tests {
@@ -157,6 +159,14 @@ TEST_F(RunnerJourney, ACrashOffersToRunOnWithThePauseAwayAndTheRunnerInView) {
     SavePicture("runner-crash");
     EXPECT_FALSE(IsOnScreen("PauseButton")) << "the pause panel could open over the offer";
     EXPECT_TRUE(IsOnScreen("Player")) << "the crash view misses the runner";
+    // The runner's head and shoulders stay in sight beside or below the card; the card's height keeps to the
+    // screen's, so this holds at every width.
+    const Ref<game::LivesPopUp> offer = game::LivesPopUp::m_currentPopUp;
+    ASSERT_TRUE(offer && offer->object().ChildCount() > 0);
+    const Rect card = RectOf(offer->object().Child(0)).ScreenRect();
+    const Rect head = TightlyDrawnOnScreen(*Player()->Find("Body/Head"));
+    EXPECT_FALSE(card.Overlaps(head)) << "the offer covers the runner's head: card " << card.y << ".." << card.Max().y
+                                      << ", head " << head.y << ".." << head.Max().y;
     const Vec3 eye = Camera::Main()->object().Position();
     for (const Ref<MeshRenderer>& piece : Scenes::FindByName("Obstacles")->GetAllInChildren<MeshRenderer>()) {
         EXPECT_FALSE(piece->WorldBounds().Contains(eye)) << "the camera stands inside " << piece->object().Path();
