@@ -276,6 +276,23 @@ Rect Rect::Intersection(const Rect& other) const {
     return {low.x, low.y, std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)};
 }
 
+std::optional<float> MeetsTriangle(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 p = Cross(along, ac);
+    const float det = Dot(ab, p);
+    if (std::abs(det) < 1e-12f) return std::nullopt;
+    const Vec3 from_a = from - a;
+    const float u = Dot(from_a, p) / det;
+    if (u < 0 || u > 1) return std::nullopt;
+    const Vec3 q = Cross(from_a, ab);
+    const float v = Dot(along, q) / det;
+    if (v < 0 || u + v > 1) return std::nullopt;
+    const float at = Dot(ac, q) / det;
+    if (at < 0) return std::nullopt;
+    return at;
+}
+
 bool Bounds::Contains(Vec3 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
            point.z <= max.z;

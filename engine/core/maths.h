@@ -5,6 +5,7 @@
 // inline, as they run per vertex and per step in other layers.
 
 #include <cmath>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -120,6 +121,10 @@ struct Ray {
 
     Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
+
+// How far from `from`, in lengths of `along`, a line meets the triangle abc on either face, when it meets it ahead
+// (at 0 or beyond); none when it passes by or runs in its plane.
+std::optional<float> MeetsTriangle(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c);
 
 // An axis-aligned box.
 struct Bounds {

@@ -95,20 +95,10 @@ std::optional<float> Meets(const engine::Ray& ray, const std::vector<Ref<engine:
         const Vec3 direction(to_mesh * engine::Vec4(ray.direction, 0));
         for (const std::vector<std::uint32_t>& triangles : mesh->sub_meshes) {
             for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-                const Vec3 a = mesh->positions[triangles[i]];
-                const Vec3 ab = mesh->positions[triangles[i + 1]] - a;
-                const Vec3 ac = mesh->positions[triangles[i + 2]] - a;
-                const Vec3 p = engine::Cross(direction, ac);
-                const float det = engine::Dot(ab, p);
-                if (std::abs(det) < 1e-12f) continue;
-                const Vec3 from_a = origin - a;
-                const float u = engine::Dot(from_a, p) / det;
-                if (u < 0 || u > 1) continue;
-                const Vec3 q = engine::Cross(from_a, ab);
-                const float v = engine::Dot(direction, q) / det;
-                if (v < 0 || u + v > 1) continue;
-                const float along = engine::Dot(ac, q) / det;
-                if (along >= 0 && (!nearest || along < *nearest)) nearest = along;
+                const std::optional<float> along =
+                    engine::MeetsTriangle(origin, direction, mesh->positions[triangles[i]],
+                                          mesh->positions[triangles[i + 1]], mesh->positions[triangles[i + 2]]);
+                if (along && (!nearest || *along < *nearest)) nearest = along;
             }
         }
     }

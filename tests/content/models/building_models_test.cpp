@@ -17,23 +17,6 @@ struct Triangle {
     Vec3 a, b, c;
 };
 
-// Where a ray meets a triangle, on either face; none when it passes by.
-std::optional<float> Meet(Vec3 from, Vec3 along, const Triangle& t) {
-    const Vec3 ab = t.b - t.a, ac = t.c - t.a;
-    const Vec3 p = Cross(along, ac);
-    const float det = Dot(ab, p);
-    if (std::abs(det) < 1e-9f) return std::nullopt;
-    const Vec3 s = from - t.a;
-    const float u = Dot(s, p) / det;
-    if (u < 0 || u > 1) return std::nullopt;
-    const Vec3 q = Cross(s, ab);
-    const float v = Dot(along, q) / det;
-    if (v < 0 || u + v > 1) return std::nullopt;
-    const float at = Dot(ac, q) / det;
-    if (at <= 0) return std::nullopt;
-    return at;
-}
-
 // Faces cut away where others close over them leave no hole: any look from above at a building first meets one of
 // its faces from the front. Through a hole it would meet the inside of a box, which the picture does not draw.
 TEST(BuildingModelsTest, EveryLookFromAboveMeetsAFaceFromTheFront) {
@@ -83,7 +66,7 @@ TEST(BuildingModelsTest, EveryLookFromAboveMeetsAFaceFromTheFront) {
                         const Rect& r = shadows[k];
                         if (aim.x < r.x || aim.x > r.x + r.width || aim.z < r.y || aim.z > r.y + r.height) continue;
                         const Triangle& t = triangles[k];
-                        const auto at = Meet(from, look, t);
+                        const auto at = MeetsTriangle(from, look, t.a, t.b, t.c);
                         if (!at || *at > nearest + 1e-3f) continue;
                         const bool facing = Dot(Cross(t.b - t.a, t.c - t.a), look) < 0;
                         if (*at < nearest - 1e-3f) front = facing;

@@ -25,22 +25,11 @@ bool Blocks(const MeshRenderer& renderer, Vec3 from, Vec3 to) {
     const Vec3 direction = to - from;
     for (const auto& indices : renderer.mesh->sub_meshes) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3 a = TransformPoint(world, renderer.mesh->positions[indices[i]]);
-            const Vec3 b = TransformPoint(world, renderer.mesh->positions[indices[i + 1]]);
-            const Vec3 c = TransformPoint(world, renderer.mesh->positions[indices[i + 2]]);
-            // Moller-Trumbore, either face.
-            const Vec3 ab = b - a, ac = c - a;
-            const Vec3 p = glm::cross(direction, ac);
-            const float det = glm::dot(ab, p);
-            if (std::abs(det) < 1e-9f) continue;
-            const Vec3 t = from - a;
-            const float u = glm::dot(t, p) / det;
-            if (u < 0 || u > 1) continue;
-            const Vec3 q = glm::cross(t, ab);
-            const float v = glm::dot(direction, q) / det;
-            if (v < 0 || u + v > 1) continue;
-            const float along = glm::dot(ac, q) / det;
-            if (along > 1e-4f && along < 1) return true;
+            const std::optional<float> along =
+                MeetsTriangle(from, direction, TransformPoint(world, renderer.mesh->positions[indices[i]]),
+                              TransformPoint(world, renderer.mesh->positions[indices[i + 1]]),
+                              TransformPoint(world, renderer.mesh->positions[indices[i + 2]]));
+            if (along && *along > 1e-4f && *along < 1) return true;
         }
     }
     return false;

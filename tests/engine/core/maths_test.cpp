@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -179,6 +180,28 @@ TEST(Shapes, RectsAndBounds) {
     EXPECT_NEAR(turned.Extents().x, 3 * std::sqrt(0.5f), 1e-4f);
     EXPECT_TRUE(box.Contains(kOne));
     ExpectNear(TransformPoint(Placement({1, 0, 0}, Euler(0, 90, 0), {2, 2, 2}), kForward), {3, 0, 0});
+}
+
+TEST(Shapes, ALineMeetsATriangleAheadOnEitherFace) {
+    const Vec3 a{0, 0, 0}, b{2, 0, 0}, c{0, 2, 0};
+    const struct {
+        Vec3 from, along;
+        std::optional<float> at;
+    } cases[] = {
+        {{0.5f, 0.5f, -4}, {0, 0, 2}, 2.f},  // in lengths of `along`
+        {{0.5f, 0.5f, 4}, {0, 0, -1}, 4.f},  // from behind
+        {{0.5f, 0.5f, 4}, {0, 0, 1}, {}},    // it lies back along the line
+        {{1.5f, 1.5f, -4}, {0, 0, 1}, {}},   // past the long edge
+        {{-1, 0.5f, 0}, {1, 0, 0}, {}},      // in its plane
+        {{1, 1, -1}, {0, 0, 1}, 1.f},        // on the long edge
+    };
+    for (const auto& line : cases) {
+        const std::optional<float> at = MeetsTriangle(line.from, line.along, a, b, c);
+        ASSERT_EQ(at.has_value(), line.at.has_value()) << line.from.x << ", " << line.from.y << ", " << line.from.z;
+        if (at) {
+            EXPECT_NEAR(*at, *line.at, 1e-5f);
+        }
+    }
 }
 
 }  // namespace
