@@ -173,7 +173,8 @@ event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 sys.exit(0 if x11.XSendEvent(display, event.client.window, 0, 0, ctypes.byref(event)) and x11.XFlush(display) else 1)
 PY
 
-for _ in $(seq 100); do
+# A loaded machine may take some seconds to draw the frame that sees the close.
+for _ in $(seq 300); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done
