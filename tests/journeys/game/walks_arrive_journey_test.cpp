@@ -120,5 +120,30 @@ TEST_F(WalksArriveJourney, ATapOnEachLooseFlowerInTheSquarePicksItUp) {
     }
 }
 
+// Someone standing right in the way of a walk straight past them: the child goes round them and arrives, and no talk
+// starts. The play-through's child stepping out of the garage and stopping there was not stopped by the neighbour at
+// its door but taken back in by the door.
+TEST_F(WalksArriveJourney, ATapWalkPastSomeoneStandingInTheWayGoesRoundThemAndArrives) {
+    const struct {
+        std::string_view who;
+        Vec3 at, from, to;
+    } walks[] = {{"Zoom", {-4.5f, 0, 2}, {-2.5f, 0, 2}, {-6.2f, 0, 2}},
+                 {"Mayor", {-10, 0, 1.6f}, {-13, 0, 1.6f}, {-7.5f, 0, 1.6f}}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(std::string(walk.who) + " from " + Where(walk.from));
+        ASSERT_TRUE(LaunchReturning({.position = walk.from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(2);
+        const Ref<Object> who = Scenes::FindByName(walk.who);
+        ASSERT_TRUE(who);
+        ASSERT_LT(GroundDistance(who->Position(), walk.at), 0.1f) << "they stand elsewhere";
+        TapAt(ScreenOf(walk.to));
+        Wait(4);
+        EXPECT_FALSE(Talking()) << "the tap started a talk";
+        EXPECT_LT(GroundDistance(Player()->Position(), walk.to), 0.5f)
+            << "the walk ended at " << Where(Player()->Position());
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace tests
