@@ -5,6 +5,7 @@
 #include "content/templates/townsfolk_templates.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -182,28 +183,33 @@ game::Character& BuildInhabitant(Object& root, const InhabitantOptions& options)
 
     Object& talk = root.AddChild("Talk", {0, 0.6f, 0});
     talk.layer = kInteractable;
-    // Taps reach all that is drawn of them, such as a can held out to one side, and a little over the head: the
-    // body's capsule is narrower. It stays clear of the feet, where walkers look out for what is in their way.
+    // Taps reach what is drawn of them past the body's narrower capsule: the head with what it wears, and a little
+    // over it, and the arms with what the hands hold, such as a can held out to one side. Each box keeps to its own
+    // parts, so that the grass beside the feet stays grass; both stay clear of the feet, where walkers look out for
+    // what is in their way.
     constexpr float kOverHead = 0.2f, kAboveFeet = 0.25f;  // units
     const Mat4 to_root = glm::inverse(root.WorldMatrix());
-    std::optional<Bounds> drawn;
-    for (const Ref<MeshRenderer>& part : root.GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-        if (!part->mesh || !ShownWithin(part->object(), root)) continue;
-        const Bounds bounds = part->mesh->bounds.Transformed(to_root * part->object().WorldMatrix());
-        if (drawn) {
-            drawn->Include(bounds);
-        } else {
-            drawn = bounds;
+    const auto reach_round = [&](std::initializer_list<const char*> limbs, float over) {
+        std::optional<Bounds> drawn;
+        for (const char* path : limbs) {
+            const Ref<Object> limb = root.Find(path);
+            if (!limb) continue;
+            for (const Ref<MeshRenderer>& part : limb->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                if (!part->mesh || !ShownWithin(part->object(), root)) continue;
+                const Bounds bounds = part->mesh->bounds.Transformed(to_root * part->object().WorldMatrix());
+                drawn ? drawn->Include(bounds) : void(drawn = bounds);
+            }
         }
-    }
-    if (drawn) {
-        const Vec3 low{drawn->min.x, kAboveFeet, drawn->min.z};
-        const Vec3 high{drawn->max.x, drawn->max.y + kOverHead, drawn->max.z};
+        if (!drawn || drawn->max.y + over <= kAboveFeet) return;
+        const Vec3 low{drawn->min.x, std::max(drawn->min.y, kAboveFeet), drawn->min.z};
+        const Vec3 high{drawn->max.x, drawn->max.y + over, drawn->max.z};
         auto& reach = talk.Add<BoxCollider>();
         reach.is_trigger = true;
         reach.size = high - low;
         reach.center = (low + high) * 0.5f - talk.LocalPosition();
-    }
+    };
+    reach_round({"Body/Head"}, kOverHead);
+    reach_round({"Body/ArmL", "Body/ArmR"}, 0);
     auto& interactable = talk.Add<game::InteractableObject>();
     interactable.interactionRadius = 1.6f;
     interactable.m_objectToHighlight = &talk;

@@ -87,7 +87,8 @@ Ref<Object> BuildBigTree() {
     reached.callback_method.Bind(zone, [&spot] {
         game::EventTracker::CallEvent({game::EventTracker::EVENT_TYPE::INTERACT, &spot});
     });
-    AddBlocker("BigTreeTrunk", kBlocking, kBigTree + Vec3{0, 1, 0}, {0.8f, 2, 0.8f});
+    // A little wider than the trunk's core, so that it takes the cell it stands in off the walks, which go round it.
+    AddBlocker("BigTreeTrunk", kBlocking, kBigTree + Vec3{0, 1, 0}, {0.9f, 2, 0.9f});
     return &spot;
 }
 

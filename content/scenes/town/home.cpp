@@ -181,8 +181,9 @@ void BuildSpeakers() {
     tap.size = {3, 1.2f, 1};
     tap.is_trigger = true;
     auto& use = button.Add<game::InteractableObject>();
-    use.interactionRadius = 2;
-    use.Action.Bind({speakers, [&speakers] { speakers.Play(!speakers.playState); }});
+    // A walk to it ends right before the pair, where the child can reach the switch.
+    use.interactionRadius = 1.2f;
+    use.Action.Bind(speakers, &game::Speakers::Switch);
 }
 
 }  // namespace

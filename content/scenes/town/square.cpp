@@ -266,7 +266,8 @@ SquareFolk BuildSquare() {
                             {.id = "HideNSeeker",
                              .type = Type::HIDE_N_SEEKER,
                              .lines = {"Which box hides the prize?", "Do you want to guess?"}});
-    Resident("Flo", {-3.8f, 0, -4}, -135,
+    // Clear of the big tree, whose trunk she stood in, under its crown, where a tap on her was one on the tree.
+    Resident("Flo", {-5.8f, 0, -6}, -135,
              {.id = "Refueller", .type = Type::REFUELLER, .lines = {"Beep beep! Cars need fuel too."}});
     Resident("Marina", {-6, 0, 21.5f}, 180,
              {.id = "Waterkeeper", .type = Type::WATERKEEPER, .lines = {"Splash safely, little one!"}});

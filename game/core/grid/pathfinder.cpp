@@ -65,9 +65,10 @@ bool Pathfinder::CanReach(const WorldGrid::Node& start, const WorldGrid::Node& e
 }
 
 std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> nodeStart, Ref<WorldGrid::Node> nodeEnd,
-                                                           bool diagonal) const {
+                                                           bool diagonal, const KeptClear* keptClear) const {
     if (!nodeStart || !nodeEnd || !m_worldGrid) return std::vector<Vec3>{};
-    if (!CanReach(*nodeStart, *nodeEnd, diagonal)) return std::nullopt;
+    // The regions know nothing of cells kept clear; the search finds out.
+    if (!keptClear && !CanReach(*nodeStart, *nodeEnd, diagonal)) return std::nullopt;
     const WorldGrid& grid = *m_worldGrid;
     WorldGrid::Node* end = nodeEnd.get();
 
@@ -104,7 +105,7 @@ std::optional<std::vector<Vec3>> Pathfinder::CalculatePath(Ref<WorldGrid::Node> 
         }
         grid.ForEachNeighbor(*current, diagonal, [&](WorldGrid::Node& neighbour) {
             const std::size_t at = Slot(neighbour);
-            if (!neighbour.IsWalkable() || closed[at]) return;
+            if (!neighbour.IsWalkable() || closed[at] || (keptClear && (*keptClear)[at])) return;
             const int cost = current->gCost + grid.ReturnNodeDistance(current, &neighbour, diagonal);
             const bool inOpen = opened[at] >= 0;
             if (cost < neighbour.gCost || !inOpen) {

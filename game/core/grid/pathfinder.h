@@ -16,12 +16,16 @@ class Pathfinder {
 public:
     static inline std::unique_ptr<Pathfinder> itself;
 
+    // Cells a search may not step into besides those that cannot be walked, by index (x index * GRID_SIZE_Z + z
+    // index); non-zero for kept clear.
+    using KeptClear = std::vector<std::uint8_t>;
+
     explicit Pathfinder(Ref<WorldGrid> grid) : m_worldGrid(grid) {}
 
     // Waypoints (x, 0, z) from the cell after the start to the goal, or to the first straight neighbour of the goal
     // reached. Empty when they are that close already or a node is missing; none when the goal cannot be reached.
     std::optional<std::vector<Vec3>> CalculatePath(Ref<WorldGrid::Node> nodeStart, Ref<WorldGrid::Node> nodeEnd,
-                                                   bool diagonal) const;
+                                                   bool diagonal, const KeptClear* keptClear = nullptr) const;
     // The waypoints of the route found, start excluded.
     std::vector<Vec3> Retrace(const WorldGrid::Node& start, const WorldGrid::Node& reached) const;
 

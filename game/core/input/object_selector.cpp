@@ -16,6 +16,7 @@
 #include "game/core/grid/world_grid.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/core/player/walk_cursor.h"
@@ -38,6 +39,10 @@ constexpr float kDragPixels = 10;
 constexpr float kApproachShare = 0.8f;
 // A finger this close to the player, squared on the ground, holds it still.
 constexpr float kDragRestSquared = 0.7f;
+// How far past a doorway's reach the cells a walk keeps clear of lie: the way between two cells cuts their corners.
+constexpr float kPastReach = 0.5f;  // units
+
+float GroundDistance(Vec3 a, Vec3 b) { return engine::Length(Vec2(a.x - b.x, a.z - b.z)); }
 
 void ShowCursor(bool state, const std::vector<Vec3>* points, bool reset) {
     if (WalkCursor::itself) WalkCursor::itself->SetWalkingCursorActive(state, points, reset);
@@ -366,9 +371,36 @@ Ref<Object> ObjectSelector::MarkedAt(const engine::Ray& ray) {
 
 std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
     if (!WorldGrid::itself || !Pathfinder::itself || !m_player) return std::nullopt;
-    const Ref<WorldGrid::Node> start = WorldGrid::itself->ReturnNodeAtWorldPosition(m_player->object().Position());
+    const Vec3 player = m_player->object().Position();
+    const Ref<WorldGrid::Node> start = WorldGrid::itself->ReturnNodeAtWorldPosition(player);
     const Ref<WorldGrid::Node> end = WorldGrid::itself->ReturnNodeAtWorldPosition(goal);
     if (!start || !end) return std::nullopt;
+    // A walk past a doorway would take the child in, as one past the garden hut's does on the way to the pet shop's
+    // door: it keeps clear of every doorway but one it goes to or starts in, and only where there is no way round
+    // goes past.
+    Pathfinder::KeptClear kept;
+    for (const Ref<TransitionRadius>& door : engine::Scenes::FindAll<TransitionRadius>()) {
+        const Vec3 at = door->object().Position();
+        const float reach = door->Reach();
+        if (!door->isResponsive || reach <= 0 || GroundDistance(goal, at) < reach + kPastReach ||
+            GroundDistance(player, at) < reach)
+            continue;
+        if (kept.empty()) kept.assign(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z, 0);
+        const int from_x = static_cast<int>(std::floor(at.x - reach - kPastReach));
+        const int from_z = static_cast<int>(std::floor(at.z - reach - kPastReach));
+        for (int x = from_x; x <= static_cast<int>(std::ceil(at.x + reach + kPastReach)); ++x) {
+            for (int z = from_z; z <= static_cast<int>(std::ceil(at.z + reach + kPastReach)); ++z) {
+                const Ref<WorldGrid::Node> cell = WorldGrid::itself->ReturnAtPosition({x, z});
+                if (!cell || GroundDistance(Vec3(x, 0, z), at) >= reach + kPastReach) continue;
+                const Vec2Int index = cell->ReturnNodeIndex();
+                kept[static_cast<std::size_t>(index.x * WorldGrid::GRID_SIZE_Z + index.y)] = 1;
+            }
+        }
+    }
+    if (!kept.empty()) {
+        if (std::optional<std::vector<Vec3>> round = Pathfinder::itself->CalculatePath(start, end, true, &kept))
+            return round;
+    }
     return Pathfinder::itself->CalculatePath(start, end, true);
 }
 

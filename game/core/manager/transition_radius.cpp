@@ -57,7 +57,10 @@ void TransitionRadius::OnStart() {
     if (!player) return;
     player_transform = &player->object();
     const bool on_the_map = GameManager::itself && GameManager::itself->scene_type == S::MAIN_MAP;
-    if (on_the_map && engine::Distance(player_transform->Position(), object().Position()) < interactionDistance) {
+    // One put down just past the edge of the reach, as one that went in right at it can be, is stepped out too: the
+    // first step of its next walk could brush the reach and take it back in.
+    if (on_the_map &&
+        engine::Distance(player_transform->Position(), object().Position()) < interactionDistance + kStepOut) {
         StepOut();
     } else if (!player->isCustomPositionSet && ComesInBy(*this)) {
         const Vec3 door = object().Position();

@@ -31,6 +31,8 @@ public:
 
     // Acts now: changes scene or runs the action.
     void TransitionToScene();
+    // How near the player takes it in; 0 before it starts.
+    float Reach() const { return interactionDistance; }
     void SetTransitionResponsive(bool state);
 
 private:

@@ -14,6 +14,8 @@ public:
     bool playState = true;
 
     void Play(bool state);
+    // A tap on their switch, once the player has walked up to it: they change over and the player stops there.
+    void Switch();
 
 private:
     void OnStart() override;

@@ -77,5 +77,24 @@ TEST_F(DoorBackInJourney, OneTapOnThePetShopsDoorOrMatLeadsBackInFromTheStepOut)
     TapsBackIn({"PetShopDoor", kPetSelection, "BackButton", {0, 1, 0}, {0, 0, -0.6f}});
 }
 
+// One who went in right at the edge of the reach can be saved just past it, and comes out there. Before, such a child
+// stayed on the edge, where the first step of a walk along the door, as out of the garage past its mechanic, brushed
+// the reach and took it back in. Now it is stood a step clear, as one saved inside the reach is.
+TEST_F(DoorBackInJourney, OneSavedJustPastTheDoorsReachComesOutAStepClearAndWalksOn) {
+    const Vec3 door{-10, 0, 9.9f};
+    ASSERT_TRUE(LaunchReturning({.position = door + Vec3{-0.4f, 0, -1.57f}}));
+    Wait(1);
+    const Ref<Object> doorway = Scenes::FindByName("BakeryDoor");
+    ASSERT_TRUE(doorway);
+    ASSERT_LT(GroundDistance(doorway->Position(), door), 0.1f);
+    const float reach = doorway->Get<game::TransitionRadius>()->radiusMultiplier * game::TransitionRadius::DISTANCE;
+    EXPECT_GT(GroundDistance(Player()->Position(), door), reach + 0.9f) << "left on the edge of the reach";
+    const Vec3 along = door + Vec3{2, 0, -2.2f};
+    TapAt(ScreenOf(along));
+    Wait(3);
+    ASSERT_EQ(ActiveScene(), kMainMap) << "the walk took the child in";
+    EXPECT_LT(GroundDistance(Player()->Position(), along), 0.6f);
+}
+
 }  // namespace
 }  // namespace tests

@@ -99,6 +99,26 @@ TEST_F(TapTargetsJourney, ATapOnWhatFloHoldsOutStartsHerTalk) {
     DismissWhatPopsUp();
 }
 
+// The grass right beside someone's feet, on either side, is grass: the child walks there and no talk starts. Before,
+// the tap box round all that is drawn of them, as wide as the hat's brim from the knees up, took the finger.
+TEST_F(TapTargetsJourney, ATapOnTheGrassBesideSomeonesFeetWalksThere) {
+    for (const float side : {-1.f, 1.f}) {
+        SCOPED_TRACE(side < 0 ? "on their left" : "on their right");
+        ASSERT_TRUE(LaunchReturning({.position = Vec3{-10, 0, -1.4f}, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(1.5);
+        const Ref<Object> mayor = Scenes::FindByName("Mayor");
+        ASSERT_TRUE(mayor);
+        // Just past his legs and the body's capsule.
+        const Vec3 beside = mayor->Position() + mayor->Right() * (0.3f * side);
+        const float from = GroundDistance(Player()->Position(), beside);
+        TapAt(ScreenOf(beside));
+        EXPECT_FALSE(WaitUntil([] { return Talking(); }, 2)) << "the tap on the grass started a talk";
+        EXPECT_LT(GroundDistance(Player()->Position(), beside), from - 1) << "the child did not walk there";
+        DismissWhatPopsUp();
+        Quit();
+    }
+}
+
 // The fuel station's pumps and the bath house's duck stand within the door's reach. A tap on one walks there and
 // stays out on the map, as one on the grass would; before, the walk ended in the door's reach and went in. From
 // there a tap on the mat still leads in.

@@ -1,13 +1,18 @@
 // Walks by a tap end where the finger was: on the garden hut's door, seen from behind the hut, the walk goes round to
 // the door and in, not to the hut's back wall; on the big tree's crown, seen from the bridge beside it, the walk goes
 // up to the trunk, not to the bridge's rail below the crown's rim; past the square's lamps and benches, the walk goes
-// round them; on the bridge's deck beside the crown, the walk goes onto the bridge; on a flower, it picks it up.
+// round them; on the bridge's deck beside the crown, the walk goes onto the bridge; on a flower, it picks it up; past
+// someone standing in the way, it goes round them; on the speakers' switch, Flo and the pet shop's door, it reaches
+// them.
 
 #include <string>
 
 #include "engine/core/scenes.h"
+#include "engine/ui/text.h"
+#include "game/core/dialog/dialog_ui.h"
 #include "game/core/player/player_controller.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/props/speakers.h"
 #include "tests/journeys/support/mission_play.h"
 
 namespace tests {
@@ -117,6 +122,86 @@ TEST_F(WalksArriveJourney, ATapOnEachLooseFlowerInTheSquarePicksItUp) {
             EXPECT_TRUE(WaitUntil(Holding, 5)) << "the walk ended at " << Where(Player()->Position());
             Quit();
         }
+    }
+}
+
+// Someone standing right in the way of a walk straight past them: the child goes round them and arrives, and no talk
+// starts. The play-through's child stepping out of the garage and stopping there was not stopped by the neighbour at
+// its door but taken back in by the door.
+TEST_F(WalksArriveJourney, ATapWalkPastSomeoneStandingInTheWayGoesRoundThemAndArrives) {
+    const struct {
+        std::string_view who;
+        Vec3 at, from, to;
+    } walks[] = {{"Zoom", {-4.5f, 0, 2}, {-2.5f, 0, 2}, {-6.2f, 0, 2}},
+                 {"Mayor", {-10, 0, 1.6f}, {-13, 0, 1.6f}, {-7.5f, 0, 1.6f}}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(std::string(walk.who) + " from " + Where(walk.from));
+        ASSERT_TRUE(LaunchReturning({.position = walk.from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(2);
+        const Ref<Object> who = Scenes::FindByName(walk.who);
+        ASSERT_TRUE(who);
+        ASSERT_LT(GroundDistance(who->Position(), walk.at), 0.1f) << "they stand elsewhere";
+        TapAt(ScreenOf(walk.to));
+        Wait(4);
+        EXPECT_FALSE(Talking()) << "the tap started a talk";
+        EXPECT_LT(GroundDistance(Player()->Position(), walk.to), 0.5f)
+            << "the walk ended at " << Where(Player()->Position());
+        Quit();
+    }
+}
+
+// Before, the walk up to the switch stopped two units off, and the switch went on and off at every step after, the
+// child running on the spot: nothing changed the walk once it had arrived.
+TEST_F(WalksArriveJourney, ATapOnTheSpeakersSwitchWalksUpToItAndSwitchesThemOnOnce) {
+    for (const Vec3& from : {Vec3{-8, 0, 19}, Vec3{-12, 0, 21}, Vec3{-5, 0, 23.3f}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(1.5);
+        const Ref<Object> button = Scenes::FindByName("SpeakersSwitch");
+        const Ref<game::Speakers> speakers = Scenes::Find<game::Speakers>();
+        ASSERT_TRUE(button && speakers);
+        ASSERT_FALSE(speakers->playState);
+        TapAt(ScreenOf(button->Position()));
+        Wait(4);
+        const Vec3 at = Player()->Position();
+        EXPECT_LT(GroundDistance(at, button->Position()), 1.3f) << "stopped at " << Where(at);
+        EXPECT_TRUE(speakers->playState) << "they do not play";
+        Wait(0.5);
+        EXPECT_TRUE(speakers->playState) << "they went off again";
+        EXPECT_LT(GroundDistance(Player()->Position(), at), 0.01f) << "the child still runs";
+        Quit();
+    }
+}
+
+// Before, the walk from the north-east went past the garden hut's doorway, across the way to the pet shop, and took
+// the child into the garden; now walks keep clear of doorways they do not go to.
+TEST_F(WalksArriveJourney, ATapOnThePetShopsDoorFromTheNorthEastLeadsIntoThePetShop) {
+    for (const Vec3& from : {Vec3{-7, 0, -10}, Vec3{-9, 0, -10}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(1.5);
+        const Ref<Object> door = Scenes::FindByName("PetShopDoor");
+        ASSERT_TRUE(door);
+        TapAt(ScreenOf(door->Position() + Vec3{0, 1, 0}));
+        EXPECT_TRUE(WaitUntil([] { return ActiveScene() == kPetSelection; }, 6)) << "went to scene " << ActiveScene();
+        Quit();
+    }
+}
+
+// Before, Flo stood inside the big tree's trunk, and a tap on her was one on the tree: the walk went to the tree's
+// spot and no talk started.
+TEST_F(WalksArriveJourney, ATapOnFloWalksUpToHerAndTalks) {
+    for (const Vec3& from : {Vec3{-2, 0, -5.8f}, Vec3{-6, 0, -2}}) {
+        SCOPED_TRACE("from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(1.5);
+        const Ref<Object> flo = Scenes::FindByName("Flo");
+        ASSERT_TRUE(flo);
+        TapWorld(*flo, 0.6f);
+        ASSERT_TRUE(WaitUntil([] { return Talking(); }, 6)) << "the walk ended at " << Where(Player()->Position());
+        EXPECT_EQ(game::DialogUI::itself->m_characterNameText->GetText(), "Flo");
+        DismissWhatPopsUp();
+        Quit();
     }
 }
 
