@@ -48,11 +48,25 @@ const kit::Model& Cupboard(Color body) {
         c.SolidBox({0, 0.8f, 0}, {1.1f, 1.6f, 0.6f});
         c.Box({1.1f, 1.6f, 0.56f}, 0.06f).At({0, 0.8f, 0.02f}).Color(body);
         c.Box({1.0f, 1.45f, 0.05f}, 0).At({0, 0.8f, -0.24f}).Color(p::Shade(body, 0.45f));
-        c.Box({0.9f, 0.04f, 0.4f}, 0).At({0, 0.8f, 0}).Color(p::Shade(body, 0.2f));
-        // What is inside: jars and a teddy.
-        c.Ball(0.14f, 8).At({-0.25f, 0.98f, -0.05f}).Color(p::kHairBrown);
-        c.Capsule(0.08f, 0.22f, 6).At({0.2f, 0.94f, -0.05f}).Color(p::kRed);
-        c.Capsule(0.08f, 0.22f, 6).At({0.25f, 0.5f, -0.05f}).Color(p::kYellow);
+        // The rooms stand it against a side wall, so the camera sees its top and one end: a lighter cornice and
+        // feet, and on each end a framed panel with a boss, keep it a piece of furniture from there.
+        c.Box({1.2f, 0.1f, 0.66f}, 0.04f).At({0, 1.62f, 0.01f}).Color(p::Lighten(body, 0.3f));
+        for (const float side : {-1.f, 1.f}) {
+            c.Box({0.03f, 1.15f, 0.42f}, 0.02f).At({side * 0.56f, 0.82f, 0.02f}).Color(p::Lighten(body, 0.2f));
+            c.Box({0.03f, 0.95f, 0.3f}, 0.02f).At({side * 0.575f, 0.82f, 0.02f}).Color(p::Shade(body, 0.15f));
+            c.Ball(0.07f, 6).At({side * 0.59f, 1.0f, 0.02f}).Scale({0.5f, 1, 1}).Color(p::kYellow);
+            for (const float end : {-1.f, 1.f})
+                c.Box({0.12f, 0.08f, 0.12f}, 0.03f).At({side * 0.45f, 0.02f, end * 0.2f}).Color(p::kBark);
+        }
+        // What is inside stands out of the dark back, behind where the doors close: a shelf, jars and a teddy.
+        c.Box({0.9f, 0.04f, 0.08f}, 0).At({0, 0.8f, -0.25f}).Color(p::Shade(body, 0.2f));
+        c.Ball(0.1f, 8).At({-0.25f, 0.92f, -0.24f}).Scale({1, 1, 0.5f}).Color(p::kHairBrown);
+        c.Ball(0.08f, 8).At({-0.25f, 1.09f, -0.25f}).Scale({1, 1, 0.6f}).Color(p::kHairBrown);
+        for (const float ear : {-1.f, 1.f})
+            c.Ball(0.035f, 6).At({-0.25f + ear * 0.065f, 1.16f, -0.25f}).Color(p::kHairBrown);
+        c.Ball(0.025f, 6).At({-0.25f, 1.07f, -0.28f}).Color(p::kCream);
+        c.Capsule(0.07f, 0.2f, 6).At({0.2f, 0.92f, -0.24f}).Scale({1, 1, 0.6f}).Color(p::kRed);
+        c.Capsule(0.07f, 0.2f, 6).At({0.25f, 0.5f, -0.24f}).Scale({1, 1, 0.6f}).Color(p::kYellow);
         for (const float side : {-1.f, 1.f}) {
             const std::string name = side < 0 ? "DoorL" : "DoorR";
             kit::PartBuilder& door = m.Part(name).Pivot({side * 0.52f, 0.8f, -0.28f});

@@ -36,7 +36,7 @@ void BuildBakery() {
     }
     rooms::Furnish(models::Shelf(p::kOrange, p::kSand), "BreadShelf", {{0.4f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::Furnish(models::Shelf(p::kPink, p::kCream), "CakeShelf", {{-1.5f, 0, 3.25f}}, {1.6f, 0.4f});
-    rooms::AddOpenable(p::kCream, "FlourCupboard", {{4.55f, 0, 0.2f}, -90}, "Flour, sugar and sprinkles. Yum!");
+    rooms::AddOpenable(p::kCream, "FlourCupboard", {{4.55f, 0, 0.2f}, 90}, "Flour, sugar and sprinkles. Yum!");
     for (const float x : {-3, 1}) {
         rooms::Furnish(models::Table(p::kPink), "CafeTable", {{x, 0, -1.8f}}, {1, 1});
         rooms::AddSeat(models::Stool(p::kYellow), "CafeStool", {{x - 1, 0, -1.9f}}, {0.5f, 0.5f}, 0.5f);

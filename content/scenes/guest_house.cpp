@@ -26,7 +26,7 @@ void BuildGuestHouse() {
     rooms::AddSmoker(models::Fireplace(), "Fireplace", {{3.0f, 0, 3.15f}}, {1.4f, 0.6f}, {0, 0.6f, -0.2f});
     // Facing the room, so that a child who sits in it is seen from the front.
     rooms::AddSeat(models::Armchair(p::kTeal), "Armchair", {{2.6f, 0, 0.9f}, 20}, {0.9f, 0.8f}, 0.35f);
-    rooms::AddOpenable(p::kWood, "Wardrobe", {{4.55f, 0, -1.2f}, -90}, "Fluffy towels and spare pillows.");
+    rooms::AddOpenable(p::kWood, "Wardrobe", {{4.55f, 0, -1.2f}, 90}, "Fluffy towels and spare pillows.");
     rooms::Furnish(models::Rug(3), "Rug", {{0.2f, 0, -0.8f}}, {0, 0});
     rooms::Furnish(models::Lamp(1), "Lamp", {{-4.5f, 0, 0.6f}}, {0.5f, 0.5f});
     rooms::Furnish(models::HousePlant(0), "Plant", {{-4.4f, 0, -2.6f}}, {0.6f, 0.6f});

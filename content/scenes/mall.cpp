@@ -147,7 +147,7 @@ void BuildMall() {
     rooms::Furnish(models::ClothesRack(p::kPurple, p::kPink), "Rack", {{-4.45f, 0, 0.0f}, 25}, {1.4f, 0.8f});
     rooms::Furnish(models::Mannequin(p::kPurple), "Mannequin", {{-1.5f, 0, 1.6f}}, {0.5f, 0.5f});
     rooms::Furnish(models::Mannequin(p::kOrange), "Mannequin", {{1.3f, 0, 1.6f}}, {0.5f, 0.5f});
-    rooms::AddOpenable(p::kPink, "ShoeCupboard", {{5.05f, 0, 1.0f}, -90}, "Shoes with sparkles! And boots!");
+    rooms::AddOpenable(p::kPink, "ShoeCupboard", {{5.05f, 0, 1.0f}, 90}, "Shoes with sparkles! And boots!");
     rooms::Furnish(models::Counter(p::kTeal), "Till", {{3.2f, 0, -2.0f}}, {2.4f, 0.7f});
     rooms::AddSeat(models::Stool(p::kPurple), "Bench", {{-1.0f, 0, -1.8f}}, {0.5f, 0.5f}, 0.5f);
     rooms::AddSeat(models::Stool(p::kYellow), "Bench", {{-2.2f, 0, -1.8f}}, {0.5f, 0.5f}, 0.5f);

@@ -1,5 +1,6 @@
-// Props that stand or lie on a room's floor: a lamp is one piece from its foot to its shade, and a rug lies over the
-// floor boards under it, which lean a little, rather than being striped through by them.
+// Props that stand or lie on a room's floor: a lamp is one piece from its foot to its shade, a rug lies over the
+// floor boards under it, which lean a little, rather than being striped through by them, and what opens against a
+// side wall opens into the room.
 
 #include <algorithm>
 #include <string>
@@ -67,6 +68,28 @@ TEST_F(RoomPropsTest, RugsLieOverTheFloorBoardsUnderThem) {
         }
         ASSERT_GT(boards_high, -1e8f) << "no boards under the rug";
         EXPECT_GT(rug_low, boards_high);
+    }
+}
+
+// Models face -z. Turned the wrong way along a side wall, a cupboard's doors swung into the wall and a stove's fire
+// burnt against it.
+TEST_F(RoomPropsTest, WhatStandsAlongASideWallFacesTheRoom) {
+    const std::pair<const char*, const char*> pieces[] = {{"Bakery", "FlourCupboard"}, {"BathHouse", "Cabinet"},
+                                                          {"FishingHut", "Stove"},     {"FuelStation", "DrinksFridge"},
+                                                          {"GuestHouse", "Wardrobe"},  {"MainHouse", "ToyCupboard"},
+                                                          {"Mall", "ShoeCupboard"}};
+    for (const auto& [scene, name] : pieces) {
+        SCOPED_TRACE(std::string(scene) + "'s " + name);
+        Relaunch(-1);
+        SavedData::Init();
+        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf(scene));
+        Scenes::Load(Scenes::IndexOf(scene));
+        RunFrames(2);
+        const Ref<Object> piece = Scenes::FindByName(name);
+        const Ref<Object> room = Scenes::FindByName("Room");
+        ASSERT_TRUE(piece && room);
+        const Vec3 to_middle = room->Position() - piece->Position();
+        EXPECT_GT(glm::dot(-piece->Forward(), Vec3{to_middle.x, 0, to_middle.z}), 0) << "it faces the wall";
     }
 }
 
