@@ -398,22 +398,33 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     return true;
 }
 
-std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
-    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
-    Ray ray{Vec3(pixel, 0), kForward};
-    const bool world = canvas.Mode() == CanvasMode::World;
-    if (world) {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return std::nullopt;
-        ray = camera->ScreenPointToRay(pixel);
-    }
-    const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
+namespace {
+
+// The ray through a screen pixel in the canvas's output space: the screen's own plane for a screen canvas, the main
+// camera's ray for a world canvas. Nothing for a world canvas without a camera.
+std::optional<Ray> PixelRay(const Canvas& canvas, Vec2 pixel) {
+    if (canvas.Mode() == CanvasMode::Screen) return Ray{Vec3(pixel, 0), kForward};
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(pixel);
+}
+
+// Where the ray meets the plane of an element whose output-to-local matrix is given.
+std::optional<Vec2> RayToLocal(const Mat4& inverse, const Ray& ray, bool world) {
     const Vec4 origin = inverse * Vec4(ray.origin, 1);
     const Vec4 direction = inverse * Vec4(ray.direction, 0);
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;
     const float along = -origin.z / direction.z;
     if (world && along < 0) return std::nullopt;  // behind the camera
     return Vec2(origin) + Vec2(direction) * along;
+}
+
+}  // namespace
+
+std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
+    const std::optional<Ray> ray = PixelRay(canvas, pixel);
+    if (!ray) return std::nullopt;
+    return RayToLocal(glm::inverse(canvas.CanvasToOutput() * to_canvas), *ray, canvas.Mode() == CanvasMode::World);
 }
 
 Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
@@ -434,16 +445,35 @@ Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, con
 
 Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
     CanvasState& state = State(canvas);
-    const auto inside = [&](const CanvasElement& element) {
-        const std::optional<Vec2> local = ScreenToLocal(canvas, element.to_canvas, pixel);
-        return local && element.local_rect.Contains(*local);
+    const bool world = canvas.Mode() == CanvasMode::World;
+    // The ray and the canvas's placing are worked out for the first element that a hit could land on.
+    std::optional<std::optional<Ray>> ray;
+    Mat4 output;
+    // Most elements hold still between hit tests: each keeps its inverse until its matrix changes.
+    const auto local = [&](CanvasElement& element) -> std::optional<Vec2> {
+        if (!ray) {
+            ray = PixelRay(canvas, pixel);
+            output = canvas.CanvasToOutput();
+        }
+        if (!*ray) return std::nullopt;
+        const Mat4 to_output = output * element.to_canvas;
+        if (to_output != element.hit_to_output) {
+            element.hit_to_output = to_output;
+            element.hit_from_output = glm::inverse(to_output);
+        }
+        return RayToLocal(element.hit_from_output, **ray, world);
+    };
+    const auto inside = [&](CanvasElement& element) {
+        const std::optional<Vec2> at = local(element);
+        return at && element.local_rect.Contains(*at);
     };
     for (auto element = state.elements.rbegin(); element != state.elements.rend(); ++element) {
         if (!element->groups.blocks_raycasts || !element->object) continue;
+        std::optional<std::optional<Vec2>> at;  // worked out for the first raycast target
         for (auto graphic = element->graphics.rbegin(); graphic != element->graphics.rend(); ++graphic) {
             if (!*graphic || !(*graphic)->IsRaycastTarget()) continue;
-            const std::optional<Vec2> local = ScreenToLocal(canvas, element->to_canvas, pixel);
-            if (!local || !(*graphic)->HitsLocal(*local)) continue;
+            if (!at) at = local(*element);
+            if (!*at || !(*graphic)->HitsLocal(**at)) continue;
             bool clipped = false;
             for (int mask = element->mask_above; mask >= 0 && !clipped; mask = state.elements[mask].mask_above) {
                 clipped = !inside(state.elements[mask]);

@@ -3,6 +3,7 @@
 // The canvases' shared workings: the element tree, the layout pass, drawing and hit-testing. Used only inside
 // engine/ui.
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -54,6 +55,9 @@ struct CanvasElement {
     Mat4 drawn_to_output{0};
     Rect drawn_rect;
     float drawn_pixels_per_unit = -1;
+    // From output space to its own units as last hit-tested, and the matrix that was inverted (none yet: NaN).
+    Mat4 hit_to_output{std::numeric_limits<float>::quiet_NaN()};
+    Mat4 hit_from_output{0};
 };
 
 struct CanvasState {
