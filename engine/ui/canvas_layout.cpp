@@ -272,6 +272,9 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
 
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
+    // The parts drawn, in order, and for each mesh where its parts end among them.
+    std::vector<const UiGeometry::Part*> parts;
+    std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
         CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
@@ -291,11 +294,29 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
             const bool joins = !state.meshes.empty() && state.meshes.back()->texture == part.texture &&
                                SameClip(state.meshes.back()->clip, clips[i]);
             if (!joins) state.meshes.push_back(std::make_shared<UiMesh>(UiMesh{part.texture, {}, {}, clips[i]}));
-            UiMesh& mesh = *state.meshes.back();
+            parts.push_back(&part);
+            ends.resize(state.meshes.size());
+            ends.back() = parts.size();
+        }
+    }
+    // Each mesh is sized once for the parts that join it, then filled in their order.
+    std::size_t first = 0;
+    for (std::size_t m = 0; m < state.meshes.size(); ++m) {
+        UiMesh& mesh = *state.meshes[m];
+        std::size_t vertices = 0, indices = 0;
+        for (std::size_t p = first; p < ends[m]; ++p) {
+            vertices += parts[p]->vertices.size();
+            indices += parts[p]->indices.size();
+        }
+        mesh.vertices.reserve(vertices);
+        mesh.indices.reserve(indices);
+        for (std::size_t p = first; p < ends[m]; ++p) {
+            const UiGeometry::Part& part = *parts[p];
             const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
             mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
             for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
         }
+        first = ends[m];
     }
 }
 
