@@ -17,6 +17,15 @@ namespace {
 
 std::vector<Ref<Canvas>> canvases;  // enabled ones, in order of enabling
 
+// The roots in order, as last sorted, and the versions they were sorted in: enabling a canvas, its mode or order and
+// whether another canvas holds it all change the UI or the hierarchy.
+struct Sorted {
+    std::vector<Ref<Canvas>> roots;
+    std::uint64_t ui = ~0ull;
+    std::uint64_t hierarchy = ~0ull;
+};
+Sorted sorted;
+
 struct Checked {
     std::uint64_t ui = ~0ull;
     std::uint64_t hierarchy = ~0ull;
@@ -28,6 +37,7 @@ Checked last_checked;
 
 const StaticReset kReset{[] {
     canvases.clear();
+    sorted = {};
     last_checked = {};
 }};
 
@@ -88,8 +98,10 @@ bool Canvas::IsRoot() const {
 }
 
 std::vector<Ref<Canvas>> Canvas::All() {
+    if (sorted.ui == UiVersion() && sorted.hierarchy == HierarchyVersion()) return sorted.roots;
     std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
-    std::vector<Ref<Canvas>> all;
+    std::vector<Ref<Canvas>>& all = sorted.roots;
+    all.clear();
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas->IsRoot()) all.push_back(canvas);
     }
@@ -97,6 +109,8 @@ std::vector<Ref<Canvas>> Canvas::All() {
         if (a->Mode() != b->Mode()) return a->Mode() == CanvasMode::World;  // screens go over the world
         return a->SortOrder() < b->SortOrder();
     });
+    sorted.ui = UiVersion();
+    sorted.hierarchy = HierarchyVersion();
     return all;
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 bool updating = false;
+std::uint64_t drawings = 0;  // counts the elements' drawings, so that each tells its parts from those drawn before
 const CanvasState* laying_out = nullptr;
 
 // While a canvas's elements are laid out or drawn, what its graphics and layout parts may look up of them.
@@ -200,6 +201,7 @@ void CanvasLayout::KeepDrawings(std::vector<CanvasElement>& before, CanvasState&
         if (found == by_object.end() || found->second->graphics != element.graphics) continue;
         CanvasElement& old = *found->second;
         element.drawn = std::move(old.drawn);
+        element.drawing = old.drawing;
         element.drawn_revisions = std::move(old.drawn_revisions);
         element.drawn_effects = std::move(old.drawn_effects);
         element.drawn_alpha = old.drawn_alpha;
@@ -265,13 +267,21 @@ void CanvasLayout::PlaceAll(Canvas& canvas, CanvasState& state) {
 }
 
 void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
-    state.meshes.clear();
     const bool screen = canvas.Mode() == CanvasMode::Screen;
     const float pixels_per_unit = screen ? canvas.ScaleFactor() : 1;
     const Mat4 output = screen ? canvas.CanvasToOutput() : Mat4(1);
 
     // Clips in screen pixels, one per element, from the masks above it.
     std::vector<std::optional<Rect>> clips(state.elements.size());
+    // The parts drawn, in order, and the runs of them that share a texture and a clip: one mesh each.
+    struct Run {
+        std::shared_ptr<const Texture> texture;
+        std::optional<Rect> clip;
+        std::size_t end = 0;
+    };
+    std::vector<const UiGeometry::Part*> parts;
+    std::vector<CanvasState::PartId> ids;
+    std::vector<Run> runs;
     for (std::size_t i = 0; i < state.elements.size(); ++i) {
         CanvasElement& element = state.elements[i];
         if (element.parent >= 0) {
@@ -287,16 +297,51 @@ void CanvasLayout::Build(Canvas& canvas, CanvasState& state) {
 
         const Mat4 to_output = output * element.to_canvas;
         if (!IsDrawnAsBefore(element, to_output, pixels_per_unit)) Draw(element, to_output, pixels_per_unit);
-        for (const UiGeometry::Part& part : element.drawn) {
-            const bool joins = !state.meshes.empty() && state.meshes.back()->texture == part.texture &&
-                               SameClip(state.meshes.back()->clip, clips[i]);
-            if (!joins) state.meshes.push_back(std::make_shared<UiMesh>(UiMesh{part.texture, {}, {}, clips[i]}));
-            UiMesh& mesh = *state.meshes.back();
-            const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-            mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
-            for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+        for (std::size_t n = 0; n < element.drawn.size(); ++n) {
+            const UiGeometry::Part& part = element.drawn[n];
+            const bool joins =
+                !runs.empty() && runs.back().texture == part.texture && SameClip(runs.back().clip, clips[i]);
+            if (!joins) runs.push_back({part.texture, clips[i]});
+            parts.push_back(&part);
+            ids.push_back({element.drawing, n});
+            runs.back().end = parts.size();
         }
     }
+    // A mesh made of the very parts it was made of last time, none drawn again since, is handed over as it was: it
+    // comes out the same. Any other is sized once for its parts, then filled in their order.
+    std::vector<std::shared_ptr<UiMesh>> before = std::move(state.meshes);
+    state.meshes.clear();
+    std::size_t first = 0, first_before = 0;
+    for (std::size_t m = 0; m < runs.size(); ++m) {
+        const Run& run = runs[m];
+        const bool same = m < before.size() && m < state.built_ends.size() && before[m]->texture == run.texture &&
+                          SameClip(before[m]->clip, run.clip) &&
+                          std::equal(ids.begin() + first, ids.begin() + run.end, state.built_ids.begin() + first_before,
+                                     state.built_ids.begin() + state.built_ends[m]);
+        if (same) {
+            state.meshes.push_back(before[m]);
+        } else {
+            UiMesh& mesh = *state.meshes.emplace_back(std::make_shared<UiMesh>(UiMesh{run.texture, {}, {}, run.clip}));
+            std::size_t vertices = 0, indices = 0;
+            for (std::size_t p = first; p < run.end; ++p) {
+                vertices += parts[p]->vertices.size();
+                indices += parts[p]->indices.size();
+            }
+            mesh.vertices.reserve(vertices);
+            mesh.indices.reserve(indices);
+            for (std::size_t p = first; p < run.end; ++p) {
+                const UiGeometry::Part& part = *parts[p];
+                const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+                mesh.vertices.insert(mesh.vertices.end(), part.vertices.begin(), part.vertices.end());
+                for (std::uint32_t index : part.indices) mesh.indices.push_back(base + index);
+            }
+        }
+        first = run.end;
+        if (m < state.built_ends.size()) first_before = state.built_ends[m];
+    }
+    state.built_ids = std::move(ids);
+    state.built_ends.clear();
+    for (const Run& run : runs) state.built_ends.push_back(run.end);
 }
 
 bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
@@ -312,6 +357,7 @@ bool CanvasLayout::IsDrawnAsBefore(const CanvasElement& element, const Mat4& to_
 
 // The element's graphics in output space with the groups' alpha, kept until they or the element change.
 void CanvasLayout::Draw(CanvasElement& element, const Mat4& to_output, float pixels_per_unit) {
+    element.drawing = ++drawings;
     element.drawn.clear();
     element.drawn_revisions.clear();
     element.drawn_alpha = element.groups.alpha;
@@ -398,22 +444,33 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     return true;
 }
 
-std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
-    // A screen canvas lies in the screen's plane; a world canvas is met by the main camera's ray through the pixel.
-    Ray ray{Vec3(pixel, 0), kForward};
-    const bool world = canvas.Mode() == CanvasMode::World;
-    if (world) {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return std::nullopt;
-        ray = camera->ScreenPointToRay(pixel);
-    }
-    const Mat4 inverse = glm::inverse(canvas.CanvasToOutput() * to_canvas);
+namespace {
+
+// The ray through a screen pixel in the canvas's output space: the screen's own plane for a screen canvas, the main
+// camera's ray for a world canvas. Nothing for a world canvas without a camera.
+std::optional<Ray> PixelRay(const Canvas& canvas, Vec2 pixel) {
+    if (canvas.Mode() == CanvasMode::Screen) return Ray{Vec3(pixel, 0), kForward};
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(pixel);
+}
+
+// Where the ray meets the plane of an element whose output-to-local matrix is given.
+std::optional<Vec2> RayToLocal(const Mat4& inverse, const Ray& ray, bool world) {
     const Vec4 origin = inverse * Vec4(ray.origin, 1);
     const Vec4 direction = inverse * Vec4(ray.direction, 0);
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;
     const float along = -origin.z / direction.z;
     if (world && along < 0) return std::nullopt;  // behind the camera
     return Vec2(origin) + Vec2(direction) * along;
+}
+
+}  // namespace
+
+std::optional<Vec2> CanvasLayout::ScreenToLocal(const Canvas& canvas, const Mat4& to_canvas, Vec2 pixel) {
+    const std::optional<Ray> ray = PixelRay(canvas, pixel);
+    if (!ray) return std::nullopt;
+    return RayToLocal(glm::inverse(canvas.CanvasToOutput() * to_canvas), *ray, canvas.Mode() == CanvasMode::World);
 }
 
 Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, const Rect& local) {
@@ -434,16 +491,35 @@ Rect CanvasLayout::ScreenBounds(const Canvas& canvas, const Mat4& to_canvas, con
 
 Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
     CanvasState& state = State(canvas);
-    const auto inside = [&](const CanvasElement& element) {
-        const std::optional<Vec2> local = ScreenToLocal(canvas, element.to_canvas, pixel);
-        return local && element.local_rect.Contains(*local);
+    const bool world = canvas.Mode() == CanvasMode::World;
+    // The ray and the canvas's placing are worked out for the first element that a hit could land on.
+    std::optional<std::optional<Ray>> ray;
+    Mat4 output;
+    // Most elements hold still between hit tests: each keeps its inverse until its matrix changes.
+    const auto local = [&](CanvasElement& element) -> std::optional<Vec2> {
+        if (!ray) {
+            ray = PixelRay(canvas, pixel);
+            output = canvas.CanvasToOutput();
+        }
+        if (!*ray) return std::nullopt;
+        const Mat4 to_output = output * element.to_canvas;
+        if (to_output != element.hit_to_output) {
+            element.hit_to_output = to_output;
+            element.hit_from_output = glm::inverse(to_output);
+        }
+        return RayToLocal(element.hit_from_output, **ray, world);
+    };
+    const auto inside = [&](CanvasElement& element) {
+        const std::optional<Vec2> at = local(element);
+        return at && element.local_rect.Contains(*at);
     };
     for (auto element = state.elements.rbegin(); element != state.elements.rend(); ++element) {
         if (!element->groups.blocks_raycasts || !element->object) continue;
+        std::optional<std::optional<Vec2>> at;  // worked out for the first raycast target
         for (auto graphic = element->graphics.rbegin(); graphic != element->graphics.rend(); ++graphic) {
             if (!*graphic || !(*graphic)->IsRaycastTarget()) continue;
-            const std::optional<Vec2> local = ScreenToLocal(canvas, element->to_canvas, pixel);
-            if (!local || !(*graphic)->HitsLocal(*local)) continue;
+            if (!at) at = local(*element);
+            if (!*at || !(*graphic)->HitsLocal(**at)) continue;
             bool clipped = false;
             for (int mask = element->mask_above; mask >= 0 && !clipped; mask = state.elements[mask].mask_above) {
                 clipped = !inside(state.elements[mask]);

@@ -3,6 +3,7 @@
 // The canvases' shared workings: the element tree, the layout pass, drawing and hit-testing. Used only inside
 // engine/ui.
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -54,6 +55,10 @@ struct CanvasElement {
     Mat4 drawn_to_output{0};
     Rect drawn_rect;
     float drawn_pixels_per_unit = -1;
+    std::uint64_t drawing = 0;  // which drawing `drawn` came from: a new one at each
+    // From output space to its own units as last hit-tested, and the matrix that was inverted (none yet: NaN).
+    Mat4 hit_to_output{std::numeric_limits<float>::quiet_NaN()};
+    Mat4 hit_from_output{0};
 };
 
 struct CanvasState {
@@ -67,6 +72,14 @@ struct CanvasState {
     Vec2 screen_size;
     bool has_layout = false;
     bool built = false;  // the meshes show the elements as last laid out
+    // What each mesh was made of: its parts by drawing and place in it, and where each mesh's parts end.
+    struct PartId {
+        std::uint64_t drawing;
+        std::size_t part;
+        friend bool operator==(const PartId&, const PartId&) = default;
+    };
+    std::vector<PartId> built_ids;
+    std::vector<std::size_t> built_ends;
 };
 
 class CanvasLayout {

@@ -14,6 +14,7 @@ namespace {
 
 // What the UI handed the renderer in the last frame.
 std::vector<UiMesh> drawn;
+std::vector<std::shared_ptr<const UiMesh>> handed_over;  // the same, as handed over
 std::vector<UiBatchQueue::World> drawn_in_world;
 std::size_t drawn_before = 0;
 
@@ -21,6 +22,7 @@ void Start() { drawn_before = UiBatchQueue::Current().screen.size(); }
 void Capture() {
     const auto& screen = UiBatchQueue::Current().screen;
     drawn.clear();
+    handed_over.assign(screen.begin() + static_cast<std::ptrdiff_t>(drawn_before), screen.end());
     for (std::size_t i = drawn_before; i < screen.size(); ++i) drawn.push_back(*screen[i]);
     drawn_in_world = UiBatchQueue::Current().world;
 }
@@ -288,6 +290,41 @@ TEST_F(GraphicTest, APaintChangeDrawsOnlyWhatChanged) {
     EXPECT_EQ(fills[0], 3);
     EXPECT_EQ(fills[1], 3);
     EXPECT_EQ(drawn[0].vertices.size(), 12u);  // the shadow's copy under the first shape
+}
+
+// A mesh whose parts were not drawn again is handed over as it was; those around it are made anew.
+TEST_F(GraphicTest, AMeshOfUnchangedPartsIsHandedOverAgain) {
+    const auto red = MakeTexture(4, 4);
+    const auto blue = MakeTexture(4, 4);
+    Image& first = Box(canvas, "First", {0, 0, 10, 10}).Add<Image>();
+    first.SetTexture(red);
+    Image& middle = Box(canvas, "Middle", {20, 0, 10, 10}).Add<Image>();
+    middle.SetTexture(blue);
+    Box(canvas, "Last", {40, 0, 10, 10}).Add<Image>().SetTexture(red);
+    RunFrames();
+    ASSERT_EQ(handed_over.size(), 3u);
+    const auto before = handed_over;
+
+    middle.SetColor(Color::Hex(0x80c040));
+    RunFrames();
+    ASSERT_EQ(handed_over.size(), 3u);
+    EXPECT_EQ(handed_over[0], before[0]);
+    EXPECT_NE(handed_over[1], before[1]);
+    EXPECT_EQ(handed_over[1]->vertices[0].color, Color::Hex(0x80c040));
+    EXPECT_EQ(handed_over[2], before[2]);
+
+    // Without the first, the meshes shift: each is made of other parts than the one in its place before.
+    first.object().SetActive(false);
+    RunFrames();
+    ASSERT_EQ(handed_over.size(), 2u);
+    EXPECT_EQ(handed_over[0]->texture, blue);
+    EXPECT_EQ(handed_over[1]->texture, red);
+    EXPECT_FLOAT_EQ(BoundsOf(*handed_over[1]).x, 40);
+    first.object().SetActive(true);
+    RunFrames();
+    ASSERT_EQ(handed_over.size(), 3u);
+    EXPECT_FLOAT_EQ(BoundsOf(*handed_over[0]).x, 0);
+    EXPECT_EQ(drawn[1].vertices[0].color, Color::Hex(0x80c040));
 }
 
 // Reads its shape's place mid-frame, which lays the canvas out, then moves it on.

@@ -82,6 +82,13 @@ TEST_F(UiEventsTest, TheLastSiblingAndTheHighestCanvasAreHitFirst) {
     Tap({660, 160});  // the lowest two
     EXPECT_EQ(middle, 1);
     EXPECT_EQ(under, 0);
+
+    // A new order sorts them again.
+    low.Get<Canvas>()->SetScreen({.sort_order = 9});
+    RunFrames();
+    Tap({660, 160});
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(middle, 1);
 }
 
 TEST_F(UiEventsTest, MasksAndCanvasGroupsDecideWhatCanBeHit) {
@@ -147,13 +154,25 @@ TEST_F(UiEventsTest, WorldCanvasesAreHitThroughTheMainCamera) {
     Tap(centre + Vec2(0, 200));  // above the sign
     EXPECT_EQ(clicks, 1);
 
+    // Moved, it is hit where it now stands and no longer where it stood.
+    sign.SetPosition({-1, 0, 10});
+    RunFrames();
+    const Vec2 moved = CenterOf(button.object());
+    ASSERT_GT(glm::distance(moved, centre), 50.f);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+    Tap(moved);
+    EXPECT_EQ(clicks, 2);
+    sign.SetPosition({1, 0, 10});
+    RunFrames();
+
     // A screen canvas over it comes first.
     Object& screen = MakeCanvas();
     int covered = 0;
     CountingButton(screen, "Cover", {0, 0, 1280, 720}, covered);
     RunFrames();
     Tap(centre);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(covered, 1);
 }
 
