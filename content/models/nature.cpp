@@ -158,36 +158,24 @@ kit::Model MakeFence() {
     return m;
 }
 
-// Each model is built on first use and shared from then on.
-template <kit::Model (*Make)()>
-const kit::Model& Once() {
-    static const kit::Model model = Make();
-    return model;
-}
-
-template <const kit::Model& (*Make)()>
-void Place(Object& root) {
-    kit::AddModel(root, Make());
-}
-
 const kit::ShowcaseModel kShowcases[] = {
-    {"tree", Place<Tree>},
-    {"rock", Place<Rock>},
-    {"pond", Place<Pond>, 5.5f},
-    {"grass-tuft", Place<GrassTuft>, 1.2f},
-    {"flowers", Place<Flowers>, 1.2f},
-    {"pebbles", Place<Pebbles>, 1},
-    {"fence", Place<Fence>},
+    {"tree", kit::AddModelOf<Tree>},
+    {"rock", kit::AddModelOf<Rock>},
+    {"pond", kit::AddModelOf<Pond>, 5.5f},
+    {"grass-tuft", kit::AddModelOf<GrassTuft>, 1.2f},
+    {"flowers", kit::AddModelOf<Flowers>, 1.2f},
+    {"pebbles", kit::AddModelOf<Pebbles>, 1},
+    {"fence", kit::AddModelOf<Fence>},
 };
 
 }  // namespace
 
-const kit::Model& Tree() { return Once<MakeTree>(); }
-const kit::Model& Rock() { return Once<MakeRock>(); }
-const kit::Model& Pond() { return Once<MakePond>(); }
-const kit::Model& GrassTuft() { return Once<MakeGrassTuft>(); }
-const kit::Model& Flowers() { return Once<MakeFlowers>(); }
-const kit::Model& Pebbles() { return Once<MakePebbles>(); }
-const kit::Model& Fence() { return Once<MakeFence>(); }
+const kit::Model& Tree() { return kit::Once<MakeTree>(); }
+const kit::Model& Rock() { return kit::Once<MakeRock>(); }
+const kit::Model& Pond() { return kit::Once<MakePond>(); }
+const kit::Model& GrassTuft() { return kit::Once<MakeGrassTuft>(); }
+const kit::Model& Flowers() { return kit::Once<MakeFlowers>(); }
+const kit::Model& Pebbles() { return kit::Once<MakePebbles>(); }
+const kit::Model& Fence() { return kit::Once<MakeFence>(); }
 
 }  // namespace models

@@ -171,17 +171,6 @@ kit::Model MakeCrate() {
     return m;
 }
 
-template <kit::Model (*Make)()>
-const kit::Model& Once() {
-    static const kit::Model model = Make();
-    return model;
-}
-
-template <const kit::Model& (*Get)()>
-void Show(Object& root) {
-    kit::AddModel(root, Get());
-}
-
 void ShowRocks(Object& root) {
     for (int stage = 0; stage < 3; ++stage)
         kit::AddModel(root.AddChild("Stage", {1.6f * (stage - 1.f), 0, 0}), RockStage(stage));
@@ -208,29 +197,34 @@ void ShowLoot(Object& root) {
 }
 
 const kit::ShowcaseModel kShowcases[] = {
-    {"young-tree", Show<YoungTree>}, {"stump", Show<Stump>}, {"rock-stages", ShowRocks, 4.5f}, {"gift-box", ShowGift},
-    {"butterflies", ShowButterfly},  {"loot", ShowLoot, 2},  {"crate", Show<Crate>},
+    {"young-tree", kit::AddModelOf<YoungTree>},
+    {"stump", kit::AddModelOf<Stump>},
+    {"rock-stages", ShowRocks, 4.5f},
+    {"gift-box", ShowGift},
+    {"butterflies", ShowButterfly},
+    {"loot", ShowLoot, 2},
+    {"crate", kit::AddModelOf<Crate>},
 };
 
 }  // namespace
 
-const kit::Model& YoungTree() { return Once<MakeYoungTree>(); }
-const kit::Model& Stump() { return Once<MakeStump>(); }
+const kit::Model& YoungTree() { return kit::Once<MakeYoungTree>(); }
+const kit::Model& Stump() { return kit::Once<MakeStump>(); }
 const kit::Model& RockStage(int stage) {
     static const std::array<kit::Model, 3> stages{MakeRockStage(0), MakeRockStage(1), MakeRockStage(2)};
     return stages[std::clamp(stage, 0, 2)];
 }
-const kit::Model& GiftBox() { return Once<MakeGiftBox>(); }
-const kit::Model& GiftLid() { return Once<MakeGiftLid>(); }
-const kit::Model& ButterflyBody() { return Once<MakeButterflyBody>(); }
+const kit::Model& GiftBox() { return kit::Once<MakeGiftBox>(); }
+const kit::Model& GiftLid() { return kit::Once<MakeGiftLid>(); }
+const kit::Model& ButterflyBody() { return kit::Once<MakeButterflyBody>(); }
 const kit::Model& ButterflyWings(int pattern) {
     static const std::array<kit::Model, 5> wings{MakeButterflyWings(0), MakeButterflyWings(1), MakeButterflyWings(2),
                                                  MakeButterflyWings(3), MakeButterflyWings(4)};
     return wings[std::clamp(pattern, 0, 4)];
 }
-const kit::Model& LogLoot() { return Once<MakeLogLoot>(); }
-const kit::Model& StoneLoot() { return Once<MakeStoneLoot>(); }
-const kit::Model& CoinLoot() { return Once<MakeCoinLoot>(); }
-const kit::Model& Crate() { return Once<MakeCrate>(); }
+const kit::Model& LogLoot() { return kit::Once<MakeLogLoot>(); }
+const kit::Model& StoneLoot() { return kit::Once<MakeStoneLoot>(); }
+const kit::Model& CoinLoot() { return kit::Once<MakeCoinLoot>(); }
+const kit::Model& Crate() { return kit::Once<MakeCrate>(); }
 
 }  // namespace models

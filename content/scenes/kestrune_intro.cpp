@@ -5,8 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include "content/scenes/kestrune_intro.h"
-
 #include "content/kit/synth/sound_library.h"
 #include "content/screens/game_links.h"
 #include "content/screens/ui_parts.h"
@@ -110,8 +108,8 @@ engine::GraphRef IntroGraph() {
     });
 }
 
-}  // namespace
-
+// The SDK's objects that the first scene holds: the entry component, the file wrapper, the tools bridge, the
+// deep-link router and the analytics services.
 void BuildServices(Object& entry) {
     entry.Add<Kestrune::Kestrune>();
     // Taps must not reach the game while an ad is on screen.
@@ -134,8 +132,6 @@ void BuildServices(Object& entry) {
     entry.AddChild("FirebaseWrapper").Add<Kestrune::FirebaseWrapper>();
     entry.AddChild("SingularWrapper").Add<Kestrune::SingularWrapper>();
 }
-
-namespace {
 
 void BuildIntro() {
     Object& canvas = engine::NewObject("IntroCanvas");

@@ -7,6 +7,7 @@
 #include "content/kit/clips/camera_shake.h"
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
+#include "content/kit/particles/particle_presets.h"
 #include "content/models/building_models.h"
 #include "content/models/car_models.h"
 #include "content/models/town_models.h"
@@ -34,8 +35,10 @@
 #include "game/core/grid/world_grid.h"
 #include "game/core/input/object_selector.h"
 #include "game/core/manager/game_manager.h"
+#include "game/core/manager/transition_radius.h"
 #include "game/core/pets/unlocket_npcs_manager.h"
 #include "game/core/player/skin.h"
+#include "game/world/objects/interactable_object.h"
 #include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
@@ -336,6 +339,32 @@ void AddSeeThrough(Object& shown, Vec3 center, Vec3 size) {
     box.center = center;
     box.size = size;
     box.is_trigger = true;
+}
+
+BoxCollider& AddTapZone(Object& object, Vec3 center, Vec3 size) {
+    object.layer = Layer("InteractableNonColidable");
+    auto& box = object.Add<BoxCollider>();
+    box.size = size;
+    box.center = center;
+    box.is_trigger = true;
+    return box;
+}
+
+game::TransitionRadius& AddDoorwayThrough(Object& door, game::TransitionRadius& opens) {
+    auto& interactable = door.Add<game::InteractableObject>();
+    interactable.Action.Bind(opens, &game::TransitionRadius::TransitionToScene);
+    auto& doorway = door.Add<game::TransitionRadius>();
+    doorway.to_scene = opens.to_scene;
+    doorway.isActionInvoking = true;
+    doorway.m_interactable = &interactable;
+    return doorway;
+}
+
+void AddDoorwayGlow(Object& door, game::TransitionRadius& doorway) {
+    Object& glow = door.AddChild("Welcome", {0, 0.05f, 0});
+    kit::AddSparkleBurst(glow);
+    glow.SetActive(false);
+    doorway.cont = &glow;
 }
 
 void Scatter(RandomStream& random, const kit::Model& model, std::string_view name, int count, float min_scale,

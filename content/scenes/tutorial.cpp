@@ -7,7 +7,6 @@
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
-#include "content/kit/particles/particle_presets.h"
 #include "content/missions/town_missions.h"
 #include "content/models/town_models.h"
 #include "content/scenes/town/town.h"
@@ -221,18 +220,11 @@ Object& BuildGate() {
     auto& doorway = gate.Add<game::TransitionRadius>();
     doorway.to_scene = Scene::MAIN_MAP;
     doorway.isResponsive = false;
-    Object& glow = gate.AddChild("Welcome", {0, 0.05f, 0});
-    kit::AddSparkleBurst(glow);
-    glow.SetActive(false);
-    doorway.cont = &glow;
+    AddDoorwayGlow(gate, doorway);
     // The camera stands outside the gate, so the arch and the arrow hovering in it are drawn over the lawn just
     // inside: once the gate opens, a tap there finds the way out itself, not the grass behind, where the walk would
     // end short of it. Till then that lawn is only lawn.
-    gate.layer = Layer("InteractableNonColidable");
-    auto& tap_zone = gate.Add<BoxCollider>();
-    tap_zone.size = {2.4f, 2.4f, 0.6f};
-    tap_zone.center = {0, 1.2f, 0};
-    tap_zone.is_trigger = true;
+    BoxCollider& tap_zone = AddTapZone(gate, {0, 1.2f, 0}, {2.4f, 2.4f, 0.6f});
     tap_zone.SetEnabled(false);
     // The lawn outside the fence is the outside the arch leads to: a tap on it walks to the gate, out once the
     // gate is open and no further till then, rather than through the gap onto grass that is still the garden.

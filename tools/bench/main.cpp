@@ -1,4 +1,4 @@
-// bench [--built] [SCENE]
+// bench [--built] [--headless] [SCENE]
 //
 // One JSON line per scene (or for the one named), measured offscreen at 1280x720 in the game's normal quality while
 // scripted input plays it (tools/common/scripted_player.h): the frames measured, the taps played, load_ms, the

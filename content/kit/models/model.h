@@ -169,6 +169,19 @@ std::vector<engine::Bounds> AroundRectangle(Vec2 min, Vec2 max);
 // MeshRenderer on the shared material unless its part chose one, and its colliders. Returns `root`.
 engine::Object& AddModel(engine::Object& root, const Model& model, bool is_static = false);
 
+// The model that `Make` builds, built on first use and shared from then on.
+template <Model (*Make)()>
+const Model& Once() {
+    static const Model model = Make();
+    return model;
+}
+
+// A recipe that adds the shared model `Get` gives, for a showcase of that one model.
+template <const Model& (*Get)()>
+void AddModelOf(engine::Object& root) {
+    AddModel(root, Get());
+}
+
 // The lit vertex-colour material that nearly everything draws with, shared so that static scenery batches.
 std::shared_ptr<engine::Material> LitMaterial();
 // Moving water with a pale edge; vertex alpha is closeness to open water.

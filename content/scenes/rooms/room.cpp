@@ -333,11 +333,7 @@ Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, Vec2
 
 void LeadOutOnTap(Object& door) {
     // The floor before the door is all that a tap on it would otherwise find.
-    door.layer = Layer("InteractableNonColidable");
-    auto& tap_zone = door.Add<BoxCollider>();
-    tap_zone.size = {1.2f, 2, 0.6f};
-    tap_zone.center = {0, 1, -0.3f};  // back towards the wall
-    tap_zone.is_trigger = true;
+    town::AddTapZone(door, {0, 1, -0.3f}, {1.2f, 2, 0.6f});  // back towards the wall
     door.Add<game::InteractableObject>().Action.Bind(*door.Get<game::TransitionRadius>(),
                                                      &game::TransitionRadius::TransitionToScene);
 }

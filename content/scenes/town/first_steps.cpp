@@ -3,7 +3,6 @@
 
 #include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
-#include "content/kit/particles/particle_presets.h"
 #include "content/kit/showcase.h"
 #include "content/models/town_models.h"
 #include "content/scenes/town/town.h"
@@ -63,14 +62,10 @@ Ref<Object> BuildBigTree() {
     // walking into a zone about the trunk. The spot, where the arrow stands and a walk ends, is on the camera's side
     // of the trunk: under the crown both are hidden.
     Object& spot = NewObject("BigTreeSpot", kBigTree + kSpotInFront);
-    spot.layer = Layer("InteractableNonColidable");
     // What a tap on the tree finds: its trunk and roots up to the crown, and the spot before them where the arrow
     // stands. Not the open grass beside it, where a tap walks on past, nor the crown, which turns see-through over a
     // player behind it.
-    auto& ring = spot.Add<BoxCollider>();
-    ring.size = {1.4f, 1.9f, 2.2f};
-    ring.center = Vec3{0, 1.05f, -0.4f} - kSpotInFront;
-    ring.is_trigger = true;
+    AddTapZone(spot, Vec3{0, 1.05f, -0.4f} - kSpotInFront, {1.4f, 1.9f, 2.2f});
     auto& interactable = spot.Add<game::InteractableObject>();
     // A walk there ends at the spot.
     interactable.interactionRadius = 1.2f;
@@ -105,24 +100,10 @@ Ref<Object> BuildHut() {
     opens.to_scene = game::SceneList::SCENE_INDEX::TUTORIAL;
     opens.isResponsive = false;
     Object& gate = NewObject("GardenGate", kHut + Vec3{0, 0, -1.4f});
-    auto& interactable = gate.Add<game::InteractableObject>();
-    interactable.Action.Bind(opens, &game::TransitionRadius::TransitionToScene);
-    auto& doorway = gate.Add<game::TransitionRadius>();
-    // Never the map: a doorway to the map would take the player onto itself when the map starts.
-    doorway.to_scene = game::SceneList::SCENE_INDEX::TUTORIAL;
-    doorway.isActionInvoking = true;
-    doorway.m_interactable = &interactable;
-    Object& glow = gate.AddChild("Welcome", {0, 0.05f, 0});
-    kit::AddSparkleBurst(glow);
-    glow.SetActive(false);
-    doorway.cont = &glow;
+    AddDoorwayGlow(gate, AddDoorwayThrough(gate, opens));
     // The door under the arch answers a tap itself: the ground the finger meets behind it lies under the hut, and a
     // walk there from behind the hut ended at its back wall. The wall beside it stays the hut's.
-    gate.layer = Layer("InteractableNonColidable");
-    auto& tap_zone = gate.Add<BoxCollider>();
-    tap_zone.size = {0.9f, 1.1f, 0.5f};
-    tap_zone.center = {0, 0.55f, 0.7f};
-    tap_zone.is_trigger = true;
+    AddTapZone(gate, {0, 0.55f, 0.7f}, {0.9f, 1.1f, 0.5f});
     return &gate;
 }
 

@@ -59,17 +59,8 @@ Ref<Object> BuildCottage() {
     Object& door = NewObject("HomeDoor", step);
     door.SetLocalEuler({0, 180, 0});
     // A tap on the door walks the player in, also from right in front of it, where the doorway is not armed.
-    door.layer = Layer("InteractableNonColidable");
-    auto& tap_zone = door.Add<BoxCollider>();
-    tap_zone.size = {1.4f, 2, 0.6f};
-    tap_zone.center = {0, 1, -0.3f};
-    tap_zone.is_trigger = true;
-    auto& interactable = door.Add<game::InteractableObject>();
-    interactable.Action.Bind(opens, &game::TransitionRadius::TransitionToScene);
-    auto& doorway = door.Add<game::TransitionRadius>();
-    doorway.to_scene = game::SceneList::SCENE_INDEX::MAIN_HOUSE;
-    doorway.isActionInvoking = true;
-    doorway.m_interactable = &interactable;
+    AddTapZone(door, {0, 1, -0.3f}, {1.4f, 2, 0.6f});
+    AddDoorwayThrough(door, opens);
     return &door;
 }
 

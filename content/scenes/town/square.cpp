@@ -207,10 +207,7 @@ void BuildBakery() {
     Place(DoorMat(), "BakeryDoorMat", {door.Position()});
     auto& doorway = door.Add<game::TransitionRadius>();
     doorway.to_scene = game::SceneList::SCENE_INDEX::BAKERY;
-    Object& glow = door.AddChild("Welcome", {0, 0.05f, 0});
-    kit::AddSparkleBurst(glow);
-    glow.SetActive(false);
-    doorway.cont = &glow;
+    AddDoorwayGlow(door, doorway);
 }
 
 // Stood facing the heading `yaw`, as a character faces its Forward(): about 180 shows the camera, which looks north,

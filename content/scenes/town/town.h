@@ -16,11 +16,13 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class BoxCollider;
 class Camera;
-}
+}  // namespace engine
 namespace game {
 class InteractableObject;
-}
+class TransitionRadius;
+}  // namespace game
 
 namespace content::town {
 
@@ -60,6 +62,15 @@ engine::Object& AddBlocker(std::string name, engine::Layer layer, engine::Vec3 c
 // trigger box under it, in its own units, that stops nothing. Make it reach past any blocker inside it, so that the
 // character's line to the camera meets the box first.
 void AddSeeThrough(engine::Object& shown, engine::Vec3 center, engine::Vec3 size);
+// Lets a tap on `object` find it rather than the ground behind: a trigger box, in its own units, on the layer that
+// answers taps and stops no walk.
+engine::BoxCollider& AddTapZone(engine::Object& object, engine::Vec3 center, engine::Vec3 size);
+// A doorway on `door` that, walked into, runs the door's interactable (which tells the missions) and that runs
+// `opens`, a doorway that never arms by itself. It names the same scene: never the map, as a doorway to the map would
+// take the player onto itself when the map starts.
+game::TransitionRadius& AddDoorwayThrough(engine::Object& door, game::TransitionRadius& opens);
+// The sparkle at the feet of `doorway`, on `door`, that it shows while the child may walk in.
+void AddDoorwayGlow(engine::Object& door, game::TransitionRadius& doorway);
 
 // `count` copies scattered over `area` (x, z, width, depth) by `random`, away from `keep_clear` (empty: nothing)
 // and, on the map, from the river, the bridges' lanes and the spot where the player starts.

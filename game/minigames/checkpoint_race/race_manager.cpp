@@ -45,6 +45,14 @@ const Callback<>& RaceFinishedInNextScene() {
     return callback;
 }
 
+void OnToTheRacePodium() {
+    SceneList::SetSceneData({.isSet = true, .lastSceneIndex = Scene::MAIN_MAP});
+    SavedData::Save();
+    PodiumScene::wonMatch = true;
+    PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
+    if (GameManager::itself) GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::PODIUM), {});
+}
+
 void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& place_text, engine::Color color) {
     int place = 0;
     if (place_text) place = std::atoi(place_text->GetText().c_str());
@@ -190,13 +198,7 @@ void RaceManager::LeaveRace() {
         GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::MAIN_MAP), RaceFinishedInNextScene());
 }
 
-void RaceManager::RestartRace() {
-    SceneList::SetSceneData({.isSet = true, .lastSceneIndex = Scene::MAIN_MAP});
-    SavedData::Save();
-    PodiumScene::wonMatch = true;
-    PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
-    if (GameManager::itself) GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::PODIUM), {});
-}
+void RaceManager::RestartRace() { OnToTheRacePodium(); }
 
 void RaceManager::AddReward() {
     if (ResourceSystem::itself) {

@@ -81,5 +81,7 @@ private:
 void MarkThePlayersRow(const Ref<Object>& scoreboard, const Ref<engine::Text>& place_text, engine::Color color);
 // What both races hand to the scene they leave for: it raises RACE_FINISHED there.
 const Callback<>& RaceFinishedInNextScene();
+// Both races go on to the podium as a won race, saved first, and the podium leads back to the map.
+void OnToTheRacePodium();
 
 }  // namespace game

@@ -30,7 +30,6 @@ namespace game {
 namespace {
 
 using Scene = SceneList::SCENE_INDEX;
-using Kestrune::SavedData;
 
 float TotalDistance(const Ref<CarController>& car) {
     return car && car->race_guide ? car->race_guide->GetTotalDistanceTravelled() : 0;
@@ -172,13 +171,7 @@ void NewRaceManager::Finish() {
     MarkThePlayersRow(scoreboard, place_text, score_color);
 }
 
-void NewRaceManager::NextRace() {
-    SceneList::SetSceneData({.isSet = true, .lastSceneIndex = Scene::MAIN_MAP});
-    SavedData::Save();
-    PodiumScene::wonMatch = true;
-    PodiumScene::podiumType = PodiumScene::PODIUM_TYPE::RACE;
-    if (GameManager::itself) GameManager::itself->TransitionToNextScene(static_cast<int>(Scene::PODIUM), {});
-}
+void NewRaceManager::NextRace() { OnToTheRacePodium(); }
 
 void NewRaceManager::LeaveRace() {
     if (GameManager::itself)
