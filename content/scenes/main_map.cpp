@@ -238,7 +238,7 @@ void BuildMainMap() {
     BuildBuildingGround(hud);
     BuildDialogBubble();
     BuildMissionCompletePanel();
-    BuildPhotoMode();
+    BuildPhotoMode(hud);
     const FishingPlaces fishing = BuildFishing(hud);
     // Doorways after the HUD, whose collection book must start first.
     const Ref<Object> home_door = BuildHome();

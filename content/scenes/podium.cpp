@@ -9,6 +9,7 @@
 #include "content/kit/particles/particle_presets.h"
 #include "content/kit/shapes/shapes.h"
 #include "content/kit/widgets/screen.h"
+#include "content/kit/widgets/widget_colors.h"
 #include "content/models/pets.h"
 #include "content/models/town_models.h"
 #include "content/screens/hud_screen.h"
@@ -202,7 +203,7 @@ void BuildStage(PodiumScene& podium) {
 // The offer to play on is a strip along the foot of the screen like the final card, so that the steps still to climb
 // and the friends on them stay in sight behind its dimmed backdrop: its words under the ribbon, the answers and the
 // coins on offer in a row below.
-void LayOfferAlongTheFoot(Object& popUp, const game::LivesPopUp& offer) {
+void LayOfferAlongTheFoot(Object& popUp, game::LivesPopUp& offer) {
     if (popUp.ChildCount() == 0) return;
     Object& card = popUp.Child(0);
     const auto place = [](const Ref<Object>& part, Vec2 anchor, Vec2 at, Vec2 size) {
@@ -214,7 +215,17 @@ void LayOfferAlongTheFoot(Object& popUp, const game::LivesPopUp& offer) {
         place(&offer.message_text->object(), {0.5f, 1}, {0, -52}, {800, 44});
     }
     place(card.FindDescendant("Reward"), {0.5f, 0}, {0, 14}, {240, 100});
-    if (offer.m_declineButton) place(&offer.m_declineButton->object(), {0, 0}, {40, 16}, {230, 96});
+    // Stopping here takes the coins on offer, so that answer shows a coin and says so instead of a no.
+    if (offer.m_declineButton) {
+        const Ref<Object> no = &offer.m_declineButton->object();
+        const kit::Widget take = kit::Widget(*no->Parent())
+                                     .Button("", "Take",
+                                             {.place = {.anchor = {0, 0}, .position = {40, 16}, .size = {230, 96}},
+                                              .color = kit::widget_colors::kGold,
+                                              .coin = true});
+        DestroyNow(no);
+        offer.m_declineButton = take.object().Get<Button>();
+    }
     if (offer.m_acceptButton) place(&offer.m_acceptButton->object(), {1, 0}, {-40, 16}, {250, 96});
 }
 

@@ -183,13 +183,15 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     finish.object().SetActive(false);
     manager.finish_pop_up = &finish.object();
 
-    // The new-car panel, opened by the finish panel's button.
-    kit::Widget prize = screen.Panel({.place = {.size = {620, 480}}});
+    // The new-car panel, opened by the finish panel's button. It stands in the upper part of the screen, so that the
+    // player's car driving on low in the view stays whole below it, at every screen shape: their height is the
+    // same in all.
+    kit::Widget prize = screen.Panel({.place = {.anchor = {0.5f, 1}, .position = {0, -46}, .size = {620, 384}}});
     prize.object().name = "NewCarPanel";
     prize.Title("A new car!");
     // The picture of the car won fills the room between the title and the buttons.
     Object& icon = prize.object().AddChild("CarIcon");
-    RectOf(icon).Place({0.5f, 0.5f}, {0, 38}, {270, 270});
+    RectOf(icon).Place({0.5f, 0.5f}, {0, 45}, {200, 200});
     auto& icon_image = icon.Add<Image>();
     icon_image.SetRaycastTarget(false);
     icon_image.SetPreserveAspect(true);

@@ -1,5 +1,7 @@
 // Pictures of the developer console, one per tab, with a little of what a tester would find in each.
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "content/kit/showcase.h"
@@ -7,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "sdk/analytics/quorlet/quorlet_wrapper.h"
 #include "sdk/core/config/app_config.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "sdk/core/services/sdk_debug.h"
@@ -65,8 +69,17 @@ void ShowConsoleTab(const std::string& tab, bool with_services = false) {
     engine::Log::Info("Mission 'Find the lost kitten' started");
     Kestrune::SavedData::SetString("progress", "level 3");
     if (tab != "General") Kestrune::SavedData::SetInt("orva_perfomance_monitor_enabled", 0);
-    Kestrune::SavedDataManager::GameSnapshotController::CreateSnapshotLocal("after the first race");
-    Kestrune::SavedDataManager::GameSnapshotController::CreateSnapshotLocal("bakery built");
+    // The same picture on every run: the analytics id a first run draws at random is given, and the snapshots are
+    // dated by the game's clock rather than by when their files were written.
+    Kestrune::SavedData::SetString(Kestrune::QuorletPackage::QuorletWrapper::PSEUDO_ID_LONG_SAVE_KEY,
+                                   "6101939902419789");
+    using Kestrune::SavedDataManager::GameSnapshotController;
+    for (const char* name : {"after the first race", "bakery built"}) {
+        GameSnapshotController::CreateSnapshotLocal(name);
+        std::error_code ignored;
+        std::filesystem::last_write_time(GameSnapshotController::snapshots_folder_path() / name,
+                                         std::chrono::file_clock::from_sys(engine::Time::WallClock()), ignored);
+    }
     engine::Object& opener = engine::NewObject("TabOpener");
     opener.Add<TabOpener>(tab);
     if (with_services) {

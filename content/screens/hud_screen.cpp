@@ -362,17 +362,26 @@ Object& BuildHud(const HudOptions& options) {
     auto& system = hud.Add<game::UISystem>();
     hud.Add<HudUnderModal>();
     if (options.open_world) AddThumbStick(hud);
+    // The button group that photo mode, a ride, tennis and house decoration put away together: the mini-game
+    // chooser's button, the photo button (put second by photo mode's screen) and the book's. First among the HUD's
+    // children, so that its panels cover it.
+    engine::Ref<Object> group;
     if (options.minigame_button) {
-        game_ui::RoundButton(hud, "minigamesUIToggle",
+        group = &hud.AddChild("LeftSideButtons");
+        group->Add<RectTransform>().Stretch();
+        system.m_leftSideButtonGroup = group;
+        game_ui::RoundButton(*group, "minigamesUIToggle",
                              {{0, 0},
                               {hud_layout::kMargin, hud_layout::kMargin},
                               {hud_layout::kMinigameButton, hud_layout::kMinigameButton}},
                              kSea, "🎮", 64);
     }
     if (options.zoom_buttons) AddZoomButtons(hud, system);
-    if (options.minigame_button) {
+    if (group) {
         BuildCollectionBook(hud);
-        if (!options.zoom_buttons) hud.Add<BookButtonFit>().button = hud.Find("CollectionButton")->Get<RectTransform>();
+        const engine::Ref<Object> book = hud.Find("CollectionButton");
+        book->SetParent(group, engine::Keep::LocalPose);
+        if (!options.zoom_buttons) hud.Add<BookButtonFit>().button = book->Get<RectTransform>();
     }
     BuildFishingButton(hud);
     AddPause(hud, options);

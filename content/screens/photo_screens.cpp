@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/manager/animator_method_caller.h"
 #include "game/world/photo/album.h"
 #include "game/world/photo/photo_mode.h"
@@ -198,19 +199,21 @@ class ShownOnceTaken final : public engine::Component {
 
 }  // namespace
 
-Object& BuildPhotoMode() {
+Object& BuildPhotoMode(Object& hud) {
     kit::Screen screen(engine::NewObject("PhotoModeUI"), {.sort_order = 15});
     Object& root = screen.object();
     auto& photo = root.Add<game::PhotoMode>();
     photo.m_fpvCamera = kPhotoCamera.Prototype();
 
-    // The button that opens photo mode lies under the HUD, so that the pause panel, the chooser and the building
-    // table cover it; what photo mode shows once open lies above the HUD.
-    kit::Screen button_screen(engine::NewObject("PhotoModeButtonUI"), {.sort_order = 9});
+    // The button that opens photo mode lies among the HUD's corner buttons, which its pause panel, chooser and
+    // building table cover; what photo mode shows once open lies above the HUD.
+    const engine::Ref<game::UISystem> system = hud.Get<game::UISystem>();
+    const engine::Ref<Object> group = system ? system->m_leftSideButtonGroup : engine::Ref<Object>();
     photo.m_toggleButton = &game_ui::RoundButton(
-        button_screen.object(), "PhotoModeButton",
+        group ? *group : hud, "PhotoModeButton",
         {{1, 1}, {-hud_layout::kMargin, hud_layout::ColumnTop(1)}, {hud_layout::kButton, hud_layout::kButton}}, kSea,
         "📷", 54);
+    if (group) photo.m_toggleButton->object().SetSiblingIndex(1);
 
     Object& overlay = root.AddChild("PhotoOverlay");
     overlay.Add<RectTransform>().Stretch();
@@ -315,13 +318,13 @@ const kit::ShowcaseScreen kAlbumShowcase{"album", [] {
                                              kit::Showcase::Backdrop();
                                              game::Album::ClearAllPhotos();
                                              WriteSamplePhotos(6);
-                                             BuildPhotoMode();
+                                             BuildPhotoMode(game_ui::Canvas("HUD", 10));
                                              engine::NewObject("Opener").Add<OpenAlbum>();
                                          }};
 
 const kit::ShowcaseScreen kPhotoShowcase{"photo-mode", [] {
                                              kit::Showcase::Backdrop();
-                                             Object& root = BuildPhotoMode();
+                                             Object& root = BuildPhotoMode(game_ui::Canvas("HUD", 10));
                                              root.Find("AlbumPanel")->SetActive(false);
                                              root.Find("Enlargement")->SetActive(false);
                                              root.Find("CloseBigPhoto")->SetActive(false);

@@ -10,6 +10,7 @@ class Object;
 
 namespace content {
 
-engine::Object& BuildPhotoMode();
+// The camera button goes on `hud`, second in its button group when it has one.
+engine::Object& BuildPhotoMode(engine::Object& hud);
 
 }  // namespace content

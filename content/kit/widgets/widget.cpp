@@ -154,9 +154,10 @@ void Widget::SetPortrait(std::shared_ptr<const Texture> picture) const {
 
 Widget Widget::Button(std::string icon, std::string label, const ButtonOptions& options) {
     const float text_size = std::max(options.text_size, kMinText);
-    const float icon_size = icon.empty() ? 0 : options.icon_size;
+    const bool picture = options.coin || !icon.empty();
+    const float icon_size = picture ? options.icon_size : 0;
     const float label_width = label.empty() ? 0 : PreferredTextWidth(label, {.size = text_size});
-    const float gap = icon.empty() || label.empty() ? 0 : kGap;
+    const float gap = !picture || label.empty() ? 0 : kGap;
     const float content_width = icon_size * 1.1f + gap + label_width;
     Object& root = PlacedChild(content(), label.empty() ? "IconButton" : "Button", options.place,
                                {std::max(200.f, content_width + 72), 96}, Vec2(kMinTarget));
@@ -170,8 +171,13 @@ Widget Widget::Button(std::string icon, std::string label, const ButtonOptions& 
     const float width = RectOf(root).SizeDelta().x;
     const float room = width - 40;
     float left = -std::min(content_width, room) / 2;
-    if (!icon.empty()) {
-        AddEmoji(face.face, std::move(icon), icon_size, {0.5f, 0.5f}, {left + icon_size * 0.55f, 3});
+    if (picture) {
+        const Vec2 at{left + icon_size * 0.55f, 3};
+        if (options.coin) {
+            AddCoin(face.face, icon_size, {0.5f, 0.5f}, at);
+        } else {
+            AddEmoji(face.face, std::move(icon), icon_size, {0.5f, 0.5f}, at);
+        }
         left += icon_size * 1.1f + gap;
     }
     if (!label.empty()) {

@@ -51,6 +51,7 @@ struct ButtonOptions {
     engine::Color color = widget_colors::kGo;
     float text_size = 34;
     float icon_size = 48;
+    bool coin = false;  // the kit's coin for the picture, for a button that hands out coins
 };
 
 struct LabelOptions {

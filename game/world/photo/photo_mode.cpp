@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
@@ -21,8 +20,6 @@
 #include "engine/ui/slider.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/camera/transparent_fx_camera.h"
-#include "game/core/collection_book/collection_ui.h"
-#include "game/core/hud/minigames_ui.h"
 #include "game/core/hud/pause_screen.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/manager/game_manager.h"
@@ -46,22 +43,6 @@ const engine::Layer kPlayerLayer{"Player"};
 
 void Show(const Ref<engine::Button>& button, bool shown) {
     if (button) button->object().SetActive(shown);
-}
-
-// The HUD's buttons in the screen's corners, where the shutter, the album and the zoom stand, and its own button,
-// which the album's panel would leave peeking out.
-std::vector<Ref<Object>> HudCorners() {
-    std::vector<Ref<Object>> corners;
-    const auto add = [&](const Ref<engine::Button>& button) {
-        if (button) corners.push_back(&button->object());
-    };
-    if (PauseScreen::itself) add(PauseScreen::itself->ReturnToggle());
-    if (PhotoMode::itself) add(PhotoMode::itself->m_toggleButton);
-    if (MinigamesUI::instance) add(MinigamesUI::instance->m_toggle);
-    if (CollectionUI::itself) add(CollectionUI::itself->m_collectionButton);
-    if (BuildingUI::itself && BuildingUI::itself->m_togglePanelCont)
-        corners.push_back(BuildingUI::itself->m_togglePanelCont);
-    return corners;
 }
 
 void Click(const Ref<engine::Button>& button) {
@@ -132,19 +113,16 @@ void PhotoMode::SetPhotoModeActive(bool on) {
         UISystem::itself->SetZoomPlaceholderActive(!on);
         UISystem::itself->SetLeftSideGroupButtonsActive(!on);
     }
-    // The HUD's corner buttons go while photo mode is open, rather than show from under its own, and those that
-    // showed come back after it. Back from the album it is open still, and they are away already.
+    if (BuildingUI::itself) BuildingUI::itself->SetBuildingToggleActive(!on);
+    // The pause button goes as well, rather than show from under the viewfinder's corner, and comes back after if it
+    // showed. Back from the album photo mode is open still, and it is away already.
+    const Ref<engine::Button> pause = PauseScreen::itself ? PauseScreen::itself->ReturnToggle() : nullptr;
     if (on && state == PHOTO_MODE_STATE::DISABLED) {
-        hiddenCorners.clear();
-        for (const Ref<Object>& corner : HudCorners()) {
-            if (!corner->IsActiveSelf()) continue;
-            corner->SetActive(false);
-            hiddenCorners.push_back(corner);
-        }
+        pauseHidden = pause && pause->object().IsActiveSelf();
+        if (pauseHidden) pause->object().SetActive(false);
     } else if (!on) {
-        for (const Ref<Object>& corner : hiddenCorners)
-            if (corner) corner->SetActive(true);
-        hiddenCorners.clear();
+        if (pause && pauseHidden) pause->object().SetActive(true);
+        pauseHidden = false;
     }
     if (MissionManager::itself) MissionManager::itself->SetMissionUIActive(!on);
     if (ResourceSystem::itself) ResourceSystem::itself->SetResourceUIActive(!on);

@@ -78,7 +78,7 @@ private:
     Vec3 backCameraLocalPos{0, 1, 0};
     Vec3 frontCameraLocalPos{0, 0.8f, 2};
     Ref<SoundEffects> sound_effects;
-    std::vector<Ref<Object>> hiddenCorners;
+    bool pauseHidden = false;
     bool zoom_sound_playing = false;
     float zoom_sound_time = 0;
 };

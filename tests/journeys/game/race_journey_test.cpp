@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/world/resources/inventory.h"
 #include "game/world/resources/resource.h"
@@ -34,6 +35,7 @@ constexpr int kTracks = 6;
 class RaceJourney : public RaceDrivingJourney {};
 
 TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     HearSound();
     Launch({}, kRace);
     // The whole race's mix, each frame's share rendered as it runs.
@@ -60,7 +62,14 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kPodium; }, 10));
     EXPECT_EQ(SavedData::GetInt("CurrentPlaceRace", -1), 1) << "the ladder climbs a step";
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("TakeCoinsButton"); }, 6)) << "no continue offer after the climb";
+    // The answer that stops the climb takes the coins: it shows a coin and says so, where a "no" would read as
+    // going without them.
+    const Ref<Object> take = Scenes::FindByName("TakeCoinsButton");
+    EXPECT_TRUE(take->FindDescendant("Coin")) << "no coin on the button that takes the coins";
+    const Ref<Object> word = take->FindDescendant("Label");
+    EXPECT_EQ(word ? word->Get<Text>()->GetText() : "", "Take");
     Wait(0.8);
+    SavePicture("podium-offer");
     ASSERT_TRUE(Tap("TakeCoinsButton"));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("ContinueButton"); }, 3)) << "no final screen";
     const auto coins = [] { return Coins(); };
@@ -75,9 +84,9 @@ TEST_F(RaceJourney, HoldingTheHalvesWinsARaceANewCarAndThePodiumsCoinsOnce) {
     EXPECT_EQ(coins(), coins_before + 5) << "paid twice";
 }
 
-// Behind the new-car panel the player's car, whichever it is, drives on seen from outside, whole in the picture and
-// partly clear of the panel, at every shape.
-TEST_F(RaceJourney, BehindTheNewCarPanelThePlayersCarIsSeenWholeFromOutside) {
+// Under the new-car panel the player's car, whichever it is, drives on seen from outside, whole in the picture and
+// clear of the panel, at every shape.
+TEST_F(RaceJourney, UnderTheNewCarPanelThePlayersCarIsSeenWholeAndClearOfIt) {
     if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     for (int model = 0; model < models::kCarCount; ++model) {
         SCOPED_TRACE(models::kCarNames[model]);
@@ -108,8 +117,7 @@ TEST_F(RaceJourney, BehindTheNewCarPanelThePlayersCarIsSeenWholeFromOutside) {
                 EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.Max().x <= shape.x && drawn.Max().y <= shape.y)
                     << "the car is cut off: " << drawn.x << ", " << drawn.y << " to " << drawn.Max().x << ", "
                     << drawn.Max().y;
-                EXPECT_FALSE(over.Contains(drawn.Min()) && over.Contains(drawn.Max()))
-                    << "the car is all behind the panel";
+                EXPECT_FALSE(over.Overlaps(drawn)) << "the car stands under the panel";
                 if (model == 0 && look == 0) SavePicture(fmt::format("new-car-{}", shape.x));
                 if (HasFailure()) return;
             }
