@@ -88,16 +88,27 @@ Text& TextOf(const kit::Widget& widget) { return *widget.object().GetInChildren<
 // The prize-giving's lawn: a low striped marquee wall with a scalloped top and bunting, trees and sky over it, a gold
 // cup over the top step, balloons, tufts and flowers, so that the steps stand in a party rather than before a wall.
 constexpr float kWallHeight = 4.4f;
+constexpr float kWallZ = 6;
+constexpr float kWallBack = kWallZ + 0.15f;
+constexpr float kWallLeft = -20.5f, kWallRight = 19.5f;
 
 kit::Model Dressing() {
     kit::Model m("PodiumDressing", 70);
-    m.Part("Floor").Box({60, 0.2f, 60}, 0.05f).At({0, -0.1f, -8}).Color(p::kGrass);
+    // The lens always stands before the marquee and under its top, so the lawn behind it shows only through the
+    // hairlines under and between its boards, close behind them.
+    m.Part("Floor")
+        .Box({60, 0.2f, 60}, 0.05f)
+        .At({0, -0.1f, -8})
+        .Color(p::kGrass)
+        .ShownWithin(kit::AroundRectangle({kWallLeft, kWallBack + 3}, {kWallRight, 30}));
     // A red carpet along the foot of the steps.
     m.Part("Floor").Box({kStepWidth * kSteps + 1.2f, 0.04f, 1.2f}, 0.02f).At({0.05f, 0.02f, -1.4f}).Color(p::kRed);
     kit::PartBuilder& wall = m.Part("Marquee");
     for (int i = 0; i < 40; ++i) {
-        const float x = -20 + i * 1.f;
-        wall.Box({1.02f, kWallHeight, 0.3f}, 0.04f).At({x, kWallHeight / 2, 6}).Color(i % 2 ? p::kCream : p::kPink);
+        const float x = kWallLeft + 0.5f + i * 1.f;
+        wall.Box({1.02f, kWallHeight, 0.3f}, 0.04f)
+            .At({x, kWallHeight / 2, kWallZ})
+            .Color(i % 2 ? p::kCream : p::kPink);
         wall.Ball(0.5f, 10).Scale({1, 0.6f, 0.5f}).At({x, kWallHeight, 6}).Color(i % 2 ? p::kYellow : p::kOrange);
     }
     wall.Box({40, 0.5f, 0.5f}, 0.1f).At({0, 0.25f, 5.8f}).Color(p::kPurple);

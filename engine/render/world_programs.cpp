@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 
 // The world's draws that scenes make most, as a first visit to the town or a race makes them: opaque and blended into
-// the picture, and opaque into a render target, as the pictures of things are drawn.
+// the picture, and opaque into a render target, as the pictures of things and the race's minimap, fogged from high
+// above, are drawn.
 struct PreparedDraw {
     int variant;
     bool blended;
@@ -43,6 +44,11 @@ constexpr PreparedDraw kPreparedDraws[] = {
     {2 * kShadingStride | kShadowed, true, false},
     {kShadowed, false, true},
     {0, false, true},
+    {kTextured | kShadowed, false, true},
+    {kFogged, false, true},
+    {kShadowed | kFogged, false, true},
+    {kTextured | kFogged, false, true},
+    {kTextured | kShadowed | kFogged, false, true},
 };
 
 }  // namespace
