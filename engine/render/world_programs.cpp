@@ -17,11 +17,13 @@ namespace {
 
 // The world's draws that scenes make most, as a first visit to the town or a race makes them: opaque and blended into
 // the picture, and opaque into a render target, as the pictures of things and the race's minimap, fogged from high
-// above, are drawn.
+// above, are drawn. The software GL makes code of its own for a draw without the depth test, as the town's quest
+// arrow is drawn over the world.
 struct PreparedDraw {
     int variant;
     bool blended;
     bool into_target;
+    bool depth_tested = true;
 };
 constexpr PreparedDraw kPreparedDraws[] = {
     {0, false, false},
@@ -49,6 +51,7 @@ constexpr PreparedDraw kPreparedDraws[] = {
     {kShadowed | kFogged, false, true},
     {kTextured | kFogged, false, true},
     {kTextured | kShadowed | kFogged, false, true},
+    {0, true, false, false},
 };
 
 }  // namespace
@@ -117,7 +120,11 @@ void ShaderPreparation::Next(WorldPrograms& programs, const Targets& targets) {
         glUniform1i(program.Location("u_texture"), 0);
         glUniform1i(program.Location("u_shadow_map"), 1);
         glEnable(GL_SCISSOR_TEST);
-        glEnable(GL_DEPTH_TEST);
+        if (prepared.depth_tested) {
+            glEnable(GL_DEPTH_TEST);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
         glEnable(GL_CULL_FACE);
         if (prepared.blended) {
             glEnable(GL_BLEND);
@@ -131,6 +138,7 @@ void ShaderPreparation::Next(WorldPrograms& programs, const Targets& targets) {
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, targets.framebuffer);
     }
