@@ -274,7 +274,7 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
         << "no axe for the player";
 }
 
-// Bram's talk says to tap a tree: the first tap on one, right after the talk, sets the player chopping.
+// Bram's talk says to tap a tree: the first tap on one, on its leaves too, sets the player chopping.
 TEST_F(TownsfolkJourney, TheFirstTapOnATreeAfterBramsTalkChopsIt) {
     StartOnTheMap({.position = Vec3{-13, 0, -1.5f},
                    .zoom = 3,
@@ -291,13 +291,13 @@ TEST_F(TownsfolkJourney, TheFirstTapOnATreeAfterBramsTalkChopsIt) {
     float nearest = 1e9f;
     for (const Ref<game::Tree>& each : Scenes::FindAll<game::Tree>()) {
         const float d = GroundDistance(each->object().Position(), Player()->Position());
-        if (d < nearest && InClearView(each->object(), 0.8f)) {
+        if (d < nearest && InClearView(each->object(), 2)) {
             nearest = d;
             tree = &each->object();
         }
     }
     ASSERT_TRUE(tree) << "no tree in view";
-    TapWorld(*tree, 0.8f);
+    TapWorld(*tree, 2);  // over the trunk, among the leaves
     ASSERT_TRUE(WaitUntil([&] { return !tree; }, 40)) << "one tap on the tree did not fell it";
 }
 
