@@ -391,6 +391,19 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+
+    // The arrow leads on to Bram, away from the hut: a tap on it walks that way, not back in through the door.
+    const Ref<Object> bram = Scenes::FindByName("Bram");
+    ASSERT_TRUE(bram);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*bram); }, 3)) << "no arrow to Bram";
+    Wait(1);
+    const Vec3 drawn = game::QuestArrow::itself->m_arrowAnimator->object().Position();
+    const float before = GroundDistance(Player()->Position(), bram->Position());
+    TapAt(ScreenOf(drawn));
+    Wait(3);
+    ASSERT_EQ(Scenes::ActiveIndex(), kMainMap) << "the tap on the arrow led back into the garden";
+    EXPECT_LT(GroundDistance(Player()->Position(), bram->Position()), before - 1)
+        << "the tap did not lead towards Bram";
 }
 
 // Run there by a finger held ahead of the player, the first step counts on walking in; the ring round the tree rests
