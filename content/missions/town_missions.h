@@ -16,8 +16,6 @@ namespace content {
 struct MissionTargets {
     // Inhabitants: they are talked to (SPEAK) on their own object.
     engine::Ref<engine::Object> mayor, woodcutter, gardener, captain, baker, tailor, racer, sportsman, seeker;
-    // What a tap on an inhabitant acts on (INTERACT), a child of it, for deliveries.
-    engine::Ref<engine::Object> woodcutter_tap, gardener_tap;
     // Doorway targets: a building template's doorway raises GO_INSIDE_HOUSE with it.
     game::Prefab mall;
     // The home is no building: its door on the map counts as it is walked into (INTERACT).

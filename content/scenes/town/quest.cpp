@@ -99,17 +99,6 @@ void BuildQuestArrow() {
     BuildArrowParts(root);
 }
 
-namespace {
-
-// The object a character's tap acts on, which is what an INTERACT objective waits for.
-Ref<Object> Tapped(const Ref<Object>& character) {
-    if (!character) return {};
-    const Ref<game::InteractableObject> talk = character->GetInChildren<game::InteractableObject>();
-    return talk ? Ref<Object>(&talk->object()) : Ref<Object>();
-}
-
-}  // namespace
-
 void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const FishingPlaces& fishing,
                 const engine::Object& hud, Ref<Object> home_door) {
     auto& randomizer = NewObject("MissionRandomizer").Add<game::MissionRandomizer>();
@@ -121,9 +110,7 @@ void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const Fis
     targets.tutorial_gate = first_steps.garden_gate;
     targets.mayor = folk.mayor;
     targets.woodcutter = folk.woodcutter;
-    targets.woodcutter_tap = Tapped(folk.woodcutter);
     targets.gardener = folk.gardener;
-    targets.gardener_tap = Tapped(folk.gardener);
     targets.captain = folk.captain;
     targets.baker = folk.baker;
     targets.tailor = folk.tailor;

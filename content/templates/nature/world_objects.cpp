@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
@@ -118,6 +119,21 @@ void BuildTree(Object& root, bool young) {
     auto& tree = root.Add<game::Tree>();
 
     tree.m_staticObject = &Look(root, "Static", model);
+    // The trunk stops the player; a tap on the leaves above it is one on the tree too, as a child taps what it sees.
+    const Mat4 to_root = glm::inverse(root.WorldMatrix());
+    std::optional<Bounds> drawn;
+    for (const Ref<MeshRenderer>& part : tree.m_staticObject->GetAllInChildren<MeshRenderer>()) {
+        if (!part->mesh) continue;
+        const Bounds bounds = part->mesh->bounds.Transformed(to_root * part->object().WorldMatrix());
+        drawn ? drawn->Include(bounds) : void(drawn = bounds);
+    }
+    if (drawn && drawn->max.y > height / 2) {
+        const Vec3 low{drawn->min.x, height / 2, drawn->min.z};
+        auto& crown = root.Add<BoxCollider>();
+        crown.is_trigger = true;
+        crown.size = drawn->max - low;
+        crown.center = (low + drawn->max) * 0.5f;
+    }
     Object& dynamic = root.AddChild("Dynamic");
     dynamic.layer = Layer();
     Look(dynamic, "Model", model);

@@ -60,6 +60,14 @@ bool UnderSolid(Vec3 point, engine::LayerMask solids) {
     return hit && hit.point.y > point.y + 0.05f;
 }
 
+// Whether the hit is on something a tap acts on, other than a way into another scene.
+bool ActsOn(const engine::RaycastHit& hit) {
+    if (!hit.collider) return false;
+    const Object& under = hit.collider->object();
+    return (under.Get<InteractableObject>() || under.GetInChildren<InteractableObject>()) &&
+           !under.Get<TransitionRadius>();
+}
+
 // How far above a solid's lowest point a part of it may start and still stand on the ground.
 constexpr float kStandsOn = 0.3f;  // units
 
@@ -296,9 +304,12 @@ void ObjectSelector::OnRelease() {
         ShowCursor(false, nullptr, false);
         return;
     }
-    // The arrow standing over what the mission asks for is drawn over everything and marks it: a tap on it is a tap
-    // on that, not on what lies behind.
-    if (const Ref<Object> marked = MarkedAt(ScreenToWorld(engine::Input::PointerPosition()))) {
+    // The arrow is drawn over everything and stands for what the mission asks for: standing over it, a tap on the
+    // arrow is a tap on that, not on what lies behind. Lying flat it points the way, and a tap on it goes that way
+    // rather than in at a door it lies across; what the child can act on under it keeps its tap.
+    const Ref<Object> marked = MarkedAt(ScreenToWorld(engine::Input::PointerPosition()));
+    if (marked && (QuestArrow::itself->ReturnArrowState() == QuestArrow::ARROW_STATE::VERTICAL ||
+                   !ActsOn(top ? top : ReturnCurrentRaycast()))) {
         const engine::RaycastHit at{.point = marked->Position()};
         if (marked->Get<InteractableObject>() || marked->GetInChildren<InteractableObject>()) {
             CheckForInteraction(at, marked);
@@ -361,11 +372,15 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
 
 Ref<Object> ObjectSelector::MarkedAt(const engine::Ray& ray) {
     const QuestArrow* arrow = QuestArrow::itself.get();
-    if (!arrow || !arrow->IsShown() || arrow->ReturnArrowState() != QuestArrow::ARROW_STATE::VERTICAL ||
-        !arrow->m_arrowAnimator)
-        return {};
+    if (!arrow || !arrow->IsShown() || !arrow->m_arrowAnimator) return {};
     const Ref<engine::MeshRenderer> drawn = arrow->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
-    if (!drawn || !Enters(ray, drawn->WorldBounds())) return {};
+    if (!drawn || !drawn->mesh) return {};
+    // Met in the arrow's own frame: lying flat and turned, its box in the world's axes reaches well past it, over
+    // what a tap beside it is meant for.
+    const engine::Mat4 to_local = glm::inverse(drawn->object().WorldMatrix());
+    const Vec3 origin = Vec3(to_local * glm::vec4(ray.origin, 1));
+    const Vec3 direction = Vec3(to_local * glm::vec4(ray.direction, 0));
+    if (!Enters({origin, direction}, drawn->mesh->bounds)) return {};
     return arrow->ReturnCurrentTarget();
 }
 
@@ -382,8 +397,7 @@ std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
     for (const Ref<TransitionRadius>& door : engine::Scenes::FindAll<TransitionRadius>()) {
         const Vec3 at = door->object().Position();
         const float reach = door->Reach();
-        if (!door->isResponsive || reach <= 0 || GroundDistance(goal, at) < reach + kPastReach ||
-            GroundDistance(player, at) < reach)
+        if (!door->isResponsive || reach <= 0 || GroundDistance(goal, at) < reach || GroundDistance(player, at) < reach)
             continue;
         if (kept.empty()) kept.assign(WorldGrid::GRID_SIZE_X * WorldGrid::GRID_SIZE_Z, 0);
         const int from_x = static_cast<int>(std::floor(at.x - reach - kPastReach));
@@ -391,7 +405,8 @@ std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
         for (int x = from_x; x <= static_cast<int>(std::ceil(at.x + reach + kPastReach)); ++x) {
             for (int z = from_z; z <= static_cast<int>(std::ceil(at.z + reach + kPastReach)); ++z) {
                 const Ref<WorldGrid::Node> cell = WorldGrid::itself->ReturnAtPosition({x, z});
-                if (!cell || GroundDistance(Vec3(x, 0, z), at) >= reach + kPastReach) continue;
+                // The grass just past the reach, where the finger was, stays open to walk to.
+                if (!cell || cell == end || GroundDistance(Vec3(x, 0, z), at) >= reach + kPastReach) continue;
                 const Vec2Int index = cell->ReturnNodeIndex();
                 kept[static_cast<std::size_t>(index.x * WorldGrid::GRID_SIZE_Z + index.y)] = 1;
             }

@@ -62,7 +62,7 @@ private:
     void OnStep() override;
     void OnRelease();
     void Drag();
-    // What the quest arrow stands over, when the ray meets what is drawn of the arrow.
+    // What the quest arrow points at or stands over, when the ray meets what is drawn of the arrow.
     static Ref<Object> MarkedAt(const engine::Ray& ray);
     // The path with the cursor hidden, or none when either end is off the grid or no route exists.
     std::optional<std::vector<Vec3>> PathTo(Vec3 goal) const;

@@ -161,12 +161,20 @@ void Character::Interact() {
     if (const Prefab point = InteractionCameraPoint()) rig = &engine::Instantiate(point);
     if (ResourceSystem::itself) ResourceSystem::itself->SetResourceUIActive(false);
 
+    Mission* mission = MissionManager::itself ? MissionManager::itself->m_currentMission.m_mission : nullptr;
+    const Objective* objective = mission && mission->missionStarted ? mission->ReturnCurrentObjective() : nullptr;
+    const bool mine = objective && objective->m_objectiveCompletionEvent.eventObject == &object();
     if (const Ref<PickableItem> held = player->m_item) {
         const bool asked = m_miniInteraction &&
                            m_miniInteraction->npcQuestState == NPCMiniInteraction::NPC_QUEST_STATE::ENABLED &&
                            m_miniInteraction->itemType == held->ReturnItemType();
-        if (asked) {
-            m_miniInteraction->isInteractionCompleted = true;
+        // What the mission had the child pick up for this inhabitant is taken, not thrown at its feet: a drop
+        // would step the mission back to the pick-up.
+        const Objective* before =
+            mine ? mission->ReturnObjectiveByIndex(mission->ReturnCurrentObjectiveIndex() - 1) : nullptr;
+        const bool wanted = before && before->CheckIfItemDroppedIsObjective(*held);
+        if (asked) m_miniInteraction->isInteractionCompleted = true;
+        if (asked || wanted) {
             held->RemoveItem();
         } else {
             player->Throw();
@@ -202,10 +210,7 @@ void Character::Interact() {
     if (QuestArrow::itself) QuestArrow::itself->SetQuestArrowEnabled(false);
     talking_ = true;
 
-    Mission* mission = MissionManager::itself ? MissionManager::itself->m_currentMission.m_mission : nullptr;
-    const Objective* objective = mission && mission->missionStarted ? mission->ReturnCurrentObjective() : nullptr;
-    if (objective && objective->m_objectiveCompletionEvent.eventObject == &object() &&
-        !objective->objectiveDialogs.empty() && DialogUI::itself) {
+    if (mine && !objective->objectiveDialogs.empty() && DialogUI::itself) {
         DialogUI& dialog = *DialogUI::itself;
         dialog.SetDialogTexts(characterName, objective->objectiveDialogs);
         if (objective->choiceDialog) {

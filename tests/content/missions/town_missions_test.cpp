@@ -50,8 +50,6 @@ protected:
                    .racer = spot("Zoom"),
                    .sportsman = spot("Ace"),
                    .seeker = spot("Peek"),
-                   .woodcutter_tap = spot("Bram's hand"),
-                   .gardener_tap = spot("Pip's hand"),
                    .mall = kMall.Prototype(),
                    .home_door = spot("Home door"),
                    .tutorial_gate = spot("Garden gate"),
@@ -121,7 +119,8 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
                 ASSERT_TRUE(event.eventObject && event.eventObject->Get<game::PickableItem>());
                 ASSERT_LT(i + 1, steps.size());
                 const Kind next = steps[i + 1].m_objectiveCompletionEvent.eventType;
-                EXPECT_TRUE(next == Kind::INTERACT || next == Kind::EAT) << "or dropping it undoes the step";
+                EXPECT_TRUE(next == Kind::SPEAK || next == Kind::INTERACT || next == Kind::EAT)
+                    << "the item is handed over, taken somewhere or eaten";
             }
             for (const std::string& line : steps[i].objectiveDialogs) EXPECT_LE(line.size(), 32u) << line;
         }

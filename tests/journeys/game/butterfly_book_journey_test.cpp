@@ -141,9 +141,7 @@ TEST_F(ButterflyBookJourney, ACaughtButterflyGoesIntoTheBookAndStaysThere) {
     TapWorld(*flower, 0.12f);
     ASSERT_TRUE(WaitUntil([] { return Objective() == "Bring it to Pip"; }, 15)) << "did not pick the flower";
     Wait(1);
-    TalkTo(*pip);
-    ASSERT_EQ(Objective(), "Talk to Pip");
-    Wait(1.5);
+    // One tap with the flower: Pip takes it and gives her net.
     TalkTo(*pip);
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 5)) << "no mission-complete card";
     ASSERT_TRUE(Tap("MissionContinue"));

@@ -58,11 +58,8 @@ void PlayThroughJourney::APineconeForBram(bool relaunch_halfway) {
         DO(hello());
     }
     ASSERT_TRUE(Holding());
-    DO(TalkToWhoTheArrowShows("Bram"));
-    EXPECT_FALSE(Holding()) << "the pinecone was not handed over";
-    DO(ExpectObjective("Talk to Bram"));
-    Wait(1);
     DO(TalkToWhoTheArrowShows("Bram", "A pinecone! Thank you!"));
+    EXPECT_FALSE(Holding()) << "the pinecone was not handed over";
     DO(TakeTheReward());
 }
 
@@ -131,11 +128,8 @@ void PlayThroughJourney::AFlowerForPip() {
     ASSERT_TRUE(Approach(flower, 0.12f));
     TapWorld(*flower, 0.12f);
     DO(ExpectObjective("Bring it to Pip"));
-    DO(TalkToWhoTheArrowShows("Pip"));
-    EXPECT_FALSE(Holding()) << "the flower was not handed over";
-    DO(ExpectObjective("Talk to Pip"));
-    Wait(1);
     DO(TalkToWhoTheArrowShows("Pip", "Oh, how pretty!"));
+    EXPECT_FALSE(Holding()) << "the flower was not handed over";
     DO(TakeTheReward());
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/templates/food_items.h"
@@ -27,6 +28,7 @@
 #include "game/core/player/player_tool_manager.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/npc_mini_interaction.h"
+#include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
 #include "game/world/objects/pickable_item.h"
 #include "game/world/quest_arrow/quest_arrow.h"
@@ -222,6 +224,12 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
     ASSERT_TRUE(WaitUntil([] { return ArrowShown(); }, 2));
     EXPECT_TRUE(WaitUntil([&] { return ArrowPointsAt(*bram, 8); }, 2)) << "the arrow does not lead back to Bram";
 
+    // Thrown down on the way, it has to be picked up again.
+    const std::optional<Vec2> throw_button = ScreenPositionOf("ThrowButton");
+    ASSERT_TRUE(throw_button) << "no throw button while holding the pinecone";
+    Drag(*throw_button, *throw_button + Vec2(-40, -160), 0.5);
+    ASSERT_TRUE(WaitUntil([&] { return Objective() == "Pick up a pinecone"; }, 3)) << "the drop did not count";
+
     // Halfway, the app is closed: it opens at the mission's last checkpoint, the hello.
     Relaunch();
     WaitForTheMap();
@@ -240,17 +248,19 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
     TapItem(*pinecone);
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Bring it to Bram"; }, 15));
 
-    // Bringing it over counts, though Bram only says hello; then he has his say.
+    // One tap with the pinecone in hand: Bram takes it, nothing lands at his feet, and he says thanks at once.
+    const auto Pinecones = [] {
+        return std::ranges::count_if(Scenes::FindAll<PickableItem>(), [](const Ref<PickableItem>& item) {
+            return item->ReturnItemType() == PickableItem::ITEM_TYPE::PINECONE;
+        });
+    };
+    const auto pinecones = Pinecones();
     Wait(1);
     TapInhabitant(bram_now);
     ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to Bram";
     EXPECT_FALSE(Controller()->ReturnIfItemIsPicked()) << "still holding the pinecone";
-    TalkToTheEnd();
-    ASSERT_EQ(Objective(), "Talk to Bram") << "the pinecone did not count";
-    Wait(1.5);
-    TapInhabitant(bram_now);
-    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15));
     EXPECT_EQ(Line(), "A pinecone! Thank you!");
+    EXPECT_EQ(Pinecones(), pinecones - 1) << "the pinecone was thrown down, not taken";
     TalkToTheEnd();
 
     // The reward: the mission-complete card with Bram's axe; its button carries on with the next mission.
@@ -262,6 +272,33 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":2,"currentObjective":0})");
     EXPECT_TRUE(game::PlayerToolManager::itself->PlayerHasRightTool(game::PlayerToolManager::PLAYER_TOOLS::AXE))
         << "no axe for the player";
+}
+
+// Bram's talk says to tap a tree: the first tap on one, on its leaves too, sets the player chopping.
+TEST_F(TownsfolkJourney, TheFirstTapOnATreeAfterBramsTalkChopsIt) {
+    StartOnTheMap({.position = Vec3{-13, 0, -1.5f},
+                   .zoom = 3,
+                   .mission = ReturningSave::Mission{2, 0},
+                   .json = {{"Inventory", R"({"playerResources":[],"playerTools":[1]})"}}});
+    const Ref<Object> bram = Scenes::FindByName("Bram");
+    ASSERT_TRUE(bram);
+    TapInhabitant(*bram);
+    ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15)) << "never got to Bram";
+    TalkToTheEnd();
+    ASSERT_EQ(Objective().substr(0, 8), "Get wood");
+    Wait(1.5);  // the camera comes back from the close-up
+    Ref<Object> tree;
+    float nearest = 1e9f;
+    for (const Ref<game::Tree>& each : Scenes::FindAll<game::Tree>()) {
+        const float d = GroundDistance(each->object().Position(), Player()->Position());
+        if (d < nearest && InClearView(each->object(), 2)) {
+            nearest = d;
+            tree = &each->object();
+        }
+    }
+    ASSERT_TRUE(tree) << "no tree in view";
+    TapWorld(*tree, 2);  // over the trunk, among the leaves
+    ASSERT_TRUE(WaitUntil([&] { return !tree; }, 40)) << "one tap on the tree did not fell it";
 }
 
 }  // namespace
@@ -354,6 +391,19 @@ TEST_F(FirstMissionJourney, TheFirstMissionLeadsIntoTheGardenAndBackToItsReward)
 
     ASSERT_TRUE(WaitUntil([&] { return Objective() == "Say hello to Bram"; }, 5));
     EXPECT_EQ(SavedData::GetJSON("CurrentMission"), R"({"currentMissionIndex":1,"currentObjective":0})");
+
+    // The arrow leads on to Bram, away from the hut: a tap on it walks that way, not back in through the door.
+    const Ref<Object> bram = Scenes::FindByName("Bram");
+    ASSERT_TRUE(bram);
+    ASSERT_TRUE(WaitUntil([&] { return ArrowShown() && ArrowPointsAt(*bram); }, 3)) << "no arrow to Bram";
+    Wait(1);
+    const Vec3 drawn = game::QuestArrow::itself->m_arrowAnimator->object().Position();
+    const float before = GroundDistance(Player()->Position(), bram->Position());
+    TapAt(ScreenOf(drawn));
+    Wait(3);
+    ASSERT_EQ(Scenes::ActiveIndex(), kMainMap) << "the tap on the arrow led back into the garden";
+    EXPECT_LT(GroundDistance(Player()->Position(), bram->Position()), before - 1)
+        << "the tap did not lead towards Bram";
 }
 
 // Run there by a finger held ahead of the player, the first step counts on walking in; the ring round the tree rests

@@ -188,6 +188,27 @@ TEST_F(WalksArriveJourney, ATapOnThePetShopsDoorFromTheNorthEastLeadsIntoThePetS
     }
 }
 
+// A tap on the grass beside the pet shop's door walks there past its mat, not in through the door.
+TEST_F(WalksArriveJourney, ATapOnTheGrassBesideThePetShopsDoorWalksThereAndStaysOut) {
+    const struct {
+        Vec3 from, to;
+    } walks[] = {{{-12, 0, -15}, {-6, 0, -15}}, {{-6, 0, -14.8f}, {-12, 0, -14.8f}}, {{-9, 0, -17}, {-9, 0, -12}},
+                 {{-9, 0, -12}, {-9, 0, -17}},  {{-11, 0, -16.5f}, {-7, 0, -13}},    {{-7, 0, -16.5f}, {-11, 0, -12}}};
+    for (const auto& walk : walks) {
+        SCOPED_TRACE("from " + Where(walk.from) + " to " + Where(walk.to));
+        ASSERT_TRUE(LaunchReturning({.position = walk.from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(1.5);
+        TapAt(ScreenOf(walk.to));
+        Wait(5);
+        EXPECT_EQ(ActiveScene(), kMainMap) << "the walk went into the pet shop";
+        if (ActiveScene() == kMainMap) {
+            EXPECT_LT(GroundDistance(Player()->Position(), walk.to), 0.6f)
+                << "ended at " << Where(Player()->Position());
+        }
+        Quit();
+    }
+}
+
 // Before, Flo stood inside the big tree's trunk, and a tap on her was one on the tree: the walk went to the tree's
 // spot and no talk started.
 TEST_F(WalksArriveJourney, ATapOnFloWalksUpToHerAndTalks) {
