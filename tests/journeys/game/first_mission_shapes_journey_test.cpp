@@ -1,5 +1,6 @@
 // The first mission played by the arrow on the narrowest and the widest screens, from where a new player starts and
-// at the zoom they start at: each tap on what the arrow shows gets there and counts.
+// at the zoom they start at: each tap on what the arrow shows gets there and counts, and on the map the arrow lying by
+// the player stays clear of the HUD.
 
 #include <cstdlib>
 
@@ -7,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_events.h"
 #include "game/world/quest_arrow/quest_arrow.h"
-
 #include "tests/journeys/game/play_through.h"
 
 namespace tests::play_through {
