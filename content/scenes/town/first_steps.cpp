@@ -9,7 +9,9 @@
 #include "engine/physics/collider.h"
 #include "game/core/grid/ocuppied_zone.h"
 #include "game/core/manager/call_method_on_collision.h"
+#include "game/core/manager/game_manager.h"
 #include "game/core/manager/transition_radius.h"
+#include "game/core/player/player_controller.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/objects/interactable_object.h"
 
@@ -67,8 +69,13 @@ Ref<Object> BuildBigTree() {
     // player behind it.
     AddTapZone(spot, Vec3{0, 1.05f, -0.4f} - kSpotInFront, {1.4f, 1.9f, 2.2f});
     auto& interactable = spot.Add<game::InteractableObject>();
-    // A walk there ends at the spot.
+    // A walk there ends at the spot and counts, from whichever side it comes: from the camera's side it stops short
+    // of the zone about the trunk.
     interactable.interactionRadius = 1.2f;
+    interactable.Action.Bind(spot, [] {
+        if (const Ref<game::PlayerController> player = game::GameManager::ReturnPlayerRefrence())
+            player->ChangeState(game::PlayerController::PLAYER_STATE::IDLE, true);
+    });
     // Once a visit, and only for the player: small enough that whoever stands in it is within the distance at which
     // it wakes again.
     Object& zone = spot.AddChild("BigTreeZone", -kSpotInFront);

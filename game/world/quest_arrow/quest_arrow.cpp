@@ -170,14 +170,19 @@ void QuestArrow::RefreshAngle() {
     const bool lost = UnderHud(marker);
     bool stand = distance <= MARKER_DISTANCE && !lost;
     float ahead = ARROW_OFFSET_FORWARD;
-    if (!stand && drawn && ArrowShape()) {
-        // Lying flat it is drawn over everything, so it must not lie over the face of what it points at: it lies
-        // shorter, or where even that would, it stands over them where it can be seen.
-        const Ref<Object> head = marked.FindDescendant("Head");
+    if (!stand && camera && ArrowShape()) {
+        // Lying flat it is drawn over everything, so it must not lie over the face of what it points at, and its tip
+        // must not reach under the HUD, as it does by the mission card on a narrow screen: it lies shorter, or where
+        // even that covers the face, it stands over them where it can be seen.
+        const Ref<Object> head = drawn ? marked.FindDescendant("Head") : Ref<Object>();
         const std::optional<engine::Bounds> face = head ? DrawnBounds(*head) : drawn;
         const engine::Rect seen = face ? OnScreen(*camera, Corners(*face)) : engine::Rect{};
         const auto covers = [&] { return face && FlatArrowOnScreen(*camera, player, heading, ahead).Overlaps(seen); };
-        while (ahead > kShortestAhead && covers()) ahead -= kShortenStep;
+        const auto tip_hidden = [&] {
+            const std::vector<Vec3> tip = FlatArrowTip(player, heading, ahead);
+            return std::any_of(tip.begin(), tip.end(), UnderHud);
+        };
+        while (ahead > kShortestAhead && (covers() || tip_hidden())) ahead -= kShortenStep;
         stand = !lost && covers();
     }
     if (!stand) {
@@ -237,6 +242,17 @@ engine::Rect QuestArrow::FlatArrowOnScreen(const engine::Camera& camera, Vec3 pl
     for (const Vec3& corner : Corners(lying))
         points.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * (corner + Vec3{0, 0, ahead}));
     return OnScreen(camera, points);
+}
+
+std::vector<Vec3> QuestArrow::FlatArrowTip(Vec3 player, float heading, float ahead) {
+    const engine::Bounds& shape = *ArrowShape();
+    const Quat turn = engine::Euler(0, heading, 0);
+    const float far = ahead + shape.max.z + kPointingBob;
+    const float middle = (shape.min.y + shape.max.y) / 2;
+    std::vector<Vec3> tip;
+    for (const float side : {shape.min.x, 0.f, shape.max.x})
+        tip.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * Vec3{side, middle, far});
+    return tip;
 }
 
 bool QuestArrow::CanRefreshTarget() const { return canRefreshTarget; }

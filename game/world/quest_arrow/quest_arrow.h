@@ -48,6 +48,8 @@ private:
     // above what is drawn there as the camera shows it.
     float MarkerHeight(const engine::Camera& camera, Vec3 base, const engine::Bounds& drawn, Quat turn);
     engine::Rect FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead);
+    // The far end of the arrow lying flat, at the farthest of its bob: its two corners and its point.
+    std::vector<Vec3> FlatArrowTip(Vec3 player, float heading, float ahead);
 
     float yOffset_ = 0;
     Ref<Object> m_currentTarget;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/player/player_controller.h"
@@ -79,6 +80,9 @@ constexpr BuildingMission kShopForBun{"A Shop for Bun",
 
 class PlayThroughJourney : public MiniGamePlay {
 protected:
+    // The screen as the player sees it at a step, named for the step and the screen's width, when pictures are asked
+    // for.
+    void Picture(std::string_view step) { SavePicture(std::string(step) + "-" + std::to_string(Screen::Width())); }
     static std::string Saved() { return SavedData::GetJSON("CurrentMission"); }
     static std::string At(int mission, int objective) {
         return R"({"currentMissionIndex":)" + std::to_string(mission) + R"(,"currentObjective":)" +

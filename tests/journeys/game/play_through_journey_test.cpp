@@ -14,28 +14,37 @@ namespace tests::play_through {
 void PlayThroughJourney::HelloPebblebrook() {
     DO(ExpectObjective("Walk to the big tree"));
     EXPECT_EQ(MissionName(), "Hello, Pebblebrook!");
+    Picture("first-big-tree");
     DO(TapWhatTheArrowShows("BigTreeSpot", 0));
     DO(ExpectObjective("Say hello to the Mayor"));
+    Picture("first-mayor");
     DO(TalkToWhoTheArrowShows("Mayor", "Hello, little friend!"));
     DO(ExpectObjective("Go in the little hut"));
     Wait(1.5);
+    Picture("first-hut");
     DO(TapWhatTheArrowShows("GardenGate", 0));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kTutorial && Player(); }, 20)) << "not in the garden";
     Wait(2);
     DO(ExpectObjective("Pick up the apple"));
+    Picture("first-apple");
     DO(TapWhatTheArrowShows("Apple", 0.12f));
     DO(ExpectObjective("Munch the apple"));
     ASSERT_TRUE(WaitUntil([&] { return IsOnScreen("EatButton"); }, 2)) << "nothing to eat it with";
     Wait(0.5);  // under the spotlight, whose hole glides over to it
+    Picture("first-eat");
     ASSERT_TRUE(Tap("EatButton"));
     DO(ExpectObjective("Go back outside"));
     Wait(1);
+    Picture("first-way-out");
     DO(TapWhatTheArrowShows("GardenExit", 0));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the garden";
     // Out by the hut's gate, not wherever the garden's gate would be on the map.
     const Ref<Object> hut_gate = Scenes::FindByName("GardenGate");
     ASSERT_TRUE(hut_gate);
     EXPECT_LT(Distance(Player()->Position(), hut_gate->Position()), 3) << "came out far from the garden hut";
+    (void)WaitUntil([&] { return IsOnScreen("MissionContinue"); }, 10);
+    Wait(0.5);
+    Picture("first-reward");
     DO(TakeTheReward());
 }
 

@@ -39,8 +39,8 @@ void TownJourney::FreshInstallToCarPicker(app::Options options) {
     Wait(1);
 }
 
-void TownJourney::FreshInstallToTown() {
-    FreshInstallToCarPicker();
+void TownJourney::FreshInstallToTown(app::Options options) {
+    FreshInstallToCarPicker(std::move(options));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Tap("BackButton"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10));

@@ -14,7 +14,7 @@ protected:
     // A real launch: Start, a present opened and chosen, and the car picker.
     void FreshInstallToCarPicker(app::Options options = {});
     // The same, then Back from the car picker, and the town.
-    void FreshInstallToTown();
+    void FreshInstallToTown(app::Options options = {});
     // A real launch of an installed game: Start, the character chosen again, and the town.
     void RelaunchToTown();
     // Opens the chooser and taps a game's button. False when the button could not be tapped.

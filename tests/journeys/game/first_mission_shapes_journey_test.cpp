@@ -1,0 +1,68 @@
+// The first mission played by the arrow on the narrowest and the widest screens, from where a new player starts and
+// at the zoom they start at: each tap on what the arrow shows gets there and counts, and on the map the arrow lying by
+// the player stays clear of the HUD.
+
+#include <cstdlib>
+
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_events.h"
+#include "game/world/quest_arrow/quest_arrow.h"
+#include "tests/journeys/game/play_through.h"
+
+namespace tests::play_through {
+namespace {
+
+// Under the mission card or the HUD's buttons; not under a talk or a card that takes the whole screen for a while.
+bool UnderTheHud(Vec2 pixel) {
+    Ref<Object> hit = UiEvents::HitTest(pixel);
+    while (hit && hit->Parent()) hit = hit->Parent();
+    return hit && (hit->name == "HUD" || hit->name == "MissionHUD");
+}
+
+struct ScreenShape {
+    int width, height;
+};
+
+class FirstMissionShapesJourney : public PlayThroughJourney, public testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(FirstMissionShapesJourney, TheArrowLeadsThroughTheFirstMission) {
+    const ScreenShape shape = GetParam();
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    DO(FreshInstallToTown({.width = shape.width, .height = shape.height}));
+    // Lying flat by the player on the map, no part of the arrow is under the HUD for longer than a frame, as its tip
+    // was under the mission card on a 4:3 screen whenever what it pointed at lay up the screen.
+    int frames = 0, covered = 0;
+    bool covered_before = false;
+    const auto under_the_hud = [] {
+        const Object& drawn = game::QuestArrow::itself->m_arrowAnimator->object();
+        for (const Ref<engine::MeshRenderer>& part : drawn.GetAllInChildren<engine::MeshRenderer>()) {
+            if (!part->mesh) continue;
+            for (const Vec3& local : part->mesh->positions) {
+                if (UnderTheHud(ScreenOf(engine::TransformPoint(part->object().WorldMatrix(), local)))) return true;
+            }
+        }
+        return false;
+    };
+    after_frame = [&] {
+        const bool lying = ActiveScene() == kMainMap && ArrowShown() &&
+                           game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::HORIZONTAL;
+        const bool now = lying && under_the_hud();
+        frames += lying;
+        covered += now && covered_before;
+        covered_before = now;
+    };
+    DO(HelloPebblebrook());
+    after_frame = {};
+    EXPECT_GT(frames, 300) << "the arrow hardly showed";
+    EXPECT_EQ(covered, 0) << "frames with the arrow under the HUD, of " << frames;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstMissionShapesJourney,
+                         testing::Values(ScreenShape{960, 720}, ScreenShape{1680, 720}),
+                         [](const testing::TestParamInfo<ScreenShape>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
+
+}  // namespace
+}  // namespace tests::play_through
