@@ -113,9 +113,12 @@ protected:
         const Ref<Object> target = ArrowShowing(name);
         ASSERT_TRUE(target);
         const std::string called = target->name;
-        // A doorway's own step on the way there may already have led through it, and taken the scene with it.
-        ASSERT_TRUE(Approach(target, height) || !target)
-            << "could not reach " << called << " for \"" << Objective() << "\"";
+        const std::string asked = Objective();
+        // A doorway's own step on the way there may already have led through it, and taken the scene with it; a tap
+        // on the arrow lying flat on the way may already have done what it asks.
+        const bool reached = Approach(target, height);
+        if (target && Objective() != asked) return;
+        ASSERT_TRUE(reached || !target) << "could not reach " << called << " for \"" << asked << "\"";
         if (target) TapWorld(*target, height);
     }
     void TalkToWhoTheArrowShows(std::string_view name, std::string_view first = {}) {
