@@ -159,7 +159,14 @@ void Object::LookAt(Vec3 point, Vec3 up) {
 }
 
 Vec3 Object::ToWorld(Vec3 local_point) const { return TransformPoint(WorldMatrix(), local_point); }
-Vec3 Object::ToLocal(Vec3 world_point) const { return TransformPoint(glm::inverse(WorldMatrix()), world_point); }
+Vec3 Object::ToLocal(Vec3 world_point) const {
+    RefreshWorldPose();
+    if (inverse_version_ != pose_version_) {
+        world_inverse_ = glm::inverse(world_matrix_);
+        inverse_version_ = pose_version_;
+    }
+    return TransformPoint(world_inverse_, world_point);
+}
 
 const Mat4& Object::WorldMatrix() const {
     RefreshWorldPose();

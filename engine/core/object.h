@@ -215,6 +215,10 @@ private:
     Vec3 local_scale_ = kOne;
     mutable Mat4 world_matrix_;
     mutable Quat world_rotation_;
+    // The world matrix's inverse for ToLocal, kept while the pose version it was made at holds: an object that stands
+    // still is often the parent of those placed in world space every frame.
+    mutable Mat4 world_inverse_;
+    mutable std::uint32_t inverse_version_ = 0;
 };
 
 // A new, empty root of the scene.

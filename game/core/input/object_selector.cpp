@@ -394,7 +394,8 @@ std::optional<std::vector<Vec3>> ObjectSelector::PathTo(Vec3 goal) const {
     // door: it keeps clear of every doorway but one it goes to or starts in, and only where there is no way round
     // goes past.
     Pathfinder::KeptClear kept;
-    for (const Ref<TransitionRadius>& door : engine::Scenes::FindAll<TransitionRadius>()) {
+    for (const Ref<TransitionRadius>& door : TransitionRadius::All()) {
+        if (!door->object().IsActive()) continue;
         const Vec3 at = door->object().Position();
         const float reach = door->Reach();
         if (!door->isResponsive || reach <= 0 || GroundDistance(goal, at) < reach || GroundDistance(player, at) < reach)

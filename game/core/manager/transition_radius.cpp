@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/scenes.h"
 #include "game/core/camera/player_camera_controller.h"
 #include "game/core/manager/game_manager.h"
@@ -17,6 +18,8 @@
 namespace game {
 
 namespace {
+
+engine::SceneRegistry<TransitionRadius> registry;
 
 using S = SceneList::SCENE_INDEX;
 using State = PlayerController::PLAYER_STATE;
@@ -48,6 +51,11 @@ bool ComesInBy(const TransitionRadius& doorway) {
 }
 
 }  // namespace
+
+const std::vector<Ref<TransitionRadius>>& TransitionRadius::All() { return registry.InSceneOrder(); }
+
+void TransitionRadius::OnCreate() { registry.Add(*this); }
+void TransitionRadius::OnDestroy() { registry.Remove(*this); }
 
 void TransitionRadius::OnStart() {
     radiusMultiplier += 1;

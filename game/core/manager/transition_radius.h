@@ -34,8 +34,13 @@ public:
     // How near the player takes it in; 0 before it starts.
     float Reach() const { return interactionDistance; }
     void SetTransitionResponsive(bool state);
+    // Every doorway made and not yet destroyed, in scene order, inactive ones too: a walk asks on each tap, and a
+    // search of the scene walks the whole town.
+    static const std::vector<Ref<TransitionRadius>>& All();
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnUpdate() override;
     // One who comes out of this doorway onto the map stands where it went in, on the edge of the reach, where the

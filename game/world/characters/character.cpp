@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -112,7 +113,11 @@ void Character::OnLateUpdate() {
     Quat base = m_head->LocalRotation();
     if (headPosed_ && base == headPose_) base = headBase_;
     headBase_ = base;
-    headPose_ = base * engine::Euler(0, headYaw_, 0);
+    if (!turnYaw_ || std::bit_cast<std::uint32_t>(*turnYaw_) != std::bit_cast<std::uint32_t>(headYaw_)) {
+        headTurn_ = engine::Euler(0, headYaw_, 0);
+        turnYaw_ = headYaw_;
+    }
+    headPose_ = base * headTurn_;
     headPosed_ = true;
     m_head->SetLocalRotation(headPose_);
 }

@@ -96,6 +96,9 @@ private:
     std::optional<Quat> beforeTalk_;
     bool headPosed_ = false;
     Quat headBase_, headPose_;
+    // The head's turn and the yaw it was made for: most stand far from the player with their heads still.
+    std::optional<float> turnYaw_;
+    Quat headTurn_;
 };
 
 }  // namespace game

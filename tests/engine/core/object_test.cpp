@@ -35,6 +35,9 @@ TEST_F(ObjectTest, PosesComposeThroughParents) {
 
     child.SetPosition({0, 0, 0});
     ExpectNear(child.Position(), kZero);
+    root.Move({0, 0, 4});  // a world placing after the parent moved goes by where it is now
+    child.SetPosition({0, 0, 0});
+    ExpectNear(child.Position(), kZero);
     child.SetRotation(Quat{});
     ExpectNear(child.Forward(), kForward);
     child.LookAt({0, 0, -5});
