@@ -1,5 +1,6 @@
-// The jet-ski ride off the beach dock: open sea with rocky islets and buoys gliding past, the player's character on
-// the jet ski, steered across by holding a finger left or right. A town button on the dock's sign takes them home.
+// The jet-ski ride off the beach dock: open sea with a slalom of buoys and rocky islets gliding past, the player's
+// character on the jet ski, steered across by holding a finger left or right. A town button on the dock's sign takes
+// them home.
 
 #include <cmath>
 
@@ -146,9 +147,11 @@ void BuildJetSkiRide() {
     RandomStream random(19);
     Object& scenery = NewObject("Scenery");
     scenery.Add<SeaScroll>();
-    for (int i = 0; i < 14; ++i) {
+    // A slalom of buoys within the ski's reach, one side and then the other, to weave round; there is nothing to hit.
+    for (int i = 0; i < 16; ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        Object& buoy = scenery.AddChild("Buoy", {side * random.Float(27, 34), 0, i * kLoopLength / 14});
+        Object& buoy = scenery.AddChild("Buoy", {side * random.Float(5, 15), 0, i * kLoopLength / 16});
+        buoy.SetLocalScale(Vec3(1.5f));  // as tall as the rider, to read as a mark from afar
         kit::AddModel(buoy, Buoy());
     }
     for (int i = 0; i < 20; ++i) {
@@ -157,7 +160,8 @@ void BuildJetSkiRide() {
     }
     for (int i = 0; i < 10; ++i) {
         const float side = i % 2 ? 1.f : -1.f;
-        Object& islet = scenery.AddChild("Islet", {side * random.Float(34, 46), 0, i * kLoopLength / 10 + 10});
+        // Just past the ski's reach, so that they glide by in sight of the ski at either side.
+        Object& islet = scenery.AddChild("Islet", {side * random.Float(27, 32), 0, i * kLoopLength / 10 + 10});
         kit::AddModel(islet, Islet());
         for (int t = 0; t < 2; ++t) {
             Object& tree = islet.AddChild("Tree", {random.Float(-1.2f, 1.2f), 0.5f, random.Float(-1, 1)});

@@ -2,6 +2,7 @@
 // player, the player's figure (the pet, or a star-crowned pomble for a new player) on its step, the continue pop-up,
 // the versus card and the final card with the coins.
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/kit/models/model.h"
@@ -44,13 +45,38 @@ constexpr int kOpponentPets[] = {5, 8, 2, 6, 10, 11};
 const char* const kOpponentNames[] = {"Dotty", "Plum", "Bubbles", "Ginger", "Patches", "Robo"};
 const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPink, p::kPurple};
 
-constexpr float kLensAside = 2.6f;  // units right of the figure: it stands a fifth of a 4:3 screen from the left
-// The lens sits under the figure's eye line, so that the steps stand high and the final card's strip of lawn below
-// them is free.
-constexpr float kLensDrop = 0.7f;
+constexpr float kCupStand = 2.8f;
 
 float StepTop(int step) { return kStepRise * static_cast<float>(step + 1); }
 Vec3 Anchor(int step) { return {kStepWidth * static_cast<float>(step) - 4.2f, StepTop(step), 0}; }
+
+// Wherever the podium has moved the camera rig on the climb, the lens turns to the whole ladder, with the cup over it
+// and the friend beside the top, and widens as far as the screen's shape needs to show it all above the cards along
+// the foot of the screen.
+class LadderFraming final : public Component {
+public:
+    Bounds ladder;
+
+private:
+    static constexpr float kCardShare = 0.3f;  // of the screen's height, under the cards
+    static constexpr float kMargin = 0.5f;     // units round the ladder
+    static constexpr float kNarrowest = 22;    // degrees: a wide screen comes no closer than this
+
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = object().Get<Camera>();
+        if (!camera) return;
+        const Vec3 middle = ladder.Center();
+        const Vec3 eye = object().Position();
+        const float distance = std::max(Length(Vec2{middle.x - eye.x, middle.z - eye.z}), 1.f);
+        const Vec3 size = ladder.Size() + Vec3(2 * kMargin);
+        const float tan_half =
+            std::max({size.x / 2 / distance / camera->Aspect(), size.y / 2 / distance / (1 - kCardShare),
+                      std::tan(kNarrowest / 2 * kDegToRad)});
+        camera->field_of_view = 2 * std::atan(tan_half) * kRadToDeg;
+        // The ladder's middle goes to the middle of what the cards leave of the picture.
+        object().LookAt(middle - Vec3{0, kCardShare * distance * tan_half, 0});
+    }
+};
 
 kit::Model StepModel(int step) {
     kit::Model m("PodiumStep" + std::to_string(step), 60 + step);
@@ -125,16 +151,15 @@ kit::Model Dressing() {
     // ladder.
     kit::PartBuilder& cup = m.Part("Cup");
     const float cup_x = Anchor(kSteps - 1).x;
-    constexpr float kStand = 2.8f;
     const Vec2 bowl[] = {{0, 0},       {0.18f, 0},    {0.08f, 0.1f}, {0.08f, 0.35f},
                          {0.5f, 0.6f}, {0.62f, 1.2f}, {0.55f, 1.2f}, {0, 0.7f}};
-    cup.Box({0.6f, kStand - 0.15f, 0.6f}, 0.06f).At({cup_x, (kStand - 0.15f) / 2, 4.6f}).Color(p::kCream);
-    cup.Box({0.9f, 0.3f, 0.9f}, 0.06f).At({cup_x, kStand, 4.6f}).Color(p::kPurple);
-    cup.Lathe(bowl, 16).At({cup_x, kStand + 0.15f, 4.6f}).Color(p::kYellow);
+    cup.Box({0.6f, kCupStand - 0.15f, 0.6f}, 0.06f).At({cup_x, (kCupStand - 0.15f) / 2, 4.6f}).Color(p::kCream);
+    cup.Box({0.9f, 0.3f, 0.9f}, 0.06f).At({cup_x, kCupStand, 4.6f}).Color(p::kPurple);
+    cup.Lathe(bowl, 16).At({cup_x, kCupStand + 0.15f, 4.6f}).Color(p::kYellow);
     for (const float side : {-1.f, 1.f}) {
         cup.Torus(0.22f, 0.06f, 10, 5)
             .Turn({0, 0, 90})
-            .At({cup_x + side * 0.62f, kStand + 1.0f, 4.6f})
+            .At({cup_x + side * 0.62f, kCupStand + 1.0f, 4.6f})
             .Color(p::kYellow);
     }
     return m;
@@ -320,13 +345,14 @@ void BuildScreens(PodiumScene& podium) {
 
 void BuildPodium() {
     RenderSettings::Current().fog.start = 40;
-    // The podium moves the rig to frame the figure in the middle; the lens sits to its right, so that the figure
-    // stands left of the cards, and the steps still to climb show.
+    // The podium moves the rig before the player's step; the lens on it frames the ladder.
     Object& rig = NewObject("PodiumCamera", {0, 2, PodiumScene::CAMERA_Z_POS});
-    Object& lens = rig.AddChild("Lens", {kLensAside, -kLensDrop, 0});
+    Object& lens = rig.AddChild("Lens");
     lens.tag = "MainCamera";
     Camera& camera = lens.Add<Camera>();
-    camera.field_of_view = 22;
+    // From the foot of the first step to the friend beside the top, and up to the cup's handles.
+    lens.Add<LadderFraming>().ladder = {{Anchor(0).x - kStepWidth / 2, 0, 0},
+                                        {Anchor(kSteps - 1).x + kStepWidth * 1.3f, kCupStand + 1.4f, 0}};
     camera.far_plane = 80;
     camera.background = p::kSky;
     lens.Add<AudioListener>();

@@ -57,8 +57,8 @@ void AddMissions(const MissionTargets& targets);
 // into the room and carries its TransitionRadius.
 void LeadOutOnTap(engine::Object& door);
 
-// A piece of furniture standing at `spot` that the player walks round: its footprint (x by z, metres) is blocked
-// for the path finder.
+// A piece of furniture standing at `spot` that the player walks round: its footprint (its own x by z, metres,
+// turning with it) is blocked for the path finder.
 engine::Object& Furnish(const kit::Model& model, std::string name, town::Spot spot, engine::Vec2 footprint);
 
 // Something the player can tap and use: a tap box of `box` size on the "Interactable" layer over the object, and an

@@ -83,20 +83,35 @@ class PortraitFit final : public Component {
     float fitted_shrink_ = 1;
 };
 
-// A window narrower than a bar and what stands beside it, as a tablet held upright, shrinks the bar about its
-// corner to fit.
+// Both bars share the top row, the rival's left of the pause button, shrunk alike to fit there, so that neither
+// covers the far court where the rival plays; a window too narrow for that, as a tablet held upright, stacks the
+// rival's bar under the player's, each shrunk about its corner to fit.
 class FitWidth final : public Component {
 public:
-    float beside = 0;  // canvas units kept clear at the far side
+    bool player = false;
 
 private:
+    static constexpr float kRowLeast = 0.7f;  // below this the cards' hearts grow too small to read
+
     void OnLateUpdate() override {
+        using namespace hud_layout;
         const Ref<RectTransform> rect = object().Get<RectTransform>();
         const Ref<Canvas> canvas = rect ? rect->GetCanvas() : Ref<Canvas>();
         if (!canvas || canvas->ScaleFactor() <= 0) return;
         const float width = static_cast<float>(Screen::Width()) / canvas->ScaleFactor();
-        const float scale = std::clamp((width - hud_layout::kMargin - beside) / kBarSize.x, 0.1f, 1.f);
+        const float button = kMargin + kButton + kGap;  // the pause button's corner
+        const float row = (width - kMargin - button - kGap) / (2 * kBarSize.x);
+        float scale = 0;
+        Vec2 at;
+        if (row >= kRowLeast) {
+            scale = std::min(row, 1.f);
+            at = player ? Vec2{kMargin, -kMargin} : Vec2{-button, -kMargin};
+        } else {
+            scale = std::clamp((width - kMargin - (player ? button : kMargin)) / kBarSize.x, 0.1f, 1.f);
+            at = player ? Vec2{kMargin, -kMargin} : Vec2{-kMargin, -2 * kMargin - kBarSize.y};
+        }
         if (scale != scale_) rect->SetLocalScale({scale, scale, 1});
+        if (at != rect->AnchoredPosition()) rect->SetAnchoredPosition(at);
         scale_ = scale;
     }
     float scale_ = 1;
@@ -133,11 +148,9 @@ GraphRef PopInGraph(float length) {
 void BuildBar(Object& root, bool player) {
     const Vec2 anchor = player ? Vec2{0, 1} : Vec2{1, 1};
     const float side = player ? 1.f : -1.f;
-    // The opponent's card sits under the corner button, and below the player's where a narrow window puts one above
-    // the other; the player's leaves room for that button.
-    using namespace hud_layout;
-    root.Add<RectTransform>().Place(anchor, {side * kMargin, player ? -kMargin : -2 * kMargin - kBarSize.y}, kBarSize);
-    root.Add<FitWidth>().beside = player ? kMargin + kButton + kGap : kMargin;
+    // FitWidth lays the card out in its corner.
+    root.Add<RectTransform>().Place(anchor, {}, kBarSize);
+    root.Add<FitWidth>().player = player;
     auto& bar = root.Add<PlayerHealth>();
 
     Object& card = game_ui::Panel(root, "Card", {{0.5f, 0.5f}, {0, 0}, kBarSize}, kCream);

@@ -1,6 +1,6 @@
-// The podium's camera keeps the player's figure in sight: as the podium opens and once the climb is over, with the
-// offer or the final card up, from every step of the ladder, with a pet or with the new player's own figure, on every
-// screen shape.
+// The podium's camera keeps the player's figure, the whole ladder and the cup in sight: as the podium opens and once
+// the climb is over, with the offer or the final card up, from every step of the ladder, with a pet or with the new
+// player's own figure, on every screen shape.
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -77,9 +77,9 @@ TEST_F(PodiumCameraTest, TheFigureIsInSightFromEveryStep) {
     }
 }
 
-// The final card keeps clear of every step in the picture and of the friend or figure standing on it, and the offer to
-// play on after a win that leaves steps to climb keeps clear of the player's step and every one above, at every
-// screen shape. The offer dims the whole picture behind it; only its card may not cover a step.
+// Every step of the ladder is in the picture with the friend or figure on it, the final card keeps clear of them all,
+// and the offer to play on after a win that leaves steps to climb keeps clear of the player's step and every one above,
+// at every screen shape. The offer dims the whole picture behind it; only its card may not cover a step.
 TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
     constexpr int kLast = PodiumScene::TOTAL_RACE_LEVELS;
     const struct {
@@ -87,8 +87,9 @@ TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
         bool won;
         bool offer;
     } cases[] = {
-        {0, false, false}, {2, false, false}, {kLast - 2, true, false},  // the last climb ends on the final card too
-        {0, true, true},   {2, true, true},   {kLast - 3, true, true},
+        {0, false, false},        {2, false, false}, {kLast - 1, false, false},
+        {kLast - 2, true, false},  // the last climb ends on the final card too
+        {0, true, true},          {2, true, true},   {kLast - 3, true, true},
     };
     for (const Shape& shape : kShapes) {
         for (const auto& c : cases) {
@@ -104,16 +105,15 @@ TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
             ASSERT_EQ(podium->m_finishCanvas->IsActive(), !c.offer);
             const Ref<Camera> camera = Camera::Main();
             ASSERT_TRUE(camera);
-            int seen = 0;
             for (std::size_t i = 0; i < podium->podiumPositions.size(); ++i) {
                 const Ref<Object>& top = podium->podiumPositions[i];
-                if (c.offer && static_cast<int>(i) <= c.step) continue;  // the steps already climbed
-                for (const float up : {0.05f, 0.5f}) {                   // the step's top and the figure on it
+                for (const float up : {0.05f, 0.5f}) {  // the step's top and the figure on it
                     const Vec3 at = camera->WorldToScreenPoint(top->Position() + Vec3{0, up, 0});
                     const Vec2 pixel{at.x, at.y};
                     const Vec2 view = pixel / Screen::Size();
-                    if (at.z <= 0 || view.x < 0.02f || view.x > 0.98f || view.y < 0.02f || view.y > 0.98f) continue;
-                    ++seen;
+                    EXPECT_TRUE(at.z > 0 && view.x >= 0.02f && view.x <= 0.98f && view.y >= 0.02f && view.y <= 0.98f)
+                        << top->name << " is out of the picture at " << view.x << ", " << view.y;
+                    if (c.offer && static_cast<int>(i) <= c.step) continue;  // the steps already climbed
                     if (c.offer) {
                         const Rect card = offer->object().Child(0).Get<RectTransform>()->ScreenRect();
                         EXPECT_FALSE(card.Contains(pixel)) << top->name << " is behind the offer's card";
@@ -123,14 +123,13 @@ TEST_F(PodiumCameraTest, TheFinalCardAndTheOfferLeaveTheStepsInSight) {
                     }
                 }
             }
-            EXPECT_GE(seen, 4) << "at least two steps are in the picture";
         }
     }
 }
 
-// The gold cup over the top step is never cut by the picture's top or bottom edge whenever it is in the picture at all:
-// as the podium opens on a loss at the foot of the ladder, and after a climb.
-TEST_F(PodiumCameraTest, TheCupIsWholeWheneverItIsInThePicture) {
+// The gold cup over the top step is in the picture whole: as the podium opens on a loss at the foot of the ladder, and
+// after a climb.
+TEST_F(PodiumCameraTest, TheCupIsInThePictureWhole) {
     const struct {
         int step;
         bool won;
@@ -150,7 +149,7 @@ TEST_F(PodiumCameraTest, TheCupIsWholeWheneverItIsInThePicture) {
             const Bounds bounds = drawn->WorldBounds();
             const Vec3 middle = bounds.Center();
             const float across = camera->WorldToScreenPoint(middle).x / static_cast<float>(Screen::Width());
-            if (across < 0 || across > 1) continue;
+            EXPECT_TRUE(across > 0 && across < 1) << "the cup is out of the picture at " << across;
             for (const float y : {bounds.min.y, bounds.max.y}) {
                 const Vec3 at = camera->WorldToScreenPoint({middle.x, y, middle.z});
                 const float up = at.y / static_cast<float>(Screen::Height());

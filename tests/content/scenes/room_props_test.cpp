@@ -71,13 +71,13 @@ TEST_F(RoomPropsTest, RugsLieOverTheFloorBoardsUnderThem) {
     }
 }
 
-// Models face -z. Turned the wrong way along a side wall, a cupboard's doors swung into the wall and a stove's fire
-// burnt against it.
+// Models face -z. Turned the wrong way along a side wall, a cupboard's doors swung into the wall, a stove's fire
+// burnt against it and the bed's headboard stood out in the room.
 TEST_F(RoomPropsTest, WhatStandsAlongASideWallFacesTheRoom) {
     const std::pair<const char*, const char*> pieces[] = {{"Bakery", "FlourCupboard"}, {"BathHouse", "Cabinet"},
                                                           {"FishingHut", "Stove"},     {"FuelStation", "DrinksFridge"},
                                                           {"GuestHouse", "Wardrobe"},  {"MainHouse", "ToyCupboard"},
-                                                          {"Mall", "ShoeCupboard"}};
+                                                          {"MainHouse", "Beds0"},      {"Mall", "ShoeCupboard"}};
     for (const auto& [scene, name] : pieces) {
         SCOPED_TRACE(std::string(scene) + "'s " + name);
         Relaunch(-1);

@@ -1,6 +1,7 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
 // the face near its middle and turned to the camera, and as large in it whatever the window's height; and the bars
-// stay on the screen, apart from each other and off its buttons, from 4:3 to 21:9 and in windows held upright.
+// stay on the screen, apart from each other and off its buttons, from 4:3 to 21:9 and in windows held upright, and
+// off the far court where the rival plays in every window held level.
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -8,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/minigames/tennis/opponent.h"
 #include "game/minigames/tennis/tennis.h"
 #include "game/minigames/ui/player_health_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -82,6 +84,38 @@ TEST_P(TennisPortraitTest, TheBarsStayWhollyOnScreenAndApart) {
             const Rect covered = card.Intersection(rect);
             EXPECT_FALSE(covered.width > 1 && covered.height > 1) << "a bar covers " << button->object().Path();
         }
+    }
+}
+
+TEST_P(TennisPortraitTest, NoBarCoversTheRivalsEndOfTheCourt) {
+    if (GetParam().x < GetParam().y) GTEST_SKIP() << "an upright window stacks the bars over the court";
+    ASSERT_NO_FATAL_FAILURE(StartPlayAtTheWindowSize());
+    RunFrames(2);
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    // The box the rival runs in: its figure, as wide as its baseline.
+    using game::Tennis;
+    ASSERT_TRUE(Tennis::itself && Tennis::itself->ReturnOpponent());
+    std::optional<Bounds> figure;
+    for (const Ref<MeshRenderer>& part : Tennis::itself->ReturnOpponent()->object().GetAllInChildren<MeshRenderer>()) {
+        const Bounds seen = part->WorldBounds();
+        figure ? figure->Include(seen) : void(figure = seen);
+    }
+    ASSERT_TRUE(figure);
+    const float reach = Tennis::FIELD_BOUNDS_X + figure->Size().x / 2;
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const float x : {-reach, reach})
+        for (const float y : {figure->min.y, figure->max.y}) {
+            const Vec2 seen{camera->WorldToScreenPoint({x, y, figure->Center().z})};
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    const Rect play = Rect::FromCorners(low, high);
+    for (const Ref<game::PlayerHealth>& bar : game::PlayerHealthManager::Bars()) {
+        const Rect card = bar->object().Find("Card")->Get<RectTransform>()->ScreenRect();
+        const Rect covered = card.Intersection(play);
+        EXPECT_FALSE(covered.width > 1 && covered.height > 1)
+            << bar->object().name << " covers the rival's end from " << covered.x << ", " << covered.y;
     }
 }
 
