@@ -7,20 +7,17 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/journeys/support/town_start.h"
 #include "tests/support/drawn_on_screen.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tests {
 namespace {
 
-struct ScreenShape {
-    int width, height;
-};
-
-class CarPickerJourney : public TownJourney, public testing::WithParamInterface<ScreenShape> {};
+class CarPickerJourney : public TownJourney, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(CarPickerJourney, EachCarStandsWholeAboveTheTray) {
-    const ScreenShape shape = GetParam();
+    const Vec2 shape = GetParam();
     if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
-    FreshInstallToCarPicker({.width = shape.width, .height = shape.height});
+    FreshInstallToCarPicker({.width = static_cast<int>(shape.x), .height = static_cast<int>(shape.y)});
     ASSERT_FALSE(HasFatalFailure());
     const Rect tray = Scenes::FindByName("CellTray")->Get<RectTransform>()->ScreenRect();
     // The ones still to be won ignore a tap; the rest are shown one after another, those behind an ad once it is over.
@@ -32,21 +29,19 @@ TEST_P(CarPickerJourney, EachCarStandsWholeAboveTheTray) {
             const Ref<Object> car = Scenes::FindByName(name);
             ASSERT_TRUE(car && car->IsActive()) << name << " is not shown";
             const Rect covered = TightlyDrawnOnScreen(*car);
-            EXPECT_LE(covered.Max().y, shape.height - 12.f) << name << " is cut off at the top";
+            EXPECT_LE(covered.Max().y, shape.y - 12.f) << name << " is cut off at the top";
             EXPECT_GE(covered.Min().y, tray.Max().y) << name << " stands in the tray";
             EXPECT_GE(covered.Min().x, 0.f) << name;
-            EXPECT_LE(covered.Max().x, static_cast<float>(shape.width)) << name;
-            if (look == 0) SavePicture("car-picker-" + std::string(name) + "-" + std::to_string(shape.width));
+            EXPECT_LE(covered.Max().x, shape.x) << name;
+            if (look == 0)
+                SavePicture("car-picker-" + std::string(name) + "-" + std::to_string(static_cast<int>(shape.x)));
             if (HasFailure()) break;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CarPickerJourney,
-                         testing::Values(ScreenShape{1024, 768}, ScreenShape{1280, 720}, ScreenShape{1680, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, CarPickerJourney, testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}),
+                         SizeName);
 
 }  // namespace
 }  // namespace tests

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_events.h"
 #include "game/world/quest_arrow/quest_arrow.h"
 #include "tests/journeys/game/play_through.h"
+#include "tests/support/screen_sizes.h"
 
 namespace tests::play_through {
 namespace {
@@ -20,16 +21,12 @@ bool UnderTheHud(Vec2 pixel) {
     return hit && (hit->name == "HUD" || hit->name == "MissionHUD");
 }
 
-struct ScreenShape {
-    int width, height;
-};
-
-class FirstMissionShapesJourney : public PlayThroughJourney, public testing::WithParamInterface<ScreenShape> {};
+class FirstMissionShapesJourney : public PlayThroughJourney, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(FirstMissionShapesJourney, TheArrowLeadsThroughTheFirstMission) {
-    const ScreenShape shape = GetParam();
+    const Vec2 shape = GetParam();
     if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
-    DO(FreshInstallToTown({.width = shape.width, .height = shape.height}));
+    DO(FreshInstallToTown({.width = static_cast<int>(shape.x), .height = static_cast<int>(shape.y)}));
     // Lying flat by the player on the map, no part of the arrow is under the HUD for longer than a frame, as its tip
     // was under the mission card on a 4:3 screen whenever what it pointed at lay up the screen.
     int frames = 0, covered = 0;
@@ -58,11 +55,7 @@ TEST_P(FirstMissionShapesJourney, TheArrowLeadsThroughTheFirstMission) {
     EXPECT_EQ(covered, 0) << "frames with the arrow under the HUD, of " << frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FirstMissionShapesJourney,
-                         testing::Values(ScreenShape{960, 720}, ScreenShape{1680, 720}),
-                         [](const testing::TestParamInfo<ScreenShape>& shape) {
-                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstMissionShapesJourney, testing::Values(Vec2{960, 720}, Vec2{1680, 720}), SizeName);
 
 }  // namespace
 }  // namespace tests::play_through
