@@ -170,16 +170,15 @@ void Character::Interact() {
     const Objective* objective = mission && mission->missionStarted ? mission->ReturnCurrentObjective() : nullptr;
     const bool mine = objective && objective->m_objectiveCompletionEvent.eventObject == &object();
     if (const Ref<PickableItem> held = player->m_item) {
-        const bool asked = m_miniInteraction &&
+        // What the mission had the child pick up is the mission's: its own inhabitant takes it, not thrown at its
+        // feet, and no one else's request takes it away, which would leave the mission with nothing to bring. Thrown
+        // down before anyone else, it steps the mission back to be picked up again.
+        const bool missions = held->MissionStillNeedsIt();
+        const bool asked = !missions && m_miniInteraction &&
                            m_miniInteraction->npcQuestState == NPCMiniInteraction::NPC_QUEST_STATE::ENABLED &&
                            m_miniInteraction->itemType == held->ReturnItemType();
-        // What the mission had the child pick up for this inhabitant is taken, not thrown at its feet: a drop
-        // would step the mission back to the pick-up.
-        const Objective* before =
-            mine ? mission->ReturnObjectiveByIndex(mission->ReturnCurrentObjectiveIndex() - 1) : nullptr;
-        const bool wanted = before && before->CheckIfItemDroppedIsObjective(*held);
         if (asked) m_miniInteraction->isInteractionCompleted = true;
-        if (asked || wanted) {
+        if (asked || (missions && mine)) {
             held->RemoveItem();
         } else {
             player->Throw();

@@ -131,15 +131,21 @@ void PickableItem::SetPhysicsActive(bool state) {
     if (m_rigidbody) m_rigidbody->is_kinematic = !state;
 }
 
-void PickableItem::CheckMissionRequirement() {
-    if (!MissionManager::itself) return;
+bool PickableItem::MissionStillNeedsIt() const {
+    if (!MissionManager::itself) return false;
     Mission* mission = MissionManager::itself->ReturnCurrentMission().m_mission;
-    if (!mission || !InScene(mission->ReturnMissionLocation())) return;
+    if (!mission || !InScene(mission->ReturnMissionLocation())) return false;
     const Objective* current = mission->ReturnCurrentObjective();
     const int previous = mission->ReturnCurrentObjectiveIndex() - 1;
-    if (!current || current->m_objectiveCompletionEvent.eventType == Kind::INTERACT || previous < 0) return;
+    if (!current || current->m_objectiveCompletionEvent.eventType == Kind::INTERACT || previous < 0) return false;
     const Objective* before = mission->ReturnObjectiveByIndex(previous);
-    if (before && before->CheckIfItemDroppedIsObjective(*this)) mission->SetObjectiveIndex(previous);
+    return before && before->CheckIfItemDroppedIsObjective(*this);
+}
+
+void PickableItem::CheckMissionRequirement() {
+    if (!MissionStillNeedsIt()) return;
+    Mission* mission = MissionManager::itself->ReturnCurrentMission().m_mission;
+    mission->SetObjectiveIndex(mission->ReturnCurrentObjectiveIndex() - 1);
 }
 
 void PickableItem::RefreshPickableItems(bool forced) {

@@ -86,6 +86,9 @@ public:
     // Colliders on or off; the body kinematic when off.
     void SetPhysicsActive(bool state);
     void CheckMissionRequirement();
+    // The mission had the child pick up an item of this kind and still needs it carried on: losing it steps the
+    // mission back to that pick-up.
+    bool MissionStillNeedsIt() const;
     ACTION_TYPE ReturnActionType() const { return actionType; }
     ITEM_TYPE ReturnItemType() const { return itemType; }
     // Rebuilds the registry of every item when it is empty or forced.

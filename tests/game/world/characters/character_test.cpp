@@ -183,6 +183,48 @@ TEST_F(CharacterTest, AnyOtherHeldItemIsThrownBeforeTheTalk) {
     }
 }
 
+// A neighbour asking for a pinecone while the child carries the one a mission had them pick up for someone else
+// does not take it: the mission would be left with nothing to bring. It is thrown down, as any item not asked for,
+// and the mission asks for it to be picked up again.
+TEST_F(CharacterTest, ARequestLeavesTheItemAMissionStillNeedsToBePickedUpAgain) {
+    using Kind = game::EventTracker::EVENT_TYPE;
+    Character& giver = Inhabitant({2, 0, 0});
+    Character& neighbour = Inhabitant({-2, 0, 0});
+    Asks(neighbour, Item::PINECONE);
+    Object& found = NewObject("Pinecone", {0, 0.2f, -1});
+    found.Add<engine::SphereCollider>().radius = 0.1f;
+    auto& pinecone = found.Add<PickableItem>();
+    pinecone.itemType = Item::PINECONE;
+    pinecone.m_rigidbody = &found.Add<engine::Rigidbody>();
+    found.Add<game::InteractableObject>();
+    auto& manager = NewObject("Missions").Add<game::MissionManager>();
+    manager.m_missions.resize(2);
+    manager.m_missions[0].m_objectives = {game::Objective({Kind::PICK_UP_ITEM, &found}),
+                                          game::Objective({Kind::SPEAK, &giver.object()})};
+    game::MissionManager::Init();
+    RunFrames(1);
+    const game::Mission& mission = *manager.ReturnCurrentMission().m_mission;
+    pinecone.PickItem();
+    ASSERT_EQ(mission.ReturnCurrentObjectiveIndex(), 1) << "the pick-up was not told";
+
+    const Ref<Object> kept = &found;
+    neighbour.Interact();
+    RunFrames(1);
+    ASSERT_TRUE(kept) << "the neighbour took the mission's pinecone";
+    EXPECT_FALSE(player->ReturnIfItemIsPicked()) << "still in the hand";
+    EXPECT_FALSE(neighbour.ReturnMiniInteraction()->isInteractionCompleted);
+    EXPECT_EQ(mission.ReturnCurrentObjectiveIndex(), 0) << "the mission still asks to bring a pinecone it lost";
+    FinishDialog();
+
+    // Picked up again, it goes to the one the mission is for.
+    pinecone.PickItem();
+    ASSERT_EQ(mission.ReturnCurrentObjectiveIndex(), 1);
+    giver.Interact();
+    RunFrames(1);
+    EXPECT_FALSE(kept) << "the mission's own inhabitant did not take it";
+    FinishDialog();
+}
+
 TEST_F(CharacterTest, ARequestAsksForTheItemByItsNameWithTheSameArticle) {
     Object& found = NewObject("Found");
     found.Add<game::InteractableObject>();
