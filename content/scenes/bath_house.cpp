@@ -246,7 +246,7 @@ void BuildBathHouse() {
     rooms::Furnish(models::Barrel(), "WashTub", {{4.4f, 0, -2.4f}}, {0.7f, 0.7f});
     // A bath mat in the middle and a cabinet and a fern by the walls, so that the tiles between are not bare.
     rooms::Furnish(models::Rug(0), "BathMat", {{-0.6f, 0, -0.6f}}, {0, 0});
-    rooms::Furnish(models::Cupboard(p::kTeal), "Cabinet", {{4.5f, 0, 0.6f}, 90}, {0.6f, 1.0f});
+    rooms::Furnish(models::Cupboard(p::kTeal), "Cabinet", {{4.5f, 0, 0.6f}, 90}, {1.1f, 0.6f});
     rooms::Furnish(models::HousePlant(0), "Fern", {{-4.5f, 0, 0.4f}}, {0.6f, 0.6f});
     BuildMirror();
 }

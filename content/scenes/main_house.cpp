@@ -178,7 +178,7 @@ void BuildMainHouse() {
     sit.Action.Bind({seat, &game::SitFurniture::Interact});
     rooms::AddMissions({.armchair = &sit.object()});
 
-    Object& cupboard = rooms::Furnish(models::Cupboard(p::kTeal), "ToyCupboard", {{5.05f, 0, 0.4f}, 90}, {0.6f, 1.1f});
+    Object& cupboard = rooms::Furnish(models::Cupboard(p::kTeal), "ToyCupboard", {{5.05f, 0, 0.4f}, 90}, {1.1f, 0.6f});
     auto& toys = cupboard.Add<game::InteractiveFurniture>();
     toys.dialog_text = "My toys! Teddy says hello!";
     kit::AddAnimator(cupboard, rooms::HingeGraph({.parts = {{"DoorL", {}, {0, 110, 0}}, {"DoorR", {}, {0, -110, 0}}}}));

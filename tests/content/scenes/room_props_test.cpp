@@ -10,6 +10,7 @@
 #include "content/kit/models/model.h"
 #include "content/models/furniture.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/support/engine_fixture.h"
@@ -90,6 +91,40 @@ TEST_F(RoomPropsTest, WhatStandsAlongASideWallFacesTheRoom) {
         ASSERT_TRUE(piece && room);
         const Vec3 to_middle = room->Position() - piece->Position();
         EXPECT_GT(glm::dot(-piece->Forward(), Vec3{to_middle.x, 0, to_middle.z}), 0) << "it faces the wall";
+    }
+}
+
+// What the player walks round is blocked along its own length: a footprint given across the piece's turn left the
+// walk passing through its ends and stopping short before its front.
+TEST_F(RoomPropsTest, WhatStandsInARoomBlocksTheGroundAlongItsLength) {
+    for (const char* scene :
+         {"Bakery", "BathHouse", "FishingHut", "FuelStation", "GuestHouse", "MainHouse", "Mall", "Garage"}) {
+        Relaunch(-1);
+        SavedData::Init();
+        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf(scene));
+        Scenes::Load(Scenes::IndexOf(scene));
+        RunFrames(2);
+        for (const Ref<engine::BoxCollider>& box : Scenes::FindAll<engine::BoxCollider>()) {
+            if (box->object().name != "Solid" || !box->object().Parent()) continue;
+            const Object& piece = *box->object().Parent();
+            SCOPED_TRACE(std::string(scene) + "'s " + piece.name);
+            // What it draws, in its own frame, where the footprint is given.
+            const glm::mat4 to_own = glm::inverse(piece.WorldMatrix());
+            Vec2 low{1e9f}, high{-1e9f};
+            for (const auto& corners : WorldTriangles(piece)) {
+                for (const Vec3& c : corners) {
+                    const Vec3 own = to_own * glm::vec4(c, 1);
+                    low = glm::min(low, Vec2{own.x, own.z});
+                    high = glm::max(high, Vec2{own.x, own.z});
+                }
+            }
+            const Vec2 drawn = high - low;
+            const Vec2 blocked{box->size.x, box->size.z};
+            // Only what is clearly longer one way than the other has a length to get wrong.
+            if (std::max(drawn.x, drawn.y) < 1.5f * std::min(drawn.x, drawn.y)) continue;
+            EXPECT_EQ(blocked.x > blocked.y, drawn.x > drawn.y)
+                << "drawn " << drawn.x << " by " << drawn.y << ", blocked " << blocked.x << " by " << blocked.y;
+        }
     }
 }
 
