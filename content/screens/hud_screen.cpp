@@ -340,6 +340,47 @@ private:
     bool narrow_ = false;
 };
 
+// A soft tray under the photo button and the book, fitted round those of them shown, where they stand: in the right
+// column, or the book alone beside the mini-game button.
+class ButtonTrayFit final : public engine::Component {
+public:
+    engine::Ref<Object> group;
+
+private:
+    static constexpr float kPad = 10;
+    void OnLateUpdate() override {
+        const engine::Ref<RectTransform> tray = object().Get<RectTransform>();
+        if (!group || !tray) return;
+        const engine::Vec2 room = group->Get<RectTransform>()->Size();
+        engine::Vec2 low{1e9f}, high{-1e9f};
+        for (const int child : {1, 2}) {
+            if (group->ChildCount() <= child || !group->Child(child).IsActiveSelf()) continue;
+            // From where it is placed, not from its drawn rectangle, which dips and pops with a press.
+            const engine::Ref<RectTransform> button = group->Child(child).Get<RectTransform>();
+            const engine::Vec2 corner =
+                button->AnchorMin() * room + button->AnchoredPosition() - button->Pivot() * button->SizeDelta();
+            low = glm::min(low, corner);
+            high = glm::max(high, corner + button->SizeDelta());
+        }
+        if (low.x > high.x) return;
+        const engine::Vec2 at = low - kPad, size = high - low + 2 * kPad;
+        if (at == tray->AnchoredPosition() && size == tray->SizeDelta()) return;
+        tray->Place({0, 0}, at, size);
+    }
+};
+
+engine::Image& AddButtonTray(Object& parent, Object& group) {
+    Object& tray = parent.AddChild("MiniPanel");
+    tray.Add<RectTransform>().Place({0, 0}, {}, {0, 0});
+    auto& image = tray.Add<engine::Image>();
+    image.SetSprite(kit::RoundedSprites::Face({.radius = 40, .outline = 4, .lip = 8}))
+        .SetType(engine::ImageType::Sliced);
+    image.SetColor(kCream.WithAlpha(0.7f));
+    image.SetRaycastTarget(false);
+    tray.Add<ButtonTrayFit>().group = &group;
+    return image;
+}
+
 // Without a gamepad its cursor stays hidden.
 void AddGamepadCursor(Object& hud) {
     Object& cursor = hud.AddChild("GamepadCursor");
@@ -370,7 +411,12 @@ Object& BuildHud(const HudOptions& options) {
         group = &hud.AddChild("LeftSideButtons");
         group->Add<RectTransform>().Stretch();
         system.m_leftSideButtonGroup = group;
-        game_ui::RoundButton(*group, "minigamesUIToggle",
+        // Its first child holds what lies under the photo button and the book, its second and third: their tray,
+        // which the HUD shows while either of them does, and the chooser's button.
+        Object& under = group->AddChild("UnderTheButtons");
+        under.Add<RectTransform>().Stretch();
+        system.m_miniPanel = &AddButtonTray(under, *group);
+        game_ui::RoundButton(under, "minigamesUIToggle",
                              {{0, 0},
                               {hud_layout::kMargin, hud_layout::kMargin},
                               {hud_layout::kMinigameButton, hud_layout::kMinigameButton}},

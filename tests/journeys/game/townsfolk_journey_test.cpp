@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/camera/player_camera_controller.h"
@@ -187,12 +188,23 @@ TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysH
         if (who != asker && !asking && who->object().name == "NanaPlum") other = who;
     }
     ASSERT_TRUE(other);
+    // The tray under the photo button and the book shows with them, and goes with them while the talk lasts.
+    const Ref<engine::Image> tray = Scenes::FindByName("MiniPanel")->Get<engine::Image>();
+    const auto tray_shown = [&] { return tray->IsEnabled() && tray->object().IsActive(); };
+    EXPECT_TRUE(tray_shown()) << "no tray under the photo button and the book";
+    for (const char* button : {"PhotoModeButton", "CollectionButton"}) {
+        const engine::Rect under = tray->object().Get<RectTransform>()->ScreenRect();
+        const engine::Rect over = Scenes::FindByName(button)->Get<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(under.Contains(over.Min()) && under.Contains(over.Max())) << button << " is off the tray";
+    }
     TapInhabitant(other->object());
     ASSERT_TRUE(WaitUntil([&] { return Talking(); }, 15));
+    EXPECT_FALSE(tray_shown()) << "an empty tray in the talk";
     EXPECT_EQ(Speaker(), "Nana Plum");
     EXPECT_EQ(Line(), "My, how you have grown!");
     EXPECT_TRUE(other->m_animator->GetBool("Talking")) << "talks without moving";
     TalkToTheEnd();
+    EXPECT_TRUE(WaitUntil(tray_shown, 2)) << "the tray did not come back with the buttons";
 }
 
 TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckpointAndEndsInItsReward) {
