@@ -373,14 +373,8 @@ void ObjectSelector::CheckForInteraction(const engine::RaycastHit& hit, Ref<Obje
 Ref<Object> ObjectSelector::MarkedAt(const engine::Ray& ray) {
     const QuestArrow* arrow = QuestArrow::itself.get();
     if (!arrow || !arrow->IsShown() || !arrow->m_arrowAnimator) return {};
-    const Ref<engine::MeshRenderer> drawn = arrow->m_arrowAnimator->object().GetInChildren<engine::MeshRenderer>();
-    if (!drawn || !drawn->mesh) return {};
-    // Met in the arrow's own frame: lying flat and turned, its box in the world's axes reaches well past it, over
-    // what a tap beside it is meant for.
-    const engine::Mat4 to_local = glm::inverse(drawn->object().WorldMatrix());
-    const Vec3 origin = Vec3(to_local * glm::vec4(ray.origin, 1));
-    const Vec3 direction = Vec3(to_local * glm::vec4(ray.direction, 0));
-    if (!Enters({origin, direction}, drawn->mesh->bounds)) return {};
+    // Met on what is drawn of it: a box round it, even in its own frame, takes the grass beside its shaft and head.
+    if (!Meets(ray, arrow->m_arrowAnimator->object().GetAllInChildren<engine::MeshRenderer>())) return {};
     return arrow->ReturnCurrentTarget();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/dialog/dialog_ui.h"
@@ -194,6 +195,48 @@ TEST_F(TapTargetsJourney, ATapHighOnTheBakerysWallOverItsDoorLeadsIn) {
             Quit();
         }
     }
+}
+
+// Lying flat, the arrow takes a tap on what is drawn of it only: the grass just beside its shaft is grass, and the
+// child walks there; a tap on the shaft itself still goes where it points. Before, the box round the arrow, as wide
+// as its head all along, took the finger beside the shaft, and the child walked off to the big tree.
+TEST_F(TapTargetsJourney, ATapOnTheGrassBesideTheArrowLyingFlatWalksThere) {
+    ASSERT_TRUE(LaunchReturning({.position = Vec3{-10, 0, -1.4f}, .mission = ReturningSave::Mission{0, 0}}));
+    Wait(2);
+    const Ref<Object> tree = Scenes::FindByName("BigTreeSpot");
+    ASSERT_TRUE(tree);
+    const game::QuestArrow& arrow = *game::QuestArrow::itself;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ArrowShown() && arrow.ReturnArrowState() == game::QuestArrow::ARROW_STATE::HORIZONTAL; }, 3))
+        << "no arrow lying flat";
+    ASSERT_GT(GroundDistance(Player()->Position(), tree->Position()), 5);
+    // In the frame it lies in, pointing along +z from its middle; its shaft, behind the middle, is a third as wide
+    // as its head.
+    const auto on_the_arrow = [&](float across) {
+        const float middle = arrow.m_arrowAnimator->object().LocalPosition().z;
+        return Vec3(arrow.object().WorldMatrix() * engine::Vec4(across, 0, middle - 0.3f, 1));
+    };
+    // Where the finger's line of sight meets the ground.
+    const auto ground_under = [](Vec3 seen) {
+        const Vec3 eye = Camera::Main()->object().Position();
+        return eye + (seen - eye) * (eye.y / (eye.y - seen.y));
+    };
+
+    const Vec3 beside = on_the_arrow(0.3f);
+    const Vec3 grass = ground_under(beside);
+    const float to_tree = GroundDistance(Player()->Position(), tree->Position());
+    TapAt(ScreenOf(beside));
+    WaitOutTheStep();
+    Wait(1);
+    EXPECT_LT(GroundDistance(Player()->Position(), grass), 0.8f) << "the child did not walk to the grass tapped";
+    EXPECT_GT(GroundDistance(Player()->Position(), tree->Position()), to_tree - 3) << "walked off to the tree";
+    EXPECT_EQ(Objective(), "Walk to the big tree");
+
+    const float before = GroundDistance(Player()->Position(), tree->Position());
+    TapAt(ScreenOf(on_the_arrow(0)));
+    Wait(1.5);
+    EXPECT_LT(GroundDistance(Player()->Position(), tree->Position()), before - 1.5f)
+        << "the tap on the arrow did not go where it points";
 }
 
 }  // namespace
