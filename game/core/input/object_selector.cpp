@@ -60,6 +60,20 @@ bool UnderSolid(Vec3 point, engine::LayerMask solids) {
     return hit && hit.point.y > point.y + 0.05f;
 }
 
+// The ground nearest `goal` on the straight way to it from `from` where nothing stands over it: `goal` itself when
+// nothing does, `from` when nothing nearer is clear. The walk halts short of its last point by more than the player's
+// half-width, so the player stops clear of the solid's side.
+Vec3 ClearOfSolids(Vec3 from, Vec3 goal, engine::LayerMask solids) {
+    constexpr float kStep = 0.05f;  // units
+    const Vec3 back = OnGround(from) - OnGround(goal);
+    const float length = engine::Length(back);
+    for (float along = 0; along < length; along += kStep) {
+        const Vec3 at = OnGround(goal) + back * (along / length);
+        if (!UnderSolid(at, solids)) return at;
+    }
+    return OnGround(from);
+}
+
 // Whether the hit is on something a tap acts on, other than a way into another scene.
 bool ActsOn(const engine::RaycastHit& hit) {
     if (!hit.collider) return false;
@@ -470,9 +484,10 @@ void ObjectSelector::CheckForPathFinding(const engine::RaycastHit& hit) {
     std::optional<std::vector<Vec3>> path = PathTo(hit.point);
     if (!path) return;
     if (path->empty()) path->push_back(m_player->object().Position());
-    // Ground under a solid, seen through a building that does not answer taps itself, cannot be stood on: the walk
-    // ends beside the solid instead of pressing the player into it for good.
-    if (!UnderSolid(hit.point, m_player->walkingLayerMask)) path->push_back(OnGround(hit.point));
+    // Ground under a solid, seen through a building that does not answer taps itself or in the corner of a round
+    // basin's box, cannot be stood on: the walk ends at the nearest clear spot on the way there, instead of pressing
+    // the player into it for good or stopping where the path's cells end, a cell short.
+    path->push_back(ClearOfSolids(path->back(), hit.point, m_player->walkingLayerMask));
     const State state = m_player->playerState;
     if (state != State::RUNNING && state != State::RUNNING_TO_TARGET && state != State::IDLE) m_player->Interrupt();
     m_player->ChangeState(State::RUNNING_TO_TARGET, true);

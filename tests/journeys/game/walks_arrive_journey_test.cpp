@@ -150,6 +150,25 @@ TEST_F(WalksArriveJourney, ATapWalkPastSomeoneStandingInTheWayGoesRoundThemAndAr
     }
 }
 
+// The paving in the corners of the fountain's square footing lies outside its round basin, where a child sees ground:
+// a walk there ends at the footing's edge, by the spot tapped. Before, it ended where the path's cells ended, a cell
+// short, as walks on by Nana Plum's bench to the fountain did.
+TEST_F(WalksArriveJourney, ATapOnThePavingInTheFountainsCornerWalksUpToIt) {
+    const Vec3 fountain{-10, 0, 4};
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}}) {
+        const Vec3 paving = fountain + Vec3{corner.x, 0, corner.y} * 1.14f;
+        // From the south, between the benches and the lamps round the fountain.
+        const Vec3 from = paving + Vec3{0, 0, -3.2f};
+        SCOPED_TRACE("to " + Where(paving) + " from " + Where(from));
+        ASSERT_TRUE(LaunchReturning({.position = from, .mission = ReturningSave::Mission{1, 0}}));
+        Wait(2);
+        TapAt(ScreenOf(paving));
+        Wait(3);
+        EXPECT_LT(GroundDistance(Player()->Position(), paving), 0.6f) << "stopped at " << Where(Player()->Position());
+        Quit();
+    }
+}
+
 // Before, the walk up to the switch stopped two units off, and the switch went on and off at every step after, the
 // child running on the spot: nothing changed the walk once it had arrived.
 TEST_F(WalksArriveJourney, ATapOnTheSpeakersSwitchWalksUpToItAndSwitchesThemOnOnce) {
