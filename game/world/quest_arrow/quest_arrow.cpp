@@ -30,6 +30,9 @@ constexpr float kPointingBob = 0.25f;  // units the pointing arrow bobs ahead
 // Nearer the player than this the arrow lying flat would lie on the player's own feet.
 constexpr float kShortestAhead = 1.0f;
 constexpr float kShortenStep = 0.25f;
+// Smaller than this it would no longer read as an arrow at play zoom.
+constexpr float kSmallest = 0.6f;
+constexpr float kShrinkStep = 0.1f;
 
 // The screen box round points as the camera shows them.
 engine::Rect OnScreen(const engine::Camera& camera, const std::vector<Vec3>& points) {
@@ -170,6 +173,7 @@ void QuestArrow::RefreshAngle() {
     const bool lost = UnderHud(marker);
     bool stand = distance <= MARKER_DISTANCE && !lost;
     float ahead = ARROW_OFFSET_FORWARD;
+    float size = 1;
     if (!stand && camera && ArrowShape()) {
         // Lying flat it is drawn over everything, so it must not lie over the face of what it points at, and its tip
         // must not reach under the HUD, as it does by the mission card on a narrow screen: it lies shorter, or where
@@ -177,12 +181,21 @@ void QuestArrow::RefreshAngle() {
         const Ref<Object> head = drawn ? marked.FindDescendant("Head") : Ref<Object>();
         const std::optional<engine::Bounds> face = head ? DrawnBounds(*head) : drawn;
         const engine::Rect seen = face ? OnScreen(*camera, Corners(*face)) : engine::Rect{};
-        const auto covers = [&] { return face && FlatArrowOnScreen(*camera, player, heading, ahead).Overlaps(seen); };
+        const auto covers = [&] {
+            return face && FlatArrowOnScreen(*camera, player, heading, ahead, size).Overlaps(seen);
+        };
         const auto tip_hidden = [&] {
-            const std::vector<Vec3> tip = FlatArrowTip(player, heading, ahead);
+            const std::vector<Vec3> tip = FlatArrowTip(player, heading, ahead, size);
             return std::any_of(tip.begin(), tip.end(), UnderHud);
         };
         while (ahead > kShortestAhead && (covers() || tip_hidden())) ahead -= kShortenStep;
+        // Where even the shortest reaches under the HUD, as by the mission card in the garden at 4:3 with the apple
+        // straight up the screen, it is drawn smaller, its tail where it was, so it comes no nearer the player.
+        const float tail = kShortestAhead + ArrowShape()->min.z;
+        while (size > kSmallest && tip_hidden()) {
+            size -= kShrinkStep;
+            ahead = tail - size * ArrowShape()->min.z;
+        }
         stand = !lost && covers();
     }
     if (!stand) {
@@ -195,6 +208,7 @@ void QuestArrow::RefreshAngle() {
         if (visible) {
             visible->SetLocalRotation(Quat{});
             visible->SetLocalPosition({0, 0, ahead});
+            visible->SetLocalScale(Vec3(size));
         }
         return;
     }
@@ -205,6 +219,7 @@ void QuestArrow::RefreshAngle() {
     if (visible) {
         visible->SetLocalRotation(standing);
         visible->SetPosition(arrowTarget);
+        visible->SetLocalScale(engine::kOne);
     }
 }
 
@@ -234,24 +249,25 @@ float QuestArrow::MarkerHeight(const engine::Camera& camera, Vec3 base, const en
     return std::max(yOffset_, (top + kClearance + below) / rise);
 }
 
-engine::Rect QuestArrow::FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead) {
+engine::Rect QuestArrow::FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead,
+                                           float size) {
     engine::Bounds lying = *ArrowShape();
     lying.max.z += kPointingBob;
     const Quat turn = engine::Euler(0, heading, 0);
     std::vector<Vec3> points;
     for (const Vec3& corner : Corners(lying))
-        points.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * (corner + Vec3{0, 0, ahead}));
+        points.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * (corner * size + Vec3{0, 0, ahead}));
     return OnScreen(camera, points);
 }
 
-std::vector<Vec3> QuestArrow::FlatArrowTip(Vec3 player, float heading, float ahead) {
+std::vector<Vec3> QuestArrow::FlatArrowTip(Vec3 player, float heading, float ahead, float size) {
     const engine::Bounds& shape = *ArrowShape();
     const Quat turn = engine::Euler(0, heading, 0);
-    const float far = ahead + shape.max.z + kPointingBob;
-    const float middle = (shape.min.y + shape.max.y) / 2;
+    const float far = ahead + (shape.max.z + kPointingBob) * size;
+    const float middle = (shape.min.y + shape.max.y) / 2 * size;
     std::vector<Vec3> tip;
     for (const float side : {shape.min.x, 0.f, shape.max.x})
-        tip.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * Vec3{side, middle, far});
+        tip.push_back(Vec3{player.x, ARROW_HEIGHT, player.z} + turn * Vec3{side * size, middle, far});
     return tip;
 }
 

@@ -47,9 +47,10 @@ private:
     // How high over `base` the arrow, turned so, stands: as its event asks, and at least so high that it stays clear
     // above what is drawn there as the camera shows it.
     float MarkerHeight(const engine::Camera& camera, Vec3 base, const engine::Bounds& drawn, Quat turn);
-    engine::Rect FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead);
+    // The screen box of the arrow lying flat `ahead` of the player at `size`, over the whole of its bob.
+    engine::Rect FlatArrowOnScreen(const engine::Camera& camera, Vec3 player, float heading, float ahead, float size);
     // The far end of the arrow lying flat, at the farthest of its bob: its two corners and its point.
-    std::vector<Vec3> FlatArrowTip(Vec3 player, float heading, float ahead);
+    std::vector<Vec3> FlatArrowTip(Vec3 player, float heading, float ahead, float size);
 
     float yOffset_ = 0;
     Ref<Object> m_currentTarget;

@@ -1,6 +1,6 @@
 // The first mission played by the arrow on the narrowest and the widest screens, from where a new player starts and
-// at the zoom they start at: each tap on what the arrow shows gets there and counts, and on the map the arrow lying by
-// the player stays clear of the HUD.
+// at the zoom they start at: each tap on what the arrow shows gets there and counts, and on the map and in the garden
+// the arrow lying by the player stays clear of the HUD.
 
 #include <cstdlib>
 
@@ -21,15 +21,19 @@ bool UnderTheHud(Vec2 pixel) {
     return hit && (hit->name == "HUD" || hit->name == "MissionHUD");
 }
 
+// A scene fades in over half a second as it opens.
+constexpr int kFadeFrames = 30;
+
 class FirstMissionShapesJourney : public PlayThroughJourney, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(FirstMissionShapesJourney, TheArrowLeadsThroughTheFirstMission) {
     const Vec2 shape = GetParam();
     if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
     DO(FreshInstallToTown({.width = static_cast<int>(shape.x), .height = static_cast<int>(shape.y)}));
-    // Lying flat by the player on the map, no part of the arrow is under the HUD for longer than a frame, as its tip
-    // was under the mission card on a 4:3 screen whenever what it pointed at lay up the screen.
-    int frames = 0, covered = 0;
+    // Lying flat by the player, on the map and in the garden, no part of the arrow is under the HUD for longer than a
+    // frame, as its tip was under the mission card on a 4:3 screen whenever what it pointed at lay up the screen, and
+    // in the garden even when lying as short as it did. Not while a scene fades in, over all of it.
+    int frames = 0, covered = 0, scene = -1, in_scene = 0;
     bool covered_before = false;
     const auto under_the_hud = [] {
         const Object& drawn = game::QuestArrow::itself->m_arrowAnimator->object();
@@ -42,7 +46,9 @@ TEST_P(FirstMissionShapesJourney, TheArrowLeadsThroughTheFirstMission) {
         return false;
     };
     after_frame = [&] {
-        const bool lying = ActiveScene() == kMainMap && ArrowShown() &&
+        in_scene = ActiveScene() == scene ? in_scene + 1 : 0;
+        scene = ActiveScene();
+        const bool lying = (scene == kMainMap || scene == kTutorial) && in_scene > kFadeFrames && ArrowShown() &&
                            game::QuestArrow::itself->ReturnArrowState() == game::QuestArrow::ARROW_STATE::HORIZONTAL;
         const bool now = lying && under_the_hud();
         frames += lying;
