@@ -171,8 +171,8 @@ void Character::Interact() {
     const bool mine = objective && objective->m_objectiveCompletionEvent.eventObject == &object();
     if (const Ref<PickableItem> held = player->m_item) {
         // What the mission had the child pick up is the mission's: its own inhabitant takes it, not thrown at its
-        // feet, and no one else's request takes it away, which would leave the mission with nothing to bring. Thrown
-        // down before anyone else, it steps the mission back to be picked up again.
+        // feet, and no one else's request takes it away, which would leave the mission with nothing to bring. Before
+        // anyone else it is thrown down, as anything not asked for, and the mission asks for it to be picked up again.
         const bool missions = held->MissionStillNeedsIt();
         const bool asked = !missions && m_miniInteraction &&
                            m_miniInteraction->npcQuestState == NPCMiniInteraction::NPC_QUEST_STATE::ENABLED &&
