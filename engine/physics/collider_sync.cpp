@@ -218,7 +218,12 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
         if (!body) {
             record.object->setWorldTransform(ToBullet(position, rotation));
             World()->updateSingleAabb(record.object.get());
-            Wake(*record.object, true);
+            // A trigger pushes nothing: it looks at its own pairs for the step, and what it passes over sleeps on.
+            if (record.trigger) {
+                Stir(record);
+            } else {
+                Wake(*record.object, true);
+            }
         } else {
             WakeRider(record);
         }

@@ -137,6 +137,8 @@ struct Tables {
     std::vector<int> riders;
     // The bodies and riders in the world, in its order: all that the step moves.
     std::vector<btCollisionObject*> movers;
+    // Static triggers awake for this step, having moved.
+    std::vector<int> stirred;
 };
 
 Tables& T() {
@@ -493,6 +495,7 @@ void PhysicsWorld::Step() {
     if (!world || !(step > 0)) return;
     Sync(step);
     world->stepSimulation(step, 0, step);
+    Settle();
     for (auto& record : T().bodies) {
         if (record && record->in_world) WriteBack(*record);
     }
@@ -506,6 +509,22 @@ void PhysicsWorld::Step() {
         if (BodyRecord* record = T().bodies[slot].get(); record && record->in_world) CheckBounds(*record);
     }
     DeliverContacts();
+}
+
+void PhysicsWorld::Stir(ColliderRecord& record) {
+    if (record.object->getActivationState() == ISLAND_SLEEPING) T().stirred.push_back(record.slot);
+    record.object->forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::Settle() {
+    for (const int slot : T().stirred) {
+        // The slot may have gone to another collider since, and what rides on a body keeps to it.
+        ColliderRecord* record = ColliderAt(slot);
+        if (record && record->in_world && record->trigger && record->body < 0) {
+            record->object->forceActivationState(ISLAND_SLEEPING);
+        }
+    }
+    T().stirred.clear();
 }
 
 void PhysicsWorld::Reset() {

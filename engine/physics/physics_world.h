@@ -172,6 +172,9 @@ private:
     // A trigger that rides on a body: whether it sleeps, before the step and after it.
     static void KeepToBody(ColliderRecord& record, bool stepped);
     static void WakeRider(ColliderRecord& record);
+    // A static trigger that moved: awake for the coming step alone, then asleep again (Settle).
+    static void Stir(ColliderRecord& record);
+    static void Settle();
     // body_sync.cpp
     static bool NeedsRebuild(const BodyRecord& record);
     static void RebuildBody(BodyRecord& record);
