@@ -100,6 +100,8 @@ public:
     void storeIslandActivationState(btCollisionWorld* world) override;
 };
 
+void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
 struct State {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
@@ -107,12 +109,14 @@ struct State {
     btSequentialImpulseConstraintSolver solver;
     Simulated world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
+    btManifoldArray manifolds;  // a pair's, for NearPair
 
     State() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are updated when they move, not every step.
         world.setForceUpdateAllAabbs(false);
         gContactAddedCallback = &MixMaterials;
+        dispatcher.setNearCallback(&NearPair);
     }
     ~State() { gContactAddedCallback = nullptr; }
 };
@@ -120,6 +124,41 @@ struct State {
 std::unique_ptr<State>& Simulation() {
     static auto* state = new std::unique_ptr<State>;
     return *state;
+}
+
+// A trigger's touches are only ever told: where no receiver on either side would hear them, they are not worked out
+// and what was found before is dropped. The pair keeps a mark of that, so that once someone listens it is worked out
+// at the next step, sleeping or not, and the listener hears the touch begin.
+void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto* tag_a = static_cast<const ObjectTag*>(a->getUserPointer());
+    const auto* tag_b = static_cast<const ObjectTag*>(b->getUserPointer());
+    int& unheard = pair.m_internalTmpValue;  // unused by the broadphase and dispatcher we run
+    if (!tag_a || !tag_b || !(tag_a->trigger || tag_b->trigger) || Heard(*a) || Heard(*b)) {
+        if (!unheard || a->isActive() || b->isActive()) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        } else {
+            // As the default does, but for two that sleep.
+            const btCollisionObjectWrapper wrap_a(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+            const btCollisionObjectWrapper wrap_b(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            if (!pair.m_algorithm) {
+                pair.m_algorithm = dispatcher.findAlgorithm(&wrap_a, &wrap_b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+            }
+            btManifoldResult result(&wrap_a, &wrap_b);
+            if (pair.m_algorithm) pair.m_algorithm->processCollision(&wrap_a, &wrap_b, info, &result);
+        }
+        unheard = 0;
+        return;
+    }
+    unheard = 1;
+    if (!pair.m_algorithm) return;
+    btManifoldArray& manifolds = Simulation()->manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
+    }
 }
 
 struct Tables {

@@ -61,6 +61,9 @@ struct alignas(64) ColliderRecord {
     physics_detail::ShapeForm form;
     Vec3 scale{1, 1, 1};
     std::uint64_t order = 0;  // when it entered the world
+    // Whether a receiver hears it, as the hierarchy stood at that version (see Heard).
+    std::uint64_t heard_at = ~std::uint64_t{0};
+    bool heard = true;
     // In the order in which they read each other, which is the reverse of the order of destruction.
     std::shared_ptr<void> mesh_data;                // what a triangle mesh reads
     std::unique_ptr<btCollisionShape> inner_shape;  // a scaled triangle mesh's unscaled one
@@ -197,6 +200,8 @@ void RebuildVehicle(BodyRecord& record);
 void UpdateVehicle(BodyRecord& record, float step);
 
 // Contacts: gathered from the simulation after each step, then handed to the receivers.
+// Whether a receiver may hear what a simulation object touches: one on a collider's object or on its body's.
+bool Heard(const btCollisionObject& object);
 void CollectContacts();
 void DeliverContacts();
 void ForgetContacts(int collider_slot);

@@ -111,6 +111,32 @@ TEST_F(ContactsTest, AStaticTriggerMovedOverASleepingBodyFiresAndLeavesItAsleep)
     EXPECT_EQ(fruit_log.Count("trigger exit Zone"), 1);
 }
 
+// A see-through box over a walker, neither with a receiver: the touch is not worked out until someone listens, and
+// the one who does hears it begin.
+TEST_F(ContactsTest, ATouchNoOneHearsIsHeardToBeginOnceSomeoneListens) {
+    Object& zone = Zone({0, 0, 0});
+    Object& walker = NewObject("Walker", {0, 0, 0});
+    walker.Add<CapsuleCollider>();
+    Body(walker).is_kinematic = true;
+    RunSeconds(0.2);
+    ContactLog& log = zone.Add<ContactLog>();
+    ContactLog& walker_log = walker.Add<ContactLog>();
+    RunSeconds(0.1);
+    EXPECT_EQ(log.Count("trigger enter Walker"), 1);
+    EXPECT_EQ(walker_log.Count("trigger enter Zone"), 1);
+    EXPECT_EQ(log.lines.front(), "trigger enter Walker");
+    DestroyNow(&log);
+    DestroyNow(&walker_log);
+    walker.SetPosition({5, 0, 0});
+    RunSeconds(0.1);
+    walker.SetPosition({0, 0, 0});
+    RunSeconds(0.1);
+    ContactLog& again = walker.Add<ContactLog>();
+    RunSeconds(0.1);
+    EXPECT_EQ(again.Count("trigger exit Zone"), 0);
+    EXPECT_EQ(again.Count("trigger enter Zone"), 1);
+}
+
 // A kinematic crate with a trigger on a child, as the town's crates are, standing still: it sleeps, and its trigger
 // with it, yet keeps its touches and sees every static collider that appears, moves or changes layer over it.
 TEST_F(ContactsTest, AStillKinematicBodyAndItsTriggerKeepTheirTouchesWhileTheySleep) {
