@@ -539,8 +539,10 @@ void PhysicsWorld::Step() {
         if (record && record->in_world) WriteBack(*record);
     }
     for (const int slot : T().riders) {
-        FollowBody(*T().colliders[slot]);
-        KeepToBody(*T().colliders[slot], true);
+        ColliderRecord& rider = *T().colliders[slot];
+        // A kinematic body is not moved by the step: it and its riders stand where the sync put them.
+        if (!BodyAt(rider.body)->body->isKinematicObject()) FollowBody(rider);
+        KeepToBody(rider, true);
     }
     CollectContacts();
     // Listeners may add or destroy bodies.
