@@ -170,12 +170,17 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderRecord& record, bool on_bod
 void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
     Collider& collider = *record.collider;
     Object& object = collider.object();
-    if (record.in_world && collider.is_trigger != record.trigger) Unlink(record);
-    BodyRecord* body = BodyAt(record.body);
-    const bool reshaped = collider.center != record.center || collider.Form() != record.form;
     // Its world pose unchanged, no local pose on its way up to the body and the root changed either, so neither did
     // its pose relative to the body.
     const bool still = object.PoseVersion() == record.pose_version;
+    const bool reshaped = collider.center != record.center || collider.Form() != record.form;
+    // What most colliders are at most steps: nothing about them to bring to the world.
+    if (still && !reshaped && record.in_world && collider.is_trigger == record.trigger &&
+        (record.tag.layer == object.layer || (record.body >= 0 && !record.trigger))) {
+        return;
+    }
+    if (record.in_world && collider.is_trigger != record.trigger) Unlink(record);
+    BodyRecord* body = BodyAt(record.body);
     if (body && !collider.is_trigger) {
         // A part of its body's compound, which is rebuilt when a part changes.
         if (!record.in_world || reshaped) {
@@ -218,7 +223,12 @@ void PhysicsWorld::UpdateCollider(ColliderRecord& record) {
         if (!body) {
             record.object->setWorldTransform(ToBullet(position, rotation));
             World()->updateSingleAabb(record.object.get());
-            Wake(*record.object, true);
+            // A trigger pushes nothing: it looks at its own pairs for the step, and what it passes over sleeps on.
+            if (record.trigger) {
+                Stir(record);
+            } else {
+                Wake(*record.object, true);
+            }
         } else {
             WakeRider(record);
         }

@@ -64,6 +64,20 @@ std::array<Ref<Object>, 2> ReceivingObjects(const Collider& self) {
     return {own, carrier == own ? Ref<Object>() : carrier};
 }
 
+bool Listens(ColliderRecord& record) {
+    const std::uint64_t version = HierarchyVersion();
+    if (record.heard_at != version) {
+        record.heard_at = version;
+        record.heard = false;
+        if (record.collider) {
+            for (const Ref<Object>& target : ReceivingObjects(*record.collider)) {
+                record.heard = record.heard || (target && target->Implements<ContactReceiver>());
+            }
+        }
+    }
+    return record.heard;
+}
+
 bool HearsStay(const ContactReceiver& receiver, bool trigger) {
     const std::vector<const std::type_info*>& deaf = C().deaf_to_stay[trigger];
     return std::find(deaf.begin(), deaf.end(), &typeid(receiver)) == deaf.end();
@@ -141,6 +155,18 @@ bool DeliverSide(Stage stage, const Pair& pair, bool first_side) {
 
 void ContactReceiver::OnCollisionStay(const Collision&) { NoteDeafToStay(*this, false); }
 void ContactReceiver::OnTriggerStay(Collider&) { NoteDeafToStay(*this, true); }
+
+bool Heard(const btCollisionObject& object) {
+    const auto* tag = static_cast<const ObjectTag*>(object.getUserPointer());
+    if (!tag) return true;
+    if (ColliderRecord* record = PhysicsWorld::ColliderAt(tag->collider)) return Listens(*record);
+    const BodyRecord* body = PhysicsWorld::BodyAt(tag->body);
+    if (!body) return true;
+    for (const int slot : body->children) {
+        if (ColliderRecord* record = PhysicsWorld::ColliderAt(slot); !record || Listens(*record)) return true;
+    }
+    return false;
+}
 
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/event_list.h"
@@ -52,6 +53,9 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float max_distance = kFarthest,
                                               QueryFilter filter = {});  // nearest first
     static RaycastHit Linecast(Vec3 from, Vec3 to, QueryFilter filter = {});
+    // What a linecast from each point of the path to the next meets first, and the index of the step that met it;
+    // none and -1 when the whole path is clear. One broadphase look serves several steps.
+    static std::pair<RaycastHit, int> LinecastAlong(const std::vector<Vec3>& path, QueryFilter filter = {});
 };
 
 }  // namespace engine

@@ -100,6 +100,8 @@ public:
     void storeIslandActivationState(btCollisionWorld* world) override;
 };
 
+void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
 struct State {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
@@ -107,12 +109,14 @@ struct State {
     btSequentialImpulseConstraintSolver solver;
     Simulated world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
+    btManifoldArray manifolds;  // a pair's, for NearPair
 
     State() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         // Static colliders are updated when they move, not every step.
         world.setForceUpdateAllAabbs(false);
         gContactAddedCallback = &MixMaterials;
+        dispatcher.setNearCallback(&NearPair);
     }
     ~State() { gContactAddedCallback = nullptr; }
 };
@@ -120,6 +124,41 @@ struct State {
 std::unique_ptr<State>& Simulation() {
     static auto* state = new std::unique_ptr<State>;
     return *state;
+}
+
+// A trigger's touches are only ever told: where no receiver on either side would hear them, they are not worked out
+// and what was found before is dropped. The pair keeps a mark of that, so that once someone listens it is worked out
+// at the next step, sleeping or not, and the listener hears the touch begin.
+void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const auto* tag_a = static_cast<const ObjectTag*>(a->getUserPointer());
+    const auto* tag_b = static_cast<const ObjectTag*>(b->getUserPointer());
+    int& unheard = pair.m_internalTmpValue;  // unused by the broadphase and dispatcher we run
+    if (!tag_a || !tag_b || !(tag_a->trigger || tag_b->trigger) || Heard(*a) || Heard(*b)) {
+        if (!unheard || a->isActive() || b->isActive()) {
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        } else {
+            // As the default does, but for two that sleep.
+            const btCollisionObjectWrapper wrap_a(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+            const btCollisionObjectWrapper wrap_b(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            if (!pair.m_algorithm) {
+                pair.m_algorithm = dispatcher.findAlgorithm(&wrap_a, &wrap_b, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+            }
+            btManifoldResult result(&wrap_a, &wrap_b);
+            if (pair.m_algorithm) pair.m_algorithm->processCollision(&wrap_a, &wrap_b, info, &result);
+        }
+        unheard = 0;
+        return;
+    }
+    unheard = 1;
+    if (!pair.m_algorithm) return;
+    btManifoldArray& manifolds = Simulation()->manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
+    }
 }
 
 struct Tables {
@@ -137,6 +176,8 @@ struct Tables {
     std::vector<int> riders;
     // The bodies and riders in the world, in its order: all that the step moves.
     std::vector<btCollisionObject*> movers;
+    // Static triggers awake for this step, having moved.
+    std::vector<int> stirred;
 };
 
 Tables& T() {
@@ -493,12 +534,15 @@ void PhysicsWorld::Step() {
     if (!world || !(step > 0)) return;
     Sync(step);
     world->stepSimulation(step, 0, step);
+    Settle();
     for (auto& record : T().bodies) {
         if (record && record->in_world) WriteBack(*record);
     }
     for (const int slot : T().riders) {
-        FollowBody(*T().colliders[slot]);
-        KeepToBody(*T().colliders[slot], true);
+        ColliderRecord& rider = *T().colliders[slot];
+        // A kinematic body is not moved by the step: it and its riders stand where the sync put them.
+        if (!BodyAt(rider.body)->body->isKinematicObject()) FollowBody(rider);
+        KeepToBody(rider, true);
     }
     CollectContacts();
     // Listeners may add or destroy bodies.
@@ -506,6 +550,22 @@ void PhysicsWorld::Step() {
         if (BodyRecord* record = T().bodies[slot].get(); record && record->in_world) CheckBounds(*record);
     }
     DeliverContacts();
+}
+
+void PhysicsWorld::Stir(ColliderRecord& record) {
+    if (record.object->getActivationState() == ISLAND_SLEEPING) T().stirred.push_back(record.slot);
+    record.object->forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::Settle() {
+    for (const int slot : T().stirred) {
+        // The slot may have gone to another collider since, and what rides on a body keeps to it.
+        ColliderRecord* record = ColliderAt(slot);
+        if (record && record->in_world && record->trigger && record->body < 0) {
+            record->object->forceActivationState(ISLAND_SLEEPING);
+        }
+    }
+    T().stirred.clear();
 }
 
 void PhysicsWorld::Reset() {

@@ -61,6 +61,9 @@ struct alignas(64) ColliderRecord {
     physics_detail::ShapeForm form;
     Vec3 scale{1, 1, 1};
     std::uint64_t order = 0;  // when it entered the world
+    // Whether a receiver hears it, as the hierarchy stood at that version (see Heard).
+    std::uint64_t heard_at = ~std::uint64_t{0};
+    bool heard = true;
     // In the order in which they read each other, which is the reverse of the order of destruction.
     std::shared_ptr<void> mesh_data;                // what a triangle mesh reads
     std::unique_ptr<btCollisionShape> inner_shape;  // a scaled triangle mesh's unscaled one
@@ -172,6 +175,9 @@ private:
     // A trigger that rides on a body: whether it sleeps, before the step and after it.
     static void KeepToBody(ColliderRecord& record, bool stepped);
     static void WakeRider(ColliderRecord& record);
+    // A static trigger that moved: awake for the coming step alone, then asleep again (Settle).
+    static void Stir(ColliderRecord& record);
+    static void Settle();
     // body_sync.cpp
     static bool NeedsRebuild(const BodyRecord& record);
     static void RebuildBody(BodyRecord& record);
@@ -194,6 +200,8 @@ void RebuildVehicle(BodyRecord& record);
 void UpdateVehicle(BodyRecord& record, float step);
 
 // Contacts: gathered from the simulation after each step, then handed to the receivers.
+// Whether a receiver may hear what a simulation object touches: one on a collider's object or on its body's.
+bool Heard(const btCollisionObject& object);
 void CollectContacts();
 void DeliverContacts();
 void ForgetContacts(int collider_slot);

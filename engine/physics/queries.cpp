@@ -1,5 +1,6 @@
 #include <btBulletDynamicsCommon.h>
 
+#include <LinearMath/btAabbUtil2.h>
 #include <algorithm>
 
 #include "engine/core/object.h"
@@ -114,7 +115,20 @@ std::vector<RaycastHit> Sorted(std::vector<Found> found, const std::vector<int>&
     return hits;
 }
 
-std::vector<RaycastHit> CastRay(const Ray& ray, float max_distance, const QueryFilter& filter, bool all) {
+// What a query may meet in a box: those whose bounds reach into it and that the filter may pass.
+struct InBox final : btBroadphaseAabbCallback {
+    const QueryFilter* filter = nullptr;
+    std::vector<const btCollisionObject*> found;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (MayHold(*filter, proxy)) found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// With `among`, the ray is tested against those alone, which must hold every object that it may meet.
+std::vector<RaycastHit> CastRay(const Ray& ray, float max_distance, const QueryFilter& filter, bool all,
+                                const std::vector<const btCollisionObject*>* among = nullptr) {
     PhysicsWorld::Flush();
     const Vec3 direction = Normalized(ray.direction);
     if (!PhysicsWorld::World() || direction == kZero || !(max_distance > 0)) return {};
@@ -123,7 +137,24 @@ std::vector<RaycastHit> CastRay(const Ray& ray, float max_distance, const QueryF
     hits.filter = filter;
     hits.from = ToBullet(ray.origin);
     hits.to = ToBullet(ray.PointAt(max_distance));
-    PhysicsWorld::World()->rayTest(hits.from, hits.to, hits);
+    if (among) {
+        // As the broadphase hands each object whose bounds the ray crosses to the same test.
+        const btTransform from(btMatrix3x3::getIdentity(), hits.from), to(btMatrix3x3::getIdentity(), hits.to);
+        for (const btCollisionObject* object : *among) {
+            // A little wider than its bounds, so that rounding never leaves out one that the broadphase would test.
+            const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+            const btVector3 slack(1e-3f, 1e-3f, 1e-3f);
+            btScalar along = 1;
+            btVector3 normal;
+            if (!btRayAabb(hits.from, hits.to, proxy.m_aabbMin - slack, proxy.m_aabbMax + slack, along, normal)) {
+                continue;
+            }
+            btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(object),
+                                            object->getCollisionShape(), object->getWorldTransform(), hits);
+        }
+    } else {
+        PhysicsWorld::World()->rayTest(hits.from, hits.to, hits);
+    }
     if (hits.found.empty()) return {};
     btSphereShape dot(1e-4f);
     const std::vector<int> inside = Overlapping(dot, ToBullet(ray.origin, Quat()), filter);
@@ -143,10 +174,43 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float max_distance, 
     return CastRay(ray, max_distance, filter, true);
 }
 
-RaycastHit Physics::Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
+namespace {
+
+std::vector<RaycastHit> CastLine(Vec3 from, Vec3 to, const QueryFilter& filter,
+                                 const std::vector<const btCollisionObject*>* among = nullptr) {
     const float length = Distance(from, to);
     if (length < 1e-6f) return {};
-    return Raycast({from, (to - from) / length}, length, filter);
+    return CastRay({from, (to - from) / length}, length, filter, false, among);
+}
+
+// Steps of a path looked up together in the broadphase: a few, so that their box stays near them.
+constexpr std::size_t kStepsTogether = 8;
+
+}  // namespace
+
+RaycastHit Physics::Linecast(Vec3 from, Vec3 to, QueryFilter filter) {
+    std::vector<RaycastHit> hits = CastLine(from, to, filter);
+    return hits.empty() ? RaycastHit{} : hits[0];
+}
+
+std::pair<RaycastHit, int> Physics::LinecastAlong(const std::vector<Vec3>& path, QueryFilter filter) {
+    PhysicsWorld::Flush();
+    if (!PhysicsWorld::World()) return {{}, -1};
+    InBox near;
+    near.filter = &filter;
+    for (std::size_t first = 0; first + 1 < path.size(); first += kStepsTogether) {
+        const std::size_t last = std::min(first + kStepsTogether, path.size() - 1);
+        Bounds box{path[first], path[first]};
+        for (std::size_t i = first + 1; i <= last; ++i) box.Include(path[i]);
+        near.found.clear();
+        PhysicsWorld::World()->getBroadphase()->aabbTest(ToBullet(box.min), ToBullet(box.max), near);
+        if (near.found.empty()) continue;
+        for (std::size_t i = first; i < last; ++i) {
+            std::vector<RaycastHit> hits = CastLine(path[i], path[i + 1], filter, &near.found);
+            if (!hits.empty()) return {hits[0], static_cast<int>(i)};
+        }
+    }
+    return {{}, -1};
 }
 
 }  // namespace engine

@@ -223,8 +223,9 @@ void NPCBehaviour::LookToObject(Ref<Object> target) {
 }
 
 bool NPCBehaviour::CheckForObstacles(Vec3 direction) {
-    ++refresh_obstacle_frame_counter;
-    if (refresh_obstacle_frame_counter < 3 || path_index >= static_cast<int>(walk_path.size())) return false;
+    // Every third call, the inhabitants staggered by the counter's random start.
+    if (++refresh_obstacle_frame_counter < 3 || path_index >= static_cast<int>(walk_path.size())) return false;
+    refresh_obstacle_frame_counter = 0;
     const Vec3 body = BodyPosition();
     bool blocked = static_cast<bool>(
         engine::Physics::Raycast({body + engine::kUp * 0.1f, direction}, ray_distance, {.mask = raycast_layers}));

@@ -20,21 +20,19 @@ Vec3 WaterStream::FindCollisionPoint(Vec3& impact_dir, Vec3& water_hit_dir) cons
     impact_dir = engine::kUp;
     water_hit_dir = engine::kUp;
     if (!origin) return {};
-    Vec3 pos = origin->Position();
+    std::vector<Vec3> path{origin->Position()};
+    path.reserve(kSteps + 1);
     const Vec3 right = origin->Right();
     float g = gravity;
     for (int step = 0; step < kSteps; ++step) {
-        const Vec3 next = pos + (right * stream_power + Vec3{0, -1, 0} * g) * kStepLength;
+        path.push_back(path.back() + (right * stream_power + Vec3{0, -1, 0} * g) * kStepLength);
         g += gravity * 0.1f;
-        const engine::RaycastHit hit = engine::Physics::Linecast(pos, next, {.mask = collision_layer});
-        if (hit) {
-            water_hit_dir = engine::Normalized(next - pos);
-            impact_dir = hit.normal;
-            return hit.point;
-        }
-        pos = next;
     }
-    return {};
+    const auto [hit, step] = engine::Physics::LinecastAlong(path, {.mask = collision_layer});
+    if (!hit) return {};
+    water_hit_dir = engine::Normalized(path[step + 1] - path[step]);
+    impact_dir = hit.normal;
+    return hit.point;
 }
 
 Vec3 WaterStream::EvaluateCurve(Vec3 a1, Vec3 c1, Vec3 c2, Vec3 a2, float t) {

@@ -88,6 +88,55 @@ TEST_F(ContactsTest, AStaticTriggerMovedOverABodyFires) {
     EXPECT_EQ(log.Count("trigger enter Pet"), 1);
 }
 
+// A butterfly's trigger fluttering over a fruit at rest: it pushes nothing, so the fruit sleeps on and still feels it.
+TEST_F(ContactsTest, AStaticTriggerMovedOverASleepingBodyFiresAndLeavesItAsleep) {
+    Ground();
+    Object& zone = Zone({6, 0.5f, 0}, Vec3(0.4f));
+    ContactLog& zone_log = zone.Add<ContactLog>();
+    Object& fruit = NewObject("Fruit", {0, 0.25f, 0});
+    fruit.Add<SphereCollider>().radius = 0.25f;
+    Rigidbody& body = Body(fruit);
+    ContactLog& fruit_log = fruit.Add<ContactLog>();
+    RunSeconds(3);
+    ASSERT_TRUE(body.IsSleeping());
+    for (float x = 6; x > -6; x -= 0.05f) {
+        zone.SetPosition({x, 0.4f, 0});
+        RunFrames();
+        EXPECT_TRUE(body.IsSleeping()) << "woken with the trigger at " << x;
+    }
+    EXPECT_EQ(zone_log.Count("trigger enter Fruit"), 1);
+    EXPECT_EQ(zone_log.Count("trigger exit Fruit"), 1);
+    EXPECT_EQ(fruit_log.Count("trigger enter Zone"), 1);
+    EXPECT_GE(fruit_log.Count("trigger stay Zone"), 5);
+    EXPECT_EQ(fruit_log.Count("trigger exit Zone"), 1);
+}
+
+// A see-through box over a walker, neither with a receiver: the touch is not worked out until someone listens, and
+// the one who does hears it begin.
+TEST_F(ContactsTest, ATouchNoOneHearsIsHeardToBeginOnceSomeoneListens) {
+    Object& zone = Zone({0, 0, 0});
+    Object& walker = NewObject("Walker", {0, 0, 0});
+    walker.Add<CapsuleCollider>();
+    Body(walker).is_kinematic = true;
+    RunSeconds(0.2);
+    ContactLog& log = zone.Add<ContactLog>();
+    ContactLog& walker_log = walker.Add<ContactLog>();
+    RunSeconds(0.1);
+    EXPECT_EQ(log.Count("trigger enter Walker"), 1);
+    EXPECT_EQ(walker_log.Count("trigger enter Zone"), 1);
+    EXPECT_EQ(log.lines.front(), "trigger enter Walker");
+    DestroyNow(&log);
+    DestroyNow(&walker_log);
+    walker.SetPosition({5, 0, 0});
+    RunSeconds(0.1);
+    walker.SetPosition({0, 0, 0});
+    RunSeconds(0.1);
+    ContactLog& again = walker.Add<ContactLog>();
+    RunSeconds(0.1);
+    EXPECT_EQ(again.Count("trigger exit Zone"), 0);
+    EXPECT_EQ(again.Count("trigger enter Zone"), 1);
+}
+
 // A kinematic crate with a trigger on a child, as the town's crates are, standing still: it sleeps, and its trigger
 // with it, yet keeps its touches and sees every static collider that appears, moves or changes layer over it.
 TEST_F(ContactsTest, AStillKinematicBodyAndItsTriggerKeepTheirTouchesWhileTheySleep) {

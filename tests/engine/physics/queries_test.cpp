@@ -148,6 +148,55 @@ TEST_F(QueriesTest, TriangleMeshesAndConvexHullsAreHit) {
     EXPECT_TRUE(log.Has("missing vertices"));
 }
 
+// A falling arc of short steps, as a jet of water makes, against what the linecasts of its steps one by one meet.
+TEST_F(QueriesTest, ACastAlongAPathMeetsWhatItsStepsMeetOneByOne) {
+    Ground();
+    Box("Start", {0, 1, 0});  // the path starts inside it
+    Box("Post", {6, 1, 0}, {0.3f, 2, 0.3f});
+    Object& zone = Box("Zone", {3, 1, 0}, {0.5f, 0.5f, 4});
+    zone.Get<BoxCollider>()->is_trigger = true;
+    Object& wall = Box("Wall", {1.2f, 1.6f, 2}, {0.2f, 3, 0.2f});
+    wall.layer = Layer::IgnoreRaycast();
+    const auto arc = [](Vec3 from, Vec3 along, float drop, int steps) {
+        std::vector<Vec3> path{from};
+        for (int i = 1; i <= steps; ++i) path.push_back(from + along * float(i) + Vec3(0, -drop * float(i * i), 0));
+        return path;
+    };
+    const std::vector<std::vector<Vec3>> paths{
+        arc({0, 1, 0}, {0.1f, 0, 0}, 0, 100),       // along, through the zone, to the post past several looks
+        arc({0, 1, 0}, {0.1f, 0, 0}, 0.002f, 100),  // falling short of the post
+        arc({0, 1, 0}, {0, 0, 0.1f}, 0, 40),        // through the wall that rays do not see, then clear
+        arc({0, 3, 0}, {0, 0.1f, 0}, 0, 20),        // up into nothing
+        {{0, 1, 0}},                                // no step at all
+    };
+    for (const QueryFilter filter : {QueryFilter{}, QueryFilter{.hit_triggers = false}}) {
+        for (std::size_t p = 0; p < paths.size(); ++p) {
+            const std::vector<Vec3>& path = paths[p];
+            RaycastHit expected;
+            int expected_step = -1;
+            for (std::size_t i = 0; i + 1 < path.size() && !expected; ++i) {
+                expected = Physics::Linecast(path[i], path[i + 1], filter);
+                if (expected) expected_step = static_cast<int>(i);
+            }
+            const auto [hit, step] = Physics::LinecastAlong(path, filter);
+            EXPECT_EQ(step, expected_step) << "path " << p;
+            EXPECT_EQ(hit.collider, expected.collider) << "path " << p;
+            EXPECT_EQ(hit.point, expected.point) << "path " << p;
+            EXPECT_EQ(hit.normal, expected.normal) << "path " << p;
+            EXPECT_EQ(hit.distance, expected.distance) << "path " << p;
+        }
+    }
+    const auto [post, step] = Physics::LinecastAlong(paths[0], {.hit_triggers = false});
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post.collider->object().name, "Post");
+    EXPECT_EQ(step, 58);
+    const auto [zone_hit, zone_step] = Physics::LinecastAlong(paths[0]);
+    EXPECT_EQ(zone_hit.collider->object().name, "Zone");
+    EXPECT_EQ(zone_step, 27);
+    EXPECT_EQ(Physics::LinecastAlong(paths[1], {.hit_triggers = false}).first.collider->object().name, "Ground");
+    EXPECT_FALSE(Physics::LinecastAlong(paths[2]).first);
+}
+
 TEST_F(QueriesTest, NothingToHitGivesNoHits) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
     EXPECT_TRUE(Physics::RaycastAll({{0, 0, 0}, kForward}).empty());

@@ -332,6 +332,23 @@ TEST_F(CharacterTest, ANeighbourWalledInWaitsBetweenTriesInsteadOfPlanningEveryF
     EXPECT_LT(engine::Length(walker.object().Position()), 0.5f);
 }
 
+TEST_F(CharacterTest, AWalkingNeighbourLooksForObstaclesOnEveryThirdStepOnly) {
+    Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
+    NPCBehaviour& behaviour = *walker.npc_behaviour;
+    NewObject("Wall", {0, 0.1f, 0.4f}).Add<engine::BoxCollider>().size = {4, 1, 0.2f};
+    RunFrames(1);
+    std::string seen;
+    for (int call = 0; call < 12; ++call) {
+        behaviour.walk_path = {{0, 0, 5}, {0, 0, 9}};
+        behaviour.path_index = 0;
+        const bool blocked = behaviour.CheckForObstacles({0, 0, 1});
+        seen += blocked ? 'x' : '.';
+        EXPECT_EQ(behaviour.walk_path[0] != Vec3(0, 0, 5), blocked) << "a sighted wall turns the walk aside";
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 'x'), 4) << seen;
+    EXPECT_EQ(seen.find("xx"), std::string::npos) << seen;
+}
+
 TEST_F(CharacterTest, AWaveAtThePlayerWaitsForAWaveAtSomeoneElse) {
     Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
     Character& neighbour = Inhabitant({20, 0, 0});
