@@ -37,7 +37,8 @@ using namespace engine;
 namespace p = kit::palette;
 using game::PodiumScene;
 
-constexpr float kStepWidth = 1.7f;
+// Narrow enough that the ladder's width, which a 4:3 lens must take in whole, leaves the figures on it big.
+constexpr float kStepWidth = 1.35f;
 constexpr float kStepRise = 0.45f;
 constexpr int kSteps = PodiumScene::TOTAL_RACE_LEVELS;
 // The friends to beat, by step: a new one faces the player after every climb.
@@ -48,7 +49,10 @@ const Color kStepColors[] = {p::kBlue, p::kGrass, p::kYellow, p::kOrange, p::kPi
 constexpr float kCupStand = 2.8f;
 
 float StepTop(int step) { return kStepRise * static_cast<float>(step + 1); }
-Vec3 Anchor(int step) { return {kStepWidth * static_cast<float>(step) - 4.2f, StepTop(step), 0}; }
+// The ladder stands about the carpet's middle.
+Vec3 Anchor(int step) {
+    return {kStepWidth * (static_cast<float>(step) - (kSteps - 1) / 2.f) + 0.05f, StepTop(step), 0};
+}
 
 // Wherever the podium has moved the camera rig on the climb, the lens turns to the whole ladder, with the cup over it
 // and the friend beside the top, and widens as far as the screen's shape needs to show it all above the cards along
@@ -193,13 +197,13 @@ void BuildGarden() {
     }
     for (int i = 0; i < 8; ++i)
         kit::AddModel(NewObject("Pebbles", {-7 + i * 2.6f, 0, -3.2f - (i % 3) * 1.1f}), models::Pebbles(), true);
-    // Against the marquee, their weights at its foot.
-    BuildBalloon({Anchor(0).x - 1.6f, 2.4f, 5.3f}, p::kBlue, 72);
-    BuildBalloon({Anchor(0).x - 2.3f, 3.0f, 5.4f}, p::kYellow, 73);
-    // Past the top step and low: 21:9, which alone shows these from the foot of the steps, sees them whole and clear
-    // of the friend on top.
-    BuildBalloon({Anchor(kSteps - 1).x + 2.6f, 3.15f, 5.3f}, p::kPink, 74);
-    BuildBalloon({Anchor(kSteps - 1).x + 2.95f, 3.7f, 5.45f}, p::kTeal, 75);
+    // Against the marquee over the foot of the ladder, their weights at its foot: seen from every screen shape, and
+    // high over the low steps' figures.
+    BuildBalloon({Anchor(0).x - 0.6f, 2.5f, 5.3f}, p::kBlue, 72);
+    BuildBalloon({Anchor(0).x + 0.2f, 3.1f, 5.4f}, p::kYellow, 73);
+    // Past the top step and low, far enough out to stand clear of the friend on top from the foot of the steps.
+    BuildBalloon({Anchor(kSteps - 1).x + 3.4f, 3.15f, 5.3f}, p::kPink, 74);
+    BuildBalloon({Anchor(kSteps - 1).x + 3.8f, 3.7f, 5.45f}, p::kTeal, 75);
 }
 
 void BuildStage(PodiumScene& podium) {

@@ -384,12 +384,14 @@ RaceCameras BuildRaceCameras() {
 }
 
 kit::Widget BuildSteeringHint(kit::Screen& screen) {
-    // The hands low at the sides, the words above the pickup button between them.
+    // The hands low at the sides, the words above the pickup button between them and under the player's car.
     kit::Widget hint = screen.Area({.anchor = {0.5f, 0}, .position = {0, 24}, .size = {900, 250}}, "RaceTutorial");
     hint.Icon("👈", {.anchor = {0, 0}, .position = {20, 10}, .size = {110, 110}});
     hint.Icon("👉", {.anchor = {1, 0}, .position = {-20, 10}, .size = {110, 110}});
-    hint.Label("Hold to steer",
-               {.place = {.anchor = {0.5f, 1}, .size = {460, 70}}, .size = 44, .color = p::kCream, .shadow = true});
+    hint.Label("Hold to steer", {.place = {.anchor = {0.5f, 1}, .position = {0, -54}, .size = {460, 60}},
+                                 .size = 44,
+                                 .color = p::kCream,
+                                 .shadow = true});
     hint.object().Add<kit::HintFade>();
     hint.object().SetActive(false);
     return hint;

@@ -265,11 +265,18 @@ Object& BuildPhotoMode(Object& hud) {
 
 namespace {
 
+// The game's HUD puts its corner buttons away while photo mode is open; the showcases' bare HUD does it here, or the
+// button that opened photo mode would peek from under the one that closes it.
+void PutTheToggleAway(const game::PhotoMode& photo) {
+    if (photo.m_toggleButton) photo.m_toggleButton->object().SetActive(false);
+}
+
 // Photo mode shuts as it starts; this opens it, as its button does, once it has.
 class OpenPhotoMode final : public engine::Component {
     void OnUpdate() override {
         if (const engine::Ref<game::PhotoMode> photo = engine::Scenes::Find<game::PhotoMode>()) {
             photo->SetPhotoModeActive(true);
+            PutTheToggleAway(*photo);
             engine::Destroy(engine::Ref<engine::Component>(*this));
         }
     }
@@ -309,7 +316,10 @@ void WriteSamplePhotos(int count) {
 // Opens photo mode and its album, as the album's button does, once both have started, which close them.
 class OpenAlbum : public engine::Component {
     void OnStart() override {
-        if (game::PhotoMode::itself) game::PhotoMode::itself->SetPhotoModeActive(true);
+        if (game::PhotoMode::itself) {
+            game::PhotoMode::itself->SetPhotoModeActive(true);
+            PutTheToggleAway(*game::PhotoMode::itself);
+        }
         if (game::Album::itself) game::Album::itself->SetAlbumActive(true);
     }
 };

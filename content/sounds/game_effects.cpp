@@ -237,7 +237,11 @@ const NamedRecipe kEffects[] = {
      }},
     {"stone_collect",
      [] {
-         return Of({Note("E4", 0, Wave::Sine, 0.12f), Note("A4", 0.08f, Wave::Sine, 0.2f), Click(0, 3000, 0.4f)});
+         // Two pebbles knocking together as they go in the bag, then a glint.
+         return Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1700, 1300, 0.05f, 0, 0.9f, 0.001f, 2, 371),
+                    Thud(170, 0, 0.5f),
+                    Noise(NoiseColor::Pink, FilterType::BandPass, 2100, 1500, 0.05f, 0.09f, 0.8f, 0.001f, 2, 372),
+                    Thud(150, 0.09f, 0.45f), Bell("B5", 0.17f, 0.35f, 0.5f, 2)});
      }},
     {"footstep_grass_2", [] { return Step(NoiseColor::Pink, 2200, 0.07f, 95, 151); }},
     {"footstep_sand_1", [] { return Step(NoiseColor::White, 4200, 0.1f, 70, 161); }},
@@ -268,8 +272,10 @@ const NamedRecipe kEffects[] = {
      [] {
          // Every car of a race loops this same rumble, often in step with the others: at the usual peak four of
          // them together would go past full scale.
+         // Low and gravelly, so that it reads as wheels on the road rather than a swish through the air.
          SoundRecipe recipe =
-             Of({Noise(NoiseColor::Pink, FilterType::BandPass, 1700, 1300, 0.45f, 0, 0.7f, 0.03f, 3, 211)});
+             Of({Noise(NoiseColor::Brown, FilterType::BandPass, 520, 420, 0.45f, 0, 0.8f, 0.03f, 1.2f, 211),
+                 Noise(NoiseColor::Brown, FilterType::BandPass, 340, 300, 0.3f, 0.12f, 0.5f, 0.03f, 1.2f, 212)});
          recipe.peak_db = -10;
          return recipe;
      }},
@@ -341,7 +347,15 @@ const NamedRecipe kEffects[] = {
      }},
     {"tennis_win",
      [] {
-         return Fanfare({"G4", "C5", "E5", "G5", "C6"}, 0.1f, Wave::Triangle);
+         // "Ta-ta-ta-taaa": three quick notes and a held chord over a drum, not the scale that building climbs.
+         SoundRecipe recipe{.echo_delay = 0.11f, .echo_feedback = 0.2f, .echo_mix = 0.2f, .reverb = 0.25f};
+         for (int i = 0; i < 3; ++i) recipe.layers.push_back(Note("G4", 0.11f * i, Wave::Pulse, 0.12f, 0.6f));
+         for (const char* note : {"C5", "E5", "G5"}) {
+             recipe.layers.push_back(Note(note, 0.33f, Wave::Pulse, 0.8f, 0.45f));
+             recipe.layers.push_back(Bell(note, 0.33f, 0.7f, 0.25f));
+         }
+         recipe.layers.push_back(Thud(85, 0.33f, 0.9f));
+         return recipe;
      }},
     {"tennis_lose",
      [] {
@@ -354,10 +368,21 @@ const NamedRecipe kEffects[] = {
          recipe.layers.push_back(Thud(90, 0.6f, 1));
          return recipe;
      }},
-    {"podium_jump_up", [] { return Of({Glide(300, 900, 0.18f, 0, Wave::Triangle)}); }},
+    {"podium_jump_up",
+     [] {
+         // A spring's boing up to the next step.
+         Layer boing = Glide(260, 780, 0.22f, 0, Wave::Triangle);
+         boing.pitch.vibrato_hz = 14;
+         boing.pitch.vibrato_cents = 45;
+         return Of({boing});
+     }},
     {"podium_jump_down",
      [] {
-         return Of({Glide(900, 320, 0.16f, 0, Wave::Triangle), Thud(110, 0.15f, 0.8f)});
+         // A slide whistle down off the step, and the landing.
+         Layer slide = Glide(620, 200, 0.3f, 0, Wave::Triangle, 0.8f);
+         slide.pitch.vibrato_hz = 7;
+         slide.pitch.vibrato_cents = 40;
+         return Of({slide, Thud(100, 0.3f, 0.8f)});
      }},
     {"podium_reward",
      [] {
@@ -416,7 +441,10 @@ const NamedRecipe kEffects[] = {
      }},
     {"zum_jump_in",
      [] {
-         return Of({Glide(820, 300, 0.2f, 0, Wave::Triangle), Thud(100, 0.18f, 0.7f)});
+         // A hop up and over into the box, its hollow bump and the rustle of its paper.
+         return Of({Glide(330, 660, 0.12f, 0, Wave::Triangle, 0.8f),
+                    Glide(660, 280, 0.12f, 0.12f, Wave::Triangle, 0.8f), Thud(120, 0.24f, 0.8f),
+                    Noise(NoiseColor::Brown, FilterType::LowPass, 900, 300, 0.12f, 0.24f, 0.6f, 0.004f, 0.7f, 381)});
      }},
     {"zum_close_boxes", [] { return Clicks(3, 0.11f, 1100, 160, 341); }},
     {"zum_correct",

@@ -33,13 +33,16 @@ const kit::Model& Pony() {
         kit::PartBuilder& body = m.Part("Body");
         body.Ellipsoid({0.42f, 0.42f, 0.7f}).At({0, 0.85f, 0}).Color(p::kCream);
         for (const float x : {-0.22f, 0.22f}) {
-            for (const float z : {-0.42f, 0.42f}) body.Capsule(0.11f, 0.6f).At({x, 0.3f, z}).Color(p::kCream);
+            // Down into the hooves: a capsule stands on its base.
+            for (const float z : {-0.42f, 0.42f}) body.Capsule(0.11f, 0.62f).At({x, 0.1f, z}).Color(p::kCream);
         }
         for (const float x : {-0.22f, 0.22f}) {
             for (const float z : {-0.42f, 0.42f}) body.Ball(0.13f, 8).At({x, 0.05f, z}).Color(p::kBark);
         }
-        body.Ellipsoid({0.36f, 0.2f, 0.5f}).At({0, 1.22f, 0}).Color(p::kRed);              // the saddle
-        body.Capsule(0.06f, 0.5f).Turn({70, 0, 0}).At({0, 0.9f, -0.78f}).Color(p::kPink);  // the tail
+        body.Ellipsoid({0.36f, 0.2f, 0.5f}).At({0, 1.22f, 0}).Color(p::kRed);  // the saddle
+        // A full tail falling from the rump, so the pony reads as a pony from behind too.
+        for (int i = 0; i < 4; ++i)
+            body.Ball(0.14f - i * 0.015f, 8).At({0, 1.0f - i * 0.16f, -0.72f - i * 0.06f}).Color(p::kPink);
         kit::PartBuilder& head = m.Part("Head");
         head.Capsule(0.17f, 0.6f).Turn({-35, 0, 0}).At({0, 1.3f, 0.62f}).Color(p::kCream);
         head.Ellipsoid({0.24f, 0.26f, 0.36f}).At({0, 1.62f, 0.86f}).Color(p::kCream);
@@ -47,10 +50,13 @@ const kit::Model& Pony() {
         for (const float x : {-0.13f, 0.13f}) {
             head.Ball(0.06f, 8).At({x, 1.72f, 1.06f}).Color(p::kInk);
             head.Ball(0.02f, 6).At({x + 0.015f, 1.745f, 1.11f}).Color(p::kCream);
-            head.Cone(0.06f, 0.2f, 8).At({x, 1.86f, 0.8f}).Color(p::kCream);
+            // Ears, not horns: broad, leaf-shaped and pink inside.
+            head.Ellipsoid({0.07f, 0.13f, 0.04f}).Turn({0, 0, x * -120}).At({x * 1.3f, 1.9f, 0.78f}).Color(p::kCream);
+            head.Ellipsoid({0.04f, 0.09f, 0.02f}).Turn({0, 0, x * -120}).At({x * 1.3f, 1.9f, 0.81f}).Color(p::kPink);
         }
-        for (int i = 0; i < 5; ++i)
-            head.Ball(0.1f, 8).At({0, 1.8f - i * 0.12f, 0.72f - i * 0.1f}).Color(p::kPink);  // the mane
+        // The mane, down the back of the neck from a forelock between the ears.
+        head.Ball(0.1f, 8).At({0, 1.86f, 0.94f}).Color(p::kPink);
+        for (int i = 0; i < 5; ++i) head.Ball(0.14f, 8).At({0, 1.82f - i * 0.12f, 0.66f - i * 0.1f}).Color(p::kPink);
         return m;
     }();
     return model;

@@ -1,6 +1,6 @@
 // The mini-games' heart bars and the tennis panel. A bar is a cream card with a live portrait in a round frame,
-// the contestant's name and a row of three hearts; a face pops out beside it and the lost heart bursts when the
-// contestant loses a point.
+// the contestant's name and a row of three hearts; a face pops up over the portrait and the lost heart bursts when
+// the contestant loses a point.
 // The panel holds the word said after each point, the match's last word and the hint that shows how to move.
 
 #include "game/minigames/tennis/tennis_ui.h"
@@ -191,7 +191,9 @@ void BuildBar(Object& root, bool player) {
     bar.m_healthLooseFX = Templates::Load(runner::kHeartLossTemplate);
 
     Object& emote = root.AddChild("Emote");
-    emote.Add<RectTransform>().Place({player ? 1.f : 0.f, 0.5f}, {side * 70, -10}, {110, 110});
+    // Over the contestant's own portrait, whose face it becomes for a moment: beside the card it would reach over the
+    // other card where a 4:3 screen sets the two side by side.
+    emote.Add<RectTransform>().Place({0.5f, 0.5f}, {portrait_x, 6}, {110, 110});
     auto& face = emote.Add<Text>();
     face.SetText(player ? "😣" : "😵").SetSize(84).SetAlignment(Alignment::MiddleCenter);
     face.SetRaycastTarget(false);
@@ -281,9 +283,9 @@ const kit::ShowcaseScreen kBarsShowcase{
         kit::Showcase::Backdrop();
         Object& hud = BuildHud({.minigame_button = false});
         // With the heads the match fills them with.
-        Instantiate(kPlayerBar.Prototype(), &hud)
-            .Get<PlayerHealth>()
-            ->Fill(Templates::Load("Heads/DARK"), PlayerHealth::HEALTH_BAR_TYPE::MAIN_PLAYER, "");
+        const Ref<PlayerHealth> player = Instantiate(kPlayerBar.Prototype(), &hud).Get<PlayerHealth>();
+        player->Fill(Templates::Load("Heads/DARK"), PlayerHealth::HEALTH_BAR_TYPE::MAIN_PLAYER, "");
+        player->CallEmoji();  // the player has just lost a point
         Instantiate(kOpponentBar.Prototype(), &hud)
             .Get<PlayerHealth>()
             ->Fill(Templates::Load("Heads/Tennis0"), PlayerHealth::HEALTH_BAR_TYPE::OPPONENT, "Benny");

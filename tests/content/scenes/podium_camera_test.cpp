@@ -159,5 +159,47 @@ TEST_F(PodiumCameraTest, TheCupIsInThePictureWhole) {
     }
 }
 
+// The party's balloons show whole from every screen shape, none over a figure; and the ladder's width does not make a
+// narrow screen's figures much smaller than a wide one's, as the lens widens only as far as the ladder needs.
+TEST_F(PodiumCameraTest, TheBalloonsAndTheFiguresShowAsWellOnANarrowScreen) {
+    std::vector<float> heights;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        OpenPodium(shape, 0, false);
+        RunSeconds(2.5);
+        const Ref<Camera> camera = Camera::Main();
+        const PodiumScene* podium = PodiumScene::itself.get();
+        ASSERT_TRUE(camera && podium && podium->m_player);
+        const auto pixel = [&](Vec3 at) {
+            const Vec3 seen = camera->WorldToScreenPoint(at);
+            return Vec2{seen.x, seen.y};
+        };
+        std::vector<Vec2> figures{pixel(podium->m_player->Position() + Vec3{0, 0.3f, 0})};
+        for (const Ref<Object>& other : podium->m_opponentsRace)
+            figures.push_back(pixel(other->Position() + Vec3{0, 0.3f, 0}));
+        int balloons = 0;
+        for (const Ref<Object>& root : Scenes::Roots()) {
+            if (!root || root->name != "Balloon") continue;
+            ++balloons;
+            const Ref<MeshRenderer> drawn = root->GetInChildren<MeshRenderer>();
+            ASSERT_TRUE(drawn);
+            // The balloon itself: the top of its model, above the string.
+            const Bounds bounds = drawn->WorldBounds();
+            const Vec3 middle{bounds.Center().x, bounds.max.y - 0.5f, bounds.Center().z};
+            const Rect seen =
+                Rect::FromCorners(pixel(middle + Vec3{0.4f, 0.5f, 0}), pixel(middle - Vec3{0.4f, 0.5f, 0}));
+            EXPECT_TRUE(seen.x >= 0 && seen.Max().x <= shape.width && seen.y >= 0 && seen.Max().y <= shape.height)
+                << root->Path() << " is drawn at " << seen.x << ", " << seen.y << " to " << seen.Max().x << ", "
+                << seen.Max().y;
+            for (const Vec2& figure : figures)
+                EXPECT_FALSE(seen.Contains(figure)) << root->Path() << " is over a figure";
+        }
+        EXPECT_GE(balloons, 4);
+        heights.push_back(
+            Length(pixel(podium->m_player->Position() + Vec3{0, 0.5f, 0}) - pixel(podium->m_player->Position())));
+    }
+    for (const float height : heights) EXPECT_GT(height, 0.9f * heights[1]) << "the figure is drawn " << height;
+}
+
 }  // namespace
 }  // namespace tests

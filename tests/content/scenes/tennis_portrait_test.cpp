@@ -1,7 +1,7 @@
 // The heart bars' portraits in tennis show each contestant's whole head: hair, hat and face inside the picture, with
 // the face near its middle and turned to the camera, and as large in it whatever the window's height; and the bars
-// stay on the screen, apart from each other and off its buttons, from 4:3 to 21:9 and in windows held upright, and
-// off the far court where the rival plays in every window held level.
+// and the faces they pop up stay on the screen, apart from each other and off its buttons, from 4:3 to 21:9 and in
+// windows held upright, and off the far court where the rival plays in every window held level.
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -77,6 +77,16 @@ TEST_P(TennisPortraitTest, TheBarsStayWhollyOnScreenAndApart) {
     }
     const Rect overlap = cards[0].Intersection(cards[1]);
     EXPECT_FALSE(overlap.width > 1 && overlap.height > 1) << "the bars overlap";
+    // The face that pops up when a point is lost keeps to its own bar.
+    const auto& bars = game::PlayerHealthManager::Bars();
+    for (const Ref<game::PlayerHealth>& bar : bars) bar->CallEmoji();
+    RunFrames(1);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Rect face = bars[i]->object().Find("Emote")->Get<RectTransform>()->ScreenRect();
+        EXPECT_EQ(face.Intersection(screen), face) << bars[i]->object().name << "'s face leaves the screen";
+        const Rect over = face.Intersection(cards[1 - i]);
+        EXPECT_FALSE(over.width > 1 && over.height > 1) << bars[i]->object().name << "'s face covers the other bar";
+    }
     for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
         if (!button->object().IsActive()) continue;
         const Rect rect = button->object().Get<RectTransform>()->ScreenRect();

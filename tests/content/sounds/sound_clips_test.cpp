@@ -130,20 +130,35 @@ Spectrogram SpectrogramOf(const std::vector<float>& mono) {
     return out;
 }
 
-// The correlation of two spectrograms laid from their starts, the shorter padded with silence: 1 for a copy.
-float Sameness(const Spectrogram& a, const Spectrogram& b) {
-    const std::size_t frames = std::max(a.size(), b.size());
+// The correlation of two spectrograms laid from their starts, the shorter padded with silence: 1 for a copy. The
+// first `cut_a` frames of `a` and `cut_b` of `b` are left out.
+float Sameness(const Spectrogram& a, const Spectrogram& b, std::size_t cut_a = 0, std::size_t cut_b = 0) {
+    const std::size_t size_a = a.size() - std::min(cut_a, a.size()), size_b = b.size() - std::min(cut_b, b.size());
+    const std::size_t frames = std::max(size_a, size_b);
     double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
     const double n = double(frames) * kBands;
     for (std::size_t f = 0; f < frames; ++f) {
         for (int band = 0; band < kBands; ++band) {
-            const double x = f < a.size() ? a[f][band] : kFloorDb;
-            const double y = f < b.size() ? b[f][band] : kFloorDb;
+            const double x = f < size_a ? a[cut_a + f][band] : kFloorDb;
+            const double y = f < size_b ? b[cut_b + f][band] : kFloorDb;
             sa += x, sb += y, saa += x * x, sbb += y * y, sab += x * y;
         }
     }
     const double cov = sab - sa * sb / n, va = saa - sa * sa / n, vb = sbb - sb * sb / n;
     return va > 0 && vb > 0 ? static_cast<float>(cov / std::sqrt(va * vb)) : 1.f;
+}
+
+// The most alike two spectrograms are with either one's start cut by up to a tenth of a second: a copy behind a
+// lead-in, or with a note put before it, is still a copy.
+constexpr std::size_t kMostLeadIn = 9;  // frames of half a window: 105 ms
+
+float BestSameness(const Spectrogram& a, const Spectrogram& b) {
+    float best = Sameness(a, b);
+    for (std::size_t cut = 1; cut <= kMostLeadIn; ++cut) {
+        if (a.size() > cut) best = std::max(best, Sameness(a, b, cut, 0));
+        if (b.size() > cut) best = std::max(best, Sameness(a, b, 0, cut));
+    }
+    return best;
 }
 
 // A family's members (footstep_wood_1, footstep_wood_2) are meant to sound alike, but not the same.
@@ -170,6 +185,10 @@ TEST(SoundClipsTest, TheMeasuresCatchWhatTheyLookFor) {
     for (float& sample : quieter) sample *= 0.3f;
     EXPECT_GT(Sameness(gram, SpectrogramOf(quieter)), 0.999f);
     EXPECT_LT(Sameness(gram, SpectrogramOf(shifted)), kMostAlike);
+    std::vector<float> late(4000, 0.f);  // the same tone a tenth of a second later
+    late.insert(late.end(), tone.begin(), tone.end());
+    EXPECT_LT(Sameness(gram, SpectrogramOf(late)), kMostAlike);
+    EXPECT_GT(BestSameness(gram, SpectrogramOf(late)), 0.99f);
     EXPECT_EQ(Family("footstep_wood_2"), "footstep_wood");
     EXPECT_EQ(Family("footstep_grass"), "footstep_grass");
     EXPECT_EQ(Family("music_2x"), "music_2x");
@@ -234,7 +253,7 @@ TEST(SoundClipsTest, NoClipIsACopyOfAnother) {
     for (std::size_t a = 0; a < all.size(); ++a) {
         for (std::size_t b = a + 1; b < all.size(); ++b) {
             const bool family = Family(all[a].name) == Family(all[b].name);
-            EXPECT_LT(Sameness(grams[a], grams[b]), family ? kMostAlikeInFamily : kMostAlike)
+            EXPECT_LT(BestSameness(grams[a], grams[b]), family ? kMostAlikeInFamily : kMostAlike)
                 << all[a].name << " and " << all[b].name;
         }
     }
