@@ -133,14 +133,14 @@ Ref<Object> BuildDressUpCorner() {
 }
 
 void BuildMall() {
-    rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
-                      .size = {11, 7.5f},
-                      .door_x = 0,
-                      .look = {.floor_a = p::Lighten(p::kPink, 0.45f),
-                               .floor_b = p::kCream,
-                               .wall = p::Lighten(p::kTeal, 0.5f),
-                               .skirting = p::kPink,
-                               .tiles = true}});
+    Object& door = rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
+                                     .size = {11, 7.5f},
+                                     .door_x = 0,
+                                     .look = {.floor_a = p::Lighten(p::kPink, 0.45f),
+                                              .floor_b = p::kCream,
+                                              .wall = p::Lighten(p::kTeal, 0.5f),
+                                              .skirting = p::kPink,
+                                              .tiles = true}});
     rooms::Furnish(models::ClothesRack(p::kRed, p::kYellow), "Rack", {{-2.2f, 0, 3.0f}}, {1.5f, 0.5f});
     rooms::Furnish(models::ClothesRack(p::kBlue, p::kTeal), "Rack", {{2.8f, 0, 3.0f}}, {1.5f, 0.5f});
     // Turned most of the way to the room: along the side wall its shirts stood edge on to the camera, a bare pole.
@@ -154,7 +154,7 @@ void BuildMall() {
     rooms::Furnish(models::Rug(2), "Rug", {{-0.2f, 0, -0.4f}}, {0, 0});
     rooms::Furnish(models::HousePlant(1), "Plant", {{-5, 0, -3}}, {0.6f, 0.6f});
     BuildFittingRoom();
-    rooms::AddMissions({.dress_up_spot = BuildDressUpCorner()});
+    rooms::AddMissions({.way_out = &door, .dress_up_spot = BuildDressUpCorner()});
 }
 
 const SceneRegistration kMall{{.index = 15, .name = "Mall", .build = BuildMall}};

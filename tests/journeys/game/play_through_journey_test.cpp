@@ -121,6 +121,8 @@ void PlayThroughJourney::HomeSweetHome() {
         (void)WaitUntil(CanWalk, 3);
     }
     ASSERT_TRUE(CanWalk()) << "stuck in the armchair";
+    // The arrow shows the way out, which the card does not.
+    ASSERT_TRUE(ArrowShowing("ExitDoor"));
     ASSERT_TRUE(Tap("ExitDoor"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the home";
     DO(TakeTheReward());
@@ -176,7 +178,8 @@ void PlayThroughJourney::FishForDinner() {
     using State = game::FishingActivity::FISHING_STATE;
     DO(ExpectObjective("Throw your line in the river"));
     EXPECT_EQ(MissionName(), "Fish for Dinner");
-    // Down the bank beside the captain, and a tap on the water casts the line.
+    // The arrow shows the river; down the bank beside the captain, and a tap on the water casts the line.
+    ASSERT_TRUE(ArrowShowing("FishingSpot"));
     ASSERT_TRUE(WalkTo(kFishingBank, 1));
     Wait(1);
     TapAt(ScreenOf(kWater));
@@ -304,6 +307,7 @@ void PlayThroughJourney::DressUpDay() {
     ASSERT_TRUE(Tap("DressUpClose"));
     DO(ExpectObjective("Go back outside"));
     Wait(1);
+    ASSERT_TRUE(ArrowShowing("ExitDoor"));
     ASSERT_TRUE(Tap("ExitDoor"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the shop";
     Wait(1);
