@@ -91,7 +91,9 @@ void BuildFittingRoom() {
 Ref<Object> BuildDressUpCorner() {
     rooms::Furnish(models::Mannequin(p::kPink), "DressUpMannequin", {{3.9f, 0, 0.6f}, -90}, {0.5f, 0.5f});
     Object& spot = NewObject("DressUpSpot", {2.6f, 0, 0.6f});
-    spot.SetLocalEuler({0, 90, 0});
+    // The close-up stands in front of the spot, so the spot faces into the shop: turned to the wall beside it, the
+    // close-up stood outside the shop and showed its wall.
+    spot.SetLocalEuler({0, -90, 0});
     kit::AddModel(spot.AddChild("Rug"), models::Rug(1));
 
     Object& root = game_ui::Canvas("DressUpPanel", 12);

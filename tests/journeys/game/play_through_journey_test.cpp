@@ -3,6 +3,9 @@
 // middle of a mission, and after the last mission the chain starts again from the pinecone for Bram. Then a look
 // round the town built: the rooms behind the new doors, the bakery and the rides on the beach, each left again.
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/minigames/cooking/cooking_activity.h"
@@ -304,6 +307,13 @@ void PlayThroughJourney::DressUpDay() {
     }
     ASSERT_TRUE(dressing()) << "the dress-up corner did not open";
     Wait(1);
+    // The close-up shows the child: the first thing on the line of sight to them is them, not a wall of the shop.
+    const Ref<Object> child = Player();
+    ASSERT_TRUE(child);
+    const Vec2 seen_at = ScreenOf(child->Position() + Vec3{0, 0.8f, 0});
+    const engine::RaycastHit seen = engine::Physics::Raycast(Camera::Main()->ScreenPointToRay(seen_at));
+    EXPECT_TRUE(seen && seen.collider->object().GetInParents<game::PlayerController>())
+        << "the close-up shows " << (seen ? seen.collider->object().Path() : std::string("nothing"));
     ASSERT_TRUE(Tap("DressUpClose"));
     DO(ExpectObjective("Go back outside"));
     Wait(1);
