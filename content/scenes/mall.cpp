@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/wardrobe/dress_up_manager.h"
 #include "game/world/missions/mission_manager.h"
@@ -98,7 +99,8 @@ Ref<Object> BuildDressUpCorner() {
 
     Object& root = game_ui::Canvas("DressUpPanel", 12);
     Object& body = game_ui::Panel(root, "DressUpBody", {{0.5f, 0}, {0, 90}, {560, 150}}, game_ui::colors::kCream);
-    game_ui::Label(body, "Looking good!", 48);
+    // Left of the close button, which would cover its end.
+    game_ui::Label(body, "Looking good!", 48).object().Get<RectTransform>()->Place({0, 0.5f}, {16, 0}, {430, 130});
     engine::Button& close = game_ui::IconButton(body, "DressUpClose", {{1, 1}, {-10, -10}, {96, 96}},
                                                 game_ui::colors::kBerry, game_ui::Icons().no);
     auto& animator = root.Add<Animator>();
