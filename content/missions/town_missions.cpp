@@ -152,7 +152,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                  // The apple is in the hand, so the arrow has nothing to show: the button that eats it is lit.
                  Spotlit(Make({"Munch the apple", Kind::EAT, t.apple}), t.eat_button),
                  // Any way back out counts; in the garden the arrow shows its gate.
-                 Make({"Go back outside", Kind::GO_OUTSIDE, t.tutorial_exit, true})},
+                 Make({"Go back outside", Kind::GO_OUTSIDE, t.way_out, true})},
                 Coins(20)));
     chain.push_back(Chapter("A Pinecone for Bram",
                             {Make({"Say hello to Bram",
@@ -197,7 +197,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
     chain.push_back(Chapter("Home Sweet Home",
                             {Make({"Go in your house", Kind::INTERACT, t.home_door, true}),
                              Make({"Sit in your armchair", Kind::INTERACT, t.armchair, true}),
-                             Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true})},
+                             Make({"Go back outside", Kind::GO_OUTSIDE, t.way_out, true})},
                             Coins(20), Scene::MAIN_HOUSE));
     chain.push_back(Chapter("A Flower for Pip",
                             {Make({"Say hello to Pip",
@@ -225,7 +225,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
                                    {"Ahoy, little sailor!", "Do you like fish?", "Take my fishing rod!"}})},
                             Gift(Tool::FISHING_ROD, "A fishing rod")));
     chain.push_back(Chapter("Fish for Dinner",
-                            {Make({"Throw your line in the river", Kind::START_FISHING, nullptr, true}),
+                            {Make({"Throw your line in the river", Kind::START_FISHING, t.fishing_water, true}),
                              Make({"Catch a fish", Kind::CATCHED, nullptr}),
                              Make({"Show Captain Gill", Kind::SPEAK, t.captain, false, {"What a big fish!"}})},
                             Coins(30)));
@@ -312,7 +312,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
         {Make({"Talk to Tilly", Kind::SPEAK, t.tailor, true, {"Hello! Do you like hats?", "Come to the shop!"}}),
          Make({"Go in the shop", Kind::GO_INSIDE_HOUSE, t.mall, true}),
          Make({"Try on new clothes", Kind::ENTER_DRESSUP, t.dress_up_spot, true}),
-         Make({"Go back outside", Kind::GO_OUTSIDE, nullptr, true}),
+         Make({"Go back outside", Kind::GO_OUTSIDE, t.way_out, true}),
          Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
         Coins(30), Scene::MALL));
     // The spotlight stays until its objective ends, so it points at the games button for a tap of its own and lets

@@ -20,13 +20,17 @@ struct MissionTargets {
     game::Prefab mall;
     // The home is no building: its door on the map counts as it is walked into (INTERACT).
     engine::Ref<engine::Object> home_door;
-    // The garden hut's gate on the map, which opens the tutorial garden, and the garden's own gate back out.
-    engine::Ref<engine::Object> tutorial_gate, tutorial_exit;
+    // The garden hut's gate on the map, which opens the tutorial garden.
+    engine::Ref<engine::Object> tutorial_gate;
+    // What "Go back outside" points at: the garden's gate, a room's door.
+    engine::Ref<engine::Object> way_out;
     // Items, each with a PickableItem: a template stands for any of its kind; an eating objective needs the very
     // item of its scene.
     game::Prefab apple, pinecone, flower, fish;
     // Spots and furniture the player walks into or taps.
     engine::Ref<engine::Object> first_steps_spot, armchair, dress_up_spot, grill;
+    // The river's fishing reach, where a first cast goes.
+    engine::Ref<engine::Object> fishing_water;
     // The HUD's build toggle, which the first build points at, its mini-game button, and its eat button, which the
     // garden's apple points at.
     engine::Ref<engine::Object> build_button, minigames_button, eat_button;

@@ -176,7 +176,7 @@ void BuildMainHouse() {
     game::InteractableObject& sit = rooms::MakeUsable(chair, {1.1f, 1.0f, 1.1f}, 1.4f);
     seat.collider = sit.object().Get<Collider>();
     sit.Action.Bind({seat, &game::SitFurniture::Interact});
-    rooms::AddMissions({.armchair = &sit.object()});
+    rooms::AddMissions({.way_out = &door, .armchair = &sit.object()});
 
     Object& cupboard = rooms::Furnish(models::Cupboard(p::kTeal), "ToyCupboard", {{5.05f, 0, 0.4f}, 90}, {1.1f, 0.6f});
     auto& toys = cupboard.Add<game::InteractiveFurniture>();

@@ -271,6 +271,10 @@ Camera& BuildPlayerCamera(Vec3 at, float pitch, float size, float far_plane, Vec
     camera.far_plane = far_plane;
     auto& controller = rig.Add<game::PlayerCameraController>();
     controller.m_camera = &camera;
+    // Units a frame that a finger near the edge pans the view in building mode, by its distance from the middle: from
+    // nothing where panning starts to a quarter at the very edge. A straight rise from the middle ran a house being
+    // dragged toward open grass a screen past it within a second.
+    controller.m_MovementTresholdCurve = Curve::Linear({{0.6f, 0}, {1, 0.25f}});
     controller.m_animator = &kit::AddAnimator(world, kit::CameraShakeGraph(shake.x, shake.y));
     return camera;
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/core/wardrobe/dress_up_manager.h"
 #include "game/world/missions/mission_manager.h"
@@ -91,12 +92,15 @@ void BuildFittingRoom() {
 Ref<Object> BuildDressUpCorner() {
     rooms::Furnish(models::Mannequin(p::kPink), "DressUpMannequin", {{3.9f, 0, 0.6f}, -90}, {0.5f, 0.5f});
     Object& spot = NewObject("DressUpSpot", {2.6f, 0, 0.6f});
-    spot.SetLocalEuler({0, 90, 0});
+    // The close-up stands in front of the spot, so the spot faces into the shop: turned to the wall beside it, the
+    // close-up stood outside the shop and showed its wall.
+    spot.SetLocalEuler({0, -90, 0});
     kit::AddModel(spot.AddChild("Rug"), models::Rug(1));
 
     Object& root = game_ui::Canvas("DressUpPanel", 12);
     Object& body = game_ui::Panel(root, "DressUpBody", {{0.5f, 0}, {0, 90}, {560, 150}}, game_ui::colors::kCream);
-    game_ui::Label(body, "Looking good!", 48);
+    // Left of the close button, which would cover its end.
+    game_ui::Label(body, "Looking good!", 48).object().Get<RectTransform>()->Place({0, 0.5f}, {16, 0}, {430, 130});
     engine::Button& close = game_ui::IconButton(body, "DressUpClose", {{1, 1}, {-10, -10}, {96, 96}},
                                                 game_ui::colors::kBerry, game_ui::Icons().no);
     auto& animator = root.Add<Animator>();
@@ -133,14 +137,14 @@ Ref<Object> BuildDressUpCorner() {
 }
 
 void BuildMall() {
-    rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
-                      .size = {11, 7.5f},
-                      .door_x = 0,
-                      .look = {.floor_a = p::Lighten(p::kPink, 0.45f),
-                               .floor_b = p::kCream,
-                               .wall = p::Lighten(p::kTeal, 0.5f),
-                               .skirting = p::kPink,
-                               .tiles = true}});
+    Object& door = rooms::BuildRoom({.scene = game::SceneList::SCENE_INDEX::MALL,
+                                     .size = {11, 7.5f},
+                                     .door_x = 0,
+                                     .look = {.floor_a = p::Lighten(p::kPink, 0.45f),
+                                              .floor_b = p::kCream,
+                                              .wall = p::Lighten(p::kTeal, 0.5f),
+                                              .skirting = p::kPink,
+                                              .tiles = true}});
     rooms::Furnish(models::ClothesRack(p::kRed, p::kYellow), "Rack", {{-2.2f, 0, 3.0f}}, {1.5f, 0.5f});
     rooms::Furnish(models::ClothesRack(p::kBlue, p::kTeal), "Rack", {{2.8f, 0, 3.0f}}, {1.5f, 0.5f});
     // Turned most of the way to the room: along the side wall its shirts stood edge on to the camera, a bare pole.
@@ -154,7 +158,7 @@ void BuildMall() {
     rooms::Furnish(models::Rug(2), "Rug", {{-0.2f, 0, -0.4f}}, {0, 0});
     rooms::Furnish(models::HousePlant(1), "Plant", {{-5, 0, -3}}, {0.6f, 0.6f});
     BuildFittingRoom();
-    rooms::AddMissions({.dress_up_spot = BuildDressUpCorner()});
+    rooms::AddMissions({.way_out = &door, .dress_up_spot = BuildDressUpCorner()});
 }
 
 const SceneRegistration kMall{{.index = 15, .name = "Mall", .build = BuildMall}};

@@ -272,7 +272,7 @@ void BuildTutorial() {
     auto& missions = NewObject("MissionManager").Add<game::MissionManager>();
     MissionTargets targets;
     targets.apple = apple;
-    targets.tutorial_exit = &gate;
+    targets.way_out = &gate;
     targets.eat_button = hud.FindDescendant("EatButton");
     missions.m_missions = TownMissions(targets);
     BuildMissionBubble(missions);

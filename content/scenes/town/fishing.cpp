@@ -80,11 +80,15 @@ const Template kRipple{"Fishing/Ripple", [](Object& root) {
                            rings.start_size = {0.04f, 0.08f};
                        }};
 
-void BuildFishingWater() {
+// Gives what the quest arrow shows for a first cast: a bare spot on the town's bank, which a walk can reach, by the
+// water's middle. Not the water itself: the arrow takes its target onto a layer of its own, and the cast needs the
+// water's.
+Ref<Object> BuildFishingWater() {
     Object& water = NewObject("FishingWater", {0, kWaterLevel - 0.04f, (kFishingFrom + kFishingTo) / 2});
     water.layer = Layer("FishingWater");
     auto& box = water.Add<BoxCollider>();
     box.size = {2 * kRiverHalfWidth, 0.08f, kFishingTo - kFishingFrom};
+    return &NewObject("FishingSpot", {-kRiverHalfWidth - 1.1f, 0, water.Position().z + 1});
 }
 
 game::FishingActivity& BuildActivity(Object& hud) {
@@ -137,10 +141,10 @@ Ref<Object> BuildGrillCorner() {
 }  // namespace
 
 FishingPlaces BuildFishing(Object& hud) {
-    BuildFishingWater();
+    const Ref<Object> spot = BuildFishingWater();
     game::FishingActivity& activity = BuildActivity(hud);
     BuildRiverFish(activity);
-    return {.grill = BuildGrillCorner(), .fish = FishItem(0)};
+    return {.water = spot, .grill = BuildGrillCorner(), .fish = FishItem(0)};
 }
 
 }  // namespace content::town

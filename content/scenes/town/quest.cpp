@@ -122,6 +122,7 @@ void BuildQuest(const SquareFolk& folk, const FirstSteps& first_steps, const Fis
     targets.mall = Templates::Load("Buildings/Mall");
     targets.apple = Templates::Load(FoodTemplatePath(FindFood(Item::APPLE)));
     targets.pinecone = Templates::Load(FoodTemplatePath(FindFood(Item::PINECONE)));
+    targets.fishing_water = fishing.water;
     targets.grill = fishing.grill;
     targets.fish = fishing.fish;
     targets.build_button = hud.FindDescendant("BuildToggleButton");

@@ -102,6 +102,7 @@ engine::Ref<engine::Object> BuildHome();
 // The fishing reach of the river with its fish, and a grill up its bank (fishing.cpp); the fishing button on
 // `hud` shows when a fish is on. The mission chain points at the grill and at a fish.
 struct FishingPlaces {
+    engine::Ref<engine::Object> water;  // where a cast goes, for the arrow
     engine::Ref<engine::Object> grill;
     engine::Ref<engine::Object> fish;  // a fish item's template
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -171,6 +172,25 @@ TEST_F(BuildingJourney, RefusedOnTheRiverBuiltAcrossItAndAPathJoinsTheTwoOverThe
 // Coming out of the home the player is first drawn where it stood on the map before it went in, and a frame later at
 // the doorway's edge, which the doorway takes for a new entry: the player is sent back into the home within half a
 // second. Enabled once the doorway arrival holds still.
+// A house dragged most of the way to the screen's side lands on the grass it was taken to: the view pans a little as
+// the finger nears the edge, where it ran the house a screen past that grass.
+TEST_F(BuildingJourney, AHouseDraggedTowardTheSideLandsWhereItWasTaken) {
+    StartOnTheMapWithSavings();
+    StartPlacing("GuestHouseButton");
+    const Ref<game::Building> preview = Preview();
+    ASSERT_TRUE(preview);
+    const Vec2 from = ScreenOf(preview->object().Position());
+    const Vec2 to{Screen::Size().x * 0.83f, from.y};
+    // The grass under that point of the screen as the drag begins.
+    const Ray ray = Camera::Main()->ScreenPointToRay(to);
+    const Vec3 grass = ray.PointAt(-ray.origin.y / ray.direction.y);
+    Drag(from, to, 3);  // slowly, as a child takes a house somewhere
+    WaitFrames(3);
+    ASSERT_TRUE(preview);
+    EXPECT_LT(GroundDistance(preview->object().Position(), grass), 1.5f)
+        << "the house ended at x " << preview->object().Position().x << ", taken to " << grass.x;
+}
+
 TEST_F(BuildingJourney, AHouseBuiltWhileThePlayerWaitsIndoorsStandsFinishedOnTheWayOut) {
     StartOnTheMapWithSavings();
     StartPlacing("GuestHouseButton");

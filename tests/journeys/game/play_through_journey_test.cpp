@@ -3,6 +3,9 @@
 // middle of a mission, and after the last mission the chain starts again from the pinecone for Bram. Then a look
 // round the town built: the rooms behind the new doors, the bakery and the rides on the beach, each left again.
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/minigames/cooking/cooking_activity.h"
@@ -121,6 +124,8 @@ void PlayThroughJourney::HomeSweetHome() {
         (void)WaitUntil(CanWalk, 3);
     }
     ASSERT_TRUE(CanWalk()) << "stuck in the armchair";
+    // The arrow shows the way out, which the card does not.
+    ASSERT_TRUE(ArrowShowing("ExitDoor"));
     ASSERT_TRUE(Tap("ExitDoor"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the home";
     DO(TakeTheReward());
@@ -176,7 +181,8 @@ void PlayThroughJourney::FishForDinner() {
     using State = game::FishingActivity::FISHING_STATE;
     DO(ExpectObjective("Throw your line in the river"));
     EXPECT_EQ(MissionName(), "Fish for Dinner");
-    // Down the bank beside the captain, and a tap on the water casts the line.
+    // The arrow shows the river; down the bank beside the captain, and a tap on the water casts the line.
+    ASSERT_TRUE(ArrowShowing("FishingSpot"));
     ASSERT_TRUE(WalkTo(kFishingBank, 1));
     Wait(1);
     TapAt(ScreenOf(kWater));
@@ -301,9 +307,17 @@ void PlayThroughJourney::DressUpDay() {
     }
     ASSERT_TRUE(dressing()) << "the dress-up corner did not open";
     Wait(1);
+    // The close-up shows the child: the first thing on the line of sight to them is them, not a wall of the shop.
+    const Ref<Object> child = Player();
+    ASSERT_TRUE(child);
+    const Vec2 seen_at = ScreenOf(child->Position() + Vec3{0, 0.8f, 0});
+    const engine::RaycastHit seen = engine::Physics::Raycast(Camera::Main()->ScreenPointToRay(seen_at));
+    EXPECT_TRUE(seen && seen.collider->object().GetInParents<game::PlayerController>())
+        << "the close-up shows " << (seen ? seen.collider->object().Path() : std::string("nothing"));
     ASSERT_TRUE(Tap("DressUpClose"));
     DO(ExpectObjective("Go back outside"));
     Wait(1);
+    ASSERT_TRUE(ArrowShowing("ExitDoor"));
     ASSERT_TRUE(Tap("ExitDoor"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Player(); }, 20)) << "still in the shop";
     Wait(1);
