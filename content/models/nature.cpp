@@ -171,6 +171,7 @@ const kit::ShowcaseModel kShowcases[] = {
 }  // namespace
 
 const kit::Model& Tree() { return kit::Once<MakeTree>(); }
+kit::Model NewTree() { return MakeTree(); }
 const kit::Model& Rock() { return kit::Once<MakeRock>(); }
 const kit::Model& Pond() { return kit::Once<MakePond>(); }
 const kit::Model& GrassTuft() { return kit::Once<MakeGrassTuft>(); }

@@ -10,6 +10,7 @@ namespace models {
 
 const kit::Model& House();  // a bakery: its sign is a loaf
 const kit::Model& Tree();
+kit::Model NewTree();  // the tree's recipe made anew, for a scene that cuts what it hides
 const kit::Model& Rock();
 const kit::Model& Pond();  // a patch of water in a sandy rim, about 3 m across
 const kit::Model& GrassTuft();

@@ -3,6 +3,7 @@
 // the versus card and the final card with the coins.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/kit/models/model.h"
@@ -183,12 +184,31 @@ void BuildBalloon(Vec3 at, Color color, int seed) {
     kit::AddModel(NewObject("Balloon", at), balloon, true);
 }
 
+// Tall enough to show over the marquee.
+constexpr float kTreeScales[] = {2.4f, 2.7f, 3.f};
+
+// The lens never rises past the top step's height and a little (3.8 m), under the marquee's top, so behind it a tree
+// shows nothing lower than the top, where it would still be shaded under the boards: that part is left out, from a
+// little under the top for the boards' lean.
+const kit::Model& TreeOverTheMarquee(int size) {
+    static const std::array<kit::Model, 3> made = [] {
+        const auto cut = [](float scale) {
+            constexpr float kFar = 100;
+            kit::Model tree = models::NewTree();
+            tree.ShownWithin({{{-kFar, (kWallHeight - 0.4f) / scale, -kFar}, {kFar, kFar, kFar}}});
+            return tree;
+        };
+        return std::array<kit::Model, 3>{cut(kTreeScales[0]), cut(kTreeScales[1]), cut(kTreeScales[2])};
+    }();
+    return made[static_cast<std::size_t>(size)];
+}
+
 void BuildGarden() {
     for (int i = 0; i < 9; ++i) {
         Object& tree = NewObject("Tree", {-16 + i * 4.f + (i % 2) * 1.3f, 0, 8.5f + (i % 3) * 1.2f});
-        tree.SetLocalScale(Vec3(2.4f + (i % 3) * 0.3f));  // tall enough to show over the marquee
+        tree.SetLocalScale(Vec3(kTreeScales[i % 3]));
         tree.SetLocalEuler({0, i * 47.f, 0});
-        kit::AddModel(tree, models::Tree(), true);
+        kit::AddModel(tree, TreeOverTheMarquee(i % 3), true);
     }
     // In the strip of lawn that the camera sees between its foot and the steps.
     for (int i = 0; i < 36; ++i) {

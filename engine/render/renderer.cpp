@@ -58,10 +58,12 @@ struct Device {
     WorldPrograms world;
     gpu::Program sky, ui;
     // The screen's cameras' map, and one for the cameras that draw a picture into a texture, sized to the picture
-    // and freed at the end of a frame that drew none: most such pictures are small and drawn once, but one drawn
-    // every frame (a mirror's, the see-through overlay's) keeps its map and the still scenery's shadows in it.
+    // and freed at the end of a second frame in a row that drew none: most such pictures are small and drawn once,
+    // but one drawn every frame or every other (a mirror's, the see-through overlay's, the race's minimap) keeps its
+    // map and the still scenery's shadows in it.
     ShadowMap shadows, picture_shadows;
     bool drew_picture = false;
+    int frames_without_picture = 0;
     int width = 0, height = 0, samples = 0;
     GLuint msaa_framebuffer = 0, msaa_color = 0, msaa_depth = 0;
     GLuint frame_framebuffer = 0, frame_color = 0, frame_depth = 0;
@@ -543,7 +545,8 @@ void DrawFrame() {
                                           .picture_shadows = &device.picture_shadows,
                                           .shadow_map_size = state.quality.shadow_map_size,
                                           .shadows = state.quality.shadows});
-    if (!device.drew_picture) device.picture_shadows.FreeMaps();
+    device.frames_without_picture = device.drew_picture ? 0 : device.frames_without_picture + 1;
+    if (device.frames_without_picture == 2) device.picture_shadows.FreeMaps();
     device.drew_picture = false;
     if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();

@@ -302,6 +302,13 @@ Model& Model::LieFlat() {
     return *this;
 }
 
+Model& Model::ShownWithin(const std::vector<Bounds>& boxes) {
+    for (PartBuilder& part : parts_) {
+        for (Piece& piece : part.pieces_) piece.shown = boxes;
+    }
+    return *this;
+}
+
 PartBuilder& Model::Part(const std::string& path) {
     for (PartBuilder& part : parts_) {
         if (part.path_ == path) return part;

@@ -141,6 +141,9 @@ public:
     float flatness = 0.45f;           // of the facets, 0 smooth to 1 flat
     // For ground cover: no lean, wobble or darkening, so that layers a few centimetres apart stay apart.
     Model& LieFlat();
+    // PartBuilder::ShownWithin for every piece of every part made so far: a thing that stands where others hide
+    // all of it but these boxes from every view.
+    Model& ShownWithin(const std::vector<engine::Bounds>& boxes);
 
     const std::string& name() const { return name_; }
     std::uint32_t seed() const { return seed_; }

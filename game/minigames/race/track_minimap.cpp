@@ -1,6 +1,7 @@
 #include "game/minigames/race/track_minimap.h"
 
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,15 @@ void TrackMinimap::OnStart() {
     scenery_camera->target = scenery_texture;
     if (scenery_canvas) scenery_canvas->SetTexture(scenery_texture);
     StartRoutine(DrawSceneryOnce());
+}
+
+void TrackMinimap::OnLateUpdate() {
+    if (!top_down_camera) return;
+    since_moving_drawn_ += engine::Time::UnscaledDelta();
+    // A little under the interval, so that frames of a sixtieth of a second draw every other one.
+    const bool draw = since_moving_drawn_ >= kMovingInterval * 0.99f;
+    top_down_camera->SetEnabled(draw);
+    if (draw) since_moving_drawn_ = 0;
 }
 
 // A target keeps its picture once drawn, so the scenery's camera draws the scene's first frame alone.

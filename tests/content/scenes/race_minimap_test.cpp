@@ -1,7 +1,9 @@
-// The race's minimap draws the track's scenery once and what moves on it every frame: whatever its scenery camera
-// sees must hold still, and the cars and pickups must be left to the camera that keeps drawing.
+// The race's minimap draws the track's scenery once and what moves on it thirty times a second: whatever its scenery
+// camera sees must hold still, and the cars and pickups must be left to the camera that keeps drawing.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/scenes/race_tracks.h"
 #include "engine/core/scenes.h"
@@ -38,13 +40,20 @@ Color FirstColor(const Object& track, std::string_view name) {
     return renderer && renderer->mesh && !renderer->mesh->colors.empty() ? renderer->mesh->colors.front() : Color{};
 }
 
-TEST_F(RaceMinimapTest, TheSceneryIsDrawnOnceAndWhatMovesEveryFrame) {
+TEST_F(RaceMinimapTest, TheSceneryIsDrawnOnceAndWhatMovesThirtyTimesASecond) {
     Relaunch(Scenes::IndexOf("RaceMinigame"));
     RunFrames(10);
     const Ref<game::TrackMinimap> minimap = Scenes::Find<game::TrackMinimap>();
     ASSERT_TRUE(minimap && minimap->scenery_camera && minimap->top_down_camera);
     EXPECT_FALSE(minimap->scenery_camera->IsEnabled());
-    EXPECT_TRUE(minimap->top_down_camera->IsEnabled());
+    // At sixty frames a second, every other frame.
+    std::vector<bool> drawn;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        drawn.push_back(minimap->top_down_camera->IsEnabled());
+    }
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), true), 3);
+    for (int frame = 1; frame < 6; ++frame) EXPECT_NE(drawn[frame], drawn[frame - 1]) << frame;
     EXPECT_EQ(minimap->scenery_camera->culling_mask, LayerMask(TrackSceneryLayer()));
     EXPECT_FALSE(minimap->top_down_camera->culling_mask.Contains(TrackSceneryLayer()));
 

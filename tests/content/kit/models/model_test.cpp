@@ -163,6 +163,27 @@ TEST(ModelTest, PiecesShownWithinBoxesKeepOnlyThoseAndLookAsTheyDid) {
     EXPECT_EQ(cut.Built()[1].mesh->TriangleCount(), whole.Built()[1].mesh->TriangleCount());
 }
 
+// A cut for the whole model reaches every piece of every part: nothing kept lies outside its box.
+TEST(ModelTest, AModelShownWithinABoxKeepsOfEveryPartOnlyWhatLiesInIt) {
+    Model m("Post");
+    m.Part("").Box({0.4f, 2, 0.4f}, 0).At({0, 1, 0}).Color(palette::kWall);
+    m.Part("Cap").Ball(0.3f).At({0, 2.1f, 0}).Color(palette::kWall);
+    m.Part("Foot").Box({0.8f, 0.2f, 0.8f}, 0).At({0, 0.1f, 0}).Color(palette::kWall);
+    constexpr float kCut = 1.2f;
+    m.ShownWithin({{{-10, kCut, -10}, {10, 10, 10}}});
+    int kept = 0;
+    for (const BuiltPart& part : m.Built()) {
+        if (!part.mesh) continue;
+        for (const std::vector<std::uint32_t>& indices : part.mesh->sub_meshes) {
+            for (const std::uint32_t index : indices) {
+                EXPECT_GE(part.mesh->positions[index].y + part.pivot.y, kCut - 1e-3f) << part.path;
+                if (part.path == "Cap") ++kept;
+            }
+        }
+    }
+    EXPECT_GT(kept, 0) << "the cap, wholly over the cut, should be kept";
+}
+
 // A closed-over top goes whole, and nothing else within the box does: not the rounded edges round it, which look
 // aside, nor the sides, which reach out of it.
 TEST(ModelTest, FacesClosedOverWithinABoxGoWholeAndOnlyThoseThatLookUp) {
