@@ -340,10 +340,12 @@ void ClearCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Nothing: return;
-        // The sky is drawn over every pixel that the opaque things leave, so its colour needs no clear: each clear
-        // of the multisampled buffer writes every sample.
-        case CameraClear::Sky:
         case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
+        // Below the horizon the sky is its horizon colour throughout, so the clear gives it there and the sky is
+        // shaded only above: a clear of the samples costs less than testing each against the depth the world left.
+        case CameraClear::Sky:
+            glClearColor(camera.sky_horizon.r, camera.sky_horizon.g, camera.sky_horizon.b, 1.f);
+            break;
         case CameraClear::Color:
             glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
             break;
@@ -351,9 +353,35 @@ void ClearCamera(const Camera& camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// After the opaque things, on the far plane, so that only the pixels they left are shaded.
-void DrawSky(const Camera& camera) {
+// The rows of a camera's rect, bottom up and max exclusive, whose view reaches above the horizon: empty when none
+// does. A ray's rise changes sign along a straight line across the picture, so a row rises somewhere if either of
+// its ends does; a row more each way and a little below level allow for rounding.
+std::pair<int, int> SkyRows(const Camera& camera, int height) {
+    const Mat4 inverse = glm::inverse(camera.ViewProjection());
+    const auto rises = [&](float x, float y) {
+        const Vec4 near = inverse * Vec4{x, y, -1, 1};
+        const Vec4 far = inverse * Vec4{x, y, 1, 1};
+        const Vec3 way = Vec3(far) / far.w - Vec3(near) / near.w;
+        return way.y > -1e-4f * Length(way);
+    };
+    int low = height, high = 0;
+    for (int row = 0; row < height; ++row) {
+        const float y = (static_cast<float>(row) + 0.5f) / static_cast<float>(height) * 2 - 1;
+        if (!rises(-1, y) && !rises(1, y)) continue;
+        low = std::min(low, row);
+        high = row + 1;
+    }
+    if (low >= high) return {0, 0};
+    return {std::max(0, low - 1), std::min(height, high + 1)};
+}
+
+// After the opaque things, on the far plane, so that only the pixels they left are shaded; only above the horizon,
+// as the camera's clear gave the rest its colour.
+void DrawSky(const Camera& camera, int x, int y, int width, int height) {
     if (camera.clear != CameraClear::Sky) return;
+    const auto [low, high] = SkyRows(camera, height);
+    if (low >= high) return;
+    glScissor(x, y + low, width, high - low);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -367,6 +395,7 @@ void DrawSky(const Camera& camera) {
     glBindVertexArray(device.empty_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthFunc(GL_LESS);
+    glScissor(x, y, width, height);
 }
 
 // A picture drawn into a texture gets two map texels a pixel, as finely as the picture can show them; the whole map
@@ -410,7 +439,7 @@ void DrawCamera(const Camera& camera, const std::vector<Ref<MeshRenderer>>& rend
         return a.distance < b.distance;
     });
     DrawItems(lists.opaque, camera, shadow);
-    DrawSky(camera);
+    DrawSky(camera, x, y, width, height);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -60,6 +60,42 @@ TEST_F(RendererTest, TheSkyRunsFromTheHorizonUpAndHidesBehindThings) {
     EXPECT_TRUE(IsRed(PixelAt(image, kWidth / 2, kHeight / 2)));
 }
 
+// Above the horizon the sky is its gradient and below it its horizon colour, in any view: the horizon level across
+// the picture, aslant across it, at its top or bottom, or out of it.
+TEST_F(RendererTest, TheSkyIsItsGradientAboveTheHorizonAndItsHorizonColourBelowInAnyView) {
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    camera.sky_top = Color::Hex(0x2060e0);
+    camera.sky_horizon = Color::Hex(0xe0f0f0);
+    const struct {
+        const char* view;
+        Vec3 euler;
+        bool horizon_seen;
+    } views[] = {
+        {"level", {0, 0, 0}, true},           {"looking down", {20, 0, 0}, true},   {"rolled", {-10, 0, 35}, true},
+        {"upside down", {-15, 0, 180}, true}, {"straight down", {90, 0, 0}, false},
+    };
+    for (const auto& [view, euler, horizon_seen] : views) {
+        SCOPED_TRACE(view);
+        camera.object().SetLocalEuler(euler);
+        const FrameImage image = Draw();
+        int above = 0, below = 0;
+        float worst = 0;
+        for (int y = 0; y < kHeight; y += 3) {
+            for (int x = 0; x < kWidth; x += 5) {
+                const Vec3 way = Normalized(camera.ScreenPointToRay({x + 0.5f, y + 0.5f}).direction);
+                (way.y > 0 ? above : below) += 1;
+                const float t = glm::smoothstep(0.f, 0.65f, way.y);
+                const Color got = PixelAt(image, x, y);
+                const Color wanted = Lerp(camera.sky_horizon, camera.sky_top, t);
+                worst = std::max(
+                    {worst, std::abs(got.r - wanted.r), std::abs(got.g - wanted.g), std::abs(got.b - wanted.b)});
+            }
+        }
+        EXPECT_EQ(above > 0 && below > 0, horizon_seen);
+        EXPECT_LT(worst, 2.5f / 255);
+    }
+}
+
 TEST_F(RendererTest, APickRayThroughADrawnPixelMeetsWhatIsDrawnThere) {
     for (const bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
