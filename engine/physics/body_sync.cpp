@@ -79,8 +79,11 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
     const bool moved = !first_build && record.pose_version != object.PoseVersion();
     if (record.body) {
         if (!moved) BodyPose(record, position, rotation);
-        velocity = record.body->getLinearVelocity();
-        spin = record.body->getAngularVelocity();
+        // A kinematic body's velocity is only what its last move worked out: let go of, it starts at rest.
+        if (!record.kinematic) {
+            velocity = record.body->getLinearVelocity();
+            spin = record.body->getAngularVelocity();
+        }
     }
     if (record.in_world) World()->removeRigidBody(record.body.get());
     record.in_world = false;

@@ -37,7 +37,7 @@ constexpr bool Has(Freeze set, Freeze axes) {
 
 // Puts its object under the physics world's control; the object owns it. The colliders on the object and on its
 // children without a Rigidbody of their own are its shape. A kinematic body is moved only by code and pushes dynamic
-// ones aside. Fields may change at any time and take effect at the next physics step.
+// ones aside; made dynamic, it starts at rest. Fields may change at any time and take effect at the next physics step.
 //
 // The world writes the body's pose to the object after each step. With `interpolate`, the object is drawn between
 // the last two steps, so motion stays smooth at any frame rate; Position and Rotation give the simulated pose. Moving

@@ -143,6 +143,43 @@ TEST_F(RigidbodyTest, AStillKinematicBodySleepsAndLetsWhatTouchesItSleep) {
     EXPECT_FALSE(pet_body.IsSleeping());
 }
 
+TEST_F(RigidbodyTest, ABodyLetGoOfByCodeStartsAtRestAndARebuiltOneKeepsItsMotion) {
+    Ground();
+    // Walked and turned by moves, as a townsperson is, then handed to the solver halfway through a turn.
+    Object& walker = Box("Walker", {0, 0.5f, 0});
+    Rigidbody& body = Body(walker);
+    body.is_kinematic = true;
+    body.constraints = Freeze::RotationX | Freeze::RotationZ;
+    for (int i = 0; i < 30; ++i) {
+        body.MoveRotation(body.Rotation() * AngleAxis(5, kUp));
+        body.MovePosition(body.Position() + Vec3(0.03f, 0, 0));
+        RunFrames();
+    }
+    ASSERT_GT(body.AngularVelocity().y, 1);
+    ASSERT_GT(body.Velocity().x, 1);
+    body.is_kinematic = false;
+    // Where it is let go of: the last move, asked for in a frame without a step, is still to come.
+    const Vec3 at = body.Position();
+    const float yaw = Yaw(body.Rotation() * kForward);
+    EXPECT_EQ(body.Velocity(), Vec3());
+    EXPECT_EQ(body.AngularVelocity(), Vec3());
+    RunSeconds(2);
+    EXPECT_LT(std::abs(DeltaAngle(yaw, walker.WorldEuler().y)), 0.5f);
+    EXPECT_LT(Length(WithY(walker.Position() - at, 0)), 0.01f);
+    EXPECT_TRUE(RunUntil([&] { return body.IsSleeping(); }, 3));
+
+    // A dynamic body rebuilt for a new mass goes on as it went.
+    Object& top = Box("Top", {5, 5, 0});
+    Rigidbody& spinning = Body(top);
+    spinning.use_gravity = false;
+    RunFrames();
+    spinning.SetVelocity({1, 0, 0});
+    spinning.SetAngularVelocity({0, 2, 0});
+    spinning.mass = 3;
+    EXPECT_NEAR(Distance(spinning.Velocity(), Vec3(1, 0, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Distance(spinning.AngularVelocity(), Vec3(0, 2, 0)), 0, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsTheBody) {
     Ground();
     Object& crate = Box("Crate", {0, 0.5f, 0});

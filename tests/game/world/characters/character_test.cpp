@@ -376,6 +376,33 @@ TEST_F(CharacterTest, AWaveAtThePlayerWaitsForAWaveAtSomeoneElse) {
     EXPECT_TRUE(behaviour.is_waving_to_player) << "the player's turn again";
 }
 
+TEST_F(CharacterTest, ANeighbourStoppedMidTurnFacesWhoItWavesAtAndThenStandsStill) {
+    TwoBuildingsOnWalkableGround();
+    Character& walker = Inhabitant({0, 0, 0}, Type::CASUAL, true);
+    Character& neighbour = Inhabitant({20, 0, 0});
+    NPCBehaviour& behaviour = *walker.npc_behaviour;
+    const Ref<engine::Rigidbody> body = walker.object().Get<engine::Rigidbody>();
+    // Setting off from facing away from the doors, it turns as it walks.
+    ASSERT_TRUE(
+        RunUntil([&] { return behaviour.state == State::WALKING && std::abs(body->AngularVelocity().y) > 1; }, 5));
+    neighbour.object().SetPosition(walker.object().Position() + Vec3(1.5f, 0, 0));
+    behaviour.wave_refresh_timer = NPCBehaviour::WAVE_COOLDOWN_TIME + 1;
+    RunFrames(1);
+    ASSERT_EQ(behaviour.state, State::WAVE);
+    ASSERT_TRUE(RunUntil([&] { return behaviour.state == State::IDLE; }, 3));
+    const auto yaw = [&] { return walker.object().WorldEuler().y; };
+    const float facing = yaw();
+    const Vec3 to = neighbour.object().Position() - walker.object().Position();
+    EXPECT_LT(std::abs(engine::DeltaAngle(facing, engine::Yaw(to))), 2) << "waved facing " << facing;
+    // It waits before walking again, and turns nowhere meanwhile.
+    float turned = 0;
+    while (behaviour.state == State::IDLE && behaviour.walk_refresh_timer < NPCBehaviour::WAIT_TIME) {
+        RunFrames(1);
+        turned = std::max(turned, std::abs(engine::DeltaAngle(facing, yaw())));
+    }
+    EXPECT_LT(turned, 1) << "spun while idle";
+}
+
 TEST_F(CharacterTest, TheHeadTurnsToAPlayerInFrontAndBackFromOneBehind) {
     Character& character = Inhabitant({0, 0, 0});
     const auto yaw = [&] {
