@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,18 +69,21 @@ private:
         Vec3 rest_euler;
     };
     struct TrackBinding {
-        int slot = -1;
-        float reference = 0;  // at time 0, for additive layers
+        int slot = -1;          // none for rotation tracks, which RotationBinding gathers
+        float reference = 0;    // at time 0, for additive layers
+        bool constant = false;  // the same at every time, so `reference` stands for it
     };
     struct RotationBinding {
         int slot;
         int tracks[3] = {-1, -1, -1};  // Euler axes x, y, z
         Quat reference_inverse;        // of the pose at time 0
+        std::optional<Quat> constant;  // the turn, when every axis keyed holds still
     };
     struct ClipBinding {
         const Clip* clip;
         std::vector<TrackBinding> tracks;  // one per track of the clip; rotation tracks stay unbound here
         std::vector<RotationBinding> rotations;
+        bool still = false;  // every track holds still, so the clip's time changes nothing
     };
     // A layer's own result: a value and how much of it the layer's sources cover, per slot.
     struct LayerPose {
@@ -97,6 +101,9 @@ private:
     int FloatSlotFor(int target, const Track& track, std::string& missing);
     int RotationSlotFor(int target);
     void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
+    // Once the rest values are settled: the turns of rotations that hold still, and which clips hold still.
+    void FindStillness();
+    const ClipBinding* BindingOf(const Clip* clip) const;
     // Leaves in sum_ what the layer's sources add up to.
     void BlendLayer(int layer, const std::array<LayerSource, 2>& sources);
     void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);
@@ -132,6 +139,7 @@ private:
     struct Blended {
         float weight;
         std::array<LayerSource, 2> sources;
+        std::array<bool, 2> still;  // the source's clip holds still
     };
     std::vector<Blended> blended_;
     bool reblend_ = false;
