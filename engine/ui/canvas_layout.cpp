@@ -412,7 +412,8 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         const int kind = static_cast<int>(change);
         return state.versions[kind] == UiVersion(change) && state.own_seen[kind] == state.own_versions[kind];
     };
-    const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
+    // Only a change within the canvas's own tree can change what it collects.
+    const bool restructured = state.tree_version != canvas.object().TreeVersion() || state.elements.empty();
     const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
     const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
     if (!moved && seen(UiChange::Paint)) return false;
@@ -435,7 +436,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         element.placed_scale = element.object->LocalScale();
         element.placed_stamp = Object::LocalPoseStamp(element.object.handle());
     }
-    state.hierarchy_version = HierarchyVersion();
+    state.tree_version = canvas.object().TreeVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
         state.versions[static_cast<int>(change)] = UiVersion(change);
         state.own_seen[static_cast<int>(change)] = state.own_versions[static_cast<int>(change)];

@@ -65,7 +65,7 @@ struct CanvasState {
     std::vector<CanvasElement> elements;          // in draw order, parents first
     std::vector<std::shared_ptr<UiMesh>> meshes;  // screen pixels, or canvas units for a world canvas
     std::unordered_map<const Object*, int> index;
-    std::uint64_t hierarchy_version = ~0ull;
+    std::uint64_t tree_version = ~0ull;
     std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
     std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
     std::uint64_t own_seen[3] = {0, 0, 0};
