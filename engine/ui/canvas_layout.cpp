@@ -429,6 +429,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
     }
+    if (moved) ++state.placing;
     state.built = false;
     for (CanvasElement& element : state.elements) {
         if (!element.rect) continue;
@@ -501,13 +502,24 @@ Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
         if (!ray) {
             ray = PixelRay(canvas, pixel);
             output = canvas.CanvasToOutput();
+            if (output != state.hit_output) {
+                state.hit_output = output;
+                ++state.placing;
+            }
         }
         if (!*ray) return std::nullopt;
-        const Mat4 to_output = output * element.to_canvas;
-        if (to_output != element.hit_to_output) {
-            element.hit_to_output = to_output;
-            element.hit_from_output = glm::inverse(to_output);
+        if (element.hit_placing != state.placing) {
+            element.hit_placing = state.placing;
+            const Mat4 to_output = output * element.to_canvas;
+            if (to_output != element.hit_to_output) {
+                element.hit_to_output = to_output;
+                element.hit_from_output = glm::inverse(to_output);
+            }
+            const Rect bounds = Bounds(to_output, element.local_rect);
+            element.hit_bounds = {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
         }
+        // A graphic is hit only within its rectangle: a pixel on the screen's plane that lies beyond its bounds misses.
+        if (!world && !element.hit_bounds.Contains(pixel)) return std::nullopt;
         return RayToLocal(element.hit_from_output, **ray, world);
     };
     const auto inside = [&](CanvasElement& element) {
