@@ -39,15 +39,6 @@ bool MaskAllows(const std::vector<std::string>& mask, const std::string& path) {
     });
 }
 
-// Whether a track gives the same value at every time: its keys all hold one value, and a cubic one stays flat.
-bool HoldsStill(const Track& track) {
-    const std::vector<Curve::Key>& keys = track.curve.keys();
-    return std::all_of(keys.begin(), keys.end(), [&](const Curve::Key& key) {
-        return key.value == keys.front().value &&
-               (track.interpolation == Interpolation::Step || (key.slope_in == 0 && key.slope_out == 0));
-    });
-}
-
 void AddMissing(std::vector<std::string>& missing, std::string what) {
     if (std::find(missing.begin(), missing.end(), what) == missing.end()) missing.push_back(std::move(what));
 }
@@ -111,7 +102,7 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
         }
     }
 
-    FindStillness();
+    FindConstantTurns();
 
     const std::size_t layers = graph.layers().size();
     allowed_.assign(layers * targets_.size(), 0);
@@ -152,7 +143,7 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
         const int slot = target < 0 || IsRotation(track.channel) ? -1 : FloatSlotFor(target, track, lacking);
         if (!lacking.empty()) AddMissing(missing, fmt::format("{} of clip '{}'", lacking, clip.name()));
         if (target < 0) continue;
-        binding.tracks[i].constant = HoldsStill(track);
+        binding.tracks[i].constant = track.HoldsStill();
         binding.tracks[i].reference = track.Evaluate(0);
         if (!IsRotation(track.channel)) {
             binding.tracks[i].slot = slot;
@@ -173,10 +164,8 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
     }
 }
 
-void PoseBinding::FindStillness() {
+void PoseBinding::FindConstantTurns() {
     for (ClipBinding& binding : clips_) {
-        binding.still = std::all_of(binding.tracks.begin(), binding.tracks.end(),
-                                    [](const TrackBinding& track) { return track.slot < 0 || track.constant; });
         for (RotationBinding& rotation : binding.rotations) {
             Vec3 euler = rotations_[rotation.slot].rest_euler;
             bool constant = true;
@@ -187,7 +176,6 @@ void PoseBinding::FindStillness() {
                 euler[axis] = binding.tracks[track].reference;
             }
             rotation.constant = constant ? std::optional<Quat>(Euler(euler)) : std::nullopt;
-            binding.still &= constant;
         }
     }
 }
@@ -314,16 +302,15 @@ void PoseBinding::Snapshot(int layer) {
 bool PoseBinding::BlendsAsBefore(const StateMachine& machine) const {
     if (reblend_ || skipped_ || static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
     // A clip that holds still shows the same at any time.
-    const auto same = [](const LayerSource& a, const LayerSource& b, bool still) {
-        return a.clip == b.clip && a.snapshot == b.snapshot && (a.sample_time == b.sample_time || still) &&
-               a.weight == b.weight;
+    const auto same = [](const LayerSource& a, const LayerSource& b) {
+        return a.clip == b.clip && a.snapshot == b.snapshot && a.weight == b.weight &&
+               (a.sample_time == b.sample_time || (a.clip && a.clip->HoldsStill()));
     };
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
         const Blended& before = blended_[layer];
         if (before.weight != machine.Weight(layer)) return false;
         const std::array<LayerSource, 2> now = machine.Sources(layer);
-        if (!same(now[0], before.sources[0], before.still[0]) || !same(now[1], before.sources[1], before.still[1]))
-            return false;
+        if (!same(now[0], before.sources[0]) || !same(now[1], before.sources[1])) return false;
     }
     return true;
 }
@@ -435,14 +422,8 @@ void PoseBinding::NoteBlend(const StateMachine& machine) {
     blended_.clear();
     reblend_ = false;
     std::fill(frozen_.begin(), frozen_.end(), false);
-    for (int layer = 0; layer < machine.LayerCount(); ++layer) {
-        const std::array<LayerSource, 2> sources = machine.Sources(layer);
-        const auto still = [&](const LayerSource& source) {
-            const ClipBinding* binding = source.clip ? BindingOf(source.clip) : nullptr;
-            return binding && binding->still;
-        };
-        blended_.push_back({machine.Weight(layer), sources, {still(sources[0]), still(sources[1])}});
-    }
+    for (int layer = 0; layer < machine.LayerCount(); ++layer)
+        blended_.push_back({machine.Weight(layer), machine.Sources(layer)});
 }
 
 void PoseBinding::Skip(const StateMachine& machine) {

@@ -83,7 +83,6 @@ private:
         const Clip* clip;
         std::vector<TrackBinding> tracks;  // one per track of the clip; rotation tracks stay unbound here
         std::vector<RotationBinding> rotations;
-        bool still = false;  // every track holds still, so the clip's time changes nothing
     };
     // A layer's own result: a value and how much of it the layer's sources cover, per slot.
     struct LayerPose {
@@ -101,8 +100,8 @@ private:
     int FloatSlotFor(int target, const Track& track, std::string& missing);
     int RotationSlotFor(int target);
     void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
-    // Once the rest values are settled: the turns of rotations that hold still, and which clips hold still.
-    void FindStillness();
+    // Once the rest values are settled: the turns of rotations whose every keyed axis holds still.
+    void FindConstantTurns();
     const ClipBinding* BindingOf(const Clip* clip) const;
     // Leaves in sum_ what the layer's sources add up to.
     void BlendLayer(int layer, const std::array<LayerSource, 2>& sources);
@@ -139,7 +138,6 @@ private:
     struct Blended {
         float weight;
         std::array<LayerSource, 2> sources;
-        std::array<bool, 2> still;  // the source's clip holds still
     };
     std::vector<Blended> blended_;
     bool reblend_ = false;
