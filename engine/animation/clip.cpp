@@ -13,6 +13,14 @@ float Track::Evaluate(float time) const {
     return after == keys.begin() ? keys.front().value : std::prev(after)->value;
 }
 
+bool Track::HoldsStill() const {
+    const std::vector<Curve::Key>& keys = curve.keys();
+    return std::all_of(keys.begin(), keys.end(), [&](const Curve::Key& key) {
+        return key.value == keys.front().value &&
+               (interpolation == Interpolation::Step || (key.slope_in == 0 && key.slope_out == 0));
+    });
+}
+
 Clip::Clip(std::string name, ClipWrap wrap) : name_(std::move(name)), loop_(wrap == ClipWrap::Loop) {}
 
 float Clip::Length() const { return std::max(length_ > 0 ? length_ : content_length_, kMinLength); }
@@ -28,6 +36,7 @@ Clip& Clip::Key(std::string path, Channel channel, Curve curve, Interpolation in
     if (channel == Channel::Active) interpolation = Interpolation::Step;
     tracks_.push_back(
         {.path = std::move(path), .channel = channel, .curve = std::move(curve), .interpolation = interpolation});
+    still_ = still_ && tracks_.back().HoldsStill();
     return *this;
 }
 

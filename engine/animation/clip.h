@@ -54,6 +54,8 @@ struct Track {
 
     // Clip time in seconds; clamped to the keys' span like the curve.
     float Evaluate(float time) const;
+    // Whether it gives the same value at every time: its keys hold one value, and a cubic one stays flat.
+    bool HoldsStill() const;
 };
 
 // A named call at a time of a clip, with an optional argument of each kind.
@@ -101,6 +103,8 @@ public:
     Clip& Event(ClipEvent event);
 
     const std::vector<Track>& tracks() const { return tracks_; }
+    // Whether every track holds still, so that the clip's time changes nothing of the pose it gives.
+    bool HoldsStill() const { return still_; }
     const std::vector<ClipEvent>& events() const { return events_; }  // in rising time; equal times keep their order
 
 private:
@@ -108,6 +112,7 @@ private:
     bool loop_ = false;
     float length_ = 0;          // 0: from the keys and events
     float content_length_ = 0;  // the last key or event
+    bool still_ = true;
     std::vector<Track> tracks_;
     std::vector<ClipEvent> events_;
 };

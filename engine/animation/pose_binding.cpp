@@ -102,6 +102,8 @@ void PoseBinding::Bind(Object& root, const CompiledGraph& graph) {
         }
     }
 
+    FindConstantTurns();
+
     const std::size_t layers = graph.layers().size();
     allowed_.assign(layers * targets_.size(), 0);
     additive_.assign(layers, false);
@@ -141,8 +143,10 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
         const int slot = target < 0 || IsRotation(track.channel) ? -1 : FloatSlotFor(target, track, lacking);
         if (!lacking.empty()) AddMissing(missing, fmt::format("{} of clip '{}'", lacking, clip.name()));
         if (target < 0) continue;
+        binding.tracks[i].constant = track.HoldsStill();
+        binding.tracks[i].reference = track.Evaluate(0);
         if (!IsRotation(track.channel)) {
-            binding.tracks[i] = {slot, track.Evaluate(0)};
+            binding.tracks[i].slot = slot;
             continue;
         }
         const int turn = RotationSlotFor(target);
@@ -158,6 +162,28 @@ void PoseBinding::BindClip(Object& root, const Clip& clip, std::vector<std::stri
         }
         rotation.reference_inverse = Inverse(Euler(euler));
     }
+}
+
+void PoseBinding::FindConstantTurns() {
+    for (ClipBinding& binding : clips_) {
+        for (RotationBinding& rotation : binding.rotations) {
+            Vec3 euler = rotations_[rotation.slot].rest_euler;
+            bool constant = true;
+            for (int axis = 0; axis < 3; ++axis) {
+                const int track = rotation.tracks[axis];
+                if (track < 0) continue;
+                constant &= binding.tracks[track].constant;
+                euler[axis] = binding.tracks[track].reference;
+            }
+            rotation.constant = constant ? std::optional<Quat>(Euler(euler)) : std::nullopt;
+        }
+    }
+}
+
+const PoseBinding::ClipBinding* PoseBinding::BindingOf(const Clip* clip) const {
+    // A graph lists each clip once.
+    const auto key = std::find(clip_keys_.begin(), clip_keys_.end(), clip);
+    return key == clip_keys_.end() ? nullptr : &clips_[key - clip_keys_.begin()];
 }
 
 int PoseBinding::TargetFor(Object& root, const std::string& path, std::string& missing) {
@@ -275,8 +301,10 @@ void PoseBinding::Snapshot(int layer) {
 
 bool PoseBinding::BlendsAsBefore(const StateMachine& machine) const {
     if (reblend_ || skipped_ || static_cast<int>(blended_.size()) != machine.LayerCount()) return false;
+    // A clip that holds still shows the same at any time.
     const auto same = [](const LayerSource& a, const LayerSource& b) {
-        return a.clip == b.clip && a.snapshot == b.snapshot && a.sample_time == b.sample_time && a.weight == b.weight;
+        return a.clip == b.clip && a.snapshot == b.snapshot && a.weight == b.weight &&
+               (a.sample_time == b.sample_time || (a.clip && a.clip->HoldsStill()));
     };
     for (int layer = 0; layer < machine.LayerCount(); ++layer) {
         const Blended& before = blended_[layer];
@@ -292,7 +320,7 @@ void PoseBinding::Accumulate(const ClipBinding& binding, float time, float weigh
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TrackBinding& track = binding.tracks[i];
         if (track.slot < 0 || !Allowed(layer, floats_[track.slot].target)) continue;
-        float value = tracks[i].Evaluate(time);
+        float value = track.constant ? track.reference : tracks[i].Evaluate(time);
         if (additive) value -= track.reference;
         sum_.value[track.slot] += weight * value;
         sum_.cover[track.slot] += weight;
@@ -300,11 +328,19 @@ void PoseBinding::Accumulate(const ClipBinding& binding, float time, float weigh
     for (const RotationBinding& rotation : binding.rotations) {
         const RotationSlot& slot = rotations_[rotation.slot];
         if (!Allowed(layer, slot.target)) continue;
-        Vec3 euler = slot.rest_euler;
-        for (int axis = 0; axis < 3; ++axis) {
-            if (rotation.tracks[axis] >= 0) euler[axis] = tracks[rotation.tracks[axis]].Evaluate(time);
+        Quat turn;
+        if (rotation.constant) {
+            turn = *rotation.constant;
+        } else {
+            Vec3 euler = slot.rest_euler;
+            for (int axis = 0; axis < 3; ++axis) {
+                const int keyed = rotation.tracks[axis];
+                if (keyed < 0) continue;
+                const TrackBinding& track = binding.tracks[keyed];
+                euler[axis] = track.constant ? track.reference : tracks[keyed].Evaluate(time);
+            }
+            turn = Euler(euler);
         }
-        Quat turn = Euler(euler);
         if (additive) turn = rotation.reference_inverse * turn;
         Quat& sum = sum_.turn[rotation.slot];
         if (glm::dot(sum, turn) < 0) turn = -turn;
@@ -336,11 +372,8 @@ void PoseBinding::BlendLayer(int layer, const std::array<LayerSource, 2>& source
             AccumulateSnapshot(layer, source.weight);
             continue;
         }
-        if (!source.clip) continue;
-        // A graph lists each clip once.
-        const auto key = std::find(clip_keys_.begin(), clip_keys_.end(), source.clip);
-        if (key != clip_keys_.end()) {
-            Accumulate(clips_[key - clip_keys_.begin()], source.sample_time, source.weight, additive_[layer], layer);
+        if (const ClipBinding* binding = source.clip ? BindingOf(source.clip) : nullptr) {
+            Accumulate(*binding, source.sample_time, source.weight, additive_[layer], layer);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,15 @@ private:
         Vec3 rest_euler;
     };
     struct TrackBinding {
-        int slot = -1;
-        float reference = 0;  // at time 0, for additive layers
+        int slot = -1;          // none for rotation tracks, which RotationBinding gathers
+        float reference = 0;    // at time 0, for additive layers
+        bool constant = false;  // the same at every time, so `reference` stands for it
     };
     struct RotationBinding {
         int slot;
         int tracks[3] = {-1, -1, -1};  // Euler axes x, y, z
         Quat reference_inverse;        // of the pose at time 0
+        std::optional<Quat> constant;  // the turn, when every axis keyed holds still
     };
     struct ClipBinding {
         const Clip* clip;
@@ -97,6 +100,9 @@ private:
     int FloatSlotFor(int target, const Track& track, std::string& missing);
     int RotationSlotFor(int target);
     void BindClip(Object& root, const Clip& clip, std::vector<std::string>& missing);
+    // Once the rest values are settled: the turns of rotations whose every keyed axis holds still.
+    void FindConstantTurns();
+    const ClipBinding* BindingOf(const Clip* clip) const;
     // Leaves in sum_ what the layer's sources add up to.
     void BlendLayer(int layer, const std::array<LayerSource, 2>& sources);
     void Accumulate(const ClipBinding& binding, float time, float weight, bool additive, int layer);

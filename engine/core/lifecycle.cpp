@@ -63,6 +63,10 @@ int HookOrder(const Object& object) {
 std::vector<std::unique_ptr<Object>>& Lifecycle::Roots() { return S().roots; }
 
 void Lifecycle::Touch() { ++S().version; }
+void Lifecycle::Touch(Object& at) {
+    Touch();
+    at.Root().tree_version_ = S().version;
+}
 std::uint64_t Lifecycle::Version() { return S().version; }
 
 std::vector<std::unique_ptr<Object>>& Lifecycle::Siblings(const Object& object) {
@@ -88,7 +92,7 @@ Object& Lifecycle::MakeObject(std::string name, Object* parent) {
     } else {
         object.live_ = !parent || parent->live_;
     }
-    Touch();
+    Touch(object);
     return object;
 }
 
@@ -250,7 +254,7 @@ void Lifecycle::IdleChanged(Component& component) {
 
 void Lifecycle::Attached(Component& component) {
     State& s = S();
-    Touch();
+    Touch(*component.object_);
     if (s.build_depth > 0) {
         s.pending_components.emplace_back(component);
     } else {
@@ -270,7 +274,7 @@ void Lifecycle::RefreshActivity(Object& object) {
         for (const auto& child : node.children_) self(self, *child, now);
     };
     propagate(propagate, object, parent_active);
-    Touch();
+    Touch(object);
     if (object.active_) {
         Awaken(components);
         return;
@@ -284,7 +288,7 @@ void Lifecycle::RefreshActivity(Object& object) {
 }
 
 void Lifecycle::EnabledChanged(Component& component) {
-    Touch();
+    Touch(*component.object_);
     const Object& object = *component.object_;
     if (!component.created_ || !object.live_ || !object.active_ || object.dying_ || component.dying_) return;
     if (component.enabled_ && !component.running_) {
@@ -303,6 +307,7 @@ void Lifecycle::SetParent(Object& child, Object* parent, Keep keep) {
     const Vec3 position = child.Position();
     const Quat rotation = child.Rotation();
     const Vec3 scale = child.WorldScale();
+    Touch(child);  // the tree it leaves
     std::unique_ptr<Object> held = Release(child);
     child.parent_ = parent;
     child.dormant_ = false;
@@ -327,7 +332,7 @@ void Lifecycle::SetParent(Object& child, Object* parent, Keep keep) {
         }
     }
     child.LocalPoseSet();
-    Touch();
+    Touch(child);
     RefreshActivity(child);
 }
 
@@ -342,7 +347,7 @@ void Lifecycle::MoveSibling(Object& object, int index) {
     } else {
         std::rotate(from, from + 1, to + 1);
     }
-    Touch();
+    Touch(object);
 }
 
 void Lifecycle::RunStarts() {

@@ -57,7 +57,8 @@ public:
     // Destroys every object, prototypes included, and forgets all queues.
     static void Clear();
 
-    static void Touch();  // the hierarchy changed
+    static void Touch();            // the whole hierarchy changed
+    static void Touch(Object& at);  // the hierarchy changed at this object, in its root's tree
     static std::uint64_t Version();
 
     // An entry of the per-hook lists; the handle tells whether the pointer still holds. The type's default hooks are

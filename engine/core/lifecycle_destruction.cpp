@@ -34,7 +34,7 @@ void Lifecycle::RunDestroyHooks(Object& object) {
             components.emplace_back(*component);
         }
     });
-    Touch();
+    Touch(object);
     for (const Ref<Component>& ref : components) {
         if (Component* component = ref.get(); component && component->running_) Disable(*component);
     }
@@ -102,7 +102,7 @@ void Lifecycle::DestroyNow(Component& component) {
     ++s.destroying;
     const Handle handle = component.handle();
     component.dying_ = true;
-    Touch();
+    Touch(*component.object_);
     if (component.running_) Disable(component);
     if (handle.IsAlive() && component.created_) Hook("OnDestroy", component, [&] { component.OnDestroy(); });
     StopRoutinesOf(handle, false);

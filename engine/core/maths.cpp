@@ -174,9 +174,15 @@ float Yaw(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadTo
 
 // The axes are already unit length, so this is AngleAxis without its normalising: poses are built with it by the
 // hundred each frame.
+// Ry * Rx * Rz written out: each half angle's sine and cosine found together, and the products' terms that are zero
+// left out, the others summed in glm's order, so the result is the same to the bit.
 Quat Euler(float x, float y, float z) {
-    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
-           glm::angleAxis(z * kDegToRad, kForward);
+    float sx, cx, sy, cy, sz, cz;
+    sincosf(x * kDegToRad * 0.5f, &sx, &cx);
+    sincosf(y * kDegToRad * 0.5f, &sy, &cy);
+    sincosf(z * kDegToRad * 0.5f, &sz, &cz);
+    const Quat yx{cy * cx, cy * sx, sy * cx, -(sy * sx)};  // w, x, y, z
+    return {yx.w * cz - yx.z * sz, yx.x * cz + yx.y * sz, yx.y * cz - yx.x * sz, yx.w * sz + yx.z * cz};
 }
 Quat Euler(Vec3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 

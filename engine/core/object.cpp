@@ -40,7 +40,7 @@ void Object::SetLayerRecursively(Layer new_layer) {
 void Object::SetActive(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
-    Lifecycle::Touch();
+    Lifecycle::Touch(*this);
     Lifecycle::RefreshActivity(*this);
 }
 
@@ -48,6 +48,12 @@ Object& Object::Root() {
     Object* root = this;
     while (root->parent_) root = root->parent_;
     return *root;
+}
+
+std::uint64_t Object::TreeVersion() const {
+    const Object* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->tree_version_;
 }
 
 void Object::SetParent(Ref<Object> parent, Keep keep) { Lifecycle::SetParent(*this, Target(parent), keep); }

@@ -55,6 +55,9 @@ public:
     // Hierarchy
     Ref<Object> Parent() const { return parent_; }
     Object& Root();
+    // Changes whenever HierarchyVersion changes for something within the tree of this object's root, and when an
+    // object enters or leaves that tree: what watches one tree need not redo its work for a change in another.
+    std::uint64_t TreeVersion() const;
     void SetParent(Ref<Object> parent, Keep keep = Keep::WorldPose);
     Object& AddChild(std::string child_name, Vec3 local_position = {});  // on this object's layer
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -205,6 +208,7 @@ private:
     bool dying_ = false;
 
     Object* parent_ = nullptr;
+    std::uint64_t tree_version_ = 0;  // at a root: the hierarchy version of the last change within its tree
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const Recipe> recipe_;

@@ -412,7 +412,8 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         const int kind = static_cast<int>(change);
         return state.versions[kind] == UiVersion(change) && state.own_seen[kind] == state.own_versions[kind];
     };
-    const bool restructured = state.hierarchy_version != HierarchyVersion() || state.elements.empty();
+    // Only a change within the canvas's own tree can change what it collects.
+    const bool restructured = state.tree_version != canvas.object().TreeVersion() || state.elements.empty();
     const bool resized = restructured || !seen(UiChange::Layout) || state.screen_size != Screen::Size();
     const bool moved = resized || !seen(UiChange::Placement) || PosesMoved(state);
     if (!moved && seen(UiChange::Paint)) return false;
@@ -428,6 +429,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         if (resized) LayOut(canvas, state);
         if (moved) PlaceAll(canvas, state);
     }
+    if (moved) ++state.placing;
     state.built = false;
     for (CanvasElement& element : state.elements) {
         if (!element.rect) continue;
@@ -435,7 +437,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
         element.placed_scale = element.object->LocalScale();
         element.placed_stamp = Object::LocalPoseStamp(element.object.handle());
     }
-    state.hierarchy_version = HierarchyVersion();
+    state.tree_version = canvas.object().TreeVersion();
     for (UiChange change : {UiChange::Paint, UiChange::Placement, UiChange::Layout}) {
         state.versions[static_cast<int>(change)] = UiVersion(change);
         state.own_seen[static_cast<int>(change)] = state.own_versions[static_cast<int>(change)];
@@ -500,13 +502,24 @@ Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
         if (!ray) {
             ray = PixelRay(canvas, pixel);
             output = canvas.CanvasToOutput();
+            if (output != state.hit_output) {
+                state.hit_output = output;
+                ++state.placing;
+            }
         }
         if (!*ray) return std::nullopt;
-        const Mat4 to_output = output * element.to_canvas;
-        if (to_output != element.hit_to_output) {
-            element.hit_to_output = to_output;
-            element.hit_from_output = glm::inverse(to_output);
+        if (element.hit_placing != state.placing) {
+            element.hit_placing = state.placing;
+            const Mat4 to_output = output * element.to_canvas;
+            if (to_output != element.hit_to_output) {
+                element.hit_to_output = to_output;
+                element.hit_from_output = glm::inverse(to_output);
+            }
+            const Rect bounds = Bounds(to_output, element.local_rect);
+            element.hit_bounds = {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
         }
+        // A graphic is hit only within its rectangle: a pixel on the screen's plane that lies beyond its bounds misses.
+        if (!world && !element.hit_bounds.Contains(pixel)) return std::nullopt;
         return RayToLocal(element.hit_from_output, **ray, world);
     };
     const auto inside = [&](CanvasElement& element) {

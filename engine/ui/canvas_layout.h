@@ -59,17 +59,23 @@ struct CanvasElement {
     // From output space to its own units as last hit-tested, and the matrix that was inverted (none yet: NaN).
     Mat4 hit_to_output{std::numeric_limits<float>::quiet_NaN()};
     Mat4 hit_from_output{0};
+    std::uint64_t hit_placing = ~0ull;  // the canvas's placing they were checked against
+    Rect hit_bounds;                    // on a screen canvas: where on screen its rectangle can be hit, a little wide
 };
 
 struct CanvasState {
     std::vector<CanvasElement> elements;          // in draw order, parents first
     std::vector<std::shared_ptr<UiMesh>> meshes;  // screen pixels, or canvas units for a world canvas
     std::unordered_map<const Object*, int> index;
-    std::uint64_t hierarchy_version = ~0ull;
+    std::uint64_t tree_version = ~0ull;
     std::uint64_t versions[3] = {~0ull, ~0ull, ~0ull};  // the shared ones seen last, by UiChange
     std::uint64_t own_versions[3] = {1, 1, 1};          // bumped by changes to this canvas alone
     std::uint64_t own_seen[3] = {0, 0, 0};
     Vec2 screen_size;
+    // Counts the refreshes that placed anything and the changes of the output matrix that hit tests last read, so a
+    // hit test need not check again an element whose placing stands.
+    std::uint64_t placing = 0;
+    Mat4 hit_output{std::numeric_limits<float>::quiet_NaN()};
     bool has_layout = false;
     bool built = false;  // the meshes show the elements as last laid out
     // What each mesh was made of: its parts by drawing and place in it, and where each mesh's parts end.

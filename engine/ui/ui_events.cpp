@@ -220,10 +220,11 @@ bool UiEvents::FingerOverUi(int finger) {
     return found != finger_over.end() && found->second;
 }
 
-Ref<Object> UiEvents::HitTest(Vec2 pixel) {
+Ref<Object> UiEvents::HitTest(Vec2 pixel, bool screens_only) {
     Canvas::UpdateAll();
     const std::vector<Ref<Canvas>> canvases = Canvas::All();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (screens_only && (*canvas)->Mode() != CanvasMode::Screen) break;  // the world canvases come first
         if (Ref<Object> hit = CanvasLayout::HitTest(**canvas, pixel)) return hit;
     }
     return nullptr;

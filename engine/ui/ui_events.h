@@ -24,8 +24,9 @@ public:
     static bool FingerOverUi(int finger);
 
     // The topmost raycast target at a screen point: screen canvases from the highest sort order down, then world
-    // canvases the same way, through the main camera.
-    static Ref<Object> HitTest(Vec2 pixel);
+    // canvases the same way, through the main camera. With `screens_only`, the screen canvases alone: what a point
+    // of the world is hidden under.
+    static Ref<Object> HitTest(Vec2 pixel, bool screens_only = false);
 
     static Ref<Object> Selected();
     // Sends deselect to the old one and select to the new; none clears.

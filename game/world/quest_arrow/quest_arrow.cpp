@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_events.h"
 #include "game/core/manager/game_manager.h"
@@ -75,10 +74,9 @@ bool UnderHud(Vec3 point) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return false;
     const Vec3 pixel = camera->WorldToScreenPoint(point);
-    const Ref<Object> hit = engine::UiEvents::HitTest({pixel.x, pixel.y});
-    const Ref<engine::RectTransform> rect = hit ? hit->Get<engine::RectTransform>() : nullptr;
-    const Ref<engine::Canvas> canvas = rect ? rect->GetCanvas() : nullptr;
-    return canvas && canvas->Mode() == engine::CanvasMode::Screen;
+    // A world canvas's widget is in the world, and is tested only where no screen's widget lies over it.
+    const Ref<Object> hit = engine::UiEvents::HitTest({pixel.x, pixel.y}, true);
+    return hit && hit->Get<engine::RectTransform>();
 }
 
 }  // namespace

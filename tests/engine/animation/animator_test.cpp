@@ -298,6 +298,33 @@ TEST_F(AnimatorTest, AHeldPoseIsWrittenAgainAndFollowsWhatItBlends) {
     EXPECT_NEAR(Head().LocalPosition().y, 3 + 6 / 30.f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, KeysThatHoldStillPoseAsTheyDoAtEveryTime) {
+    auto swing = std::make_shared<Clip>("Swing", ClipWrap::Loop);
+    swing
+        ->Rotation("Body/Head", Curve::Linear({{0, 0}, {1, 60}}), Curve::Smooth({{0, 90}, {1, 90}}), Curve::Constant(0))
+        .Key("Body", Channel::ScaleY, Curve::Smooth({{0, 2}, {0.5f, 2}, {1, 2}}));
+    auto still = std::make_shared<Clip>("Still", ClipWrap::Loop);
+    still->Rotation("Body/Head", Curve::Constant(10), Curve::Constant(20), Curve::Constant(30))
+        .Key("Body", Channel::ScaleY, Curve::Constant(3));
+    Animator& animator =
+        Build({.layers = {{.states = {{.name = "Swing", .clip = swing}, {.name = "Still", .clip = still}}}}});
+    Object& body = *hero_->Find("Body");
+    RunFrames(30);
+    EXPECT_GT(std::abs(glm::dot(Head().LocalRotation(), Euler(30, 90, 0))), 1 - 1e-6f)
+        << "a moving axis beside still ones";
+    EXPECT_EQ(body.LocalScale().y, 2);
+
+    animator.Play("Still");
+    RunFrames(7);
+    EXPECT_EQ(Head().LocalRotation(), Euler(10, 20, 30));
+    EXPECT_EQ(body.LocalScale().y, 3);
+    Head().SetLocalRotation(Quat{});
+    body.SetLocalScale(Vec3(1));
+    RunFrames(1);
+    EXPECT_EQ(Head().LocalRotation(), Euler(10, 20, 30)) << "a clip that holds still poses over what moved its targets";
+    EXPECT_EQ(body.LocalScale(), Vec3(1, 3, 1));
+}
+
 TEST_F(AnimatorTest, OverrideAndAdditiveLayers) {
     auto base = std::make_shared<Clip>("Base", ClipWrap::Loop);
     base->Key("Body/Head", Channel::PositionY, Curve::Constant(2)).Key("Body", Channel::PositionX, Curve::Constant(1));

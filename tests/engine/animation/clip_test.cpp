@@ -45,5 +45,26 @@ TEST(Clip, LengthAndEvents) {
     EXPECT_TRUE(clip.loops());
 }
 
+TEST(Clip, AClipHoldsStillOnlyWhenEveryTrackDoes) {
+    const struct {
+        const char* what;
+        Curve curve;
+        Interpolation interpolation;
+        bool still;
+    } cases[] = {
+        {"one key", Curve::Constant(3), Interpolation::Cubic, true},
+        {"eased through one value", Curve::Smooth({{0, 2}, {0.5f, 2}, {1, 2}}), Interpolation::Cubic, true},
+        {"stepping through one value", Curve({{0, 1, 4, 4}, {1, 1, 4, 4}}), Interpolation::Step, true},
+        {"one value but sloped between", Curve({{0, 1, 0, 4}, {1, 1, 4, 0}}), Interpolation::Cubic, false},
+        {"rising", Curve::Linear({{0, 0}, {1, 1}}), Interpolation::Cubic, false},
+    };
+    for (const auto& c : cases) {
+        Clip clip("Test");
+        clip.Key("", Channel::ScaleX, Curve::Constant(1)).Key("", Channel::PositionY, c.curve, c.interpolation);
+        EXPECT_EQ(clip.tracks()[1].HoldsStill(), c.still) << c.what;
+        EXPECT_EQ(clip.HoldsStill(), c.still) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tests

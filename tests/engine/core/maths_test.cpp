@@ -35,6 +35,24 @@ TEST(Handedness, APositiveTurnAboutEachAxisGoesTheLeftHandedWay) {
     for (const Case& c : cases) ExpectNear(c.rotation * c.from, c.to);
 }
 
+TEST(Handedness, EulerIsTheProductOfItsThreeTurnsToTheBit) {
+    // Poses and saved turns repeat exactly only if it gives what the product of the turns about each axis gives.
+    const auto product = [](float x, float y, float z) {
+        return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
+               glm::angleAxis(z * kDegToRad, kForward);
+    };
+    for (float x = -370; x <= 370; x += 7.31f) {
+        for (float y = -370; y <= 370; y += 11.7f) {
+            for (const float z : {0.f, 0.37f, -45.f, 90.f, 212.9f}) {
+                const Quat euler = Euler(x, y, z), expected = product(x, y, z);
+                ASSERT_TRUE(euler.w == expected.w && euler.x == expected.x && euler.y == expected.y &&
+                            euler.z == expected.z)
+                    << x << ", " << y << ", " << z;
+            }
+        }
+    }
+}
+
 TEST(Handedness, YawAndSignedAnglesTurnFromForwardTowardsRight) {
     EXPECT_FLOAT_EQ(Yaw(kRight), 90);
     EXPECT_FLOAT_EQ(Yaw({-1, 0, 0}), -90);

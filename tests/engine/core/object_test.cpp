@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -130,6 +132,44 @@ TEST_F(ObjectTest, TheHierarchyVersionMovesOnEachChange) {
     EXPECT_TRUE(changed());
     DestroyNow(object);
     EXPECT_TRUE(changed());
+}
+
+TEST_F(ObjectTest, ATreeVersionMovesOnlyWithChangesInItsTree) {
+    Object& here = NewObject("Here");
+    Object& leaf = here.AddChild("Branch").AddChild("Leaf");
+    Object& there = NewObject("There");
+    std::uint64_t last = leaf.TreeVersion();
+    const auto changed = [&] {
+        const std::uint64_t now = leaf.TreeVersion();
+        EXPECT_EQ(now, here.TreeVersion()) << "one version for the whole tree";
+        return std::exchange(last, now) != now;
+    };
+    const std::function<void()> elsewhere[] = {
+        [&] { there.AddChild("Other"); },
+        [&] { there.Add<Part>(); },
+        [&] { there.SetActive(false); },
+        [&] { NewObject("Another"); },
+        [&] { DestroyNow(there.AddChild("Brief")); },
+        [&] {
+            leaf.SetLocalPosition({1, 0, 0});
+        },
+    };
+    for (const auto& change : elsewhere) {
+        change();
+        EXPECT_FALSE(changed());
+    }
+    const std::function<void()> within[] = {
+        [&] { leaf.AddChild("Bud"); },     [&] { leaf.Add<Part>().SetEnabled(false); },
+        [&] { leaf.SetActive(false); },    [&] { here.SetActive(false); },
+        [&] { leaf.SetSiblingIndex(0); },  [&] { DestroyNow(Ref<Component>(*leaf.Get<Part>())); },
+        [&] { there.SetParent(&leaf); },  // joins
+        [&] { there.SetParent(nullptr); },  // leaves
+        [&] { DestroyNow(leaf); },
+    };
+    for (const auto& change : within) {
+        change();
+        EXPECT_TRUE(changed());
+    }
 }
 
 }  // namespace

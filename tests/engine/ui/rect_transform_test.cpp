@@ -139,6 +139,12 @@ TEST_F(RectTransformTest, WhatLeavesThePictureAsItWasLaysNothingOut) {
     RectOf(hidden).SetSizeDelta({30, 20});
     RectOf(hidden).SetAnchoredPosition({4, 4});
     EXPECT_FALSE(CanvasLayout::Refresh(canvas));
+    Object& elsewhere = NewObject("Elsewhere").AddChild("Other");
+    EXPECT_FALSE(CanvasLayout::Refresh(canvas)) << "a change in another tree";
+    elsewhere.SetParent(&box, Keep::LocalPose);
+    EXPECT_TRUE(CanvasLayout::Refresh(canvas)) << "but what joins it from there counts";
+    elsewhere.SetParent(nullptr);
+    EXPECT_TRUE(CanvasLayout::Refresh(canvas));
 
     hidden.SetActive(true);
     EXPECT_TRUE(CanvasLayout::Refresh(canvas));

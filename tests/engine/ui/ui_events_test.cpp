@@ -163,17 +163,26 @@ TEST_F(UiEventsTest, WorldCanvasesAreHitThroughTheMainCamera) {
     EXPECT_EQ(clicks, 1);
     Tap(moved);
     EXPECT_EQ(clicks, 2);
+    // And so when it moves on the sign, between two hit tests.
+    const Vec2 placed = RectOf(button.object()).AnchoredPosition();
+    RectOf(button.object()).SetAnchoredPosition(placed + Vec2(0, 100));
+    EXPECT_FALSE(UiEvents::HitTest(moved));
+    EXPECT_EQ(UiEvents::HitTest(CenterOf(button.object())).get(), &button.object());
+    RectOf(button.object()).SetAnchoredPosition(placed);
     sign.SetPosition({1, 0, 10});
     RunFrames();
+    EXPECT_EQ(UiEvents::HitTest(centre).get(), &button.object());
+    EXPECT_FALSE(UiEvents::HitTest(centre, true)) << "the screens alone";
 
     // A screen canvas over it comes first.
     Object& screen = MakeCanvas();
     int covered = 0;
-    CountingButton(screen, "Cover", {0, 0, 1280, 720}, covered);
+    Button& cover = CountingButton(screen, "Cover", {0, 0, 1280, 720}, covered);
     RunFrames();
     Tap(centre);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(covered, 1);
+    EXPECT_EQ(UiEvents::HitTest(centre, true).get(), &cover.object());
 }
 
 // A world canvas kept under a panel of another canvas, as a bubble over someone's head is kept with the HUD, still
