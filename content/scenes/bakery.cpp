@@ -37,7 +37,8 @@ void BuildBakery() {
     rooms::Furnish(models::Shelf(p::kOrange, p::kSand), "BreadShelf", {{0.4f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::Furnish(models::Shelf(p::kPink, p::kCream), "CakeShelf", {{-1.5f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::AddOpenable(p::kCream, "FlourCupboard", {{4.55f, 0, 0.2f}, 90}, "Flour, sugar and sprinkles. Yum!");
-    for (const float x : {-3, 1}) {
+    // Clear of the corner by the door side, which the games button and the book take at 4:3.
+    for (const float x : {-1.6f, 2.0f}) {
         rooms::Furnish(models::Table(p::kPink), "CafeTable", {{x, 0, -1.8f}}, {1, 1});
         rooms::AddSeat(models::Stool(p::kYellow), "CafeStool", {{x - 1, 0, -1.9f}}, {0.5f, 0.5f}, 0.5f);
         rooms::Furnish(models::Stool(p::kTeal), "CafeStool", {{x + 1, 0, -1.7f}}, {0.5f, 0.5f});

@@ -242,7 +242,7 @@ void BuildBathHouse() {
     game::InteractableObject& use = rooms::MakeUsable(bench, {0.8f, 0.8f, 0.8f}, 1.3f);
     seat.collider = use.object().Get<Collider>();
     use.Action.Bind({seat, &game::SitFurniture::Interact});
-    rooms::Furnish(models::HousePlant(2), "Plant", {{-4.5f, 0, -2.6f}}, {0.6f, 0.6f});
+    rooms::Furnish(models::HousePlant(2), "Plant", {{-4.5f, 0, -0.9f}}, {0.6f, 0.6f});
     rooms::Furnish(models::Barrel(), "WashTub", {{4.4f, 0, -2.4f}}, {0.7f, 0.7f});
     // A bath mat in the middle and a cabinet and a fern by the walls, so that the tiles between are not bare.
     rooms::Furnish(models::Rug(0), "BathMat", {{-0.6f, 0, -0.6f}}, {0, 0});

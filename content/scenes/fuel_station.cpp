@@ -26,7 +26,7 @@ void BuildFuelStation() {
     rooms::Furnish(models::Shelf(p::kBlue, p::kRed), "SnackShelf", {{-1.0f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::Furnish(models::Shelf(p::kYellow, p::kTeal), "OilShelf", {{1.4f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::AddOpenable(p::kSky, "DrinksFridge", {{4.55f, 0, 2.2f}, 90}, "Cold drinks for the road!");
-    rooms::Furnish(models::FuelPump(), "ShowPump", {{-3.6f, 0, -1.5f}}, {0.7f, 0.5f});
+    rooms::Furnish(models::FuelPump(), "ShowPump", {{-3.6f, 0, -0.4f}}, {0.7f, 0.5f});
     for (int i = 0; i < 3; ++i)
         rooms::Furnish(models::Barrel(), "OilBarrel", {{3.2f + 0.75f * (i % 2), 0, -2.2f + 0.7f * i}}, {0.7f, 0.7f});
     rooms::AddSeat(models::Stool(p::kRed), "WindowStool", {{-0.8f, 0, -1.2f}}, {0.5f, 0.5f}, 0.5f);

@@ -29,7 +29,7 @@ void BuildGuestHouse() {
     rooms::AddOpenable(p::kWood, "Wardrobe", {{4.55f, 0, -1.2f}, 90}, "Fluffy towels and spare pillows.");
     rooms::Furnish(models::Rug(3), "Rug", {{0.2f, 0, -0.8f}}, {0, 0});
     rooms::Furnish(models::Lamp(1), "Lamp", {{-4.5f, 0, 0.6f}}, {0.5f, 0.5f});
-    rooms::Furnish(models::HousePlant(0), "Plant", {{-4.4f, 0, -2.6f}}, {0.6f, 0.6f});
+    rooms::Furnish(models::HousePlant(0), "Plant", {{-4.4f, 0, -0.7f}}, {0.6f, 0.6f});
     rooms::Hang(models::Picture(p::kPink), "Picture", {-2.5f, 1.9f, 3.45f});
 }
 

@@ -156,7 +156,8 @@ void BuildMall() {
     rooms::AddSeat(models::Stool(p::kPurple), "Bench", {{-1.0f, 0, -1.8f}}, {0.5f, 0.5f}, 0.5f);
     rooms::AddSeat(models::Stool(p::kYellow), "Bench", {{-2.2f, 0, -1.8f}}, {0.5f, 0.5f}, 0.5f);
     rooms::Furnish(models::Rug(2), "Rug", {{-0.2f, 0, -0.4f}}, {0, 0});
-    rooms::Furnish(models::HousePlant(1), "Plant", {{-5, 0, -3}}, {0.6f, 0.6f});
+    // In the front corner past the till: the one by the door side lay under the games button at 4:3.
+    rooms::Furnish(models::HousePlant(1), "Plant", {{5, 0, -3}}, {0.6f, 0.6f});
     BuildFittingRoom();
     rooms::AddMissions({.way_out = &door, .dress_up_spot = BuildDressUpCorner()});
 }

@@ -35,6 +35,9 @@ inline constexpr float kGap = 16;
 inline constexpr float ColumnTop(int row) { return -(kMargin + row * (kButton + kGap)); }
 inline constexpr float kHammer = 128;
 inline constexpr float kZoomButton = 96;
+inline constexpr float kMissionCard = 150;  // the mission card's height, in the top-left corner
+// How far down from the top the top row (the mission card, the pause button) reaches.
+inline constexpr float kTopRow = kMargin + kMissionCard;
 inline constexpr float kCounterTop = -196;     // under the mission card
 inline constexpr float kMinigameButton = 124;  // the bottom-left corner's button
 // From the right edge, what the bottom-right corner holds: the hammer and the zoom buttons left of it.

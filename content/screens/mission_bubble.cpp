@@ -4,6 +4,7 @@
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/screen.h"
+#include "content/screens/hud_screen.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -45,11 +46,13 @@ GraphRef BubbleGraph() {
 
 Object& BuildMissionBubble(game::MissionManager& manager) {
     kit::Screen screen(NewObject("MissionHUD"), {.sort_order = 5});
-    kit::Widget holder = screen.Area({.anchor = {0, 1}, .position = {24, -24}, .size = {500, 150}}, "MissionBubble");
+    using hud_layout::kMargin, hud_layout::kMissionCard;
+    kit::Widget holder =
+        screen.Area({.anchor = {0, 1}, .position = {kMargin, -kMargin}, .size = {500, kMissionCard}}, "MissionBubble");
     auto& animator = holder.object().Add<Animator>();
     animator.graph = BubbleGraph();
     kit::Widget bubble = holder.Panel(
-        {.place = {.size = {500, 150}}, .color = kit::widget_colors::kPanel, .radius = 36, .pop_in = false});
+        {.place = {.size = {500, kMissionCard}}, .color = kit::widget_colors::kPanel, .radius = 36, .pop_in = false});
     bubble.object().name = "MissionCard";
 
     kit::Widget portrait = bubble.Area({.anchor = {0, 0.5f}, .position = {18, 0}, .size = {110, 110}}, "Giver");

@@ -232,6 +232,16 @@ void BuildGarden(const RoomOptions& options, Vec3 at) {
         thing.SetLocalScale(Vec3(scale));
         kit::AddModel(thing, model, true);
     };
+    // Behind the back wall, under the HUD's top row: a fence along the far side, trees and bushes before it.
+    const float behind = d / 2 + kWallThickness;
+    for (float x = -w / 2 - 2.4f; x < w / 2 + 2.5f; x += 1.6f) place(models::Fence(), {x, -0.35f, behind + 4.4f}, 0, 1);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -w / 2 + 0.6f + i * (w - 1.2f) / 4;
+        place(models::Tree(), {x + (i % 2) * 0.5f, -0.35f, behind + 3.2f + (i % 2) * 0.6f}, i * 67.f,
+              1 + (i % 3) * 0.12f);
+        place(i % 2 ? models::GrassTuft() : models::Flowers(), {x + 1, -0.35f, behind + 1.6f}, i * 53.f, 1.6f);
+        place(i % 3 ? models::Flowers() : models::Pebbles(), {x - 0.3f, -0.35f, behind + 2.2f}, i * 31.f, 1.6f);
+    }
     for (const float side : {-1.f, 1.f}) {
         const float wall = w / 2 + kWallThickness;
         for (float z = -d / 2 + 0.8f; z < d / 2 + 0.9f; z += 1.6f)
@@ -248,10 +258,26 @@ void BuildGarden(const RoomOptions& options, Vec3 at) {
     }
 }
 
-void BuildCamera(const RoomOptions& options) {
+void BuildCamera(const RoomOptions& options, float clear_rows) {
     // Looking north over the open front, high enough to see the floor to the back wall.
-    Camera& camera =
-        town::BuildPlayerCamera({0, 9, -9.3f}, 42, std::max(options.size.y * 0.56f, options.size.x * 0.3f), 60);
+    constexpr float kPitch = 42;
+    Vec3 at{0, 9, -9.3f};
+    float size = std::max(options.size.y * 0.56f, options.size.x * 0.3f);
+    if (clear_rows > 0) {
+        // From the lip under the floor's front, half shown at the bottom edge, to the top of the back wall just
+        // under the rows kept clear, so that what stands along the back wall, the door first, is never under them.
+        const float w = options.size.x, d = options.size.y;
+        const Vec3 up{0, std::cos(kPitch * kDegToRad), std::sin(kPitch * kDegToRad)};
+        const Vec3 forward{0, -up.z, up.y};
+        const float low = Dot(Vec3{0, -0.2f, -d / 2 - 0.15f}, up);
+        const float high = Dot(Vec3{0, kWallHeight + 0.07f, d / 2 + kWallThickness + 0.05f}, up);
+        constexpr float kRows = 720, kAir = 6;
+        // As wide as the room and its walls at 4:3.
+        size =
+            std::max((high - low) * kRows / 2 / (kRows - clear_rows - kAir), (w + 2 * kWallThickness + 0.2f) * 0.375f);
+        at = up * (low + size) + forward * Dot(at, forward);
+    }
+    Camera& camera = town::BuildPlayerCamera(at, kPitch, size, 60);
     camera.clear = CameraClear::Color;
     camera.background = p::kGrass;
     camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
@@ -288,7 +314,7 @@ Object& BuildRoom(const RoomOptions& options) {
 
     NewObject("WorldGrid").Add<game::WorldGrid>();
     BuildGarden(options);
-    BuildCamera(options);
+    BuildCamera(options, hud_layout::kTopRow);
     if (const Ref<Object> player = game::Skin::LoadSkin(game::Skin::CHARACTER_SKIN::DARK, true))
         player->name = "Player";
     BuildHud({.open_world = true});

@@ -43,9 +43,10 @@ inline constexpr float kWallHeight = 2.6f;
 engine::Object& BuildRoom(const RoomOptions& options);
 
 // What BuildRoom puts round a room, for a room of another shape centred on `at`: the garden along both sides of it,
-// and the camera over its open front.
+// and the camera over its open front, framing the room below the HUD's `clear_rows` from the top (at 720 rows) when
+// asked to.
 void BuildGarden(const RoomOptions& options, engine::Vec3 at = {0, 0, 0});
-void BuildCamera(const RoomOptions& options);
+void BuildCamera(const RoomOptions& options, float clear_rows = 0);
 // Indoor light, bright and warm on the walls the camera looks at.
 void LightRoom();
 

@@ -4,6 +4,8 @@
 
 #include "game/minigames/ui/lives_pop_up.h"
 
+#include <algorithm>
+
 #include "content/kit/clips/clip_builder.h"
 #include "content/kit/clips/graph_builder.h"
 #include "content/kit/showcase.h"
@@ -11,10 +13,12 @@
 #include "content/kit/widgets/rounded_sprites.h"
 #include "content/kit/widgets/screen.h"
 #include "content/kit/widgets/ui_sound.h"
+#include "content/screens/hud_screen.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -85,6 +89,25 @@ private:
     bool hid_ = false;
 };
 
+// The counters down the left edge of a game's HUD, the runner's distance and coins among them, stay in sight beside
+// the card: on a screen too narrow for both, the card moves right as far as it needs.
+class CardClearOfCounters final : public Component {
+public:
+    Ref<RectTransform> card;
+
+private:
+    static constexpr float kCounters = hud_layout::kMargin + 200 + hud_layout::kGap;
+    void OnUpdate() override {
+        const Vec2 screen = glm::max(Screen::Size(), Vec2(1));
+        const float width = kit::Screen::kHeight * screen.x / screen.y;
+        if (!card || width == width_) return;
+        width_ = width;
+        const float clear = std::max(0.f, kCounters + card->Size().x / 2 - width / 2);
+        card->SetAnchoredPosition({clear, card->AnchoredPosition().y});
+    }
+    float width_ = 0;
+};
+
 GraphRef PopUpGraph() {
     static const GraphRef graph = [] {
         kit::GraphBuilder builder;
@@ -150,6 +173,7 @@ void BuildLivesPopUp(Object& root) {
     animator.update_mode = AnimatorUpdate::Unscaled;
     root.Add<PopOffEnd>().card = card.object().Get<kit::Pop>();
     root.Add<PauseAwayWhileOpen>();
+    root.Add<CardClearOfCounters>().card = card.object().Get<RectTransform>();
     auto& untitled = root.Add<HideEmptyTitle>();
     untitled.ribbon = &title.object();
     untitled.title = popUp.title_text;

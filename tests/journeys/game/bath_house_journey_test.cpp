@@ -122,7 +122,7 @@ TEST_F(BathHouseJourney, TakesABathUsesTheToiletSitsDownAndWalksOut) {
     ASSERT_TRUE(Tap("Bench"));
     ASSERT_TRUE(WaitUntil([] { return Player()->Position().y > 0.3f; }, 8)) << "did not sit on the bench";
     Wait(1);
-    TapAt(ScreenCenter());
+    TapAt(ScreenOf({0, 0, 0}));  // the middle of the floor
     ASSERT_TRUE(WaitUntil([] { return Player()->Position().y < 0.05f; }, 3)) << "did not get up";
     Wait(1);
 

@@ -2,6 +2,8 @@
 // about, and leaves through the same door to the map. The doors on the map of the rooms that the player builds come
 // with those buildings, so the game starts in each room, as the desktop can.
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -17,6 +20,7 @@
 #include "game/world/objects/interactable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/support/drawn_on_screen.h"
 #include "tests/support/face_direction.h"
 
 namespace tests {
@@ -56,7 +60,7 @@ TEST_F(InteriorsJourney, EachRoomIsEnteredByItsDoorAndLeftByIt) {
         EXPECT_TRUE(IsOnScreen("Player"));
 
         // A walk to the middle of the room, then back out.
-        TapAt(ScreenCenter());
+        TapAt(ScreenOf({0, 0, 0}));
         Wait(2.5);
         EXPECT_GT(GroundDistance(player->Position(), door->Position()), 2.f) << "could not walk into the room";
         ASSERT_TRUE(Tap("ExitDoor"));
@@ -109,7 +113,7 @@ TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
         SCOPED_TRACE("scene " + std::to_string(room));
         StartIn(room, name);
         Wait(1.5);
-        TapAt(ScreenCenter());
+        TapAt(ScreenOf({0, 0, 0}));  // the middle of the floor
         Wait(2.5);
         const Ref<Object> door = Scenes::FindByName(name);
         const Vec3 in_the_wall = door->Position() - door->Forward() * 0.5f + Vec3{0, 1, 0};
@@ -117,6 +121,44 @@ TEST_F(InteriorsJourney, ATapOnTheDoorInTheWallLeadsOut) {
         TapAt({pixel.x, pixel.y});
         EXPECT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kMainMap && Scenes::FindByName("Player"); }, 10))
             << "the door in the wall did not lead out";
+    }
+}
+
+// Told to go back outside, a child looks for the door: at every screen shape the door in the back wall, and the
+// shop's fitting booth beside it, show whole and clear of the mission card and the HUD's buttons.
+TEST_F(InteriorsJourney, TheDoorOutShowsClearOfTheHudAtEveryShape) {
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30));
+    for (const int room : kRooms) {
+        // The card shows in a room while a mission is played there: the home's last step, or the shop's.
+        SavedData::SetJSON("CurrentMission", room == kHome ? R"({"currentMissionIndex":5,"currentObjective":2})"
+                                                           : R"({"currentMissionIndex":19,"currentObjective":3})");
+        StartIn(room);
+        Wait(2);  // the card pops in
+        for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+            SCOPED_TRACE(fmt::format("scene {} at {}x{}", room, shape.x, shape.y));
+            Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+            WaitFrames(2);
+            if (room == kHome || room == kMall) {
+                EXPECT_TRUE(IsOnScreen("MissionCard")) << "no card to keep clear of";
+            }
+            std::vector<Ref<Object>> shown{Scenes::FindByName("Room")->Find("Door")};
+            if (room == kMall) shown.push_back(Scenes::FindByName("FittingRoomBooth"));
+            for (const Ref<Object>& thing : shown) {
+                ASSERT_TRUE(thing);
+                const Rect drawn = DrawnOnScreen(*thing);
+                EXPECT_TRUE(Rect(0, 0, shape.x, shape.y).Contains(drawn.Min()) &&
+                            Rect(0, 0, shape.x, shape.y).Contains(drawn.Max()))
+                    << thing->name << " leaves the screen";
+                int covered = 0;
+                for (float x = drawn.x; x <= drawn.x + drawn.width; x += 6) {
+                    for (float y = drawn.y; y <= drawn.y + drawn.height; y += 6)
+                        covered += bool(UiEvents::HitTest({x, y}));
+                }
+                EXPECT_EQ(covered, 0) << thing->name << " lies under the HUD";
+            }
+        }
+        Screen::Resize(1280, 720);
     }
 }
 
@@ -189,7 +231,7 @@ TEST_F(InteriorsJourney, ATapOnTheTopOfAPieceOfFurnitureWalksUpToItNotBehindIt) 
             // Only what stands higher than its footing: over that, the floor behind shows beyond its top.
             if (drawn.max.y < solid->WorldBounds().max.y + 0.2f) continue;
             // From the middle of the room each time, on the floor before the door.
-            TapAt(ScreenCenter());
+            TapAt(ScreenOf({0, 0, 0}));
             Wait(2);
             const Vec3 top{drawn.Center().x, drawn.max.y - 0.1f, drawn.Center().z};
             const Vec3 pixel = Camera::Main()->WorldToScreenPoint(top);

@@ -120,7 +120,7 @@ void PlayThroughJourney::HomeSweetHome() {
     Wait(1);
     // Up again with a tap, then out through the door.
     for (int tap = 0; tap < 3 && !CanWalk(); ++tap) {
-        TapAt(ScreenCenter());
+        TapAt(ScreenOf({0, 0, 0}));  // the middle of the floor
         (void)WaitUntil(CanWalk, 3);
     }
     ASSERT_TRUE(CanWalk()) << "stuck in the armchair";

@@ -2,9 +2,12 @@
 // and run on, then meet the robot, step into its laser, run on, catch its rockets until it falls, and head for the
 // podium. Started from the town's chooser after a real launch.
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
@@ -90,6 +93,21 @@ TEST_F(RunnerJourney, SwipesJumpsCollectsCrashesAndBeatsTheRobot) {
     ASSERT_TRUE(WaitUntil([&] { return RunCoins() > coins_before || PopUpOpen(); }, 40));
     ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 60)) << "never bumped into anything";
     EXPECT_TRUE(IsOnScreen("LivesPopUp"));
+    // The "Oh no!" card, once popped in, leaves how far the child ran and the coins in sight, on every screen shape.
+    Wait(1);
+    for (const Vec2& shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        WaitFrames(2);
+        const Rect card = RectOf(game::LivesPopUp::m_currentPopUp->object().Child(0)).ScreenRect();
+        EXPECT_TRUE(Rect(0, 0, shape.x, shape.y).Contains(card.Min()) &&
+                    Rect(0, 0, shape.x, shape.y).Contains(card.Max()));
+        for (const char* counter : {"Distance", "CoinCounter"}) {
+            EXPECT_FALSE(card.Overlaps(RectOf(*Scenes::FindByName(counter)).ScreenRect()))
+                << "the card covers " << counter;
+        }
+    }
+    Screen::Resize(1280, 720);
     ASSERT_TRUE(TapPopUp(true));
     ASSERT_TRUE(WaitUntil([&] { return !PopUpOpen(); }, 2));
 

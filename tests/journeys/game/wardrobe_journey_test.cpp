@@ -110,7 +110,7 @@ TEST_F(WardrobeJourney, AHatChosenBehindTheShopsCurtainIsWornInTownAndAfterARela
     EXPECT_GT(Length(back - Scenes::FindByName("ExitDoor")->Position()), 3) << "back in by the shop's door";
 
     // A few steps into the shop, then out by its door.
-    TapAt(ScreenCenter());
+    TapAt(ScreenOf({0, 0, 0}));  // the middle of the floor
     Wait(2.5);
     ASSERT_TRUE(Tap("ExitDoor"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kMainMap && Scenes::FindByName("Player"); }, 10))

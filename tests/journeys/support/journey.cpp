@@ -164,6 +164,11 @@ bool Journey::WaitForThreads(const std::function<bool()>& condition, double max_
 
 Vec2 Journey::ScreenCenter() const { return Screen::Size() * 0.5f; }
 
+Vec2 Journey::ScreenOf(Vec3 world) {
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
+    return {pixel.x, pixel.y};
+}
+
 std::optional<Vec2> Journey::ScreenPositionOf(std::string_view name) {
     const Ref<Object> found = Scenes::FindByName(name);
     if (!found) {

@@ -93,6 +93,8 @@ protected:
     std::vector<float> Listen(double seconds);
 
     Vec2 ScreenCenter() const;
+    // Where the main camera shows a point of the world.
+    static Vec2 ScreenOf(Vec3 world);
     const app::Options& options() const { return options_; }
 
     LogWatch log;

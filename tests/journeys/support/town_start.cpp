@@ -65,11 +65,6 @@ bool TownJourney::ChooseFromTown(std::string_view button) {
     return Tap(button);
 }
 
-Vec2 TownJourney::ScreenOf(Vec3 world) {
-    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(world);
-    return {pixel.x, pixel.y};
-}
-
 namespace {
 
 // Where a finger on that point meets the ground first, not someone or something standing there.

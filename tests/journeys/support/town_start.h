@@ -28,7 +28,6 @@ protected:
     static bool PopUpOpen();
     // Walks by taps on the ground, a few units at a time, until the place is within reach. False when it is not.
     bool WalkTowards(Vec3 to, float within);
-    static Vec2 ScreenOf(Vec3 world);
     static int ActiveScene();
 
 private:
