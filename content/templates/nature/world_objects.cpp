@@ -164,16 +164,21 @@ const Template kYoungTree{"MapObjects/YoungTree", [](Object& root) { BuildTree(r
 
 // --- Rocks -------------------------------------------------------------------------------------------------------
 
+// The rock's start shrinks it to 0.4..0.6, so its look is made large enough to read as a boulder.
+constexpr float kRockLookScale = 2.4f;
+
 GraphRef RockGraph() {
     static const GraphRef graph = [] {
         GraphBuilder graph;
         graph.Trigger("Hit");
-        const ClipRef idle = ClipBuilder("Idle", 1).Scale("", {{0, {1, 1, 1}}});
+        // The clips key the scale of the look itself, so they carry its enlargement: at 1 they undid it.
+        const float k = kRockLookScale;
+        const ClipRef idle = ClipBuilder("Idle", 1).Scale("", {{0, Vec3(k)}});
         const ClipRef hit = ClipBuilder("Hit", 0.3f)
-                                .Scale("", {{0, {1, 1, 1}},
-                                            {0.05f, {1.08f, 0.88f, 1.08f}},
-                                            {0.15f, {0.97f, 1.04f, 0.97f}},
-                                            {0.3f, {1, 1, 1}}});
+                                .Scale("", {{0, Vec3(k)},
+                                            {0.05f, Vec3{1.08f, 0.88f, 1.08f} * k},
+                                            {0.15f, Vec3{0.97f, 1.04f, 0.97f} * k},
+                                            {0.3f, Vec3(k)}});
         graph.Layer("Base")
             .State("Idle", idle)
             .State("Hit", hit)
@@ -183,9 +188,6 @@ GraphRef RockGraph() {
     }();
     return graph;
 }
-
-// The rock's start shrinks it to 0.4..0.6, so its look is made large enough to read as a boulder.
-constexpr float kRockLookScale = 2.4f;
 
 void BuildRock(Object& root) {
     root.layer = kInteractable;
