@@ -242,6 +242,23 @@ TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
     }
 }
 
+TEST_P(ScreenFitAtSize, ThePetShopsCellsAreFilledByTheirPortraits) {
+    StartOn(Scenes::IndexOf("PetSelection"));
+    Wait(2);
+    const Ref<Object> cells = Scenes::FindByName("Cells");
+    ASSERT_TRUE(cells);
+    ASSERT_GT(cells->Children().size(), 1u);
+    for (const Ref<Object>& cell : cells->Children()) {
+        SCOPED_TRACE(cell->name);
+        const Ref<Object> icon = cell->FindDescendant("Icon");
+        ASSERT_TRUE(icon);
+        const Rect face = cell->Get<RectTransform>()->ScreenRect();
+        const Rect picture = icon->Get<RectTransform>()->ScreenRect();
+        EXPECT_GE(picture.width, face.width * 0.85f);
+        EXPECT_NEAR(picture.y, face.y, 1.f) << "the portrait stops short of the cell's bottom edge";
+    }
+}
+
 TEST_P(ScreenFitAtSize, ThePetShopsThingsStayWhollyInSight) {
     StartOn(Scenes::IndexOf("PetSelection"));
     Wait(1);
