@@ -111,11 +111,9 @@ const std::array<TrackTheme, kTrackCount>& Tracks() {
     return tracks;
 }
 
-// Two by two: the bot beside the player stands level with it, where the chase camera sees it whole on every screen
-// shape, and the back row stands behind the camera until it drives into view.
 engine::Vec3 GridSlot(int slot) {
-    const float side = slot % 2 == 0 ? -2.f : 2.f;
-    return {side, 0, -2.f - 8.f * static_cast<float>(slot / 2)};
+    const float side = slot % 2 == 0 ? -2.2f : 2.2f;
+    return {side, 0, -2.f - 4.f * static_cast<float>(slot)};
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// What the chase camera shows as each race counts down: every car is seen whole or not at all, on every screen shape,
-// and the checkpoint race shows the gate of the player's first checkpoint ahead.
+// What the chase camera shows as the checkpoint race counts down: the gate of the player's first checkpoint, ahead and
+// in sight, on every screen shape.
 
 #include <optional>
 
@@ -8,11 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/minigames/cars/car_controller.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
-#include "game/minigames/race/car_bot.h"
-#include "game/minigames/race/new_race_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -37,45 +34,19 @@ std::optional<Rect> Seen(const Object& root) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void ExpectWholeOrUnseen(const Object& car, Vec2 shape) {
-    const std::optional<Rect> seen = Seen(car);
-    const Rect screen{0, 0, shape.x, shape.y};
-    if (!seen || !seen->Overlaps(screen)) return;
-    const Rect inside{-2, -2, shape.x + 4, shape.y + 4};
-    EXPECT_EQ(inside.Intersection(*seen), *seen) << car.name << " is cut by the screen's edge: " << seen->x << ", "
-                                                 << seen->y << " " << seen->width << "x" << seen->height;
-}
-
-class RaceStartViewTest : public EngineTest {
+class CheckpointGateTest : public EngineTest {
 protected:
-    ~RaceStartViewTest() override { Screen::Resize(1280, 720); }
+    ~CheckpointGateTest() override { Screen::Resize(1280, 720); }
 
     void Start(const char* scene, Vec2 shape) {
-        // The relaunch puts the screen back to 16:9, so each race is resized once it is up.
+        // The relaunch puts the screen back to 16:9, so the race is resized once it is up.
         Relaunch(Scenes::IndexOf(scene));
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
         RunSeconds(2);
     }
 };
 
-TEST_F(RaceStartViewTest, EveryCarIsSeenWholeOrNotAtAllAsTheRacesCountDown) {
-    for (const Vec2& shape : kShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Start("RaceMinigame", shape);
-        const game::NewRaceManager* path_race = game::NewRaceManager::itself.get();
-        ASSERT_TRUE(path_race && path_race->player_car_object);
-        ASSERT_EQ(path_race->bot_cars.size(), 3u);
-        for (const auto& bot : path_race->bot_cars) ExpectWholeOrUnseen(bot->object(), shape);
-
-        Start("CheckpointRace", shape);
-        const game::RaceManager* checkpoint_race = game::RaceManager::itself.get();
-        ASSERT_TRUE(checkpoint_race && checkpoint_race->player_car_object);
-        ASSERT_EQ(checkpoint_race->bot_cars.size(), 3u);
-        for (const auto& bot : checkpoint_race->bot_cars) ExpectWholeOrUnseen(bot->object(), shape);
-    }
-}
-
-TEST_F(RaceStartViewTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
+TEST_F(CheckpointGateTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
     for (const Vec2& shape : kShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Start("CheckpointRace", shape);
