@@ -2,8 +2,10 @@
 // cars pass in order. The player races three bots for two laps, steering by holding the screen's left or right half;
 // the finish panel goes on to the podium or home to town.
 
+#include <algorithm>
 #include <string>
 
+#include "content/kit/models/model.h"
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
 #include "content/kit/widgets/screen.h"
@@ -73,6 +75,47 @@ void BuildControls(Object& root) {
     boost.object().SetActive(false);
 }
 const Template kControls{"CheckpointRace/Controls", BuildControls};
+
+// An arch across the road, its posts just past the kerbs.
+const kit::Model& Gate() {
+    static const kit::Model model = [] {
+        kit::Model m("CheckpointGate", 31);
+        kit::PartBuilder& gate = m.Part("Gate");
+        const float post = kRoadHalfWidth + 0.9f;
+        for (const float side : {-1.f, 1.f}) {
+            gate.Capsule(0.24f, 3.8f).At({side * post, 0, 0}).Color(p::kCream);
+            gate.Capsule(0.27f, 0.5f).At({side * post, 1.2f, 0}).Color(p::kRed);
+            gate.Capsule(0.27f, 0.5f).At({side * post, 2.4f, 0}).Color(p::kRed);
+            gate.Ball(0.42f, 10).At({side * post, 4.1f, 0}).Color(p::kOrange);
+        }
+        gate.Box({2 * post, 0.95f, 0.3f}, 0.2f).At({0, 3.55f, 0}).Color(p::kYellow);
+        gate.Box({2 * post - 0.4f, 0.22f, 0.34f}, 0.08f).At({0, 3.2f, 0}).Color(p::kRed);
+        return m;
+    }();
+    return model;
+}
+
+// The arch stands over the player's next checkpoint, across the road, and moves on as each is passed: what the
+// race asks of a child is in sight from the start.
+class NextGate final : public Component {
+    void OnLateUpdate() override {
+        const RaceManager* race = RaceManager::itself.get();
+        const Ref<Object> car = race ? race->player_car_object : Ref<Object>();
+        const Ref<game::TrackCheckpoints> tracker = car ? car->Get<game::TrackCheckpoints>() : nullptr;
+        const Ref<Object> arch = object().Find("Arch");
+        if (!arch) return;
+        const std::size_t count = tracker ? tracker->checkpoints.size() : 0;
+        const std::size_t next = count ? static_cast<std::size_t>(std::max(tracker->next_point_index, 0)) % count : 0;
+        const Ref<Object> here = count ? tracker->checkpoints[next] : Ref<Object>();
+        const Ref<Object> after = count ? tracker->checkpoints[(next + 1) % count] : Ref<Object>();
+        arch->SetActive(here && after);
+        if (!here || !after) return;
+        Vec3 along = after->Position() - here->Position();
+        along.y = 0;
+        object().SetPosition(here->Position());
+        if (Length(along) > 1e-3f) object().LookAt(here->Position() + along);
+    }
+};
 
 // The chase camera takes the player's car once the race has made it.
 class ChaseThePlayer final : public Component {
@@ -182,6 +225,10 @@ void BuildCheckpointRace() {
         manager.bot_cars.push_back(bot->object().Get<game::CarBot>());
     }
     manager.all_car_templates = RaceCarTemplates();
+
+    Object& gate = NewObject("NextCheckpointGate");
+    kit::AddModel(gate.AddChild("Arch"), Gate());
+    gate.Add<NextGate>();
 
     BuildCameras();
     BuildHud({.minigame_button = false});

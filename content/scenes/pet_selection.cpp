@@ -129,8 +129,7 @@ void BuildPetPicker() {
         if (height > *round_height) pet.SetLocalScale(Vec3(kPetScale * *round_height / height));
         pet.Add<game::PlayerPet>().petType = static_cast<game::PetManager::PET_TYPE>(type);
         pet.Add<game::CharModel>().locked_with_ad = kAdLocked[type - 1];
-        entries.push_back(
-            {.name = name, .tint = kTints[type - 1], .icon = ModelIcon("pet " + name, models::PetModel(type))});
+        entries.push_back({.name = name, .tint = kTints[type - 1], .icon = PetIcon(type)});
     }
     Object& canvas = game_ui::Canvas("PetPicker");
     stage::BuildListScreen(NewObject("PetPickerScreen"), canvas, pets, entries, {.play = true, .back = true});

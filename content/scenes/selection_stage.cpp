@@ -149,6 +149,8 @@ game::SelectionScreenManager& BuildListScreen(Object& holder, Object& canvas, Ob
         const game_ui::Place place{{x, 0.5f}, {0, y}, {size, size}};
         Button& button = game_ui::IconButton(cells, "Cell_" + entry.name, place, entry.tint, entry.icon);
         Object& cell_object = button.object();
+        // A face is what a child picks by: the portrait fills the cell's face, down to its bottom edge.
+        cell_object.Find("Label")->Find("Icon")->Get<RectTransform>()->Stretch(0).SetAnchoredPosition({0, -6});
         auto& cell = cell_object.Add<game::CharCell>();
         Object& selected = cell_object.AddChild("Selected");
         // Badges in the corners, small enough to leave the picture seen.

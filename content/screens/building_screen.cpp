@@ -243,12 +243,13 @@ Object& BuildBuildingUi(Object& hud) {
     // The table pops in from a child, so that hiding it never stops the animator.
     Object& table = root.AddChild("BuildTable");
     table.Add<RectTransform>().Stretch();
-    Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {-52, -20}, {790, 360}}, kCream);
+    Object& body = game_ui::Panel(table, "BuildTableBody", {{0.5f, 0.5f}, {-52, -20}, {790, 270}}, kCream);
     ui.m_buildingUItable = &table;
     table.Add<MissionCardAwayWhileOpen>();
-    // In the body's corner, above the cards.
+    // On the body's corner, standing up out of it, so that the body holds no more than its cards and the button is
+    // clear of the tallest.
     ui.m_closeUIbutton =
-        &game_ui::IconButton(body, "BuildTableClose", {{1, 1}, {-12, -12}, {96, 96}}, kBerry, game_ui::Icons().no);
+        &game_ui::IconButton(body, "BuildTableClose", {{1, 1}, {24, 84}, {96, 96}}, kBerry, game_ui::Icons().no);
     ui.m_logPlaceholder = &Counter(table, "TableWood", {0.5f, 1}, {-252, -60}, ResourceIcon::Wood);
     ui.m_stonePlaceholder = &Counter(table, "TableStone", {0.5f, 1}, {-52, -60}, ResourceIcon::Stone);
     ui.m_coinPlaceholder = &Counter(table, "TableCoins", {0.5f, 1}, {148, -60}, ResourceIcon::Coin);
@@ -258,7 +259,7 @@ Object& BuildBuildingUi(Object& hud) {
         // The cost entries sit at the card's foot; the picture above them.
         Object& slot = body.AddChild(std::string(card.name) + "Slot");
         // Pinned by the left side, spaced wider than a card, and centred in the body.
-        slot.Add<RectTransform>().Place({0, 0.5f}, {18.f + 127.f * i, -30}, {250, 324});
+        slot.Add<RectTransform>().Place({0, 0.5f}, {18.f + 127.f * i, 0}, {250, 324});
         slot.SetLocalScale(Vec3(kCardScale));
         Button& button = game_ui::RoundButton(slot, std::string(card.name) + "Button",
                                               {{0.5f, 0.5f}, {0, 0}, {250, 324}}, card.color, "", 110);

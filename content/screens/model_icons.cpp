@@ -8,6 +8,7 @@
 #include "content/kit/models/model.h"
 #include "content/models/character_rig.h"
 #include "content/models/characters.h"
+#include "content/models/pets.h"
 #include "engine/core/application.h"
 #include "engine/core/scenes.h"
 #include "engine/core/static_reset.h"
@@ -46,6 +47,7 @@ struct Pending {
     std::optional<IconFraming> framing;
     std::shared_ptr<RenderTexture> picture;
     std::string key;
+    std::string portrait_of;  // without a framing, the part framed as a face, with what stands below it
 };
 
 std::map<std::string, Icon> icons;
@@ -84,14 +86,15 @@ const StaticReset kReset{[] {
 // A three-quarter view from the front, a little from above, as the thing is seen in play.
 const Vec3 kLookFrom = Normalized(Vec3(-1.2f, 1.0f, -2.6f));
 
-// The whole of what was built under `stand`, in its space, as the camera sees it: the middle and the half height of
-// the square that holds every vertex seen from kLookFrom, so that a boxy thing's corners (a car's wheels) stay in.
-IconFraming Whole(const Object& stand) {
+// The whole of what was built under `of`, in the space of `stand`, as the camera sees it: the middle and the half
+// height of the square that holds every vertex seen from kLookFrom, so that a boxy thing's corners (a car's wheels)
+// stay in.
+IconFraming Whole(const Object& stand, const Object& of) {
     const Vec3 right = Normalized(Cross(Vec3(0, 1, 0), -kLookFrom));
     const Vec3 up = Cross(-kLookFrom, right);
     Vec2 low{1e9f}, high{-1e9f};
     std::optional<Bounds> bounds;
-    for (const Ref<MeshRenderer>& renderer : stand.GetAllInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& renderer : of.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->IsEnabled()) continue;
         const Bounds more = renderer->WorldBounds();
         bounds ? bounds->Include(more) : void(bounds = more);
@@ -112,11 +115,25 @@ IconFraming Whole(const Object& stand) {
     return {.center = center - stand.Position(), .half_height = half * 0.82f};
 }
 
+// A face fills the upper part of the picture, over the top of the body: what a friend is known by.
+IconFraming Portrait(const Object& stand, const Object& face) {
+    IconFraming frame = Whole(stand, face);
+    frame.center.y -= frame.half_height * 0.3f;
+    frame.half_height *= 1.3f;
+    return frame;
+}
+
+IconFraming Framing(const Pending& shot, const Object& stand) {
+    if (shot.framing) return *shot.framing;
+    const Ref<Object> face = shot.portrait_of.empty() ? Ref<Object>() : stand.FindDescendant(shot.portrait_of);
+    return face ? Portrait(stand, *face) : Whole(stand, stand);
+}
+
 void Shoot(const Pending& shot) {
     const Vec3 at = kStudio + Vec3(8.f * static_cast<float>(placed++), 0, 0);
     Object& stand = studio->AddChild("Item", studio->ToLocal(at));
     shot.build(stand);
-    const IconFraming frame = shot.framing.value_or(Whole(stand));
+    const IconFraming frame = Framing(shot, stand);
     const Vec3 away = kLookFrom * std::max(3.f, frame.half_height * 5);
     Object& eye = stand.AddChild("Camera", frame.center + away);
     eye.LookAt(stand.ToWorld(frame.center));
@@ -149,18 +166,23 @@ void ShootPending() {
 
 const PhaseHook kShoot{Phase::Input, &ShootPending};
 
-}  // namespace
-
-std::shared_ptr<const Sprite> ModelIcon(const std::string& key, IconSubject build, std::optional<IconFraming> framing) {
+std::shared_ptr<const Sprite> Request(const std::string& key, IconSubject build, std::optional<IconFraming> framing,
+                                      std::string portrait_of = {}) {
     Icon& icon = icons[key];
     const bool lost = icon.drawn_in_context != 0 && icon.drawn_in_context != Renderer::ContextCount();
     if (!icon.sprite || lost) {
         icon.drawn_in_context = 0;
         auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
         icon.sprite = std::make_shared<const Sprite>(Sprite::Whole(picture));
-        pending.push_back({std::move(build), framing, std::move(picture), key});
+        pending.push_back({std::move(build), framing, std::move(picture), key, std::move(portrait_of)});
     }
     return icon.sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> ModelIcon(const std::string& key, IconSubject build, std::optional<IconFraming> framing) {
+    return Request(key, std::move(build), framing);
 }
 
 std::shared_ptr<const Sprite> ModelIcon(const std::string& key, const kit::Model& model,
@@ -184,6 +206,12 @@ std::shared_ptr<const Sprite> CharacterIcon(const models::CharacterLook& look) {
             models::AddCharacter(sitter, look);
         },
         IconFraming{{0, 0.84f, 0}, 0.27f});
+}
+
+std::shared_ptr<const Sprite> PetIcon(int type) {
+    const kit::Model& model = models::PetModel(type);
+    return Request(
+        fmt::format("pet {}", type), [&model](Object& stand) { kit::AddModel(stand, model); }, {}, "Head");
 }
 
 std::shared_ptr<const Sprite> CharacterIcon(int skin) { return CharacterIcon(models::SkinLook(skin)); }

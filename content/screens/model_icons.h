@@ -46,6 +46,8 @@ std::shared_ptr<const engine::Sprite> OutfitIcon(int category, int index);
 // The head and shoulders of a character, one per look's name; of a player character, by skin.
 std::shared_ptr<const engine::Sprite> CharacterIcon(const models::CharacterLook& look);
 std::shared_ptr<const engine::Sprite> CharacterIcon(int skin);
+// The face of a pet over the top of its body, by its type's number (models::PetModel).
+std::shared_ptr<const engine::Sprite> PetIcon(int type);
 // The picture of a tool, by its index in models::rig::kTools.
 std::shared_ptr<const engine::Sprite> ToolIcon(int index);
 

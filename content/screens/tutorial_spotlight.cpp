@@ -31,9 +31,12 @@ namespace p = kit::palette;
 using kit::ClipBuilder;
 using kit::Condition;
 
-constexpr float kRingBox = 512;    // the ring's box; the rules scale it to the target's width and a little more
-constexpr float kRingOuter = 236;  // inside the box, so that a ring round a corner button stays on screen
-constexpr float kRingWidth = 34;
+constexpr float kRingBox = 512;  // the ring's box; the rules scale it to the target's width and a little more
+// Inside the box, so that the ring round the pause button, at its widest breath, stays clear of the screen's edges;
+// its inside stays clear of the button's sides.
+constexpr float kRingOuter = 214;
+constexpr float kRingWidth = 28;
+constexpr float kBreath = 1.04f;  // the ring's scale at its widest
 constexpr float kHandSize = 96;
 constexpr int kSegments = 72;
 constexpr int kShadeColor = 1;                    // the shade's graphic comes after its rectangle among what animates
@@ -168,7 +171,7 @@ GraphRef OverlayGraph() {
                                 .Loop()
                                 .Active("Shade", {{0, true}})
                                 .Property("Shade", "color.a", {{0, 1}}, kShadeColor)
-                                .Scale("SpotlightFill/Ring", {{0, one}, {0.55f, {1.08f, 1.08f, 1}}, {1.1f, one}}))
+                                .Scale("SpotlightFill/Ring", {{0, one}, {0.55f, {kBreath, kBreath, 1}}, {1.1f, one}}))
             .State("Out", ClipBuilder("FadeOut", 0.25f)
                               .Active("Shade", {{0, true}, {0.25f, false}})
                               .Property("Shade", "color.a", {{0, 1}, {0.25f, 0}}, kShadeColor))

@@ -14,6 +14,10 @@ namespace {
 using namespace kit::synth;
 using namespace kit::synth::instruments;
 
+// Every loop falls quiet over its last beats, so that what rings over its seam is soft enough to start from.
+const std::string kIntroHarp = "1 3 5 3 1 3 5 3 | 4, 6, 1 6, 4, 6, 1 6, | 6, 1 3 1 6, 1 3 1 |";
+const std::string kIntroPad = "1+3+5 - - - | 4,+6,+1 - - - | 6,+1+3 - - - |";
+
 // Gentle and open, for the start screen and the pickers.
 Song Intro() {
     return {.bpm = 96,
@@ -28,7 +32,7 @@ Song Intro() {
                  .reverb = 0.45f},
                 {.name = "harp",
                  .instrument = PluckLead(0.4f),
-                 .pattern = "1 3 5 3 1 3 5 3 | 4, 6, 1 6, 4, 6, 1 6, | 6, 1 3 1 6, 1 3 1 | 5, 7, 2 7, 5, 7, 2 7,",
+                 .pattern = Repeat(kIntroHarp + " 5, 7, 2 7, 5, 7, 2 7,", 3) + kIntroHarp + " 5, 7, 2 7, 5, . . .",
                  .gain = 0.35f,
                  .pan = -0.25f,
                  .reverb = 0.35f},
@@ -39,13 +43,19 @@ Song Intro() {
                  .reverb = 0.05f},
                 {.name = "pad",
                  .instrument = WarmPad(),
-                 .pattern = "1+3+5 - - - | 4,+6,+1 - - - | 6,+1+3 - - - | 5,+7,+2 - - -",
+                 .pattern = Repeat(kIntroPad + " 5,+7,+2 - - -", 3) + kIntroPad + " 5,+7,+2 - . .",
                  .steps_per_beat = 1,
                  .gain = 0.15f,
                  .reverb = 0.5f},
-                {.name = "shaker", .instrument = Shaker(), .pattern = ". o . o . o . x", .gain = 0.1f, .pan = 0.3f},
+                {.name = "shaker",
+                 .instrument = Shaker(),
+                 .pattern = Repeat(". o . o . o . x", 15) + ". o . o . o . .",
+                 .gain = 0.1f,
+                 .pan = 0.3f},
             }};
 }
+
+const std::string kInsidePad = "1+3+5 - - - | 4,+6,+1 - - - | 5,+7,+2 - - - |";
 
 // Cosy and slow, for rooms and houses.
 Song Inside() {
@@ -73,7 +83,7 @@ Song Inside() {
                  .reverb = 0.05f},
                 {.name = "pad",
                  .instrument = WarmPad(),
-                 .pattern = "1+3+5 - - - | 4,+6,+1 - - - | 5,+7,+2 - - - | 1+3+5 - - -",
+                 .pattern = Repeat(kInsidePad + " 1+3+5 - - -", 3) + kInsidePad + " 1+3+5 - . .",
                  .steps_per_beat = 1,
                  .gain = 0.14f,
                  .reverb = 0.45f},
@@ -82,35 +92,42 @@ Song Inside() {
             }};
 }
 
+const std::string kMinigameBass = "1, 1, 5, 1, 1, 1, 5, 1, | 4, 4, 1 4, 4, 4, 1 4, | 6, 6, 3 6, 6, 6, 3 6, |";
+const std::string kMinigameBells = "1' . . . 5' . . . | 6' . . . 3' . . . | 4' . . . 1' . . . |";
+
 // Bouncy and quick, for the games.
 Song Minigame() {
-    return {.bpm = 132,
-            .bars = 16,
-            .scale = Scale::Major("D4"),
-            .parts = {
-                {.name = "melody",
-                 .instrument = PluckLead(0.8f),
-                 .pattern = "1 1 3 5 1' - 5 - | 6 6 5 3 5 - . . | 4 4 6 1' 2' - 1' - | 7 - 5 - 2' - . . | "
-                            "1 1 3 5 1' - 5 - | 6 6 5 3 1' - 6 - | 5 - 4 - 3 - 2 - | 1 - 5, - 1 - . .",
-                 .gain = 0.85f,
-                 .pan = 0.1f,
-                 .reverb = 0.2f},
-                {.name = "bells",
-                 .instrument = Bell(),
-                 .pattern = "1' . . . 5' . . . | 6' . . . 3' . . . | 4' . . . 1' . . . | 5' . . . 7 . . .",
-                 .gain = 0.18f,
-                 .pan = -0.35f,
-                 .reverb = 0.4f},
-                {.name = "bass",
-                 .instrument = SoftBass(),
-                 .pattern =
-                     "1, 1, 5, 1, 1, 1, 5, 1, | 4, 4, 1 4, 4, 4, 1 4, | 6, 6, 3 6, 6, 6, 3 6, | 5, 5, 2 5, 5, 5, 2 5,",
-                 .gain = 0.6f,
-                 .reverb = 0.05f},
-                {.name = "kick", .instrument = Kick(), .pattern = "x . x . x . x .", .gain = 0.5f, .reverb = 0},
-                {.name = "snare", .instrument = Snare(), .pattern = ". . o . . . o .", .gain = 0.3f, .reverb = 0.15f},
-                {.name = "hat", .instrument = Hat(), .pattern = "o o o o o o o x", .gain = 0.15f, .pan = 0.3f},
-            }};
+    return {
+        .bpm = 132,
+        .bars = 16,
+        .scale = Scale::Major("D4"),
+        .parts = {
+            {.name = "melody",
+             .instrument = PluckLead(0.8f),
+             .pattern = "1 1 3 5 1' - 5 - | 6 6 5 3 5 - . . | 4 4 6 1' 2' - 1' - | 7 - 5 - 2' - . . | "
+                        "1 1 3 5 1' - 5 - | 6 6 5 3 1' - 6 - | 5 - 4 - 3 - 2 - | 1 - 5, - 1 - . .",
+             .gain = 0.85f,
+             .pan = 0.1f,
+             .reverb = 0.2f},
+            {.name = "bells",
+             .instrument = Bell(),
+             .pattern = Repeat(kMinigameBells + " 5' . . . 7 . . .", 3) + kMinigameBells + " 5' . . . . . . .",
+             .gain = 0.18f,
+             .pan = -0.35f,
+             .reverb = 0.4f},
+            {.name = "bass",
+             .instrument = SoftBass(),
+             .pattern = Repeat(kMinigameBass + " 5, 5, 2 5, 5, 5, 2 5,", 3) + kMinigameBass + " 5, 5, 2 5, 5, . . .",
+             .gain = 0.6f,
+             .reverb = 0.05f},
+            {.name = "kick", .instrument = Kick(), .pattern = "x . x . x . x .", .gain = 0.5f, .reverb = 0},
+            {.name = "snare", .instrument = Snare(), .pattern = ". . o . . . o .", .gain = 0.3f, .reverb = 0.15f},
+            {.name = "hat",
+             .instrument = Hat(),
+             .pattern = Repeat("o o o o o o o x", 15) + "o o o o o o . .",
+             .gain = 0.15f,
+             .pan = 0.3f},
+        }};
 }
 
 // The sea: slow swells of soft noise with a fizz of foam.
@@ -224,18 +241,21 @@ Song Forest() {
 }
 
 Song River() {
-    return {
-        .bpm = 60,
-        .bars = 4,
-        .scale = Scale::Pentatonic("C5"),
-        .parts = {{.name = "burble",
-                   .instrument = Burble(),
-                   .pattern = "1 . 3 . . 5 . 2 . . 4 . 1' . . 3 | . 2 . . 5 . 1 . 3 . . 4 . . 2 . | "
-                              "5 . . 1 . 3 . . 2 . 1' . . 4 . . | 3 . 1 . . 5 . 2 . . 4 . 1 . . .",
-                   .steps_per_beat = 4,
-                   .reverb = 0.3f},
-                  {.name = "rush", .instrument = Rush(), .pattern = "x - - -", .steps_per_beat = 1, .reverb = 0.2f}},
-        .peak_db = -12};
+    return {.bpm = 60,
+            .bars = 4,
+            .scale = Scale::Pentatonic("C5"),
+            .parts = {{.name = "burble",
+                       .instrument = Burble(),
+                       .pattern = "1 . 3 . . 5 . 2 . . 4 . 1' . . 3 | . 2 . . 5 . 1 . 3 . . 4 . . 2 . | "
+                                  "5 . . 1 . 3 . . 2 . 1' . . 4 . . | 3 . 1 . . 5 . 2 . . 4 . 1 . . .",
+                       .steps_per_beat = 4,
+                       .reverb = 0.3f},
+                      {.name = "rush",
+                       .instrument = Rush(),
+                       .pattern = "x - - - | x - - - | x - - - | x - - .",
+                       .steps_per_beat = 1,
+                       .reverb = 0.2f}},
+            .peak_db = -12};
 }
 
 Song Babble() {
@@ -244,10 +264,10 @@ Song Babble() {
             .scale = Scale::Pentatonic("A4"),
             .parts = {{.name = "voice",
                        .instrument = Syllable(),
-                       .pattern = "3 5 . 2 4 3 . 5 1' . 3 2 . 5 3 . | 2 4 . 3 1 . 5 3 . 2 4 . 1' 5 . .",
+                       .pattern = "3 5 . 2 4 3 . 5 1' . 3 2 . 5 3 . | 2 4 . 3 1 . 5 3 . 2 4 . 1' . . .",
                        .steps_per_beat = 4,
                        .gain = 0.8f,
-                       .reverb = 0.1f}}};
+                       .reverb = 0.05f}}};
 }
 
 engine::Pcm Loop(const Song& song) { return ToPcm(RenderSong(song)); }

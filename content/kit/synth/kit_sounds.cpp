@@ -135,16 +135,6 @@ SoundRecipe Whoosh() {
             }};
 }
 
-namespace {
-
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += text + ' ';
-    return out;
-}
-
-}  // namespace
-
 // A sunny walk in C: sixteen bars of I V vi IV with a turn-around, melody on a plucked string, bells in the second
 // half, a soft bass and pad, and a light kit.
 Song Meadow() {

@@ -71,6 +71,12 @@ std::vector<Step> ParsePattern(std::string_view pattern, const Scale& scale) {
     return steps;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text + ' ';
+    return out;
+}
+
 StereoSignal RenderSong(const Song& song) {
     const int loop = static_cast<int>(std::lround(60.0 * kSampleRate * song.bars * song.beats_per_bar / song.bpm));
     StereoSignal mix;

@@ -32,6 +32,9 @@ struct Step {
 // Throws std::invalid_argument, naming the token, on anything else.
 std::vector<Step> ParsePattern(std::string_view pattern, const Scale& scale);
 
+// `text` written `times` over, for a pattern that changes only in its last bars.
+std::string Repeat(const std::string& text, int times);
+
 // One instrument's line, repeated to fill the song.
 struct Part {
     std::string name;

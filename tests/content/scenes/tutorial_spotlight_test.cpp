@@ -3,6 +3,8 @@
 #include "content/screens/hud_screen.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
@@ -70,6 +72,56 @@ TEST_F(TutorialSpotlightTest, TheHoleLetsTapsThroughToTheLitButtonOnlyWhileItSho
     RunSeconds(0.5);
     EXPECT_FALSE(Hits(games, "Shade")) << "the shade still holds taps back after it was turned off";
     EXPECT_FALSE(TutorialUI::itself->m_fill->IsActiveSelf());
+}
+
+// How far the ring reaches from its middle on screen, inside and out, from the geometry it draws.
+struct Reach {
+    Vec2 middle;
+    float inside = 1e9f, outside = 0;
+};
+
+Reach ReachOf(const Graphic& ring) {
+    UiGeometry geometry;
+    ring.Populate(geometry, 1);
+    const Mat4 to_screen = ring.Transform().GetCanvas()->CanvasToOutput() * ring.Transform().ToCanvas();
+    Reach reach{.middle = ring.Transform().ScreenRect().Center()};
+    for (const UiGeometry::Part& part : geometry.Parts()) {
+        for (const UiVertex& vertex : part.vertices) {
+            const float away =
+                Length(Vec2(to_screen * Vec4(vertex.position.x, vertex.position.y, 0, 1)) - reach.middle);
+            reach.inside = std::min(reach.inside, away);
+            reach.outside = std::max(reach.outside, away);
+        }
+    }
+    return reach;
+}
+
+TEST_F(TutorialSpotlightTest, TheRingRoundThePauseButtonBreathesOnScreenAndClearOfItsSides) {
+    TutorialUI::Init();
+    ASSERT_TRUE(TutorialUI::itself);
+    for (const Vec2& size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFrames(2);
+        TutorialUI::itself->SetTutorialFillActive({Scenes::FindByName("PauseButton")}, true);
+        RunSeconds(0.5);  // faded in
+        const Rect pause = Scenes::FindByName("PauseButton")->Get<RectTransform>()->ScreenRect();
+        const Ref<Graphic> ring = TutorialUI::itself->m_fill->Find("Ring")->Get<Graphic>();
+        float widest = 0, narrowest = 1e9f;
+        for (int frame = 0; frame < 80; ++frame) {  // more than a breath
+            RunFrames(1);
+            const Reach reach = ReachOf(*ring);
+            widest = std::max(widest, reach.outside);
+            narrowest = std::min(narrowest, reach.outside);
+            const float room =
+                std::min({reach.middle.x, reach.middle.y, size.x - reach.middle.x, size.y - reach.middle.y});
+            EXPECT_LE(reach.outside, room - 2) << "the ring touches the screen's edge at frame " << frame;
+            EXPECT_GE(reach.inside, pause.width / 2) << "the ring cuts into the button at frame " << frame;
+        }
+        EXPECT_GT(widest, narrowest + 1) << "the ring does not breathe";
+        TutorialUI::itself->SetTutorialFillActive({}, false);
+        RunSeconds(0.5);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,36 @@ TEST_P(ScreenFitAtSize, TheBuildTablesCountersLeaveTheMissionCardClear) {
     EXPECT_TRUE(IsOnScreen("MissionCard")) << "the mission card did not come back with the table closed";
 }
 
+TEST_P(ScreenFitAtSize, TheBuildTableHoldsItsCardsSnuglyWithItsCloseButtonClearOfThem) {
+    Quit();
+    ASSERT_TRUE(LaunchReturning({}));
+    Screen::Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    Wait(2);
+    ASSERT_TRUE(Tap("BuildToggleButton"));
+    Wait(1);
+    const Ref<Object> body = Scenes::FindByName("BuildTableBody");
+    const Ref<Object> close = Scenes::FindByName("BuildTableClose");
+    ASSERT_TRUE(body && close);
+    const Rect table = body->Get<RectTransform>()->ScreenRect();
+    const Rect button = close->Get<RectTransform>()->ScreenRect();
+    float low = 1e9f, high = -1e9f;
+    int cards = 0;
+    for (const Ref<Object>& slot : body->Children()) {
+        if (!slot->name.ends_with("Slot")) continue;
+        ++cards;
+        const Rect card = slot->Children().front()->Get<RectTransform>()->ScreenRect();
+        low = std::min(low, card.y);
+        high = std::max(high, card.y + card.height);
+        const Rect near{card.x - 12, card.y - 12, card.width + 24, card.height + 24};
+        const Rect overlap = near.Intersection(button);
+        EXPECT_FALSE(overlap.width > 0 && overlap.height > 0) << slot->name << " nearly touches the close button";
+    }
+    ASSERT_EQ(cards, 6);
+    const float scale = GetParam().y / 720;
+    EXPECT_LT(table.y + table.height - high, 60 * scale) << "empty space over the cards";
+    EXPECT_LT(low - table.y, 60 * scale) << "empty space under the cards";
+}
+
 // A room's furniture as the camera shows it: the screen box of its drawn bounds.
 Rect ScreenBox(const Object& piece) {
     const Ref<Camera> camera = Camera::Main();
@@ -239,6 +269,23 @@ TEST_P(ScreenFitAtSize, ThePetShopShowsEachPetWholeAboveItsTray) {
         EXPECT_LE(drawn.y + drawn.height, GetParam().y) << "its top is cut off";
         EXPECT_GE(drawn.y, tray.y + tray.height) << "it stands behind the tray";
         EXPECT_LE(drawn.y, tray.y + tray.height + 110) << "it stands high over a wide floor";
+    }
+}
+
+TEST_P(ScreenFitAtSize, ThePetShopsCellsAreFilledByTheirPortraits) {
+    StartOn(Scenes::IndexOf("PetSelection"));
+    Wait(2);
+    const Ref<Object> cells = Scenes::FindByName("Cells");
+    ASSERT_TRUE(cells);
+    ASSERT_GT(cells->Children().size(), 1u);
+    for (const Ref<Object>& cell : cells->Children()) {
+        SCOPED_TRACE(cell->name);
+        const Ref<Object> icon = cell->FindDescendant("Icon");
+        ASSERT_TRUE(icon);
+        const Rect face = cell->Get<RectTransform>()->ScreenRect();
+        const Rect picture = icon->Get<RectTransform>()->ScreenRect();
+        EXPECT_GE(picture.width, face.width * 0.85f);
+        EXPECT_NEAR(picture.y, face.y, 1.f) << "the portrait stops short of the cell's bottom edge";
     }
 }
 

@@ -214,6 +214,24 @@ TEST(SoundClipsTest, EveryClipIsHeardAtOnceAndNeverClips) {
     }
 }
 
+// A clip that starts (or, played once, stops) away from silence clicks as it does. A loop's first sample holds what
+// rings over from its end, so each loop is made to fall quiet at its seam.
+TEST(SoundClipsTest, EveryClipStartsFromSilenceAndAOneShotEndsInIt) {
+    Everything();  // made and waited for
+    for (const std::string& name : SoundLibrary::Names()) {
+        SCOPED_TRACE(name);
+        const engine::Pcm& pcm = SoundLibrary::Clip(name)->pcm();
+        ASSERT_GT(pcm.FrameCount(), 0u);
+        const std::size_t last = (pcm.FrameCount() - 1) * pcm.channels;
+        for (int channel = 0; channel < pcm.channels; ++channel) {
+            EXPECT_LT(std::abs(pcm.At(channel)), 0.02f) << "channel " << channel;
+            if (pcm.channels == 1) {
+                EXPECT_LT(std::abs(pcm.At(last + channel)), 0.02f) << "at the end";
+            }
+        }
+    }
+}
+
 // The share of a clip's energy above `hz`, over its start in Hann-windowed frames.
 float ShareAbove(const std::vector<float>& mono, float hz) {
     double above = 0, all = 0;
