@@ -12,17 +12,20 @@
 #include "content/screens/game_ui.h"
 #include "content/templates/ui/resource_icons.h"
 #include "engine/animation/animator.h"
+#include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/grid/ocuppied_zone.h"
+#include "game/core/hud/ui_system.h"
 #include "game/core/manager/transition_radius.h"
 #include "game/minigames/cars/car_templates_list.h"
 #include "game/world/building/building.h"
@@ -86,6 +89,39 @@ void BuildSite(Object& root) {
     root.Add<Animator>().graph = SiteGraph();
 }
 
+// Slides the countdown card sideways, towards the middle of the screen, off the HUD's buttons that it would stand
+// under by a building near the screen's edge. Only the card moves: the timer itself stays over its building.
+class ClearOfHud final : public Component {
+public:
+    Ref<RectTransform> card;
+
+private:
+    static constexpr float kGap = 8;  // pixels
+
+    void OnLateUpdate() override {
+        if (!card || !card->object().IsActive() || !game::UISystem::itself) return;
+        const Rect seen = card->ScreenRect();
+        if (seen.width <= 0) return;
+        const float per_unit = seen.width / card->Size().x;
+        Rect home = seen;
+        home.x -= card->AnchoredPosition().x * per_unit;
+        const float middle = Screen::Size().x / 2;
+        const std::vector<Ref<Button>> buttons = game::UISystem::itself->object().GetAllInChildren<Button>();
+        float shift = 0;
+        // Twice over: a slide off one button can take the card under its neighbour in the column.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Ref<Button>& button : buttons) {
+                const Rect hud = button->object().Get<RectTransform>()->ScreenRect();
+                Rect now = home;
+                now.x += shift;
+                if (!now.Overlaps(hud)) continue;
+                shift = hud.Center().x > middle ? hud.x - kGap - home.Max().x : hud.Max().x + kGap - home.x;
+            }
+        }
+        card->SetAnchoredPosition({shift / per_unit, card->AnchoredPosition().y});
+    }
+};
+
 // A countdown card over the site that faces the camera: an hourglass, a filling bar and the time left.
 void BuildTimer(Object& root) {
     root.Add<RectTransform>().SetSizeDelta({200, 84});
@@ -111,6 +147,7 @@ void BuildTimer(Object& root) {
     timer.m_timeFiller = &slider;
     timer.m_textTimer = &label;
     timer.m_timerVisual = &card;
+    root.Add<ClearOfHud>().card = card.Get<RectTransform>();
 }
 
 void BuildBurst(Object& root) {

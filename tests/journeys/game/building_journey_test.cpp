@@ -2,7 +2,9 @@
 // lawn across it, is paid for and stands finished after its time; a garage on the town's side gets a path to it over
 // the bridge; both are there after a relaunch.
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -10,8 +12,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/hud/ui_system.h"
 #include "game/world/building/building.h"
+#include "game/world/building/building_timer.h"
 #include "sdk/core/saved_data/saved_data.h"
 #include "tests/journeys/support/journey.h"
 
@@ -167,6 +172,43 @@ TEST_F(BuildingJourney, RefusedOnTheRiverBuiltAcrossItAndAPathJoinsTheTwoOverThe
         EXPECT_EQ(building->buildingState(), game::Building::BUILDING_STATE::BUILT);
     }
     EXPECT_TRUE(on_a_bridge()) << "the path over the river did not stay";
+}
+
+// A house going up near the screen's edge shows its countdown beside the HUD's buttons, not under them: the card slides
+// in towards the middle of the screen, from 4:3 to 21:9.
+TEST_F(BuildingJourney, ACountdownByTheScreensEdgeStandsClearOfTheHudsButtons) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    constexpr float kHouseX = 10;
+    for (const int width : {960, 1280, 1680}) {
+        SCOPED_TRACE(width);
+        app::Options options;
+        options.width = width;
+        // The player stands so that the house, a step nearer, is a column of buttons' width from the right edge.
+        const float player_x = kHouseX - (static_cast<float>(width) / 2 - 85) / 71;
+        ASSERT_TRUE(LaunchReturning(
+            {.position = Vec3{player_x, 0, 0},
+             .zoom = 3,
+             .json = {{"Buildings", R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[],)"
+                                    R"("buildingPrefabName":"GuestHouse","buildingPosition":{"x":10,"y":0,"z":-1},)"
+                                    R"("buildingId":1,"timeLeft":40}],"unlockedBuildings":[]})"}}},
+            -1, {}, options));
+        Wait(1);
+        const Ref<game::BuildingTimer> timer = Scenes::Find<game::BuildingTimer>();
+        const Ref<Object> card = Scenes::FindByName("TimerCard");
+        ASSERT_TRUE(timer && card);
+        std::vector<Rect> buttons;
+        for (const Ref<Button>& button : game::UISystem::itself->object().GetAllInChildren<Button>())
+            buttons.push_back(button->object().Get<RectTransform>()->ScreenRect());
+        // Over its house the card would stand under a button.
+        const Vec2 over_house = ScreenOf(timer->object().Position());
+        ASSERT_TRUE(std::ranges::any_of(buttons, [&](const Rect& button) { return button.Contains(over_house); }))
+            << "the countdown stands clear of the HUD by itself, at " << over_house.x << ", " << over_house.y;
+        const Rect seen = card->Get<RectTransform>()->ScreenRect();
+        for (const Rect& button : buttons) EXPECT_FALSE(seen.Overlaps(button)) << "the countdown is under a button";
+        EXPECT_GE(seen.x, 0) << "the countdown left the screen";
+        SavePicture("building-countdown-" + std::to_string(width));
+        Quit();
+    }
 }
 
 // Coming out of the home the player is first drawn where it stood on the map before it went in, and a frame later at

@@ -5,6 +5,8 @@
 // someone standing in the way, it goes round them; on the speakers' switch, Flo and the pet shop's door, it reaches
 // them.
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/scenes.h"
@@ -207,8 +209,13 @@ TEST_F(WalksArriveJourney, ATapOnThePetShopsDoorFromTheNorthEastLeadsIntoThePetS
     }
 }
 
-// A tap on the grass beside the pet shop's door walks there past its mat, not in through the door.
+// A tap on the grass beside the pet shop's door walks there past its mat, not in through the door, and round the shop
+// rather than through its walls, which have no solid: they stand 2.7 wide and 0.95 deep behind the door.
 TEST_F(WalksArriveJourney, ATapOnTheGrassBesideThePetShopsDoorWalksThereAndStaysOut) {
+    constexpr float kBody = 0.2f;
+    const auto in_the_walls = [&](Vec3 at) {
+        return std::abs(at.x + 9) < 1.35f + kBody && at.z > -14 - kBody && at.z < -13.05f + kBody;
+    };
     const struct {
         Vec3 from, to;
     } walks[] = {{{-12, 0, -15}, {-6, 0, -15}}, {{-6, 0, -14.8f}, {-12, 0, -14.8f}}, {{-9, 0, -17}, {-9, 0, -12}},
@@ -217,8 +224,16 @@ TEST_F(WalksArriveJourney, ATapOnTheGrassBesideThePetShopsDoorWalksThereAndStays
         SCOPED_TRACE("from " + Where(walk.from) + " to " + Where(walk.to));
         ASSERT_TRUE(LaunchReturning({.position = walk.from, .mission = ReturningSave::Mission{1, 0}}));
         Wait(1.5);
+        std::optional<Vec3> through;
+        after_frame = [&] {
+            const Ref<Object> player = Player();
+            if (player && ActiveScene() == kMainMap && in_the_walls(player->Position()) && !through)
+                through = player->Position();
+        };
         TapAt(ScreenOf(walk.to));
         Wait(5);
+        after_frame = {};
+        EXPECT_FALSE(through) << "walked through the shop's walls at " << Where(*through);
         EXPECT_EQ(ActiveScene(), kMainMap) << "the walk went into the pet shop";
         if (ActiveScene() == kMainMap) {
             EXPECT_LT(GroundDistance(Player()->Position(), walk.to), 0.6f)

@@ -95,9 +95,10 @@ void Journey::Quit() {
     running_ = false;
 }
 
-bool Journey::LaunchReturning(const ReturningSave& save, int launch_on, const std::function<bool()>& ready) {
+bool Journey::LaunchReturning(const ReturningSave& save, int launch_on, const std::function<bool()>& ready,
+                              app::Options options) {
     using Kestrune::SavedData;
-    Launch();
+    Launch(options);
     if (!WaitUntil([] { return Scenes::ActiveIndex() == kStartScreen; }, 30)) {
         ADD_FAILURE() << "the start screen never came";
         return false;
@@ -119,7 +120,7 @@ bool Journey::LaunchReturning(const ReturningSave& save, int launch_on, const st
     Quit();
 
     const int scene = launch_on < 0 ? save.scene : launch_on;
-    Launch({}, scene);
+    Launch(std::move(options), scene);
     const bool came = WaitUntil(
         [&] { return Scenes::ActiveIndex() == scene && (ready ? ready() : bool(Scenes::FindByName("Player"))); }, 30);
     if (!came) ADD_FAILURE() << "scene " << scene << " never came ready, but " << Scenes::ActiveIndex();

@@ -50,7 +50,7 @@ protected:
     // saved scene unless given) and waited for until `ready` holds, by default a "Player" in it. False, with the
     // failure told, when either never came.
     [[nodiscard]] bool LaunchReturning(const ReturningSave& save, int launch_on = -1,
-                                       const std::function<bool()>& ready = {});
+                                       const std::function<bool()>& ready = {}, app::Options options = {});
 
     // Game time.
     void Wait(double seconds);
