@@ -164,12 +164,14 @@ TEST_F(ObjectTest, ATreeVersionMovesOnlyWithChangesInItsTree) {
         [&] { leaf.SetSiblingIndex(0); },  [&] { DestroyNow(Ref<Component>(*leaf.Get<Part>())); },
         [&] { there.SetParent(&leaf); },  // joins
         [&] { there.SetParent(nullptr); },  // leaves
-        [&] { DestroyNow(leaf); },
     };
     for (const auto& change : within) {
         change();
         EXPECT_TRUE(changed());
     }
+    // Gone, the leaf can no longer be asked: its root is.
+    DestroyNow(leaf);
+    EXPECT_NE(here.TreeVersion(), last);
 }
 
 }  // namespace
