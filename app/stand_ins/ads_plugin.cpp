@@ -113,10 +113,13 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
     const std::string bridge(Kestrune::Ads::Utils::ANDROID_NATIVE_BRIDGE_CLASS);
     engine::JavaClass definition{.name = bridge};
     auto& methods = definition.static_methods;
+    // Settings and registrations the desktop does not act on answer nothing; the rest are set below.
+    for (std::string_view name : Kestrune::Ads::kNativeBridgeMethods) {
+        methods[std::string(name)] = [](const JavaArgs&) -> JavaValue { return {}; };
+    }
     const auto plugin = [] { return Plugin(); };
 
     methods["getInstance"] = [bridge](const JavaArgs&) -> JavaValue { return engine::Java::New(bridge); };
-    methods["init"] = [](const JavaArgs&) -> JavaValue { return {}; };
     const std::pair<const char*, Group> registrations[] = {{"setStaticEvents", Group::Interstitial},
                                                            {"setVideoInterstitialEvents", Group::InterstitialVideo},
                                                            {"setVideoEvents", Group::RewardedVideo},
@@ -127,52 +130,6 @@ void RegisterAdsPlugin(const AdsPluginOptions& options) {
             plugin()->Register(group, args);
             return {};
         };
-    }
-    // Settings and registrations the desktop does not act on.
-    for (const char* name : {"setProductionAppIdRequest",
-                             "setConversionModelUpdate",
-                             "setLoggedMessageEvent",
-                             "setDebugMode",
-                             "setCacheIdleTimeout",
-                             "setCacheFailedTimeout",
-                             "setCacheHandleTimeout",
-                             "setConnectionTimeout",
-                             "setVastUrl",
-                             "setCacheStaticLimit",
-                             "setCacheVideoLimit",
-                             "setCachePanelLimit",
-                             "setCachedAdsQueueLimit",
-                             "setAutoCacheStaticState",
-                             "setAutoCacheVideoState",
-                             "setAutoCachePanelState",
-                             "setCachedAdsQueueState",
-                             "interstitialVideoDuration",
-                             "setCloseableVideo",
-                             "setCampaignCappingState",
-                             "setCreativeCappingState",
-                             "setGameCappingState",
-                             "setCampaignInRowCappingState",
-                             "setCreativeInRowCappingState",
-                             "setGameInRowCappingState",
-                             "setCampaignMaxLoadsCappingState",
-                             "setCreativeMaxLoadsCappingState",
-                             "setGameMaxLoadsCappingState",
-                             "setCampaignsCappedByAdType",
-                             "setCreativeCappedByAdType",
-                             "setGamesCappedByAdType",
-                             "setCampaignsInRowLimit",
-                             "setCreativeInRowLimit",
-                             "setGameInRowLimit",
-                             "setCappingPerCampaign",
-                             "setCappingPerCreative",
-                             "setCappingPerGame",
-                             "setInstallAppTracking",
-                             "setInstallTrackingUrl",
-                             "setSingularEnabled",
-                             "setIsCappingEnabled",
-                             "setProductionAppId",
-                             "setPlatformName"}) {
-        methods[name] = [](const JavaArgs&) -> JavaValue { return {}; };
     }
     const std::pair<const char*, Group> groups[] = {{"Interstitial", Group::Interstitial},
                                                     {"InterstitialVideo", Group::InterstitialVideo},

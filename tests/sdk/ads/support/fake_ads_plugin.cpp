@@ -37,80 +37,6 @@ std::string Show(const engine::JavaValue& value) {
         value);
 }
 
-const char* const kMethods[] = {"getInstance",
-                                "init",
-                                "setDebugMode",
-                                "setCacheIdleTimeout",
-                                "setCacheFailedTimeout",
-                                "setCacheHandleTimeout",
-                                "setConnectionTimeout",
-                                "setVastUrl",
-                                "addFilter",
-                                "removeFilter",
-                                "getFilters",
-                                "setTargetAdCampaign",
-                                "getTargetAdCampaign",
-                                "getConversionModelJson",
-                                "setCacheStaticLimit",
-                                "setCacheVideoLimit",
-                                "setCachePanelLimit",
-                                "setCachedAdsQueueLimit",
-                                "setAutoCacheStaticState",
-                                "setAutoCacheVideoState",
-                                "setAutoCachePanelState",
-                                "setCachedAdsQueueState",
-                                "loadInterstitial",
-                                "showInterstitial",
-                                "showCachedInterstitial",
-                                "loadInterstitialVideo",
-                                "showInterstitialVideo",
-                                "showCachedInterstitialVideo",
-                                "interstitialVideoDuration",
-                                "loadRewardedVideo",
-                                "showRewardedVideo",
-                                "showCachedRewardedVideo",
-                                "setCloseableVideo",
-                                "loadPlayable",
-                                "showPlayable",
-                                "showCachedPlayable",
-                                "loadPanel",
-                                "showPanel",
-                                "hidePanel",
-                                "setCampaignCappingState",
-                                "setCreativeCappingState",
-                                "setGameCappingState",
-                                "setCampaignInRowCappingState",
-                                "setCreativeInRowCappingState",
-                                "setGameInRowCappingState",
-                                "setCampaignMaxLoadsCappingState",
-                                "setCreativeMaxLoadsCappingState",
-                                "setGameMaxLoadsCappingState",
-                                "setCampaignsCappedByAdType",
-                                "setCreativeCappedByAdType",
-                                "setGamesCappedByAdType",
-                                "setCampaignsInRowLimit",
-                                "setCreativeInRowLimit",
-                                "setGameInRowLimit",
-                                "setCappingPerCampaign",
-                                "setCappingPerCreative",
-                                "setCappingPerGame",
-                                "setInstallAppTracking",
-                                "print",
-                                "setInstallTrackingUrl",
-                                "setSingularEnabled",
-                                "setStaticEvents",
-                                "setVideoInterstitialEvents",
-                                "setVideoEvents",
-                                "setPlayableEvents",
-                                "setPanelEvents",
-                                "setProductionAppIdRequest",
-                                "setConversionModelUpdate",
-                                "setLoggedMessageEvent",
-                                "setIsCappingEnabled",
-                                "getIsCappingEnabled",
-                                "setProductionAppId",
-                                "setPlatformName"};
-
 }  // namespace
 
 FakeAdsPlugin::FakeAdsPlugin() {
@@ -123,8 +49,8 @@ FakeAdsPlugin::FakeAdsPlugin() {
                             .static_fields = {{"currentActivity", engine::Java::New("android.app.Activity")}}});
     engine::Java::Register({.name = std::string(AdOffsetExtensions::JAVA_CLASS_AD_OFFSET)});
     engine::JavaClass bridge{.name = std::string(Utils::ANDROID_NATIVE_BRIDGE_CLASS)};
-    for (const char* method : kMethods) {
-        bridge.static_methods[method] = [this, name = std::string(method)](const engine::JavaArgs& args) {
+    for (std::string_view method : Kestrune::Ads::kNativeBridgeMethods) {
+        bridge.static_methods[std::string(method)] = [this, name = std::string(method)](const engine::JavaArgs& args) {
             return Record(name, args);
         };
     }
