@@ -12,8 +12,7 @@
 #include "game/world/nature/tree.h"
 #include "game/world/objects/object_map_data.h"
 #include "game/world/objects/pickable_item.h"
-#include "sdk/core/saved_data/saved_data.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/support/resumed_game.h"
 
 namespace tests {
 namespace {
@@ -49,20 +48,10 @@ std::map<Type, int> Gathered(const std::vector<game::Mission>& chain, std::size_
     return gathered;
 }
 
-class ChainResourcesTest : public EngineTest {
-protected:
-    // A returning player: the map is the scene to resume.
-    void OpenTheMap() {
-        Kestrune::SavedData::Init();
-        Kestrune::SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
-        Kestrune::SavedData::Save();
-        Relaunch(Scenes::IndexOf("MainMap"));
-        RunFrames(3);  // trees and rocks on a taken cell remove themselves when they start
-    }
-};
+class ChainResourcesTest : public ResumedGameTest {};
 
 TEST_F(ChainResourcesTest, TheMapHoldsTheWoodAndStoneOfTwoPassesOfTheChain) {
-    OpenTheMap();
+    ResumeOn("MainMap");  // trees and rocks on a taken cell remove themselves when they start
     ASSERT_TRUE(game::MissionManager::itself);
     const std::vector<game::Mission>& chain = game::MissionManager::itself->m_missions;
     ASSERT_GT(chain.size(), 2u);
@@ -89,7 +78,7 @@ TEST_F(ChainResourcesTest, TheMapHoldsTheWoodAndStoneOfTwoPassesOfTheChain) {
 // The chain comes round to its second mission again and again: the item it asks for must still lie on the map when
 // every one the town's log keeps has been taken.
 TEST_F(ChainResourcesTest, TheItemTheWrappedChainAsksForIsThereEveryTime) {
-    OpenTheMap();
+    ResumeOn("MainMap");
     ASSERT_TRUE(game::MissionManager::itself);
     const game::Mission& again = game::MissionManager::itself->m_missions.at(1);
     std::optional<game::PickableItem::ITEM_TYPE> asked;

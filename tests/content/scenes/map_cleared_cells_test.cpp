@@ -8,7 +8,7 @@
 #include "game/world/nature/tree.h"
 #include "game/world/objects/interactable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/support/resumed_game.h"
 
 namespace tests {
 namespace {
@@ -17,15 +17,10 @@ using Kestrune::SavedData;
 using State = game::MapData::MapObject::MAP_OBJECT_STATE;
 using Type = game::MapData::MapObject::MAP_OBJECT_TYPE;
 
-class MapClearedCellsTest : public EngineTest {
+class MapClearedCellsTest : public ResumedGameTest {
 protected:
     void LoadTheMap() {
-        SavedData::Init();
-        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
-        SavedData::Save();
-        Relaunch(Scenes::IndexOf("MainMap"));
-        RunFrames(3);
-        ASSERT_EQ(Scenes::ActiveIndex(), Scenes::IndexOf("MainMap"));
+        ResumeOn("MainMap");
         ASSERT_TRUE(game::WorldGrid::itself);
     }
     static Ref<game::WorldGrid::Node> CellAt(Vec3 at) { return game::WorldGrid::itself->ReturnNodeAtWorldPosition(at); }

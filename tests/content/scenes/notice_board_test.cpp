@@ -6,8 +6,7 @@
 #include "game/core/grid/world_grid.h"
 #include "sdk/ads/in_game/in_game_ad_unit.h"
 #include "sdk/ads/scheduler/ad_services.h"
-#include "sdk/core/saved_data/saved_data.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/support/resumed_game.h"
 
 namespace tests {
 namespace {
@@ -15,15 +14,10 @@ namespace {
 using Kestrune::AdServices;
 using Kestrune::InGameAdUnit;
 
-class NoticeBoardTest : public EngineTest {};
+class NoticeBoardTest : public ResumedGameTest {};
 
 TEST_F(NoticeBoardTest, ThePosterIsAnAdSurfaceThatStaysDrawnAndTheBoardBlocksTheWay) {
-    Kestrune::SavedData::Init();
-    Kestrune::SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
-    Kestrune::SavedData::Save();
-    Relaunch(Scenes::IndexOf("MainMap"));
-    RunFrames(3);
-    ASSERT_EQ(Scenes::ActiveIndex(), Scenes::IndexOf("MainMap"));
+    ResumeOn("MainMap");
 
     const std::vector<Ref<InGameAdUnit>> units = Scenes::FindAll<InGameAdUnit>();
     ASSERT_EQ(units.size(), 1u);

@@ -7,20 +7,15 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/nature/rock.h"
-#include "sdk/core/saved_data/saved_data.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/support/resumed_game.h"
 
 namespace tests {
 namespace {
 
-class RockLookTest : public EngineTest {};
+class RockLookTest : public ResumedGameTest {};
 
 TEST_F(RockLookTest, EveryRockIsDrawnAboutAsWideAsItsColliderAfterItsAnimatorRuns) {
-    Kestrune::SavedData::Init();
-    Kestrune::SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf("MainMap"));
-    Kestrune::SavedData::Save();
-    Relaunch(Scenes::IndexOf("MainMap"));
-    RunFrames(30);  // the rocks' idle clips have been applied
+    ResumeOn("MainMap", 30);  // the rocks' idle clips have been applied
     const auto rocks = Scenes::FindAll<game::Rock>();
     ASSERT_FALSE(rocks.empty());
     for (const Ref<game::Rock>& rock : rocks) {
