@@ -18,7 +18,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
-#include "game/core/manager/game_manager.h"
 #include "game/minigames/cars/car_controller.h"
 #include "game/minigames/cars/car_race_guide.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
@@ -26,7 +25,6 @@
 #include "game/minigames/pickups/boost_btn.h"
 #include "game/minigames/race/car_bot.h"
 #include "game/minigames/ui/ui_touch_button.h"
-#include "sdk/analytics/meters/scene_fps_tracker.h"
 
 namespace content {
 
@@ -169,10 +167,7 @@ void BuildRaceScreen(RaceManager& manager) {
     kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<RaceStarter<RaceManager>>();
 
-    const FinishPanel panel = BuildFinishPanel(screen, {640, 560}, 50);
-    kit::Widget finish(*panel.panel);
-    manager.scoreboard = panel.scoreboard;
-    manager.score_color = p::kYellow;
+    kit::Widget finish(AddFinishPanel(screen, {640, 560}, 50, manager));
     kit::Widget home = finish.Button(
         "🏡", "Town",
         {.place = {.anchor = {0, 0}, .position = {48, 34}, .size = {240, 96}}, .color = kit::widget_colors::kStop});
@@ -198,10 +193,7 @@ void BuildCameras() {
 }
 
 void BuildCheckpointRace() {
-    BuildRaceGround();
-
-    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME;
-    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
+    BuildRaceGround(game::SceneList::SCENE_INDEX::GREEN_RED_MINIGAME);
     Object& race = NewObject("RaceManager");
     auto& manager = race.Add<RaceManager>();
     race.Add<GuideThePlayer>();
@@ -214,10 +206,7 @@ void BuildCheckpointRace() {
         manager.m_trackCont.push_back(&AddCheckpoints(track));
     }
 
-    Object& placeholder = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
-    placeholder.name = "PlayerCarPlaceholder";
-    placeholder.SetLayerRecursively(RaceCarLayer());
-    manager.player_car = placeholder.Get<CarController>();
+    manager.player_car = NewPlayerPlaceholder();
     manager.player_car->controls_ui_template = Templates::Load("CheckpointRace/Controls");
     for (int slot = 1; slot < kGridSlots; ++slot) {
         const Ref<game::TrackCheckpoints> bot = NewBot(slot);

@@ -67,13 +67,10 @@ Ref<CarController> NewBot(int slot) {
     return car;
 }
 
-// The player's car, ready for the race to replace: any model but the one driven goes through it.
-Ref<CarController> NewPlaceholder() {
-    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
-    kart.name = "PlayerCarPlaceholder";
-    kart.SetLayerRecursively(RaceCarLayer());
-    const Ref<CarController> car = kart.Get<CarController>();
-    car->race_guide = &NewGuide("Player", kart.Get<Rigidbody>());
+// The player's car, guided so that any model but the one driven goes through it.
+Ref<CarController> NewGuidedPlaceholder() {
+    const Ref<CarController> car = NewPlayerPlaceholder();
+    car->race_guide = &NewGuide("Player", car->object().Get<Rigidbody>());
     return car;
 }
 
@@ -174,10 +171,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
     kit::Widget countdown = BuildCountdown(screen);
     countdown.object().Add<RaceStarter<NewRaceManager>>();
 
-    const FinishPanel panel = BuildFinishPanel(screen, {620, 520}, 30);
-    kit::Widget finish(*panel.panel);
-    manager.scoreboard = panel.scoreboard;
-    manager.score_color = p::kYellow;
+    kit::Widget finish(AddFinishPanel(screen, {620, 520}, 30, manager));
     kit::Widget next = finish.Button("➡️", "Next", {.place = {.anchor = {0.5f, 0}, .position = {0, 34}}});
     next.object().name = "NextButton";
     finish.object().SetActive(false);
@@ -226,10 +220,7 @@ void BuildRaceScreen(NewRaceManager& manager, game::TrackMinimap& minimap, Objec
 }
 
 void BuildRaceMinigame() {
-    BuildRaceGround();
-
-    NewObject("GameManager").Add<game::GameManager>().scene_type = game::SceneList::SCENE_INDEX::RACE_MINIGAME;
-    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
+    BuildRaceGround(game::SceneList::SCENE_INDEX::RACE_MINIGAME);
     Object& race = NewObject("NewRaceManager");
     auto& manager = race.Add<NewRaceManager>();
     manager.lap_to_race = kLaps;
@@ -241,7 +232,7 @@ void BuildRaceMinigame() {
         manager.track_paths.push_back(track.Get<BezierPath>());
     }
 
-    manager.player_car = NewPlaceholder();
+    manager.player_car = NewGuidedPlaceholder();
     for (int slot = 1; slot < kGridSlots; ++slot) {
         const Ref<CarController> bot = NewBot(slot);
         bot->object().Get<game::CarBot>()->player_car = manager.player_car;
@@ -304,13 +295,22 @@ const Layer& RaceCarLayer() {
     return layer;
 }
 
-void BuildRaceGround() {
+void BuildRaceGround(game::SceneList::SCENE_INDEX scene) {
     RenderSettings::Current().fog.start = 90;
     RenderSettings::Current().fog.end = 240;
     Physics::IgnoreLayerCollision(RaceCarLayer(), RaceCarLayer());
     Object& floor = NewObject("RaceGround", {0, -0.5f, 0});
     floor.layer = Layer("Walkable");
     floor.Add<BoxCollider>().size = {2 * kGroundReach, 1, 2 * kGroundReach};
+    NewObject("GameManager").Add<game::GameManager>().scene_type = scene;
+    NewObject("FrameRateMeter").Add<Kestrune::SceneFPSTracker>();
+}
+
+Ref<CarController> NewPlayerPlaceholder() {
+    Object& kart = Instantiate(Templates::Load("Cars/Kart"), GridSlot(0) + Vec3{0, 0.2f, 0}, {});
+    kart.name = "PlayerCarPlaceholder";
+    kart.SetLayerRecursively(RaceCarLayer());
+    return kart.Get<CarController>();
 }
 
 Ref<CarController> NewBotKart(int slot, float cap) {

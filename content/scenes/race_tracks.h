@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "content/kit/palette/palette.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/clip_event_receiver.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
+#include "game/core/manager/scene_list.h"
 
 namespace engine {
 class Layer;
@@ -61,8 +63,11 @@ const engine::Layer& RaceCarLayer();
 const engine::Layer& TrackSceneryLayer();
 // What only the path race's minimap shows: the player's marker and each track's road drawn bold.
 const engine::Layer& MinimapOnlyLayer();
-// The races' world: fog far out, the cars passing through each other and a flat ground under every track.
-void BuildRaceGround();
+// The races' world: fog far out, the cars passing through each other, a flat ground under every track, and the
+// scene's game manager and frame-rate meter.
+void BuildRaceGround(game::SceneList::SCENE_INDEX scene);
+// The player's kart on the first grid slot, for the race to replace with the car chosen.
+engine::Ref<game::CarController> NewPlayerPlaceholder();
 // A bot's kart on grid slot `slot` (1 to 3) with a pet of its own at the wheel, driving at up to `cap` units a
 // second; the race adds the bot's rules.
 engine::Ref<game::CarController> NewBotKart(int slot, float cap);
@@ -118,5 +123,13 @@ struct FinishPanel {
     engine::Object* scoreboard;
 };
 FinishPanel BuildFinishPanel(kit::Screen& screen, engine::Vec2 size, float board_y);
+// The panel built and its scoreboard handed to either race's manager; the panel is returned for its buttons.
+template <class RaceManager>
+engine::Object& AddFinishPanel(kit::Screen& screen, engine::Vec2 size, float board_y, RaceManager& manager) {
+    const FinishPanel panel = BuildFinishPanel(screen, size, board_y);
+    manager.scoreboard = panel.scoreboard;
+    manager.score_color = kit::palette::kYellow;
+    return *panel.panel;
+}
 
 }  // namespace content::race
