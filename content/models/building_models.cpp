@@ -93,12 +93,17 @@ void Door(kit::PartBuilder& part, const Body& body, Vec2 size, Color color) {
     part.Box({size.x + 0.5f, 0.12f, 0.5f}, 0.05f).At({0, 0.06f, z - 0.3f}).Color(p::kStone);
 }
 
-// A round board on two posts above the front, showing the trade.
+// A round board above the front, showing the trade.
 kit::PartBuilder& Sign(kit::Model& m, Vec3 at, Color board) {
     kit::PartBuilder& sign = m.Part("Sign").NoShadows();
     sign.Extrude(kit::CircleOutline(0.42f, 18), 0.08f, 0.03f).At(at).Color(board);
     sign.Extrude(kit::CircleOutline(0.34f, 18), 0.04f, 0.01f).At(at + Vec3(0, 0, -0.05f)).Color(p::kCream);
     return sign;
+}
+
+// The two posts of a sign on a flat roof, `height` tall, either side of `middle`.
+void SignPosts(kit::PartBuilder& sign, float height, Vec3 middle, Color color) {
+    for (const float x : {-0.3f, 0.3f}) sign.Box({0.05f, height, 0.05f}, 0).At(middle + Vec3(x, 0, 0)).Color(color);
 }
 
 kit::Model MakeGarage() {
@@ -124,8 +129,7 @@ kit::Model MakeGarage() {
     const Vec3 at{0, body.top() + 0.75f, body.front() + 0.18f};
     sign.Box({0.42f, 0.09f, 0.05f}, 0.02f).At(at).Turn({0, 0, 45}).Color(p::kStoneDark);
     sign.Torus(0.1f, 0.04f, 10, 5).At(at + Vec3(0.16f, 0.16f, 0)).Turn({90, 0, 0}).Color(p::kStoneDark);
-    sign.Box({0.05f, 0.6f, 0.05f}, 0).At({-0.3f, body.top() + 0.3f, body.front() + 0.3f}).Color(p::kBark);
-    sign.Box({0.05f, 0.6f, 0.05f}, 0).At({0.3f, body.top() + 0.3f, body.front() + 0.3f}).Color(p::kBark);
+    SignPosts(sign, 0.6f, {0, body.top() + 0.3f, body.front() + 0.3f}, p::kBark);
     return m;
 }
 
@@ -299,8 +303,7 @@ kit::Model MakeMall() {
     sign.Box({0.34f, 0.05f, 0.07f}, 0.02f).At(at + Vec3(0, 0.12f, 0)).Color(p::kOrange);
     for (const float x : {-0.09f, 0.09f})
         sign.Torus(0.06f, 0.018f, 10, 5).At(at + Vec3(x, 0.15f, 0)).Turn({90, 0, 0}).Color(p::kPurple);
-    sign.Box({0.05f, 0.7f, 0.05f}, 0).At({-0.3f, body.top() + 0.2f, body.front() + 0.2f}).Color(p::kStone);
-    sign.Box({0.05f, 0.7f, 0.05f}, 0).At({0.3f, body.top() + 0.2f, body.front() + 0.2f}).Color(p::kStone);
+    SignPosts(sign, 0.7f, {0, body.top() + 0.2f, body.front() + 0.2f}, p::kStone);
     return m;
 }
 
@@ -360,18 +363,22 @@ float PathInside(PathShape shape, Vec2 q) {
 
 }  // namespace
 
-#define MODEL(Name, Maker)                       \
-    const kit::Model& Name() {                   \
-        static const kit::Model model = Maker(); \
-        return model;                            \
+// Each model is made once, on first use, and shown in the gallery under `showcase`.
+#define MODEL(Name, Maker, showcase)                                                                         \
+    const kit::Model& Name() {                                                                               \
+        static const kit::Model model = Maker();                                                             \
+        return model;                                                                                        \
+    }                                                                                                        \
+    namespace {                                                                                              \
+    const kit::ShowcaseModel k##Name##Showcase{showcase, [](Object& root) { kit::AddModel(root, Name()); }}; \
     }
-MODEL(Garage, MakeGarage)
-MODEL(FuelStation, MakeFuelStation)
-MODEL(GuestHouse, MakeGuestHouse)
-MODEL(FishingHut, MakeFishingHut)
-MODEL(BathHouse, MakeBathHouse)
-MODEL(Mall, MakeMall)
-MODEL(ConstructionSite, MakeConstructionSite)
+MODEL(Garage, MakeGarage, "garage")
+MODEL(FuelStation, MakeFuelStation, "fuel_station")
+MODEL(GuestHouse, MakeGuestHouse, "guest_house")
+MODEL(FishingHut, MakeFishingHut, "fishing_hut")
+MODEL(BathHouse, MakeBathHouse, "bath_house")
+MODEL(Mall, MakeMall, "mall")
+MODEL(ConstructionSite, MakeConstructionSite, "construction_site")
 #undef MODEL
 
 const kit::Model& BuildingShadow(Vec2 size) {
@@ -420,18 +427,5 @@ std::shared_ptr<const Texture> PathTexture(PathShape shape) {
     texture->MarkChanged();
     return texture;
 }
-
-namespace {
-
-const kit::ShowcaseModel kGarageShowcase{"garage", [](Object& root) { kit::AddModel(root, Garage()); }};
-const kit::ShowcaseModel kFuelShowcase{"fuel_station", [](Object& root) { kit::AddModel(root, FuelStation()); }};
-const kit::ShowcaseModel kGuestShowcase{"guest_house", [](Object& root) { kit::AddModel(root, GuestHouse()); }};
-const kit::ShowcaseModel kFishingShowcase{"fishing_hut", [](Object& root) { kit::AddModel(root, FishingHut()); }};
-const kit::ShowcaseModel kBathShowcase{"bath_house", [](Object& root) { kit::AddModel(root, BathHouse()); }};
-const kit::ShowcaseModel kMallShowcase{"mall", [](Object& root) { kit::AddModel(root, Mall()); }};
-const kit::ShowcaseModel kSiteShowcase{"construction_site",
-                                       [](Object& root) { kit::AddModel(root, ConstructionSite()); }};
-
-}  // namespace
 
 }  // namespace models

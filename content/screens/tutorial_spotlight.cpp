@@ -63,6 +63,14 @@ float DistanceToEdge(Vec2 from, Vec2 direction, const Rect& rect) {
     return std::max(best, 0.f);
 }
 
+// Joins one ray of `count` vertices to the ray before it, inner to outer, in bands of two triangles.
+void JoinRays(UiGeometry& out, const std::uint32_t* previous, const std::uint32_t* now, int count) {
+    for (int band = 0; band + 1 < count; ++band) {
+        out.AddTriangle(previous[band], now[band], now[band + 1]);
+        out.AddTriangle(previous[band], now[band + 1], previous[band + 1]);
+    }
+}
+
 // The shade over the whole rectangle but a round hole with a soft rim, drawn as rays from the hole's centre to the
 // rectangle's edge; the corners are rays of their own, so the shade ends exactly at the edge.
 void FillShade(UiGeometry& out, const Rect& rect, const Material& material) {
@@ -92,12 +100,7 @@ void FillShade(UiGeometry& out, const Rect& rect, const Material& material) {
             out.AddVertex(center + direction * std::min(hole.radius + soft, edge), {}, kDark),
             out.AddVertex(center + direction * edge, {}, kDark),
         };
-        if (i > 0) {
-            for (int band = 0; band < 2; ++band) {
-                out.AddTriangle(previous[band], ring[band], ring[band + 1]);
-                out.AddTriangle(previous[band], ring[band + 1], previous[band + 1]);
-            }
-        }
+        if (i > 0) JoinRays(out, previous, ring, 3);
         std::copy(std::begin(ring), std::end(ring), std::begin(previous));
     }
 }
@@ -117,10 +120,7 @@ void FillRing(UiGeometry& out, Vec2 center, float inner, float outer, Color colo
             now[1] = out.AddVertex(center + direction * outer, {}, color);
         }
         if (i == 0) std::copy(std::begin(now), std::end(now), std::begin(first));
-        if (i > 0) {
-            out.AddTriangle(previous[0], now[0], now[1]);
-            out.AddTriangle(previous[0], now[1], previous[1]);
-        }
+        if (i > 0) JoinRays(out, previous, now, 2);
         std::copy(std::begin(now), std::end(now), std::begin(previous));
     }
 }
@@ -263,14 +263,11 @@ Object& BuildTutorialSpotlight() {
     flip.tutorial = &tutorial;
     flip.up = up.object().GetInChildren<Text>(Search::IncludeInactive);
     flip.down = down.object().GetInChildren<Text>(Search::IncludeInactive);
-    auto& hand_animator = finger.Add<Animator>();
-    hand_animator.graph = HandGraph();
+    auto& hand_animator = kit::AddAnimator(finger, HandGraph());
     hand_animator.update_mode = AnimatorUpdate::Unscaled;
     tutorial.m_fingerPointer = &hand_animator;
 
-    auto& animator = root.Add<Animator>();
-    animator.graph = OverlayGraph();
-    animator.update_mode = AnimatorUpdate::Unscaled;
+    kit::AddAnimator(root, OverlayGraph()).update_mode = AnimatorUpdate::Unscaled;
     return root;
 }
 
