@@ -12,15 +12,13 @@
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "sdk/core/saved_data/saved_data.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/support/resumed_game.h"
 #include "tests/support/world_triangles.h"
 
 namespace tests {
 namespace {
 
-using RoomPropsTest = EngineTest;
-using Kestrune::SavedData;
+using RoomPropsTest = ResumedGameTest;
 
 TEST_F(RoomPropsTest, EveryLampIsOnePieceFromTheFloorUp) {
     for (int style = 0; style < 4; ++style) {
@@ -40,11 +38,7 @@ TEST_F(RoomPropsTest, RugsLieOverTheFloorBoardsUnderThem) {
         {"Bakery", "Mat"}, {"BathHouse", "BathMat"}, {"GuestHouse", "Rug"}, {"Mall", "Rug"}, {"MainHouse", "Rugs0"}};
     for (const auto& [scene, name] : rugs) {
         SCOPED_TRACE(std::string(scene) + "'s " + name);
-        Relaunch(-1);
-        SavedData::Init();
-        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf(scene));  // or the game would open where it left off
-        Scenes::Load(Scenes::IndexOf(scene));
-        RunFrames(2);
+        ResumeOn(scene, 2);
         const Ref<Object> rug = Scenes::FindByName(name);
         const Ref<Object> room = Scenes::FindByName("Room");
         ASSERT_TRUE(rug && room);
@@ -81,11 +75,7 @@ TEST_F(RoomPropsTest, WhatStandsAlongASideWallFacesTheRoom) {
                                                           {"MainHouse", "Beds0"},      {"Mall", "ShoeCupboard"}};
     for (const auto& [scene, name] : pieces) {
         SCOPED_TRACE(std::string(scene) + "'s " + name);
-        Relaunch(-1);
-        SavedData::Init();
-        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf(scene));
-        Scenes::Load(Scenes::IndexOf(scene));
-        RunFrames(2);
+        ResumeOn(scene, 2);
         const Ref<Object> piece = Scenes::FindByName(name);
         const Ref<Object> room = Scenes::FindByName("Room");
         ASSERT_TRUE(piece && room);
@@ -99,11 +89,7 @@ TEST_F(RoomPropsTest, WhatStandsAlongASideWallFacesTheRoom) {
 TEST_F(RoomPropsTest, WhatStandsInARoomBlocksTheGroundAlongItsLength) {
     for (const char* scene :
          {"Bakery", "BathHouse", "FishingHut", "FuelStation", "GuestHouse", "MainHouse", "Mall", "Garage"}) {
-        Relaunch(-1);
-        SavedData::Init();
-        SavedData::SetInt("LastSceneLoaded", Scenes::IndexOf(scene));
-        Scenes::Load(Scenes::IndexOf(scene));
-        RunFrames(2);
+        ResumeOn(scene, 2);
         for (const Ref<engine::BoxCollider>& box : Scenes::FindAll<engine::BoxCollider>()) {
             if (box->object().name != "Solid" || !box->object().Parent()) continue;
             const Object& piece = *box->object().Parent();
