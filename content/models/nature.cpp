@@ -1,6 +1,7 @@
 // Trees, rocks, water and the small things that dress the ground everywhere.
 
 #include <cmath>
+#include <iterator>
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
@@ -239,6 +240,10 @@ kit::Model NewTree() { return MakeTree(); }
 const kit::Model& Fir() { return kit::Once<MakeFir>(); }
 const kit::Model& Birch() { return kit::Once<MakeBirch>(); }
 const kit::Model& BlossomTree() { return kit::Once<MakeBlossomTree>(); }
+const kit::Model& AnyTree(int n) {
+    const kit::Model* const kinds[] = {&Tree(), &Fir(), &Tree(), &BlossomTree(), &Birch()};
+    return *kinds[static_cast<unsigned>(n) % std::size(kinds)];
+}
 const kit::Model& Rock() { return kit::Once<MakeRock>(); }
 const kit::Model& Pond() { return kit::Once<MakePond>(); }
 const kit::Model& GrassTuft() { return kit::Once<MakeGrassTuft>(); }

@@ -15,6 +15,7 @@ kit::Model NewTree();  // the tree's recipe made anew, for a scene that cuts wha
 const kit::Model& Fir();
 const kit::Model& Birch();
 const kit::Model& BlossomTree();
+const kit::Model& AnyTree(int n);  // the kinds in turn, mostly apple trees, for a row or a wood of mixed trees
 const kit::Model& Rock();
 const kit::Model& Pond();  // a patch of water in a sandy rim, about 3 m across
 const kit::Model& GrassTuft();

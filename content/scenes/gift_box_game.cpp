@@ -401,9 +401,10 @@ void BuildGarden() {
     floor.center = {0, -0.5f, 0};
 
     RandomStream random(16);
+    int tree = 0;
     for (const Vec3& at : {Vec3{-5, 0, 5}, Vec3{5.5f, 0, 5.5f}, Vec3{-7, 0, 1}, Vec3{7.5f, 0, 0.5f}, Vec3{0, 0, 8},
                            Vec3{-3, 0, 8.5f}, Vec3{3.5f, 0, 8}}) {
-        Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.2f)});
+        Place(models::AnyTree(tree++), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.2f)});
     }
     for (int i = 0; i < 7; ++i) Place(models::Fence(), "Fence", {{-5.2f + i * 1.6f, 0, 6.2f}, random.Float(-3, 3)});
     const auto scatter = [&](const kit::Model& model, const char* name, int count) {
