@@ -46,7 +46,8 @@ struct TrackTheme {
 
 const std::array<TrackTheme, kTrackCount>& Tracks();
 
-// Where the cars stand at the start, in two columns: the player's first, then the bots'.
+// Where the cars stand at the start, in two columns: the player's first, then the bots', out of the chase camera's
+// sight behind it.
 inline constexpr int kGridSlots = 4;
 engine::Vec3 GridSlot(int slot);
 
