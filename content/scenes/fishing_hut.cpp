@@ -24,7 +24,7 @@ void BuildFishingHut() {
     rooms::Hang(models::FishingNet(), "Net", {-2.6f, 0.8f, 3.2f});
     rooms::Hang(models::DryingNet(), "Net", {-4.42f, 0, 0.2f}, -90);
     rooms::AddOpenable(p::kTeal, "TackleChest", {{-0.5f, 0, 2.95f}}, "Hooks, floats and a shiny lure!");
-    rooms::AddSmoker(models::Fireplace(), "Stove", {{4.05f, 0, 0.6f}, 90}, {1.4f, 0.6f}, {0, 0.6f, -0.2f});
+    rooms::AddSmoker(models::Stove(), "Stove", {{3.9f, 0, 0.6f}, 90}, {0.8f, 0.8f}, {0, 2.1f, 0.12f});
     // Along the side walls, off the net spread on the floor and clear of the front corner, which the games button
     // and the book take at 4:3.
     rooms::Furnish(models::Crate(p::kBlue), "FishCrate", {{-3.65f, 0, 1.55f}}, {0.7f, 0.5f});
