@@ -273,9 +273,12 @@ struct Scenery {
 
 Scenery SceneryOf(int track) {
     switch (track) {
-        case 0: return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock()}, 150};
+        case 0:
+            return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock(), &models::BlossomTree(),
+                     &models::Flowers(), &models::GrassTuft(), &models::Rock()},
+                    150};
         case 1: return {{&Palm(), &Umbrella(), &models::Pebbles(), &models::Rock()}, 110};
-        case 2: return {{&models::Tree(), &Pine(), &models::Tree(), &models::Rock(), &models::GrassTuft()}, 190};
+        case 2: return {{&models::Tree(), &Pine(), &models::Fir(), &models::Rock(), &models::GrassTuft()}, 190};
         case 3: return {{&Pine(), &Snowman(), &Pine(), &models::Rock()}, 130};
         case 4: return {{&Lollipop(), &Cupcake(), &Lollipop()}, 120};
         default: return {{&Cactus(), &models::Rock(), &models::Pebbles(), &Cactus()}, 110};
