@@ -336,6 +336,14 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     path.SetAnchors(theme.anchors, true);
 
     AddFlatMesh(track, "Ground", GroundSheet(theme.ground));
+    // A verge along both kerbs in mown bands of two tones, so that the ground the chase camera looks down on beside
+    // the road is not one flat colour.
+    const auto mown = [&](int i) {
+        return i % 6 < 3 ? p::Shade(theme.ground, 0.14f) : p::Lighten(theme.ground, 0.08f);
+    };
+    constexpr float kVerge = 2.5f, kFromKerb = kRoadHalfWidth + kKerbWidth;
+    AddFlatMesh(track, "VergeRight", Strip("Verge", path, kFromKerb, kFromKerb + kVerge, 0.01f, mown));
+    AddFlatMesh(track, "VergeLeft", Strip("Verge", path, -kFromKerb - kVerge, -kFromKerb, 0.01f, mown));
     const Color edge = p::Shade(theme.road, 0.12f);
     AddFlatMesh(track, "Road", Strip("Road", path, -kRoadHalfWidth, kRoadHalfWidth, 0.02f, [&](int i) {
                     return i % 8 < 4 ? theme.road : p::Shade(theme.road, 0.05f);
