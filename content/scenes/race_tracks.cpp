@@ -111,11 +111,9 @@ const std::array<TrackTheme, kTrackCount>& Tracks() {
     return tracks;
 }
 
-// The bots line up behind the chase camera, which a car level with it or a little ahead would fill a corner of, cut
-// by the screen's edge, and drive into sight from there.
 engine::Vec3 GridSlot(int slot) {
     const float side = slot % 2 == 0 ? -2.2f : 2.2f;
-    return {side, 0, slot == 0 ? -2.f : -7.f - 4.f * static_cast<float>(slot)};
+    return {side, 0, -2.f - 4.f * static_cast<float>(slot)};
 }
 
 namespace {

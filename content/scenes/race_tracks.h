@@ -46,8 +46,7 @@ struct TrackTheme {
 
 const std::array<TrackTheme, kTrackCount>& Tracks();
 
-// Where the cars stand at the start, in two columns: the player's first, then the bots', out of the chase camera's
-// sight behind it.
+// Where the cars stand at the start, in two columns: the player's first, then the bots'.
 inline constexpr int kGridSlots = 4;
 engine::Vec3 GridSlot(int slot);
 

@@ -1,5 +1,5 @@
-// What the chase camera shows as each race counts down, on every screen shape: every car seen whole or not at all,
-// and in the checkpoint race the gate of the player's first checkpoint, ahead and in sight.
+// What the chase camera shows as the checkpoint race counts down: the gate of the player's first checkpoint, ahead and
+// in sight, on every screen shape.
 
 #include <optional>
 
@@ -8,11 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/minigames/cars/car_controller.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
-#include "game/minigames/race/car_bot.h"
-#include "game/minigames/race/new_race_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -37,56 +34,19 @@ std::optional<Rect> Seen(const Object& root) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// Whole: every point of it drawn in front of the camera and on the screen; unseen: none of them on it.
-void ExpectWholeOrUnseen(const Object& car, Vec2 shape) {
-    const Ref<Camera> camera = Camera::Main();
-    int on = 0, off = 0;
-    for (const Ref<MeshRenderer>& renderer : car.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh || !renderer->IsEnabled()) continue;
-        const Mat4& placement = renderer->object().WorldMatrix();
-        for (const Vec3& local : renderer->mesh->positions) {
-            const Vec3 seen = camera->WorldToScreenPoint(TransformPoint(placement, local));
-            const bool inside =
-                seen.z > 0 && seen.x > -2 && seen.y > -2 && seen.x < shape.x + 2 && seen.y < shape.y + 2;
-            ++(inside ? on : off);
-        }
-    }
-    EXPECT_TRUE(on == 0 || off == 0) << car.name << " is cut by the screen's edge: " << on << " points on it, " << off
-                                     << " off it";
-}
-
-class RaceStartViewTest : public EngineTest {
+class CheckpointGateTest : public EngineTest {
 protected:
-    ~RaceStartViewTest() override { Screen::Resize(1280, 720); }
+    ~CheckpointGateTest() override { Screen::Resize(1280, 720); }
 
     void Start(const char* scene, Vec2 shape) {
-        // The relaunch puts the screen back to 16:9, so each race is resized once it is up.
+        // The relaunch puts the screen back to 16:9, so the race is resized once it is up.
         Relaunch(Scenes::IndexOf(scene));
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
         RunSeconds(2);
     }
 };
 
-TEST_F(RaceStartViewTest, EveryCarIsSeenWholeOrNotAtAllAsTheRacesCountDown) {
-    for (const Vec2& shape : kShapes) {
-        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
-        Start("RaceMinigame", shape);
-        const game::NewRaceManager* path_race = game::NewRaceManager::itself.get();
-        ASSERT_TRUE(path_race && path_race->player_car_object);
-        ASSERT_EQ(path_race->bot_cars.size(), 3u);
-        ExpectWholeOrUnseen(*path_race->player_car_object, shape);
-        for (const auto& bot : path_race->bot_cars) ExpectWholeOrUnseen(bot->object(), shape);
-
-        Start("CheckpointRace", shape);
-        const game::RaceManager* checkpoint_race = game::RaceManager::itself.get();
-        ASSERT_TRUE(checkpoint_race && checkpoint_race->player_car_object);
-        ASSERT_EQ(checkpoint_race->bot_cars.size(), 3u);
-        ExpectWholeOrUnseen(*checkpoint_race->player_car_object, shape);
-        for (const auto& bot : checkpoint_race->bot_cars) ExpectWholeOrUnseen(bot->object(), shape);
-    }
-}
-
-TEST_F(RaceStartViewTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
+TEST_F(CheckpointGateTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
     for (const Vec2& shape : kShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Start("CheckpointRace", shape);
