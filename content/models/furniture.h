@@ -33,6 +33,7 @@ const kit::Model& Cubicle();
 const kit::Model& Stool(engine::Color seat);
 const kit::Model& Armchair(engine::Color cloth);
 const kit::Model& Fireplace();
+const kit::Model& Stove();  // round, with a pipe up; stands on its own
 
 // Trade dressing.
 const kit::Model& Counter(engine::Color front);

@@ -224,7 +224,39 @@ const kit::Model& Fireplace() {
     return model;
 }
 
+// A pot-bellied stove: a round enamel belly on stubby legs, a glowing door at the front, a kettle on its top and a pipe
+// up; round, so that it reads from above wherever it is turned, as a fireplace against a side wall does not.
+const kit::Model& Stove() {
+    static const kit::Model model = [] {
+        kit::Model m("Stove", 119);
+        kit::PartBuilder& s = m.Part("");
+        s.SolidBox({0, 0.45f, 0}, {0.8f, 0.9f, 0.8f});
+        for (int i = 0; i < 4; ++i) {
+            const float a = glm::radians(45.f + 90.f * static_cast<float>(i));
+            s.Capsule(0.05f, 0.22f, 5).At({0.24f * std::sin(a), 0, 0.24f * std::cos(a)}).Color(p::kInk);
+        }
+        const Vec2 belly[] = {{0, 0.14f}, {0.26f, 0.16f}, {0.38f, 0.36f}, {0.37f, 0.6f}, {0.27f, 0.78f}, {0, 0.8f}};
+        s.Lathe(belly, 14).Color(p::kRed);
+        s.Torus(0.38f, 0.03f, 14, 4).At({0, 0.46f, 0}).Color(p::kInk);
+        s.Ellipsoid({0.3f, 0.05f, 0.3f}, 12).At({0, 0.8f, 0}).Color(p::kStoneDark);
+        // The door, with the fire glowing through it.
+        s.Box({0.3f, 0.24f, 0.08f}, 0.05f).At({0, 0.34f, -0.34f}).Turn({-8, 0, 0}).Color(p::kInk);
+        s.Blob({0.11f, 0.08f, 0.03f}, 0.2f, 8).At({0, 0.34f, -0.38f}).Color(p::kOrange);
+        s.Blob({0.06f, 0.05f, 0.02f}, 0.2f, 6).At({0, 0.33f, -0.4f}).Color(p::kYellow);
+        s.Capsule(0.07f, 1.35f, 8).At({0, 0.76f, 0.12f}).Color(p::kStoneDark);
+        s.Torus(0.085f, 0.025f, 8, 4).At({0, 1.0f, 0.12f}).Color(p::kInk);
+        // A kettle warming.
+        s.Ellipsoid({0.13f, 0.1f, 0.13f}, 10).At({-0.1f, 0.9f, -0.08f}).Color(p::kTeal);
+        s.Cone(0.03f, 0.14f, 6).At({-0.2f, 0.9f, -0.1f}).Turn({0, 0, 55}).Color(p::kTeal);
+        s.Torus(0.07f, 0.015f, 8, 3).At({-0.1f, 1.0f, -0.08f}).Turn({90, 0, 0}).Color(p::kInk);
+        return m;
+    }();
+    return model;
+}
+
 namespace {
+
+const kit::ShowcaseModel kStove{"stove", [](Object& root) { kit::AddModel(root, Stove()); }};
 
 const kit::ShowcaseModel kBath{"furniture-bath", [](Object& root) {
                                    kit::AddModel(root.AddChild("Tub", {-1.2f, 0, 0}), Bathtub());

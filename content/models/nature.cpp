@@ -1,6 +1,7 @@
 // Trees, rocks, water and the small things that dress the ground everywhere.
 
 #include <cmath>
+#include <iterator>
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/showcase.h"
@@ -30,6 +31,67 @@ kit::Model MakeTree() {
     // A few apples for a child to notice.
     for (Vec3 at : {Vec3{-0.15f, 1.45f, -0.58f}, Vec3{0.55f, 1.6f, -0.58f}, Vec3{0.2f, 2.05f, -0.6f}}) {
         leaves.Ball(0.07f, 6).At(at).Color(p::kRed);
+    }
+    return m;
+}
+
+// A fir: tiers of needles in two greens on a short stub of trunk, each tier a little askew.
+kit::Model MakeFir() {
+    kit::Model m("Fir", 6);
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0, 0, 0}, 0.16f, 1.2f);
+    trunk.Bent(0.9f, 8, 0.17f, 0.1f, 6).Color(p::kBark);
+    kit::PartBuilder& needles = m.Part("Needles");
+    needles.Cone(0.86f, 1.1f, 9).At({0.03f, 0.5f, 0}).Turn({3, 10, -2}).Color(p::Shade(p::kGrassDark, 0.12f));
+    needles.Cone(0.68f, 1.0f, 9).At({0.06f, 1.1f, 0}).Turn({-3, 40, 3}).Color(p::kLeafGreen);
+    needles.Cone(0.48f, 0.95f, 8).At({0.1f, 1.7f, 0.02f}).Turn({2, 70, 4}).Color(p::Shade(p::kGrassDark, 0.12f));
+    // Cones hanging under the tiers' rims.
+    for (Vec3 at : {Vec3{-0.42f, 1.03f, -0.45f}, Vec3{0.4f, 1.58f, -0.34f}}) {
+        needles.Ellipsoid({0.05f, 0.08f, 0.05f}, 6).At(at).Color(p::kSoil);
+    }
+    return m;
+}
+
+// A birch: a tall pale trunk with dark marks and a high, narrow crown in two greens.
+kit::Model MakeBirch() {
+    constexpr float kLength = 1.8f, kBend = 12;
+    kit::Model m("Birch", 7);
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0.05f, 0, 0}, 0.14f, 1.7f);
+    trunk.Bent(kLength, kBend, 0.14f, 0.08f, 7).Color(p::kCream);
+    // Marks on the bark where the trunk is, following its bend.
+    const float radius = kLength / (kBend * kDegToRad);
+    for (int i = 0; i < 5; ++i) {
+        const float t = 0.12f + 0.17f * static_cast<float>(i);
+        const float angle = kBend * kDegToRad * t;
+        const float girth = 0.14f - 0.06f * t;
+        const float side = glm::radians(-60.f + 55.f * static_cast<float>(i % 3));
+        const Vec3 at{radius * (1 - std::cos(angle)) + girth * std::sin(side), radius * std::sin(angle),
+                      -girth * std::cos(side)};
+        trunk.Ellipsoid({0.055f, 0.018f, 0.035f}, 6).At(at).Turn({0, glm::degrees(side), 0}).Color(p::kInk);
+    }
+    kit::PartBuilder& leaves = m.Part("Leaves");
+    leaves.Blob({0.62f, 0.78f, 0.58f}, 0.22f, 10).At({0.22f, 2.0f, 0}).Turn({60, 30, 0}).Color(p::kLeafLight);
+    leaves.Blob({0.44f, 0.5f, 0.42f}, 0.22f, 9).At({-0.2f, 1.6f, -0.1f}).Turn({20, 80, 60}).Color(p::kLeafGreen);
+    leaves.Blob({0.42f, 0.5f, 0.4f}, 0.2f, 9).At({0.58f, 1.55f, 0.05f}).Turn({100, 0, 30}).Color(p::kLeafGreen);
+    leaves.Blob({0.34f, 0.4f, 0.34f}, 0.2f, 9).At({0.42f, 2.45f, 0.1f}).Turn({80, 120, 0}).Color(p::kLeafGreen);
+    return m;
+}
+
+// A tree in blossom: a low, wide crown of pink in two tones over a trunk that forks, and petals fallen round it.
+kit::Model MakeBlossomTree() {
+    kit::Model m("BlossomTree", 10);
+    kit::PartBuilder& trunk = m.Part("Trunk").SolidCapsule({0.05f, 0, 0}, 0.2f, 1.3f);
+    trunk.Bent(1.2f, 24, 0.2f, 0.11f, 7).Color(p::kBark);
+    trunk.Bent(0.6f, 30, 0.09f, 0.05f, 5).At({0.1f, 0.75f, 0}).Turn({0, 180, 0}).Color(p::kBark);
+    const Color pink = p::Lighten(p::kPink, 0.35f);
+    kit::PartBuilder& blossom = m.Part("Blossom");
+    blossom.Blob({0.85f, 0.5f, 0.75f}, 0.2f, 10).At({0.15f, 1.55f, 0}).Turn({70, 20, 0}).Color(pink);
+    blossom.Blob({0.5f, 0.36f, 0.46f}, 0.22f, 9).At({-0.55f, 1.3f, -0.1f}).Turn({20, 60, 80}).Color(p::kPink);
+    blossom.Blob({0.5f, 0.34f, 0.46f}, 0.22f, 8).At({0.75f, 1.35f, -0.15f}).Turn({100, 10, 30}).Color(p::kPink);
+    blossom.Blob({0.46f, 0.32f, 0.42f}, 0.2f, 9).At({0.05f, 1.95f, 0.05f}).Turn({80, 140, 0}).Color(pink);
+    // A few leaves showing between the flowers.
+    blossom.Blob({0.3f, 0.2f, 0.28f}, 0.2f, 7).At({0.5f, 1.2f, 0.35f}).Color(p::kLeafGreen);
+    for (Vec3 at : {Vec3{-0.6f, 0.01f, -0.45f}, Vec3{0.5f, 0.01f, -0.6f}, Vec3{0.85f, 0.01f, 0.25f}}) {
+        blossom.Ellipsoid({0.06f, 0.012f, 0.04f}, 5).At(at).Color(pink);
     }
     return m;
 }
@@ -160,6 +222,9 @@ kit::Model MakeFence() {
 
 const kit::ShowcaseModel kShowcases[] = {
     {"tree", kit::AddModelOf<Tree>},
+    {"fir", kit::AddModelOf<Fir>},
+    {"birch", kit::AddModelOf<Birch>},
+    {"blossom-tree", kit::AddModelOf<BlossomTree>},
     {"rock", kit::AddModelOf<Rock>},
     {"pond", kit::AddModelOf<Pond>, 5.5f},
     {"grass-tuft", kit::AddModelOf<GrassTuft>, 1.2f},
@@ -172,6 +237,13 @@ const kit::ShowcaseModel kShowcases[] = {
 
 const kit::Model& Tree() { return kit::Once<MakeTree>(); }
 kit::Model NewTree() { return MakeTree(); }
+const kit::Model& Fir() { return kit::Once<MakeFir>(); }
+const kit::Model& Birch() { return kit::Once<MakeBirch>(); }
+const kit::Model& BlossomTree() { return kit::Once<MakeBlossomTree>(); }
+const kit::Model& AnyTree(int n) {
+    const kit::Model* const kinds[] = {&Tree(), &Fir(), &Tree(), &BlossomTree(), &Birch()};
+    return *kinds[static_cast<unsigned>(n) % std::size(kinds)];
+}
 const kit::Model& Rock() { return kit::Once<MakeRock>(); }
 const kit::Model& Pond() { return kit::Once<MakePond>(); }
 const kit::Model& GrassTuft() { return kit::Once<MakeGrassTuft>(); }

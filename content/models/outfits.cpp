@@ -8,6 +8,7 @@
 
 #include "content/kit/showcase.h"
 #include "content/models/character_rig.h"
+#include "content/models/characters.h"
 #include "engine/core/object.h"
 
 namespace models {
@@ -58,12 +59,13 @@ void Hat(kit::PartBuilder& hat, int index) {
             hat.Blob({0.08f, 0.08f, 0.08f}, 0.25f, 6).At({0, kCrown + 0.1f, 0.02f}).Color(p::kCream);
             break;
         case 3:
+            // Its crown as wide as the hair, which would show through a narrower one.
             hat.Cone(0.42f, 0.07f, 10).At({0, kCrown - 0.12f, 0.02f}).Turn({-6, 0, 0}).Color(p::kSand);
-            hat.Ellipsoid({0.2f, 0.12f, 0.2f}, 8).At({0, kCrown - 0.04f, 0.02f}).Color(p::kSand);
-            hat.Torus(0.19f, 0.025f, 8, 3).At({0, kCrown - 0.06f, 0.02f}).Color(p::kPink);
+            hat.Ellipsoid({0.275f, 0.15f, 0.275f}, 10).At({0, kCrown - 0.03f, 0.03f}).Color(p::kSand);
+            hat.Torus(0.27f, 0.025f, 10, 3).At({0, kCrown - 0.07f, 0.03f}).Color(p::kPink);
             for (int i = 0; i < 2; ++i) {
                 hat.Ball(0.045f, 5)
-                    .At({0.15f + 0.05f * i, kCrown - 0.03f + 0.04f * i, -0.12f})
+                    .At({0.17f + 0.06f * i, kCrown - 0.05f + 0.03f * i, -0.2f + 0.04f * i})
                     .Color(i ? p::kYellow : p::kRed);
             }
             break;
@@ -231,9 +233,11 @@ kit::Model MakeItem(int category, int index, float belly) {
     return m;
 }
 
-// How high the hats ride, for hair that rises above the crown.
-float HatLift(const CharacterLook& look) {
+// How high a hat rides, for hair that rises above the crown, or for a cap of the character's own: the beanie goes
+// over it, the others sit on its dome as they would on a head.
+float HatLift(const CharacterLook& look, int index) {
     if (look.robot) return 0.03f;
+    if (look.hat == Hat::Cap) return index == 2 ? 0.02f : 0.11f;
     switch (look.hair) {
         case Hair::Spiky: return 0.07f;
         case Hair::Curly: return 0.05f;
@@ -271,10 +275,10 @@ void AddWardrobe(Object& character, const CharacterLook& look) {
     const int worn[] = {look.outfit.hat, look.outfit.glasses, look.outfit.top, look.outfit.pants, look.outfit.shoes};
     for (int category = 0; category < 5; ++category) {
         Object& container = *character.Find(rig::kWardrobe[category]);
-        if (category == 0) container.SetLocalPosition(container.LocalPosition() + Vec3{0, HatLift(look), 0});
         for (int index = 0; index < kItemsPerCategory; ++index) {
             Object& item =
                 container.AddChild(kNames[static_cast<std::size_t>(category)][static_cast<std::size_t>(index)]);
+            if (category == 0) item.SetLocalPosition({0, HatLift(look, index), 0});
             kit::AddModel(item, WardrobeItem(category, index, look.belly));
             item.SetActive(worn[category] == index);
         }
@@ -284,10 +288,10 @@ void AddWardrobe(Object& character, const CharacterLook& look) {
 namespace {
 
 // Every item of a category side by side on a plain figure, to see that they fit.
-void BuildCategory(Object& root, int category) {
+void BuildCategory(Object& root, int category, const CharacterLook& wearer = Pip()) {
     for (int index = 0; index < kItemsPerCategory; ++index) {
         Object& figure = root.AddChild("Figure", {-1.05f + 0.7f * static_cast<float>(index), 0, 0});
-        CharacterLook look = Pip();
+        CharacterLook look = wearer;
         look.belly = index == 3 ? 1.25f : 1;
         int* slots[] = {&look.outfit.hat, &look.outfit.glasses, &look.outfit.top, &look.outfit.pants,
                         &look.outfit.shoes};
@@ -299,6 +303,8 @@ void BuildCategory(Object& root, int category) {
 
 const kit::ShowcaseModel kOutfitShowcases[] = {
     {"outfit-hats", [](Object& root) { BuildCategory(root, 0); }},
+    // On a cap of the character's own.
+    {"outfit-hats-on-a-cap", [](Object& root) { BuildCategory(root, 0, SkinLook(2)); }},
     {"outfit-glasses", [](Object& root) { BuildCategory(root, 1); }},
     {"outfit-tops", [](Object& root) { BuildCategory(root, 2); }},
     {"outfit-pants", [](Object& root) { BuildCategory(root, 3); }},

@@ -11,6 +11,11 @@ namespace models {
 const kit::Model& House();  // a bakery: its sign is a loaf
 const kit::Model& Tree();
 kit::Model NewTree();  // the tree's recipe made anew, for a scene that cuts what it hides
+// Other kinds, for a wood or a garden that should not be one tree over and over.
+const kit::Model& Fir();
+const kit::Model& Birch();
+const kit::Model& BlossomTree();
+const kit::Model& AnyTree(int n);  // the kinds in turn, mostly apple trees, for a row or a wood of mixed trees
 const kit::Model& Rock();
 const kit::Model& Pond();  // a patch of water in a sandy rim, about 3 m across
 const kit::Model& GrassTuft();

@@ -38,14 +38,14 @@ void BuildBakery() {
     rooms::Furnish(models::Shelf(p::kPink, p::kCream), "CakeShelf", {{-1.5f, 0, 3.25f}}, {1.6f, 0.4f});
     rooms::AddOpenable(p::kCream, "FlourCupboard", {{4.55f, 0, 0.2f}, 90}, "Flour, sugar and sprinkles. Yum!");
     // Clear of the corner by the door side, which the games button and the book take at 4:3.
-    for (const float x : {-1.6f, 2.0f}) {
+    for (const float x : {-0.8f, 2.2f}) {
         rooms::Furnish(models::Table(p::kPink), "CafeTable", {{x, 0, -1.8f}}, {1, 1});
         rooms::AddSeat(models::Stool(p::kYellow), "CafeStool", {{x - 1, 0, -1.9f}}, {0.5f, 0.5f}, 0.5f);
         rooms::Furnish(models::Stool(p::kTeal), "CafeStool", {{x + 1, 0, -1.7f}}, {0.5f, 0.5f});
     }
     rooms::AddWindow(-0.6f + 3.5f - 5.2f, 3.5f);
     rooms::Furnish(models::Crate(p::kRed), "AppleCrate", {{4.4f, 0, -2.6f}}, {0.7f, 0.5f});
-    rooms::Furnish(models::Rug(1), "Mat", {{-1, 0, -1.8f}}, {0, 0});
+    rooms::Furnish(models::Rug(1), "Mat", {{-0.2f, 0, -1.8f}}, {0, 0});
 }
 
 const SceneRegistration kBakery{{.index = 6, .name = "Bakery", .build = BuildBakery}};

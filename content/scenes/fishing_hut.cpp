@@ -24,10 +24,11 @@ void BuildFishingHut() {
     rooms::Hang(models::FishingNet(), "Net", {-2.6f, 0.8f, 3.2f});
     rooms::Hang(models::DryingNet(), "Net", {-4.42f, 0, 0.2f}, -90);
     rooms::AddOpenable(p::kTeal, "TackleChest", {{-0.5f, 0, 2.95f}}, "Hooks, floats and a shiny lure!");
-    rooms::AddSmoker(models::Fireplace(), "Stove", {{4.05f, 0, 0.6f}, 90}, {1.4f, 0.6f}, {0, 0.6f, -0.2f});
-    // Along the side wall, clear of the front corner, which the games button and the book take at 4:3.
-    rooms::Furnish(models::Crate(p::kBlue), "FishCrate", {{-3.6f, 0, -0.2f}}, {0.7f, 0.5f});
-    rooms::Furnish(models::Crate(p::kTeal), "FishCrate", {{-3.5f, 0, 0.7f}, 15}, {0.7f, 0.5f});
+    rooms::AddSmoker(models::Stove(), "Stove", {{3.9f, 0, 0.6f}, 90}, {0.8f, 0.8f}, {0, 2.1f, 0.12f});
+    // Along the side walls, off the net spread on the floor and clear of the front corner, which the games button
+    // and the book take at 4:3.
+    rooms::Furnish(models::Crate(p::kBlue), "FishCrate", {{-3.65f, 0, 1.55f}}, {0.7f, 0.5f});
+    rooms::Furnish(models::Crate(p::kTeal), "FishCrate", {{3.75f, 0, -1.15f}, -75}, {0.7f, 0.5f});
     rooms::Furnish(models::Barrel(), "Barrel", {{-3.7f, 0, 2.4f}}, {0.7f, 0.7f});
     rooms::Furnish(models::Barrel(), "Barrel", {{3.7f, 0, -2.3f}}, {0.7f, 0.7f});
     rooms::AddSeat(models::Stool(p::kBlue), "Stool", {{1.2f, 0, -0.9f}}, {0.5f, 0.5f}, 0.5f);

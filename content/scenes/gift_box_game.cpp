@@ -63,20 +63,26 @@ constexpr int kPicturePixels = 200;
 // The friends who play, in the order the game asks for them.
 constexpr int kFriends[kBoxes] = {0, 1, 3, 4, 6, 7};
 
+// The box and its lid take the box's colour; the ribbon and the bow are parts of their own that keep theirs, so that
+// a box reads as a present rather than a trunk.
 const kit::Model& Box() {
     static const kit::Model model = [] {
-        // Pale, so that each box's tint gives its colour; the ribbon stays a little lighter.
+        // Pale, so that each box's tint gives its colour.
         kit::Model m("ZumBox", 42);
-        kit::PartBuilder& box = m.Part("Box");
-        box.Box({0.84f, 0.6f, 0.84f}, 0.08f).At({0, 0.3f, 0}).Color(p::kCream);
-        box.Box({0.18f, 0.62f, 0.87f}, 0.03f).At({0, 0.3f, 0}).Color(p::Lighten(p::kYellow, 0.7f));
-        box.Box({0.87f, 0.62f, 0.18f}, 0.03f).At({0, 0.3f, 0}).Color(p::Lighten(p::kYellow, 0.7f));
-        kit::PartBuilder& lid = m.Part("Box/Lid").Pivot({0, 0.62f, 0});
-        lid.Box({0.96f, 0.18f, 0.96f}, 0.07f).At({0, 0.71f, 0}).Color(p::Shade(p::kCream, 0.05f));
-        lid.Box({0.2f, 0.2f, 0.99f}, 0.03f).At({0, 0.71f, 0}).Color(p::Lighten(p::kYellow, 0.7f));
-        lid.Torus(0.14f, 0.05f, 10, 6).Turn({0, 45, 70}).At({-0.13f, 0.92f, 0}).Color(p::kYellow);
-        lid.Torus(0.14f, 0.05f, 10, 6).Turn({0, 45, -70}).At({0.13f, 0.92f, 0}).Color(p::kYellow);
-        lid.Ball(0.07f, 8).At({0, 0.88f, 0}).Color(p::kOrange);
+        m.Part("Box").Box({0.84f, 0.6f, 0.84f}, 0.08f).At({0, 0.3f, 0}).Color(p::kCream);
+        kit::PartBuilder& ribbon = m.Part("Box/Ribbon");
+        ribbon.Box({0.18f, 0.62f, 0.87f}, 0.03f).At({0, 0.3f, 0}).Color(p::kYellow);
+        ribbon.Box({0.87f, 0.62f, 0.18f}, 0.03f).At({0, 0.3f, 0}).Color(p::kYellow);
+        m.Part("Box/Lid")
+            .Pivot({0, 0.62f, 0})
+            .Box({0.96f, 0.18f, 0.96f}, 0.07f)
+            .At({0, 0.71f, 0})
+            .Color(p::Shade(p::kCream, 0.05f));
+        kit::PartBuilder& bow = m.Part("Box/Lid/Bow").Pivot({0, 0.62f, 0});
+        bow.Box({0.2f, 0.2f, 0.99f}, 0.03f).At({0, 0.71f, 0}).Color(p::kYellow);
+        bow.Torus(0.14f, 0.05f, 10, 6).Turn({0, 45, 70}).At({-0.13f, 0.92f, 0}).Color(p::kYellow);
+        bow.Torus(0.14f, 0.05f, 10, 6).Turn({0, 45, -70}).At({0.13f, 0.92f, 0}).Color(p::kYellow);
+        bow.Ball(0.07f, 8).At({0, 0.88f, 0}).Color(p::kOrange);
         return m;
     }();
     return model;
@@ -170,8 +176,7 @@ Ref<game::ZumGiftBox> BuildBox(int index, const std::vector<std::shared_ptr<Mate
     box.animator = &kit::AddAnimator(root, BoxGraph());
     box.char_pos_transform = &root.AddChild("Inside", {0, 0.05f, 0});
     box.materials = colours;
-    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-        box.mesh_renderers.push_back(renderer);
+    for (const char* part : {"Box", "Box/Lid"}) box.mesh_renderers.push_back(root.Find(part)->Get<MeshRenderer>());
     return &box;
 }
 
@@ -401,9 +406,10 @@ void BuildGarden() {
     floor.center = {0, -0.5f, 0};
 
     RandomStream random(16);
+    int tree = 0;
     for (const Vec3& at : {Vec3{-5, 0, 5}, Vec3{5.5f, 0, 5.5f}, Vec3{-7, 0, 1}, Vec3{7.5f, 0, 0.5f}, Vec3{0, 0, 8},
                            Vec3{-3, 0, 8.5f}, Vec3{3.5f, 0, 8}}) {
-        Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.2f)});
+        Place(models::AnyTree(tree++), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.2f)});
     }
     for (int i = 0; i < 7; ++i) Place(models::Fence(), "Fence", {{-5.2f + i * 1.6f, 0, 6.2f}, random.Float(-3, 3)});
     const auto scatter = [&](const kit::Model& model, const char* name, int count) {

@@ -165,7 +165,7 @@ void BuildJetSkiRide() {
         kit::AddModel(islet, Islet());
         for (int t = 0; t < 2; ++t) {
             Object& tree = islet.AddChild("Tree", {random.Float(-1.2f, 1.2f), 0.5f, random.Float(-1, 1)});
-            kit::AddModel(tree, models::Tree());
+            kit::AddModel(tree, models::AnyTree(i * 2 + t));
         }
         Object& rock = islet.AddChild("Rock", {random.Float(-2, 2), 0.2f, -1.8f});
         kit::AddModel(rock, models::Rock());

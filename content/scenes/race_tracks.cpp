@@ -271,9 +271,12 @@ struct Scenery {
 
 Scenery SceneryOf(int track) {
     switch (track) {
-        case 0: return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock()}, 150};
+        case 0:
+            return {{&models::Tree(), &models::Flowers(), &models::GrassTuft(), &models::Rock(), &models::BlossomTree(),
+                     &models::Flowers(), &models::GrassTuft(), &models::Rock()},
+                    150};
         case 1: return {{&Palm(), &Umbrella(), &models::Pebbles(), &models::Rock()}, 110};
-        case 2: return {{&models::Tree(), &Pine(), &models::Tree(), &models::Rock(), &models::GrassTuft()}, 190};
+        case 2: return {{&models::Tree(), &Pine(), &models::Fir(), &models::Rock(), &models::GrassTuft()}, 190};
         case 3: return {{&Pine(), &Snowman(), &Pine(), &models::Rock()}, 130};
         case 4: return {{&Lollipop(), &Cupcake(), &Lollipop()}, 120};
         default: return {{&Cactus(), &models::Rock(), &models::Pebbles(), &Cactus()}, 110};
@@ -331,6 +334,14 @@ Object& BuildThemedTrack(Object& tracks, int index, bool path_race) {
     path.SetAnchors(theme.anchors, true);
 
     AddFlatMesh(track, "Ground", GroundSheet(theme.ground));
+    // A verge along both kerbs in mown bands of two tones, so that the ground the chase camera looks down on beside
+    // the road is not one flat colour.
+    const auto mown = [&](int i) {
+        return i % 6 < 3 ? p::Shade(theme.ground, 0.14f) : p::Lighten(theme.ground, 0.08f);
+    };
+    constexpr float kVerge = 2.5f, kFromKerb = kRoadHalfWidth + kKerbWidth;
+    AddFlatMesh(track, "VergeRight", Strip("Verge", path, kFromKerb, kFromKerb + kVerge, 0.01f, mown));
+    AddFlatMesh(track, "VergeLeft", Strip("Verge", path, -kFromKerb - kVerge, -kFromKerb, 0.01f, mown));
     const Color edge = p::Shade(theme.road, 0.12f);
     AddFlatMesh(track, "Road", Strip("Road", path, -kRoadHalfWidth, kRoadHalfWidth, 0.02f, [&](int i) {
                     return i % 8 < 4 ? theme.road : p::Shade(theme.road, 0.05f);

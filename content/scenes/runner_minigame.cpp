@@ -126,8 +126,8 @@ Object& BuildPiece(int index, float z) {
         // Trees in a loose row, nearer and farther.
         for (int i = 0; i < 3; ++i) {
             const float zz = -6 + i * 5 + random.Float(-1, 1);
-            PlaceModel(piece, models::Tree(), "Tree", {side * random.Float(4.2f, 6.5f), 0, zz}, random.Float(0, 360),
-                       random.Float(0.9f, 1.3f));
+            PlaceModel(piece, models::AnyTree(index * 6 + (side > 0 ? 3 : 0) + i), "Tree",
+                       {side * random.Float(4.2f, 6.5f), 0, zz}, random.Float(0, 360), random.Float(0.9f, 1.3f));
         }
         for (int i = 0; i < 4; ++i) {
             PlaceModel(piece, models::Flowers(), "Flowers", {side * random.Float(2.9f, 3.8f), 0, random.Float(-7, 7)},

@@ -327,9 +327,10 @@ void BuildDressing() {
         Place(models::Fence(), "Fence", {{-3.2f + i * 1.6f, 0, kFarLine + 2.2f}, random.Float(-3, 3), 1, true});
     Place(Bench(), "Bench", {{-kHalfWidth - 2.9f, 0, kNetZ - 1}, 90, 1, true});
     Place(Bench(), "Bench", {{kHalfWidth + 2.9f, 0, kNetZ + 1}, -90, 1, true});
+    int tree = 0;
     for (const Vec3& at : {Vec3{-8, 0, 16}, Vec3{8.5f, 0, 18}, Vec3{-6.5f, 0, 21}, Vec3{5, 0, 22}, Vec3{-10, 0, 8},
                            Vec3{10, 0, 9}, Vec3{0.5f, 0, 23}, Vec3{-9, 0, 2}, Vec3{9.5f, 0, 1.5f}}) {
-        Place(models::Tree(), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.3f), true});
+        Place(models::AnyTree(tree++), "Tree", {at, random.Float(0, 360), random.Float(0.9f, 1.3f), true});
     }
     const auto scatter = [&](const kit::Model& model, const char* name, int count, Rect area) {
         for (int i = 0; i < count; ++i) {

@@ -340,8 +340,9 @@ private:
     bool narrow_ = false;
 };
 
-// A soft tray under the photo button and the book, fitted round those of them shown, where they stand: in the right
-// column, or the book alone beside the mini-game button.
+// A tray under the photo button and the book, a panel as the HUD's others are, fitted round those of them shown,
+// where they stand: in the right column, or the book alone beside the mini-game button. The HUD shows and hides its
+// rim's image; its shadow and face follow that.
 class ButtonTrayFit final : public engine::Component {
 public:
     engine::Ref<Object> group;
@@ -350,7 +351,13 @@ private:
     static constexpr float kPad = 10;
     void OnLateUpdate() override {
         const engine::Ref<RectTransform> tray = object().Get<RectTransform>();
-        if (!group || !tray) return;
+        const engine::Ref<Object> rim = object().Find("Outline");
+        if (!group || !tray || !rim) return;
+        const bool shown = rim->Get<engine::Image>()->IsEnabled();
+        for (const char* part : {"Shadow", "Face"}) {
+            const engine::Ref<engine::Image> image = object().Find(part)->Get<engine::Image>();
+            if (image->IsEnabled() != shown) image->SetEnabled(shown);
+        }
         const engine::Vec2 room = group->Get<RectTransform>()->Size();
         engine::Vec2 low{1e9f}, high{-1e9f};
         for (const int child : {1, 2}) {
@@ -370,15 +377,11 @@ private:
 };
 
 engine::Image& AddButtonTray(Object& parent, Object& group) {
-    Object& tray = parent.AddChild("MiniPanel");
-    tray.Add<RectTransform>().Place({0, 0}, {}, {0, 0});
-    auto& image = tray.Add<engine::Image>();
-    image.SetSprite(kit::RoundedSprites::Face({.radius = 40, .outline = 4, .lip = 8}))
-        .SetType(engine::ImageType::Sliced);
-    image.SetColor(kCream.WithAlpha(0.7f));
-    image.SetRaycastTarget(false);
+    Object& tray = game_ui::Panel(parent, "MiniPanel", {{0, 0}, {}, {0, 0}}, kCream);
     tray.Add<ButtonTrayFit>().group = &group;
-    return image;
+    for (const engine::Ref<engine::Image>& image : tray.GetAllInChildren<engine::Image>())
+        image->SetRaycastTarget(false);
+    return *tray.Find("Outline")->Get<engine::Image>();
 }
 
 // Without a gamepad its cursor stays hidden.

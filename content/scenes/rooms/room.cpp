@@ -235,9 +235,12 @@ void BuildGarden(const RoomOptions& options, Vec3 at) {
     // Behind the back wall, under the HUD's top row: a fence along the far side, trees and bushes before it.
     const float behind = d / 2 + kWallThickness;
     for (float x = -w / 2 - 2.4f; x < w / 2 + 2.5f; x += 1.6f) place(models::Fence(), {x, -0.35f, behind + 4.4f}, 0, 1);
+    // A few kinds of tree, so that a garden is not one tree over and over.
+    const kit::Model* const back_row[] = {&models::Tree(), &models::Fir(), &models::BlossomTree(), &models::Tree(),
+                                          &models::Fir()};
     for (int i = 0; i < 5; ++i) {
         const float x = -w / 2 + 0.6f + i * (w - 1.2f) / 4;
-        place(models::Tree(), {x + (i % 2) * 0.5f, -0.35f, behind + 3.2f + (i % 2) * 0.6f}, i * 67.f,
+        place(*back_row[i], {x + (i % 2) * 0.5f, -0.35f, behind + 3.2f + (i % 2) * 0.6f}, i * 67.f,
               1 + (i % 3) * 0.12f);
         place(i % 2 ? models::GrassTuft() : models::Flowers(), {x + 1, -0.35f, behind + 1.6f}, i * 53.f, 1.6f);
         place(i % 3 ? models::Flowers() : models::Pebbles(), {x - 0.3f, -0.35f, behind + 2.2f}, i * 31.f, 1.6f);
@@ -246,8 +249,10 @@ void BuildGarden(const RoomOptions& options, Vec3 at) {
         const float wall = w / 2 + kWallThickness;
         for (float z = -d / 2 + 0.8f; z < d / 2 + 0.9f; z += 1.6f)
             place(models::Fence(), {side * (wall + 2.6f), -0.35f, z}, 90, 1);
-        place(models::Tree(), {side * (wall + 1.4f), -0.35f, d / 2 - 0.4f}, side * 35, 1.15f);
-        place(models::Tree(), {side * (wall + 4.2f), -0.35f, d / 2 + 1.2f}, side * 80, 1.3f);
+        place(side < 0 ? models::Birch() : models::BlossomTree(), {side * (wall + 1.4f), -0.35f, d / 2 - 0.4f},
+              side * 35, 1.15f);
+        place(side < 0 ? models::Fir() : models::Birch(), {side * (wall + 4.2f), -0.35f, d / 2 + 1.2f}, side * 80,
+              1.3f);
         for (int i = 0; i < 6; ++i) {
             const float z = -d / 2 - 0.6f + i * (d + 0.4f) / 5.f;
             const float x = side * (wall + 0.7f + (i % 3) * 0.55f);

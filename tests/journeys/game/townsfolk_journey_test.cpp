@@ -189,7 +189,7 @@ TEST_F(TownsfolkJourney, ANeighbourAsksForFoodGetsItAndSaysThanksAndAnotherSaysH
     }
     ASSERT_TRUE(other);
     // The tray under the photo button and the book shows with them, and goes with them while the talk lasts.
-    const Ref<engine::Image> tray = Scenes::FindByName("MiniPanel")->Get<engine::Image>();
+    const Ref<engine::Image> tray = Scenes::FindByName("MiniPanel")->Find("Outline")->Get<engine::Image>();
     const auto tray_shown = [&] { return tray->IsEnabled() && tray->object().IsActive(); };
     EXPECT_TRUE(tray_shown()) << "no tray under the photo button and the book";
     for (const char* button : {"PhotoModeButton", "CollectionButton"}) {
