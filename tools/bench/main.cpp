@@ -1,4 +1,4 @@
-// bench [--built] [--headless] [SCENE]
+// bench [--built] [--headless] [--pictures DIR] [SCENE]
 //
 // One JSON line per scene (or for the one named), measured offscreen at 1280x720 in the game's normal quality while
 // scripted input plays it (tools/common/scripted_player.h): the frames measured, the taps played, load_ms, the
@@ -18,6 +18,9 @@
 //
 // --built first plays the main map until every building of its build table stands, and starts each scene from the
 // save that leaves.
+//
+// --pictures DIR also writes SCENE-FRAME.png there every hundred measured frames: the same from run to run, so two
+// builds' pictures can be compared pixel by pixel.
 //
 // --headless runs it all with no GL context, as the tests do: the simulation alone, whose instruction count under
 // callgrind (--toggle-collect='*MeasuredFrame*') is the same from run to run, however busy the machine.
@@ -163,6 +166,9 @@ int BuildTown(const fs::path& folder) {
     return placed;
 }
 
+fs::path pictures;  // where --pictures writes, empty when not asked
+constexpr int kFramesBetweenPictures = 100;
+
 // One frame of the measure, apart so that a profiler can collect on it alone.
 [[gnu::noinline]] void MeasuredFrame() { Application::Frame(1.0 / 60); }
 
@@ -214,6 +220,9 @@ void Measure(const SceneDefinition& scene, const fs::path& folder) {
         MeasuredFrame();
         // The frame that loaded the next scene is that scene's.
         if (left()) break;
+        if (!pictures.empty() && (frame - kWarmUpFrames) % kFramesBetweenPictures == 0) {
+            tools::WriteFramePng(pictures / fmt::format("{}-{}.png", scene.name, frame));
+        }
         sim_ms.push_back(Milliseconds(Clock::now() - frame_start) - draw_seconds * 1000);
         sim_cpu_ms.push_back((ThreadCpuSeconds() - frame_cpu_start - draw_cpu_seconds) * 1000);
     }
@@ -314,8 +323,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--startup-child") {
         return StartupChild(ParseInt64(argv[2]).value_or(0));
     }
-    if (argc == 5 && std::string_view(argv[1]) == "--scene-child") {
+    if (argc == 6 && std::string_view(argv[1]) == "--scene-child") {
         headless = std::string_view(argv[4]) == "headless";
+        pictures = argv[5];
         return SceneChild(argv[2], ParseInt(argv[3]).value_or(-1));
     }
     if (argc == 2 && std::string_view(argv[1]) == "--startup") return MeasureStartup(self);
@@ -326,13 +336,19 @@ int main(int argc, char** argv) {
             built_town = true;
         } else if (option == "--headless") {
             headless = true;
+        } else if (option == "--pictures" && argc >= 3) {
+            pictures = fs::absolute(argv[2]);
+            fs::create_directories(pictures);
+            --argc;
+            ++argv;
         } else {
             break;
         }
     }
     if (argc > 2 || (argc == 2 && std::string_view(argv[1]).starts_with("-"))) {
         fmt::print(stderr,
-                   "Usage: bench [--built] [--headless] [SCENE]   (a scene's name or index)\n       bench --startup\n");
+                   "Usage: bench [--built] [--headless] [--pictures DIR] [SCENE]   (a scene's name or index)\n       "
+                   "bench --startup\n");
         return 2;
     }
     std::vector<SceneDefinition> scenes = Scenes::All();
@@ -362,7 +378,7 @@ int main(int argc, char** argv) {
         const fs::path folder = data.path() / scene.name;
         if (!built.empty()) fs::copy(built, folder, fs::copy_options::recursive);
         measured = RunChild(self, {"--scene-child", folder.string(), std::to_string(scene.index),
-                                   headless ? "headless" : "drawn"}) &&
+                                   headless ? "headless" : "drawn", pictures.string()}) &&
                    measured;
     }
     return measured ? 0 : 1;
