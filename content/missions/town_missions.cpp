@@ -4,8 +4,11 @@
 
 #include "content/screens/model_icons.h"
 #include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "game/core/hud/minigames_ui.h"
 #include "game/world/building/building.h"
 #include "game/world/characters/character.h"
+#include "game/world/missions/mission_manager.h"
 
 namespace content {
 
@@ -127,6 +130,23 @@ Mission Activity(ActivityPlan plan) {
                     Make({plan.play, plan.finished, nullptr, true}),
                     Make({"Tell " + who, Kind::SPEAK, plan.who, true, plan.after})},
                    Coins(50));
+}
+
+// The spotlight leads through the chooser: the games button, then the runner's button in the chooser that the tap
+// opens. The chooser is made with the HUD, after the missions, so the step finds the button as it starts.
+Objective RunnerThroughTheChooser(const MissionTargets& t) {
+    Objective play = Spotlit(Make({"Play the running game", Kind::FINISH_RUNNER, nullptr, true}), t.minigames_button);
+    const engine::Ref<engine::Button> toggle = t.minigames_button ? t.minigames_button->Get<engine::Button>() : nullptr;
+    if (!toggle) return play;
+    play.m_ObjectiveTriggerAction.Bind(*toggle, [toggle] {
+        const engine::Ref<game::MinigamesUI> chooser = game::MinigamesUI::instance;
+        const engine::Ref<engine::Object> runner = chooser ? chooser->object().FindDescendant("RunnerGame") : nullptr;
+        game::Mission* mission =
+            game::MissionManager::itself ? game::MissionManager::itself->ReturnCurrentMission().m_mission : nullptr;
+        Objective* now = mission ? mission->ReturnCurrentObjective() : nullptr;
+        if (now && runner && toggle) now->m_tutorialTargets = {&toggle->object(), runner};
+    });
+    return play;
 }
 
 }  // namespace
@@ -315,13 +335,7 @@ std::vector<Mission> TownMissions(const MissionTargets& t) {
          Make({"Go back outside", Kind::GO_OUTSIDE, t.way_out, true}),
          Make({"Show Tilly", Kind::SPEAK, t.tailor, true, {"You look great!"}})},
         Coins(30), Scene::MALL));
-    // The spotlight stays until its objective ends, so it points at the games button for a tap of its own and lets
-    // the chooser that the tap opens be used.
-    chain.push_back(
-        Chapter("Run, Run, Run!",
-                {Spotlit(Make({"Tap the games button", Kind::CLICK, t.minigames_button, true}), t.minigames_button),
-                 Make({"Play the running game", Kind::FINISH_RUNNER, nullptr, true})},
-                Coins(50)));
+    chain.push_back(Chapter("Run, Run, Run!", {RunnerThroughTheChooser(t)}, Coins(50)));
     return chain;
 }
 

@@ -187,6 +187,7 @@ void BuildRaceScreen(RaceManager& manager) {
 
 void BuildCameras() {
     const RaceCameras cameras = BuildRaceCameras();
+    cameras.start->object().Add<StartShot<RaceManager>>();
     auto& director = cameras.main->Add<ChaseThePlayer>();
     director.chase = cameras.chase;
     director.finish = cameras.finish;

@@ -241,6 +241,7 @@ void BuildRaceMinigame() {
     manager.all_car_templates = RaceCarTemplates();
 
     const RaceCameras cameras = BuildRaceCameras();
+    cameras.start->object().Add<StartShot<NewRaceManager>>();
     manager.cinema_camera = cameras.chase;
     manager.cinema_selfie_camera = cameras.finish;
     Camera& scenery_camera = NewMinimapCamera("MinimapSceneryCamera");
@@ -380,7 +381,16 @@ RaceCameras BuildRaceCameras() {
     front.look_offset = {3.35f, 3.2f, -1.8f};
     front.priority = 0;
     front.field_of_view = 50;
-    return {&main, &follow, &front};
+
+    // Over the grid from behind until the race starts, so the bots beside and behind the player are seen whole;
+    // the chase camera's lens is too close for the car in the next lane.
+    const Vec3 at{-1, 11, -38}, aim{0, 0, -7};
+    Object& grid = NewObject("StartCamera", at);
+    grid.SetRotation(LookRotation(aim - at));
+    auto& start = grid.Add<VirtualCamera>();
+    start.priority = 2;
+    start.field_of_view = 26;
+    return {&main, &follow, &front, &start};
 }
 
 kit::Widget BuildSteeringHint(kit::Screen& screen) {

@@ -15,13 +15,13 @@
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
 #include "engine/core/object.h"
+#include "engine/render/virtual_camera.h"
 #include "game/core/manager/scene_list.h"
 
 namespace engine {
 class Layer;
 class Rigidbody;
 class Text;
-class VirtualCamera;
 }  // namespace engine
 namespace kit {
 class Screen;
@@ -79,10 +79,11 @@ game::CarRaceGuide& NewGuide(std::string name, engine::Ref<engine::Rigidbody> bo
 std::vector<engine::Ref<engine::Object>> RaceCarTemplates();
 
 // The main camera, with the chase camera behind the player's car and the one that swings round to its front after
-// the finish; the scene gives both the car to follow.
+// the finish, which the scene gives the car to follow, and the one over the start grid, which the scene lets go
+// when its race starts (StartShot).
 struct RaceCameras {
     engine::Object* main;
-    engine::VirtualCamera *chase, *finish;
+    engine::VirtualCamera *chase, *finish, *start;
 };
 RaceCameras BuildRaceCameras();
 
@@ -99,6 +100,16 @@ public:
         if (event.function != "StartRace") return false;
         if (Race::itself) Race::itself->StartRace();
         return true;
+    }
+};
+// On the start grid's camera: hands the view to the chase camera once a race of type `Race` is under way.
+template <class Race>
+class StartShot final : public engine::Component {
+    void OnUpdate() override {
+        if (!Race::itself || Race::itself->state < Race::RACE_STATE::RACE) return;
+        if (const engine::Ref<engine::VirtualCamera> camera = object().Get<engine::VirtualCamera>())
+            camera->SetEnabled(false);
+        SetEnabled(false);
     }
 };
 // The place and laps card, top left; the race shows its place, place suffix and laps in its texts.

@@ -9,6 +9,7 @@
 #include "content/screens/hud_screen.h"
 #include "content/screens/model_icons.h"
 #include "content/screens/panel_pop.h"
+#include "content/screens/placement_hint.h"
 #include "content/screens/switch_icons.h"
 #include "content/templates/buildings/building_templates.h"
 #include "content/templates/ui/resource_icons.h"
@@ -294,6 +295,7 @@ Object& BuildBuildingUi(Object& hud) {
         &game_ui::IconButton(root, "BuildConfirm", {{0.5f, 0}, {90, 90}, {140, 120}}, kLeaf, game_ui::Icons().yes);
     ui.m_declineButton =
         &game_ui::IconButton(root, "BuildDecline", {{0.5f, 0}, {-90, 90}, {140, 120}}, kBerry, game_ui::Icons().no);
+    BuildPlacementHint(root, ui);
 
     auto material = std::make_shared<Material>("BuildPreview", Shading::Transparent);
     ui.m_AvailabilityMaterial = material;

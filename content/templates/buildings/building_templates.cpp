@@ -3,7 +3,9 @@
 
 #include "content/templates/buildings/building_templates.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/kit/palette/palette.h"
 #include "content/kit/particles/particle_presets.h"
@@ -15,6 +17,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/templates.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -30,7 +33,9 @@
 #include "game/minigames/cars/car_templates_list.h"
 #include "game/world/building/building.h"
 #include "game/world/building/building_timer.h"
+#include "game/world/missions/mission_manager.h"
 #include "game/world/objects/interactable_object.h"
+#include "game/world/resources/resource_system.h"
 
 namespace content {
 
@@ -89,37 +94,107 @@ void BuildSite(Object& root) {
     root.Add<Animator>().graph = SiteGraph();
 }
 
-// Slides the countdown card sideways, towards the middle of the screen, off the HUD's buttons that it would stand
-// under by a building near the screen's edge. Only the card moves: the timer itself stays over its building.
-class ClearOfHud final : public Component {
+// Keeps the countdown card in sight: at the screen's edge while its building is out of view, with a finger that points
+// the way there, and slid sideways towards the middle off the HUD's buttons, counters and mission card that it would
+// stand under. Only the card moves: the timer itself stays over its building.
+class CardInSight final : public Component {
 public:
     Ref<RectTransform> card;
+    Ref<Text> finger;  // a hand on the card, shown only while the building is out of view
 
 private:
-    static constexpr float kGap = 8;  // pixels
+    static constexpr float kGap = 8;           // pixels
+    static constexpr float kFingerOut = 40;    // card units from the card's edge to the finger's middle
+    static constexpr float kFingerRoom = 70;   // card units beyond the card's edge that the finger takes up
+    static constexpr float kAwayScale = 1.5f;  // the card pinned at the edge reads from across the screen
+
+    static std::vector<Rect> InTheWay() {
+        std::vector<Rect> rects;
+        const auto add = [&](const Ref<Object>& object) {
+            if (object && object->IsActive())
+                if (const Ref<RectTransform> rect = object->Get<RectTransform>()) rects.push_back(rect->ScreenRect());
+        };
+        for (const Ref<Button>& button : game::UISystem::itself->object().GetAllInChildren<Button>())
+            add(&button->object());
+        if (const game::ResourceSystem* counters = game::ResourceSystem::itself.get()) {
+            for (const Ref<Object>& counter :
+                 {counters->woodPlaceholderUI, counters->stonePlaceholderUI, counters->coinPlaceholderUI})
+                add(counter);
+        }
+        if (const game::MissionManager* missions = game::MissionManager::itself.get();
+            missions && missions->m_missionHeadlineBubble)
+            add(&missions->m_missionHeadlineBubble->object());
+        return rects;
+    }
+
+    // The hand that points nearest the way, turned the rest of it, beside the card on the building's side.
+    void Point(Vec2 way) {
+        static constexpr const char* kHands[] = {"👉", "👆", "👈", "👇"};
+        const float degrees = std::atan2(way.y, way.x) * kRadToDeg;
+        const int quarter = static_cast<int>(std::lround(degrees / 90));
+        const char* hand = kHands[(quarter + 4) % 4];
+        if (finger->GetText() != hand) finger->SetText(hand);
+        const Ref<RectTransform> place = finger->object().Get<RectTransform>();
+        place->SetAnchoredPosition(FingerOffset(way));
+        place->SetLocalRotation(degrees - 90.f * static_cast<float>(quarter));
+    }
+    Vec2 FingerOffset(Vec2 way) const {
+        const Vec2 half = card->Size() / 2.f;
+        return {way.x * (half.x + kFingerOut), way.y * (half.y + kFingerOut)};
+    }
 
     void OnLateUpdate() override {
         if (!card || !card->object().IsActive() || !game::UISystem::itself) return;
         const Rect seen = card->ScreenRect();
         if (seen.width <= 0) return;
-        const float per_unit = seen.width / card->Size().x;
+        const float scale = card->LocalScale().x;
+        const float per_unit = seen.width / (card->Size().x * scale);  // pixels per card unit
         Rect home = seen;
         home.x -= card->AnchoredPosition().x * per_unit;
-        const float middle = Screen::Size().x / 2;
-        const std::vector<Ref<Button>> buttons = game::UISystem::itself->object().GetAllInChildren<Button>();
-        float shift = 0;
+        home.y -= card->AnchoredPosition().y * per_unit;
+        const Vec2 screen = Screen::Size();
+        const Vec2 over = home.Center();
+        const bool away = over.x < 0 || over.y < 0 || over.x > screen.x || over.y > screen.y;
+        // Pinned at the edge on the building's side, with room for the finger beyond the card.
+        const float room = away ? kFingerRoom * per_unit * scale : kGap;
+        Vec2 shift{std::clamp(home.x, room, std::max(room, screen.x - room - home.width)) - home.x,
+                   std::clamp(home.y, room, std::max(room, screen.y - room - home.height)) - home.y};
+        const auto way = [&] { return Normalized(over - (home.Center() + shift)); };
+        // The card, with its finger while the building is away.
+        const auto body = [&] {
+            Rect now{home.x + shift.x, home.y + shift.y, home.width, home.height};
+            if (!away) return now;
+            const Vec2 tip = now.Center() + FingerOffset(way()) * per_unit * scale;
+            const float reach = kFingerRoom * per_unit * scale / 2;
+            const Vec2 low = glm::min(Vec2{now.x, now.y}, tip - reach), high = glm::max(now.Max(), tip + reach);
+            return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        };
+        const float middle = screen.x / 2;
+        const std::vector<Rect> hud = InTheWay();
         // Twice over: a slide off one button can take the card under its neighbour in the column.
         for (int pass = 0; pass < 2; ++pass) {
-            for (const Ref<Button>& button : buttons) {
-                const Rect hud = button->object().Get<RectTransform>()->ScreenRect();
-                Rect now = home;
-                now.x += shift;
-                if (!now.Overlaps(hud)) continue;
-                shift = hud.Center().x > middle ? hud.x - kGap - home.Max().x : hud.Max().x + kGap - home.x;
+            for (const Rect& other : hud) {
+                const Rect now = body();
+                if (!now.Overlaps(other)) continue;
+                shift.x += other.Center().x > middle ? other.x - kGap - now.Max().x : other.Max().x + kGap - now.x;
             }
         }
-        card->SetAnchoredPosition({shift / per_unit, card->AnchoredPosition().y});
+        card->SetAnchoredPosition(shift / per_unit);
+        card->SetLocalScale(Vec3(away ? kAwayScale : 1, away ? kAwayScale : 1, 1));
+        // A card slid down the screen, its finger below it, sinks towards the ground: the timer is drawn nearer the
+        // camera, along its view, which an orthographic view shows in the same place.
+        if (const Ref<Camera> camera = Camera::Main()) {
+            const float below = std::max(0.f, -shift.y) + (away ? kFingerRoom * per_unit * scale : 0);
+            const float pull = shift == Vec2{} ? 0 : 2 * below * 2 * camera->orthographic_size / screen.y + 1;
+            object().SetPosition(object().Position() + camera->object().Forward() * (pulled_ - pull));
+            pulled_ = pull;
+        }
+        if (!finger) return;
+        finger->object().SetActive(away);
+        if (away) Point(way());
     }
+
+    float pulled_ = 0;  // world units towards the camera
 };
 
 // A countdown card over the site that faces the camera: an hourglass, a filling bar and the time left.
@@ -147,7 +222,13 @@ void BuildTimer(Object& root) {
     timer.m_timeFiller = &slider;
     timer.m_textTimer = &label;
     timer.m_timerVisual = &card;
-    root.Add<ClearOfHud>().card = card.Get<RectTransform>();
+    Text& finger = game_ui::Label(card, "👉", 52);
+    finger.object().name = "TowardTheSite";
+    finger.object().Get<RectTransform>()->Place({0.5f, 0.5f}, {}, {64, 64});
+    finger.object().SetActive(false);
+    auto& in_sight = root.Add<CardInSight>();
+    in_sight.card = card.Get<RectTransform>();
+    in_sight.finger = &finger;
 }
 
 void BuildBurst(Object& root) {

@@ -27,6 +27,7 @@
 #include "game/core/sound/sound_effects.h"
 #include "game/world/building/building.h"
 #include "game/world/building/building_data.h"
+#include "game/world/building_ui/building_ui_tutorial_animation.h"
 #include "game/world/missions/event_tracker.h"
 #include "game/world/photo/photo_mode.h"
 #include "game/world/resources/inventory.h"
@@ -128,8 +129,16 @@ void BuildingUI::OnStart() {
 void BuildingUI::OnUpdate() {
     if (state != BUILDING_STATE::BUILDING_MODE) return;
     const bool held = isMobile ? engine::Input::TouchCount() > 0 : engine::Input::PointerHeld();
+    if (const Ref<BuildingUITutorialAnimation> hint = Hint(); hint && m_currentBuildable && m_camera) {
+        const Vec3 house = m_camera->WorldToScreenPoint(m_currentBuildable->object().Position());
+        hint->Step(held, {house.x, house.y}, m_confirmButton && m_confirmButton->IsInteractable());
+    }
     if (!held || (UISystem::itself && UISystem::itself->IsOverUI()) || !GameManager::CheckIfClickIsValid()) return;
     SetBuildingPos();
+}
+
+Ref<BuildingUITutorialAnimation> BuildingUI::Hint() const {
+    return tutorialAnimationEnabled ? m_tutorialAnimation : nullptr;
 }
 
 void BuildingUI::SetBuildingTableUIActive(bool open) {
@@ -193,6 +202,7 @@ void BuildingUI::SetBuildingModeActive(bool entering, Ref<Building> buildable) {
     if (UISystem::itself) UISystem::itself->SetZoomPlaceholderActive(!entering);
     TransparentFXCamera::SetBuildingMode(entering);
     SetResourcesActive(false);
+    if (const Ref<BuildingUITutorialAnimation> hint = Hint()) entering ? hint->Begin() : hint->End();
     if (entering) {
         state = BUILDING_STATE::BUILDING_MODE;
         JoystickManager::SetCursorState(Cursor::BUILD_MODE);
@@ -251,6 +261,7 @@ void BuildingUI::SetBuildingPos() {
     if (engine::Length(hit.point - lastHitPosition) <= kDragThreshold) return;
     lastMousePosition = pointer;
     lastHitPosition = hit.point;
+    if (const Ref<BuildingUITutorialAnimation> hint = Hint()) hint->HouseMoved();
     SetBuildingAvailabilityColor();
 }
 

@@ -10,6 +10,7 @@ namespace game {
 
 class BuildButton;
 class Building;
+class BuildingUITutorialAnimation;
 
 class BuildingUI : public Component {
 public:
@@ -30,6 +31,9 @@ public:
     engine::Color availableBuildingTint, nonAvailableBuildingTint;
     engine::LayerMask walkableMask;
     Ref<engine::ScrollView> m_scrollContent;
+    // The placement hint, shown only while the switch is on.
+    Ref<BuildingUITutorialAnimation> m_tutorialAnimation;
+    bool tutorialAnimationEnabled = false;
     BUILDING_STATE state = BUILDING_STATE::DISABLED;
 
     void SetBuildingTableUIActive(bool state);
@@ -58,6 +62,7 @@ private:
     // The copy being placed draws with the availability material; its own come back when it is confirmed.
     void TintPreview(Building& buildable);
     void UntintPreview();
+    Ref<BuildingUITutorialAnimation> Hint() const;
 
     // Bool "Enabled": the table is open; switched off until the table first opens.
     Ref<engine::Animator> m_animator;

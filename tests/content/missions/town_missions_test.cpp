@@ -125,8 +125,13 @@ TEST_F(TownMissionsTest, TheChainKeepsTheOrderingRulesOfItsObjectives) {
             for (const std::string& line : steps[i].objectiveDialogs) EXPECT_LE(line.size(), 32u) << line;
         }
         for (const Objective& step : steps) {
-            // The spotlight stays until its objective ends: only a tap on what it lights may end it.
+            // The spotlight stays until its objective ends: only a tap on what it lights may end it, or else the game
+            // that the lit games button opens, where the spotlight is gone.
             if (step.m_tutorialTargets.empty()) continue;
+            if (step.m_objectiveCompletionEvent.eventType == Kind::FINISH_RUNNER) {
+                EXPECT_EQ(step.m_tutorialTargets.front(), targets.minigames_button) << step.objectiveName;
+                continue;
+            }
             EXPECT_EQ(step.m_objectiveCompletionEvent.eventType, Kind::CLICK) << step.objectiveName;
             EXPECT_EQ(step.m_objectiveCompletionEvent.eventObject, step.m_tutorialTargets.back()) << step.objectiveName;
         }

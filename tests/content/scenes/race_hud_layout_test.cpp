@@ -18,6 +18,7 @@ struct Shape {
     int width, height;
 };
 constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+constexpr double kStarted = 5;  // seconds: the countdown's Go and the camera's blend to the chase
 
 class RaceHudLayoutTest : public EngineTest {
 protected:
@@ -67,10 +68,11 @@ protected:
 TEST_F(RaceHudLayoutTest, TheHintAndThePickupButtonStayApartInBothRaces) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
-        // The relaunch puts the screen back to 16:9, so each race is resized once it is up.
+        // The relaunch puts the screen back to 16:9, so each race is resized once it is up. The hint shows as the race
+        // starts, when the chase camera takes over from the start grid's.
         Relaunch(Scenes::IndexOf("RaceMinigame"));
         Screen::Resize(shape.width, shape.height);
-        RunFrames(3);
+        RunSeconds(kStarted);
         game::NewRaceManager* path_race = game::NewRaceManager::itself.get();
         ASSERT_TRUE(path_race && path_race->race_tutorial && path_race->boost_btn && path_race->player_car_object);
         ExpectApart(*path_race->race_tutorial, *path_race->boost_btn, *path_race->player_car_object);
@@ -78,7 +80,7 @@ TEST_F(RaceHudLayoutTest, TheHintAndThePickupButtonStayApartInBothRaces) {
 
         Relaunch(Scenes::IndexOf("CheckpointRace"));
         Screen::Resize(shape.width, shape.height);
-        RunFrames(3);
+        RunSeconds(kStarted);
         game::RaceManager* checkpoint_race = game::RaceManager::itself.get();
         ASSERT_TRUE(checkpoint_race && checkpoint_race->tutorial && checkpoint_race->boost_btn &&
                     checkpoint_race->player_car_object);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/core/scenes.h"
@@ -206,7 +207,94 @@ TEST_F(BuildingJourney, ACountdownByTheScreensEdgeStandsClearOfTheHudsButtons) {
         const Rect seen = card->Get<RectTransform>()->ScreenRect();
         for (const Rect& button : buttons) EXPECT_FALSE(seen.Overlaps(button)) << "the countdown is under a button";
         EXPECT_GE(seen.x, 0) << "the countdown left the screen";
+        EXPECT_FALSE(Scenes::FindByName("TowardTheSite")) << "a finger points at a house in view";
         SavePicture("building-countdown-" + std::to_string(width));
+        Quit();
+    }
+}
+
+// Nothing but a hand tells a child who cannot read how a house is placed: a second after the card it drags the house
+// along the ground; once the house stands moved on free ground it points down at the tick instead, and on ground that
+// is not free the drag shows again.
+TEST_F(BuildingJourney, AHandShowsTheDragThenPointsAtTheTick) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    StartOnTheMapWithSavings();
+    StartPlacing("GuestHouseButton");
+    const auto hand = [](std::string_view hint) -> std::optional<Rect> {
+        const Ref<Object> shown = Scenes::FindByName(hint);
+        const Ref<Object> drawn = shown ? shown->Find("Hand") : Ref<Object>();
+        if (!drawn || !drawn->IsActive()) return std::nullopt;
+        return drawn->Get<RectTransform>()->ScreenRect();
+    };
+    const Rect tick = Scenes::FindByName("BuildConfirm")->Get<RectTransform>()->ScreenRect();
+    Wait(0.5);
+    SavePicture("building-hint-drag");
+    const std::optional<Rect> drag = hand("DragHint");
+    ASSERT_TRUE(drag) << "no hand shows the drag";
+    EXPECT_FALSE(hand("BuildButtonFinger")) << "the tick is pointed at before the house was moved";
+    // From the house: the fingertip, at the top of the hand, starts on it.
+    EXPECT_LT(Length(Vec2{drag->Center().x, drag->Max().y} - ScreenOf(Preview()->object().Position())), 60)
+        << "the hand does not start on the house";
+
+    DragPreviewTo(kOnTheRiver);
+    ASSERT_FALSE(ConfirmEnabled());
+    Wait(1.2);
+    EXPECT_TRUE(hand("DragHint")) << "no drag shown on ground that is not free";
+    EXPECT_FALSE(hand("BuildButtonFinger")) << "the tick is pointed at where it cannot build";
+
+    DragPreviewTo(kAcrossTheRiver);
+    ASSERT_TRUE(ConfirmEnabled());
+    Wait(1.2);
+    SavePicture("building-hint-tick");
+    EXPECT_FALSE(hand("DragHint")) << "the drag still shows on free ground";
+    const std::optional<Rect> finger = hand("BuildButtonFinger");
+    ASSERT_TRUE(finger) << "nothing points at the tick";
+    EXPECT_GT(finger->Center().x, tick.x);
+    EXPECT_LT(finger->Center().x, tick.Max().x);
+    EXPECT_GE(finger->y, tick.Max().y - 4) << "the finger is not over the tick";
+}
+
+// A house put up across the river, out of view once the camera is back on the player, keeps its countdown in sight:
+// at the screen's edge, clear of the HUD, with a finger pointing the way to the house, from 4:3 to 21:9.
+TEST_F(BuildingJourney, AHouseGoingUpOutOfViewKeepsItsCountdownAtTheEdgePointingTheWay) {
+    if (std::getenv("JOURNEY_PICTURES")) DrawFrames();
+    for (const int width : {960, 1680}) {
+        SCOPED_TRACE(width);
+        app::Options options;
+        options.width = width;
+        ASSERT_TRUE(LaunchReturning(
+            {.position = kStart,
+             .zoom = 3,
+             .json = {{"Inventory", R"({"playerResources":[{"resourceType":0,"resourceCount":20},)"
+                                    R"({"resourceType":1,"resourceCount":12}],"playerTools":[]})"},
+                      {"Buildings", R"({"m_allBuildings":[],"unlockedBuildings":["GuestHouseButton"]})"}}},
+            -1, {}, options));
+        WaitFrames(2);
+        StartPlacing("GuestHouseButton");
+        DragPreviewTo(kAcrossTheRiver);
+        ASSERT_TRUE(ConfirmEnabled());
+        ASSERT_TRUE(Tap("BuildConfirm"));
+        Wait(2);  // the camera goes back to the player
+        ASSERT_EQ(Buildings().size(), 1u);
+        const Vec2 house = ScreenOf(Buildings().front()->object().Position());
+        const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+        ASSERT_FALSE(screen.Contains(house)) << "the house is in view";
+        const Ref<Object> card = Scenes::FindByName("TimerCard");
+        const Ref<Object> finger = Scenes::FindByName("TowardTheSite");
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(finger) << "nothing points the way to the house";
+        SavePicture("building-away-" + std::to_string(width));
+        const Rect seen = card->Get<RectTransform>()->ScreenRect();
+        const Rect hand = finger->Get<RectTransform>()->ScreenRect();
+        for (const Rect& part : {seen, hand}) {
+            EXPECT_EQ(screen.Intersection(part), part) << "the countdown runs off the screen";
+            for (const Ref<Button>& button : game::UISystem::itself->object().GetAllInChildren<Button>())
+                EXPECT_FALSE(part.Overlaps(button->object().Get<RectTransform>()->ScreenRect()))
+                    << "the countdown lies under " << button->object().name;
+        }
+        const Vec2 pointing = Normalized(hand.Center() - seen.Center());
+        EXPECT_GT(glm::dot(pointing, Normalized(house - seen.Center())), 0.8f)
+            << "the finger points away from the house";
         Quit();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/hud/ui_system.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/minigames/cooking/cooking_activity.h"
@@ -327,11 +328,20 @@ void PlayThroughJourney::DressUpDay() {
 }
 
 void PlayThroughJourney::RunRunRun() {
-    DO(ExpectObjective("Tap the games button"));
+    DO(ExpectObjective("Play the running game"));
     EXPECT_EQ(MissionName(), "Run, Run, Run!");
-    // The games button glows under a spotlight; the runner is in the chooser it opens.
-    ASSERT_TRUE(ChooseFromTown("RunnerGame"));
-    EXPECT_EQ(Objective(), "Play the running game");
+    // The games button glows under a spotlight, which moves on to the runner in the chooser that the tap opens.
+    const auto lit = [](std::string_view button) {
+        const Ref<Object> fill = Scenes::FindByName("SpotlightFill");
+        const Ref<Object> shown = Scenes::FindByName(button);
+        return fill && shown &&
+               shown->Get<RectTransform>()->ScreenRect().Contains(fill->Get<RectTransform>()->ScreenRect().Center());
+    };
+    EXPECT_TRUE(WaitUntil([&] { return lit("minigamesUIToggle"); }, 2)) << "the games button is not lit";
+    ASSERT_TRUE(Tap("minigamesUIToggle"));
+    EXPECT_TRUE(WaitUntil([&] { return lit("RunnerGame"); }, 2)) << "nothing points at the runner in the chooser";
+    Wait(1);  // the hole glides over to it
+    ASSERT_TRUE(Tap("RunnerGame"));
     ASSERT_TRUE(WaitUntil([] { return ActiveScene() == kRunner && Player(); }, 10)) << "the runner did not start";
     ASSERT_TRUE(WaitUntil([&] { return PopUpOpen(); }, 80)) << "the run never ended";
     ASSERT_TRUE(AnswerPopUp(false));

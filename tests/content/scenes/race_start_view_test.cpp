@@ -1,5 +1,5 @@
-// What the chase camera shows as the checkpoint race counts down: the gate of the player's first checkpoint, ahead and
-// in sight, on every screen shape.
+// What each race shows as it counts down, on every screen shape: every car whole or not at all, the player's whole,
+// and in the checkpoint race the gate of the player's first checkpoint ahead.
 
 #include <optional>
 
@@ -8,8 +8,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/minigames/cars/car_controller.h"
 #include "game/minigames/checkpoint_race/race_manager.h"
 #include "game/minigames/checkpoint_race/track_checkpoints.h"
+#include "game/minigames/race/car_bot.h"
+#include "game/minigames/race/new_race_manager.h"
 #include "tests/support/engine_fixture.h"
 
 namespace tests {
@@ -34,19 +37,53 @@ std::optional<Rect> Seen(const Object& root) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-class CheckpointGateTest : public EngineTest {
+bool Whole(const std::optional<Rect>& seen, Vec2 shape) {
+    const Rect inside{-2, -2, shape.x + 4, shape.y + 4};
+    return seen && inside.Intersection(*seen) == *seen;
+}
+
+void ExpectWholeOrUnseen(const Object& car, Vec2 shape) {
+    const std::optional<Rect> seen = Seen(car);
+    if (!seen || !seen->Overlaps(Rect{0, 0, shape.x, shape.y})) return;
+    EXPECT_TRUE(Whole(seen, shape)) << car.name << " is cut by the screen's edge: " << seen->x << ", " << seen->y << " "
+                                    << seen->width << "x" << seen->height;
+}
+
+template <class Cars>
+void ExpectTheGridSeen(const Object& player, const Cars& bots, Vec2 shape) {
+    EXPECT_TRUE(Whole(Seen(player), shape)) << "the player's car is not seen whole";
+    ASSERT_EQ(bots.size(), 3u);
+    for (const auto& bot : bots) ExpectWholeOrUnseen(bot->object(), shape);
+}
+
+class RaceStartViewTest : public EngineTest {
 protected:
-    ~CheckpointGateTest() override { Screen::Resize(1280, 720); }
+    ~RaceStartViewTest() override { Screen::Resize(1280, 720); }
 
     void Start(const char* scene, Vec2 shape) {
-        // The relaunch puts the screen back to 16:9, so the race is resized once it is up.
+        // The relaunch puts the screen back to 16:9, so each race is resized once it is up.
         Relaunch(Scenes::IndexOf(scene));
         Screen::Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
         RunSeconds(2);
     }
 };
 
-TEST_F(CheckpointGateTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
+TEST_F(RaceStartViewTest, EveryCarIsSeenWholeOrNotAtAllAsTheRacesCountDown) {
+    for (const Vec2& shape : kShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Start("RaceMinigame", shape);
+        const game::NewRaceManager* path_race = game::NewRaceManager::itself.get();
+        ASSERT_TRUE(path_race && path_race->player_car_object);
+        ExpectTheGridSeen(*path_race->player_car_object, path_race->bot_cars, shape);
+
+        Start("CheckpointRace", shape);
+        const game::RaceManager* checkpoint_race = game::RaceManager::itself.get();
+        ASSERT_TRUE(checkpoint_race && checkpoint_race->player_car_object);
+        ExpectTheGridSeen(*checkpoint_race->player_car_object, checkpoint_race->bot_cars, shape);
+    }
+}
+
+TEST_F(RaceStartViewTest, TheCheckpointRaceShowsTheGateOfThePlayersNextCheckpoint) {
     for (const Vec2& shape : kShapes) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Start("CheckpointRace", shape);
