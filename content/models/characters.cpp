@@ -459,6 +459,21 @@ kit::GraphBuilder PlayerGraph() {
         .State("Waving", WaveClip("Waving", true))
         .When("Still", "Waving", {Condition::Bool("Waving")}, 0.2f)
         .When("Waving", "Still", {Condition::Bool("Waving", false)}, 0.2f);
+    // Townsfolk and friends nod while the game holds "Talking", a hand going with the words, over whatever the body
+    // does.
+    graph.Bool("Talking");
+    kit::ClipBuilder talk("Talking", 1.1f);
+    talk.Loop()
+        .Rotate("Body/Head",
+                {{0, {0, 0, 0}}, {0.25f, {8, 0, 4}}, {0.55f, {-3, 0, -3}}, {0.8f, {6, 0, 2}}, {1.1f, {0, 0, 0}}})
+        .Rotate(
+            "Body/ArmL",
+            {{0, {0, 0, 10}}, {0.3f, {-40, 0, 35}}, {0.6f, {-25, 0, 20}}, {0.85f, {-45, 0, 40}}, {1.1f, {0, 0, 10}}});
+    graph.Layer("Talk", {"Body/Head", "Body/ArmL"})
+        .State("Still", nullptr)
+        .State("Talking", talk.Build())
+        .When("Still", "Talking", {Condition::Bool("Talking")}, 0.2f)
+        .When("Talking", "Still", {Condition::Bool("Talking", false)}, 0.25f);
     return graph;
 }
 

@@ -405,30 +405,6 @@ const Inhabitant& FindInhabitant(std::string_view id) {
     throw std::out_of_range("no inhabitant " + std::string(id));
 }
 
-GraphRef InhabitantGraph() {
-    static const GraphRef graph = [] {
-        kit::GraphBuilder graph = PlayerGraph();
-        graph.Bool("Talking");
-        // A nod and a hand that goes with the words, over whatever the body does.
-        kit::ClipBuilder talk("Talking", 1.1f);
-        talk.Loop()
-            .Rotate("Body/Head",
-                    {{0, {0, 0, 0}}, {0.25f, {8, 0, 4}}, {0.55f, {-3, 0, -3}}, {0.8f, {6, 0, 2}}, {1.1f, {0, 0, 0}}})
-            .Rotate("Body/ArmL", {{0, {0, 0, 10}},
-                                  {0.3f, {-40, 0, 35}},
-                                  {0.6f, {-25, 0, 20}},
-                                  {0.85f, {-45, 0, 40}},
-                                  {1.1f, {0, 0, 10}}});
-        graph.Layer("Talk", {"Body/Head", "Body/ArmL"})
-            .State("Still", nullptr)
-            .State("Talking", talk.Build())
-            .When("Still", "Talking", {kit::Condition::Bool("Talking")}, 0.2f)
-            .When("Talking", "Still", {kit::Condition::Bool("Talking", false)}, 0.25f);
-        return graph.Build();
-    }();
-    return graph;
-}
-
 namespace {
 
 // Meshed once for the process.
@@ -454,7 +430,7 @@ void BuildInhabitantsAhead() {
 }
 
 Object& AddInhabitant(Object& root, const Inhabitant& inhabitant) {
-    AddCharacter(root, ModelOf(inhabitant), inhabitant.look, InhabitantGraph());
+    AddCharacter(root, ModelOf(inhabitant), inhabitant.look, PlayerGraphRef());
     if (const char* tool = TradeTool(inhabitant.trade)) {
         if (const Ref<Object> held = root.Find(std::string("Body/ArmR/HandR/") + tool)) held->SetActive(true);
     }

@@ -48,8 +48,6 @@ inline constexpr engine::Bounds kInhabitantReach{{-1.5f, -0.6f, -1.5f}, {1.5f, 2
 // shadow may be seen.
 engine::Object& AddInhabitant(engine::Object& root, const Inhabitant& inhabitant);
 
-engine::GraphRef InhabitantGraph();  // built once
-
 // Has every inhabitant's model and the wardrobe it wears meshed on the workers, for a scene that shows them all.
 void BuildInhabitantsAhead();
 

@@ -11,6 +11,8 @@
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
 #include "game/world/characters/character.h"
+#include "game/world/characters/npc_mini_interaction.h"
+#include "game/world/objects/interactable_object.h"
 #include "sdk/core/saved_data/saved_data.h"
 
 namespace game {
@@ -19,6 +21,9 @@ namespace {
 
 constexpr const char* kSkinsFolder = "PlayerSkins/";
 constexpr const char* kSavedCharacterKey = "CharcaterName";
+constexpr const char* kInteractionSpot = "InteractionPosition";
+constexpr const char* kInteractableLayer = "Interactable";
+constexpr const char* kAimMarker = "ShootTarget";
 
 // The prototype of that skin, built on first use: only the skins asked for are built.
 Ref<Object> SkinPrototype(std::string_view name) {
@@ -49,28 +54,42 @@ Ref<Object> Skin::LoadSkin(CHARACTER_SKIN skin, bool load_saved) {
 }
 
 Ref<Object> Skin::LoadNPCFromPlayerSkins(CHARACTER_SKIN skin) {
-    if (const Ref<Object> model = SkinPrototype(engine::EnumName(skin))) {
-        // Copied under a sleeping holder, so that the player's own parts are gone before anything of the copy wakes:
-        // a second PlayerController would be taken for the player.
-        Object& holder = engine::NewObject("FriendHolder");
-        holder.SetActive(false);
-        Object& npc = engine::Instantiate(model, &holder);
-        engine::DestroyNow(npc.Get<PlayerController>());
-        engine::DestroyNow(npc.Get<PlayerToolManager>());
-        engine::DestroyNow(npc.Get<AnimatorMethodCaller>());
-        engine::DestroyNow(npc.Get<engine::Rigidbody>());
-        npc.SetLayerRecursively(engine::Layer());
-        npc.name = "Friend";
-        auto& character = npc.Add<Character>();
-        character.npcType = Character::NPC_TYPE::CASUAL;
-        character.characterName = "A Friend";
-        character.m_head = npc.Find("Body/Head");
-        character.m_animator = npc.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
-        npc.SetParent({});
-        engine::DestroyNow(&holder);
-        return &npc;
+    const Ref<Object> model = SkinPrototype(engine::EnumName(skin));
+    const Ref<Object> spot = engine::Templates::Load(kInteractionSpot);
+    if (!model || !spot) return {};
+    // Copied under a sleeping holder, so that the player's own parts are gone before anything of the copy wakes:
+    // a second PlayerController would be taken for the player.
+    Object& holder = engine::NewObject("FriendHolder");
+    holder.SetActive(false);
+    Object& npc = engine::Instantiate(model, &holder);
+    const Ref<PlayerController> controller = npc.Get<PlayerController>();
+    const Ref<Object> head = controller ? controller->m_head : Ref<Object>{};
+    engine::DestroyNow(controller);
+    engine::DestroyNow(npc.Get<PlayerToolManager>());
+    engine::DestroyNow(npc.Get<AnimatorMethodCaller>());
+    engine::DestroyNow(npc.Get<engine::Rigidbody>());
+    // Off the player's layer, which the photo camera leaves out; the body answers taps as a townsperson's does.
+    npc.SetLayerRecursively(engine::Layer());
+    npc.layer = engine::Layer(kInteractableLayer);
+    npc.name = "Friend";
+    if (const Ref<Object> aim = npc.Find(kAimMarker)) aim->SetActive(false);
+
+    Object& talk = engine::Instantiate(spot, &npc);
+    const Ref<InteractableObject> interactable = talk.Get<InteractableObject>();
+    auto& character = npc.Add<Character>();
+    character.npcType = Character::NPC_TYPE::CASUAL;
+    character.characterName = "A Friend";
+    character.m_head = head;
+    character.m_animator = npc.GetInChildren<engine::Animator>(engine::Search::IncludeInactive);
+    npc.Add<NPCMiniInteraction>();
+    if (interactable) {
+        interactable->Action = {};
+        interactable->Action.Bind(character, &Character::Interact);
+        interactable->m_objectToHighlight = &npc;
     }
-    return {};
+    npc.SetParent({});
+    engine::DestroyNow(&holder);
+    return &npc;
 }
 
 void RobotFaceBehaviour::OnStart() {
