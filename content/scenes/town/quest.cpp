@@ -37,8 +37,8 @@ const kit::Model& ArrowModel() {
                                            {0, 0.45f},       {-0.34f, 0.02f}, {-0.14f, 0.02f}};
         std::vector<Vec2> rim;
         for (const Vec2& v : outline) rim.push_back(v * 1.18f + Vec2{0, 0.02f});
-        arrow.Extrude(rim, 0.06f, 0.02f).Turn({90, 0, 0}).At({0, -0.01f, 0}).Color(p::kOrange).NoShadows();
-        arrow.Extrude(outline, 0.1f, 0.03f).Turn({90, 0, 0}).At({0, 0.02f, 0}).Color(p::kYellow).NoShadows();
+        arrow.Extrude(rim, 0.06f, 0.02f).Turn({90, 0, 0}).At({0, -0.01f, 0}).Color(p::kOrange).Unbaked().NoShadows();
+        arrow.Extrude(outline, 0.1f, 0.03f).Turn({90, 0, 0}).At({0, 0.02f, 0}).Color(p::kYellow).Unbaked().NoShadows();
         return m;
     }();
     return model;
@@ -78,12 +78,14 @@ void BuildArrowParts(Object& root) {
     Object& visible = root.AddChild("Arrow", {0, 0, game::QuestArrow::ARROW_OFFSET_FORWARD});
     Object& model = visible.AddChild("Model");
     kit::AddModel(model, ArrowModel());
-    // Drawn over the world: lying on the ground, it would hide under the very tree or hut it points away from.
+    // Drawn over the world: lying on the ground, it would hide under the very tree or hut it points away from. Half
+    // its colour glows, so that standing over someone, its face turned from the sun, it stays the same gold as it lies.
     for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>()) {
         for (int sub = 0; sub < static_cast<int>(renderer->materials.size()); ++sub) {
             engine::Material& material = renderer->InstanceMaterial(sub);
             material.queue = engine::RenderQueue::Overlay;
             material.depth_test = false;
+            material.SetFloat("emission", 0.5f);
         }
     }
     auto& animator = visible.Add<Animator>();

@@ -279,7 +279,7 @@ SquareFolk BuildSquare() {
     // Food about the square and the edge of the woods, for the neighbours' requests.
     const std::pair<Item, Vec3> foods[] = {
         {Item::APPLE, {-12, 0.2f, -1.5f}},       {Item::CARROT, {-7, 0.2f, -1.8f}}, {Item::PINECONE, {-17, 0.2f, -4}},
-        {Item::PINECONE, {-14, 0.2f, -5.5f}},    {Item::PIE, {-9, 0.2f, 6.6f}},     {Item::BANNANA, {-5, 0.2f, 4.5f}},
+        {Item::PINECONE, {-13.2f, 0.2f, -4.3f}}, {Item::PIE, {-9, 0.2f, 6.6f}},     {Item::BANNANA, {-5, 0.2f, 4.5f}},
         {Item::HOTDOG, {-5.5f, 0.2f, -0.5f}},    {Item::MILK, {-11, 0.2f, 6.8f}},   {Item::SOUP, {-14.5f, 0.2f, 3}},
         {Item::BANNANA_BREAD, {-3.5f, 0.2f, 6}}, {Item::APPLE, {-3.5f, 0.2f, 0}},
     };

@@ -179,6 +179,12 @@ void MapData::AddEntry(InteractableObject& interactable, MapObject::MAP_OBJECT_S
     entries.emplace_back(id, name, std::move(position), std::move(rotation), state, type);
 }
 
+bool MapData::HasEntry(int id) {
+    if (!instance || instance->m_currentInstance < 0) return false;
+    const std::vector<MapObject>& entries = instance->affectedInstances[instance->m_currentInstance].affectedObjects;
+    return std::any_of(entries.begin(), entries.end(), [id](const MapObject& entry) { return entry.index == id; });
+}
+
 void MapData::SaveData() {
     // Without a loaded log, writing would replace the stored one with nothing.
     if (!instance) return;

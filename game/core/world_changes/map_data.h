@@ -76,6 +76,8 @@ public:
     // Records a change of the object in the current scene's record; dropped while no log is loaded.
     static void AddEntry(InteractableObject& interactable, MapObject::MAP_OBJECT_STATE state,
                          MapObject::MAP_OBJECT_TYPE type);
+    // Whether the current scene's record holds an entry with the id; false while no log is loaded.
+    static bool HasEntry(int id);
     // Writes the log to the store (not the file) and unloads it; without a loaded log the stored one stays.
     static void SaveData();
     // Unloads the log without writing.

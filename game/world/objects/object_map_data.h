@@ -13,7 +13,8 @@ public:
     // The id is assigned and never changes again.
     bool isSet = false;
 
-    // Takes a run-time id unless one is set. Run-time ids are negative, so they never meet content's ids.
+    // Takes a run-time id unless one is set. Run-time ids are negative, so they never meet content's ids, and skip
+    // those the scene's loaded log holds.
     void SetPersistentID();
     void SetCustomPersistentID(int id);
     int ReturnPersistentID() const { return persistentID; }

@@ -77,7 +77,7 @@ TEST_F(CarriedItemsJourney, APineconeIsThrownAndAnAppleCarriedIntoTheHomeAndOutA
     StartBesideTheHome();
 
     // Throw: the button is held and dragged back to aim, and let go.
-    const Ref<PickableItem> pinecone = LooseItem(Item::PINECONE, {-14, 0, -5.5f});
+    const Ref<PickableItem> pinecone = LooseItem(Item::PINECONE, {-13.2f, 0, -4.3f});
     ASSERT_TRUE(pinecone);
     PickUp(*pinecone);
     ASSERT_EQ(Held(), pinecone);

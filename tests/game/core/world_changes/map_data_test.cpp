@@ -122,6 +122,27 @@ TEST_F(MapDataTest, AMinedRockStaysGoneAfterARestart) {
     EXPECT_FALSE(Scenes::FindByName("Rock"));
 }
 
+// A run-time id names its object for one run. After a restart the object that takes the same id first is another
+// one, such as an inhabitant's talk, and what was logged for an apple eaten or a ball thrown must not land on it.
+TEST_F(MapDataTest, WhatWasLoggedUnderARunTimeIdLandsOnNothingAfterARestart) {
+    MapData::Init();
+    MapData::AddEntry(NewObject("Apple").Add<InteractableObject>(), State::REMOVED, Type::PICKABLE);
+    MapData::AddEntry(NewObject("Ball").Add<InteractableObject>(), State::EDIT, Type::PICKABLE);
+    MapData::SaveData();
+    SaveToDisk();
+    RelaunchGame();
+    NewObject("Talk", {1, 2, 3}).Add<InteractableObject>();
+    NewObject("Door", {4, 5, 6}).Add<InteractableObject>();
+    MapData::Init();
+    RunFrames(1);
+    ASSERT_TRUE(Scenes::FindByName("Talk"));
+    EXPECT_EQ(Scenes::FindByName("Talk")->Position(), Vec3(1, 2, 3));
+    ASSERT_TRUE(Scenes::FindByName("Door"));
+    EXPECT_EQ(Scenes::FindByName("Door")->Position(), Vec3(4, 5, 6));
+    // The entries stay, for whatever the log holds under them.
+    EXPECT_EQ(MapData::Loaded()->affectedInstances[0].affectedObjects.size(), 2u);
+}
+
 TEST_F(MapDataTest, ObjectsWithoutAnIdGetOneAndAnUnmatchedEntryStays) {
     MapData::Init();
     Object& plain = NewObject("Plain");
