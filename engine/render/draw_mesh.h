@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/component.h"
 #include "engine/core/layers.h"
 #include "engine/core/maths.h"
 #include "engine/render/material.h"
@@ -20,5 +21,20 @@ struct DrawMeshOptions {
 
 void DrawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Mat4& placement,
               const DrawMeshOptions& options = {});
+
+// A component whose triangles are built for the cameras as they are drawn: asked at the start of Phase::Draw, after
+// the cameras' last move, so that a frame that draws nothing, as every headless one, builds nothing.
+class DrawnEffect {
+public:
+    // Builds this frame's mesh and hands it to DrawMesh.
+    virtual void BuildDraw() = 0;
+
+protected:
+    ~DrawnEffect() = default;
+};
+
+// Has `effect` build its mesh when this frame is drawn, unless `owner` is gone by then; nothing without a GL context.
+// Call it during Phase::Present or earlier.
+void DrawEffect(Ref<Component> owner, DrawnEffect& effect);
 
 }  // namespace engine
