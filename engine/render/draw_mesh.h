@@ -11,8 +11,9 @@
 namespace engine {
 
 // A mesh drawn for one frame only, as if a renderer on `layer` held it, by cameras whose mask has the layer. For
-// effects and tools that build their triangles anew each frame; call it during Phase::Present or earlier. Every
-// sub-mesh is drawn with the one material. The list is cleared after drawing, and on frames that draw nothing.
+// effects and tools that build their triangles anew each frame; call it during Phase::Present or earlier, or from a
+// DrawnEffect's build. Every sub-mesh is drawn with the one material. The list is cleared after drawing, and on frames
+// that draw nothing.
 struct DrawMeshOptions {
     Layer layer;
     bool cast_shadows = false;
