@@ -2,15 +2,17 @@
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_mesh.h"
 #include "engine/render/effect_material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/ribbon.h"
 
 namespace engine {
 
 void LineRenderer::OnLateUpdate() {
-    if (!Renderer::HasContext() || points.size() < 2) return;
+    if (points.size() >= 2) DrawEffect(*this, *this);
+}
+
+void LineRenderer::BuildDraw() {
+    if (points.size() < 2) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     std::vector<Vec3> path = points;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/draw_mesh.h"
 #include "engine/render/gradient.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 // A camera-facing strip through points: paths, aiming guides, ropes. Drawn with DefaultEffectMaterial unless given
 // a material.
-class LineRenderer : public Component {
+class LineRenderer : public Component, private DrawnEffect {
 public:
     std::vector<Vec3> points;
     bool world_space = true;   // false takes the points in the object's own space
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void BuildDraw() override;
 
     std::shared_ptr<Mesh> mesh_;
 };

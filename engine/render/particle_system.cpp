@@ -6,9 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_mesh.h"
 #include "engine/render/effect_material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/ribbon.h"
 
 namespace engine {
@@ -148,7 +146,11 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (!Renderer::HasContext() || particles_.empty()) return;
+    if (!particles_.empty()) DrawEffect(*this, *this);
+}
+
+void ParticleSystem::BuildDraw() {
+    if (particles_.empty()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     Mesh& mesh = ribbon::Begin(mesh_, "Particles");

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/curve.h"
 #include "engine/core/random.h"
+#include "engine/render/draw_mesh.h"
 #include "engine/render/gradient.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -26,7 +27,7 @@ enum class EmitShape {
 
 // Camera-facing quads that are born, move and fade. Simulated in its update (headless too), drawn in the
 // transparent queue with DefaultParticleMaterial unless given a material.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, private DrawnEffect {
 public:
     struct Particle {
         Vec3 position;
@@ -91,6 +92,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
+    void BuildDraw() override;
     void Spawn();
 
     std::vector<Particle> particles_;

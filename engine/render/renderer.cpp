@@ -37,6 +37,7 @@ struct State {
     RenderStats stats;
     RenderQuality quality;
     std::vector<ImmediateDraw> immediate;
+    std::vector<std::pair<Ref<Component>, DrawnEffect*>> effects;
     std::uint64_t renderers_version = ~std::uint64_t{0};
     std::vector<Ref<MeshRenderer>> renderers;
     float last_scene_time = -1;
@@ -505,6 +506,7 @@ void ClearFrameLists() {
     UiBatchQueue::Current().Clear();
     ScreenQuads::Clear();
     state.immediate.clear();
+    state.effects.clear();
 }
 
 // A GL error is a fault of the renderer's own; it is logged once per frame rather than per call.
@@ -549,6 +551,9 @@ void DrawFrame() {
     gpu::Sweep();
     // Once the new scene has drawn a few frames, what only the scenes before it drew leaves the GL.
     if (++state.frames_since_load == kFramesBeforeIdleRelease) gpu::ReleaseIdle(kFramesBeforeIdleRelease);
+    for (const auto& [owner, effect] : state.effects) {
+        if (owner) Guarded("Building an effect's mesh", [&] { effect->BuildDraw(); });
+    }
     FitFrameBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
     glViewport(0, 0, device.width, device.height);
@@ -595,6 +600,10 @@ void DrawMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, co
               const DrawMeshOptions& options) {
     if (!mesh || !material) return;
     state.immediate.push_back({std::move(mesh), std::move(material), placement, options});
+}
+
+void DrawEffect(Ref<Component> owner, DrawnEffect& effect) {
+    if (device.attached && owner) state.effects.emplace_back(owner, &effect);
 }
 
 void Renderer::Finish() {

@@ -2,15 +2,14 @@
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_mesh.h"
 #include "engine/render/effect_material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/ribbon.h"
 
 namespace engine {
 
-void SpriteRenderer::OnLateUpdate() {
-    if (!Renderer::HasContext()) return;
+void SpriteRenderer::OnLateUpdate() { DrawEffect(*this, *this); }
+
+void SpriteRenderer::BuildDraw() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera && face_camera) return;
     std::shared_ptr<Material> drawn = material;

@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/render/draw_mesh.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 // A textured quad in the world at its object, turned to the main camera: markers, glows, speech bubbles.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, private DrawnEffect {
 public:
     std::shared_ptr<const Texture> texture;
     Vec2 size{1, 1};  // world units, times the object's scale
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void BuildDraw() override;
 
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> own_material_;

@@ -5,9 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_mesh.h"
 #include "engine/render/effect_material.h"
-#include "engine/render/renderer.h"
 #include "engine/render/ribbon.h"
 
 namespace engine {
@@ -19,9 +17,14 @@ void TrailRenderer::OnLateUpdate() {
     if (emitting && (points_.empty() || Distance(points_.front().position, here) >= min_distance)) {
         points_.push_front({here, clock_});
     }
-    if (!Renderer::HasContext() || points_.empty()) return;
+    if (!points_.empty()) DrawEffect(*this, *this);
+}
+
+void TrailRenderer::BuildDraw() {
+    if (points_.empty()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
+    const Vec3 here = object().Position();
     // The newest point follows the object between recordings, so the ribbon never lags behind it.
     std::vector<ribbon::Point> strip;
     strip.push_back({here, start_width, colors.Evaluate(0), 0});

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/render/draw_mesh.h"
 #include "engine/render/gradient.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 // A fading ribbon left behind a moving object. Points are recorded after the late updates, headless too.
-class TrailRenderer : public Component {
+class TrailRenderer : public Component, private DrawnEffect {
 public:
     float time = 0.5f;                     // seconds a point lives
     float min_distance = 0.1f;             // world units between recorded points
@@ -33,6 +34,7 @@ private:
 
     void OnEnable() override { points_.clear(); }
     void OnLateUpdate() override;
+    void BuildDraw() override;
 
     std::deque<Point> points_;
     float clock_ = 0;

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/core/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -7,6 +10,12 @@
 
 namespace tests {
 namespace {
+
+// What a test does after the late updates, as a canvas's layout or a camera's driver does before drawing.
+std::function<void()> after_late_updates;
+const PhaseHook kAfterLateUpdates{Phase::Present, [] {
+                                      if (after_late_updates) after_late_updates();
+                                  }};
 
 TEST_F(RendererTest, EffectsDrawWhereTheyAre) {
     Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
@@ -92,6 +101,24 @@ TEST_F(RendererTest, ParticlesLeaveTheirShapeAlongItsAxis) {
         EXPECT_NEAR(found.centre.y, expected, 4);
         DestroyNow(Ref<Object>(emitter));
     }
+}
+
+// Built as drawn: where its object stands after the late updates, and not at all once that is gone.
+TEST_F(RendererTest, EffectsAreBuiltAsTheyStandWhenDrawn) {
+    Camera& camera = AddCamera({0, 0, -6}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    camera.background = Color::Hex(0x000000);
+    const Ref<Object> marker = NewObject("Marker", {0, 1, 0});
+    marker->Add<SpriteRenderer>().color = kRed;
+    after_late_updates = [&] {
+        if (marker) marker->SetPosition({0, -1, 0});
+    };
+    const Found moved = FindPixels(Draw(), IsRed);
+    EXPECT_GT(moved.count, 500);
+    EXPECT_NEAR(moved.centre.y, camera.WorldToScreenPoint({0, -1, 0}).y, 2);
+    after_late_updates = [&] { DestroyNow(marker); };
+    EXPECT_EQ(FindPixels(Draw(), IsRed).count, 0);
+    after_late_updates = nullptr;
 }
 
 TEST_F(RendererTest, TrailsAreDrawnBehindWhatMoves) {
