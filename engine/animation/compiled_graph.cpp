@@ -24,6 +24,13 @@ std::string_view TypeName(ParameterType type) {
     return "?";
 }
 
+// FNV-1a: a few instructions a letter, for names of a few letters.
+std::size_t NameHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return hash;
+}
+
 bool Fits(ParameterType type, Test test) {
     switch (test) {
         case Test::If: return type == ParameterType::Bool || type == ParameterType::Trigger;
@@ -103,8 +110,20 @@ int CompiledGraph::Declare(std::string_view name, ParameterType type, float init
     }
     parameters_.push_back({name, type, initial});
     const int index = static_cast<int>(parameters_.size()) - 1;
-    parameter_indices_.emplace(name, index);
+    if (parameters_.size() * 2 <= parameter_slots_.size()) {
+        Slot(index);
+        return index;
+    }
+    parameter_slots_.assign(std::max<std::size_t>(8, parameter_slots_.size() * 2), 0);
+    for (int each = 0; each <= index; ++each) Slot(each);
     return index;
+}
+
+void CompiledGraph::Slot(int parameter) {
+    const std::size_t mask = parameter_slots_.size() - 1;
+    std::size_t at = NameHash(parameters_[parameter].name);
+    while (parameter_slots_[at & mask] != 0) ++at;
+    parameter_slots_[at & mask] = parameter + 1;
 }
 
 std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<AnimatorTransition>& transitions,
@@ -147,8 +166,13 @@ std::vector<CompiledGraph::Transition> CompiledGraph::Resolve(const std::vector<
 }
 
 int CompiledGraph::ParameterIndex(std::string_view name) const {
-    const auto found = parameter_indices_.find(name);
-    return found == parameter_indices_.end() ? -1 : found->second;
+    if (parameter_slots_.empty()) return -1;
+    const std::size_t mask = parameter_slots_.size() - 1;
+    for (std::size_t at = NameHash(name);; ++at) {
+        const int entry = parameter_slots_[at & mask];
+        if (entry == 0) return -1;
+        if (parameters_[entry - 1].name == name) return entry - 1;
+    }
 }
 
 int CompiledGraph::LayerIndex(std::string_view name) const {

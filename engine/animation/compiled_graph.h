@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/animator_graph.h"
@@ -62,14 +61,16 @@ public:
 
 private:
     int Declare(std::string_view name, ParameterType type, float initial, bool from_condition);
+    void Slot(int parameter);  // into the table by name
     std::vector<Transition> Resolve(const std::vector<AnimatorTransition>& transitions, const Layer& layer,
                                     std::string_view from);
 
     GraphRef graph_;
     std::vector<Layer> layers_;
     std::vector<Parameter> parameters_;
-    // By name, as rules set parameters by name every frame.
-    std::unordered_map<std::string_view, int> parameter_indices_;
+    // By name, as rules set parameters by name every frame: an open table of parameter index + 1 (0 when empty) at a
+    // short hash of the name, at most half full, whose power-of-two size keeps a lookup to a mask and a probe or two.
+    std::vector<int> parameter_slots_;
     std::vector<const Clip*> clips_;
 };
 

@@ -35,6 +35,11 @@ struct Event {
 struct Contacts {
     std::vector<Pair> touching;  // after the last step, by key
     std::vector<Event> events;
+    // What steps lend one another, so that a step allocates nothing once the touches settle: the list being made,
+    // a delivered batch's room, and the point lists of delivered pairs.
+    std::vector<Pair> next;
+    std::vector<Event> spare_events;
+    std::vector<std::vector<ContactPoint>> spare_points;
     // The receiver types whose stay handler for collisions, or for triggers, is the default one.
     std::vector<const std::type_info*> deaf_to_stay[2];
 };
@@ -171,8 +176,8 @@ bool Heard(const btCollisionObject& object) {
 void CollectContacts() {
     btDispatcher& dispatcher = *PhysicsWorld::World()->getDispatcher();
     Contacts& contacts = C();
-    std::vector<Pair> touching;
-    touching.reserve(contacts.touching.size());
+    std::vector<Pair>& touching = contacts.next;
+    touching.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const auto* tag0 = static_cast<const ObjectTag*>(manifold.getBody0()->getUserPointer());
@@ -193,6 +198,10 @@ void CollectContacts() {
                 const Ref<Collider> first = PhysicsWorld::ColliderAt(std::min(a, b))->collider;
                 const Ref<Collider> second = PhysicsWorld::ColliderAt(std::max(a, b))->collider;
                 touching.push_back(Pair{key, first, second, trigger, {}});
+                if (!trigger && !contacts.spare_points.empty()) {
+                    touching.back().points = std::move(contacts.spare_points.back());
+                    contacts.spare_points.pop_back();
+                }
                 if (!trigger) touching.back().points.reserve(manifold.getNumContacts() - j);
                 found = touching.rbegin();
             }
@@ -228,13 +237,16 @@ void CollectContacts() {
         if (stays) ++before;
     }
     for (; before != contacts.touching.end(); ++before) contacts.events.push_back({Stage::Exit, std::move(*before)});
-    contacts.touching = std::move(touching);
+    contacts.touching.swap(touching);
+    touching.clear();
 }
 
 void DeliverContacts() {
     // Handlers may start another step's worth of changes; deliver from a list of our own.
-    const std::vector<Event> events = std::move(C().events);
-    C().events.clear();
+    Contacts& contacts = C();
+    std::vector<Event> events;
+    events.swap(contacts.events);
+    contacts.events.swap(contacts.spare_events);
     for (const Event& event : events) {
         const std::uint64_t version = HierarchyVersion();
         if (event.stage == Stage::Stay && event.pair.deaf_at == version) continue;
@@ -246,6 +258,13 @@ void DeliverContacts() {
             if (at != touching.end() && at->key == event.pair.key) at->deaf_at = version;
         }
     }
+    for (Event& event : events) {
+        if (event.pair.points.capacity() == 0) continue;
+        event.pair.points.clear();
+        contacts.spare_points.push_back(std::move(event.pair.points));
+    }
+    events.clear();
+    contacts.spare_events.swap(events);
 }
 
 void ForgetContacts(int collider_slot) {

@@ -421,6 +421,7 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     {
         const LayingOut pass(state);
         if (restructured) {
+            state.hit_candidates.clear();  // their indices are about to change
             std::vector<CanvasElement> before = std::move(state.elements);
             Collect(canvas, state);
             KeepDrawings(before, state);
@@ -431,6 +432,12 @@ bool CanvasLayout::Refresh(Canvas& canvas) {
     }
     if (moved) ++state.placing;
     state.built = false;
+    state.hit_candidates.clear();
+    for (std::size_t i = 0; i < state.elements.size(); ++i) {
+        const CanvasElement& element = state.elements[i];
+        if (element.groups.blocks_raycasts && !element.graphics.empty())
+            state.hit_candidates.push_back(static_cast<int>(i));
+    }
     for (CanvasElement& element : state.elements) {
         if (!element.rect) continue;
         element.placed_rotation = element.object->LocalRotation();
@@ -526,8 +533,9 @@ Ref<Object> CanvasLayout::HitTest(Canvas& canvas, Vec2 pixel) {
         const std::optional<Vec2> at = local(element);
         return at && element.local_rect.Contains(*at);
     };
-    for (auto element = state.elements.rbegin(); element != state.elements.rend(); ++element) {
-        if (!element->groups.blocks_raycasts || !element->object) continue;
+    for (auto candidate = state.hit_candidates.rbegin(); candidate != state.hit_candidates.rend(); ++candidate) {
+        CanvasElement* element = &state.elements[*candidate];
+        if (!element->object) continue;
         std::optional<std::optional<Vec2>> at;  // worked out for the first raycast target
         for (auto graphic = element->graphics.rbegin(); graphic != element->graphics.rend(); ++graphic) {
             if (!*graphic || !(*graphic)->IsRaycastTarget()) continue;

@@ -76,6 +76,9 @@ struct CanvasState {
     // hit test need not check again an element whose placing stands.
     std::uint64_t placing = 0;
     Mat4 hit_output{std::numeric_limits<float>::quiet_NaN()};
+    // The elements a hit test looks at, as the last refresh left them: those that block raycasts and have graphics,
+    // so that it walks past neither the rest nor a canvas with none.
+    std::vector<int> hit_candidates;
     bool has_layout = false;
     bool built = false;  // the meshes show the elements as last laid out
     // What each mesh was made of: its parts by drawing and place in it, and where each mesh's parts end.

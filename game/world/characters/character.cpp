@@ -103,7 +103,12 @@ void Character::OnUpdate() {
         object().SetRotation(turned);
         if (!talking_ && turned == goal) beforeTalk_.reset();
     }
-    if (m_animator && m_animator->HasParameter("Talking")) m_animator->SetBool("Talking", talking_);
+    if (!m_animator) return;
+    if (talkGraph_ != m_animator->graph) {
+        talkGraph_ = m_animator->graph;
+        graphTalks_ = m_animator->HasParameter("Talking");
+    }
+    if (graphTalks_) m_animator->SetBool("Talking", talking_);
 }
 
 void Character::OnLateUpdate() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/animation/animator_graph.h"
 #include "game/core/engine_names.h"
 
 namespace game {
@@ -87,8 +88,11 @@ private:
     Prefab InteractionCameraPoint();
 
     bool characterHasHouse_ = false;
-    // A talk of this inhabitant's is on screen: the animator's "Talking" follows it.
+    // A talk of this inhabitant's is on screen: the animator's "Talking" follows it, where its graph has one, which is
+    // looked up once a graph.
     bool talking_ = false;
+    std::shared_ptr<const engine::AnimatorGraph> talkGraph_;
+    bool graphTalks_ = false;
     // The head's turn towards the player, laid over the animated pose.
     float headYaw_ = 0;
     // The body's turn for a talk and the way it stood before, which it turns back to after.

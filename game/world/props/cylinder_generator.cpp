@@ -40,35 +40,46 @@ std::vector<CylinderGenerator::PathVertex> CylinderGenerator::CalcNormals(std::s
 void CylinderGenerator::CreateMesh(std::shared_ptr<engine::Mesh>& mesh, std::span<const Vec3> points, int R,
                                    float thickness) {
     if (!mesh) mesh = std::make_shared<engine::Mesh>("Tube");
+    const std::vector<PathVertex> frames = CalcNormals(points);
+    const std::size_t rings = frames.empty() || R < 1 ? 0 : points.size();
+    const auto r = static_cast<std::uint32_t>(std::max(R, 0));
+    // The triangles depend only on the number of rings and of points round each, which the vertex and index counts
+    // of the last build give back: a tube rebuilt with the same counts, as a swaying hose's is, keeps them.
+    const std::size_t indices = rings < 2 ? 0 : (rings - 1) * r * 6;
+    const bool same_triangles = indices > 0 && mesh->positions.size() == rings * r && mesh->sub_meshes.size() == 1 &&
+                                mesh->sub_meshes[0].size() == indices;
     mesh->positions.clear();
     mesh->normals.clear();
     mesh->colors.clear();
     mesh->uvs.clear();
-    mesh->sub_meshes.clear();
-    const std::vector<PathVertex> frames = CalcNormals(points);
-    if (frames.empty() || R < 1) {
+    if (rings == 0) {
+        mesh->sub_meshes.clear();
         mesh->RecalculateBounds();
         mesh->MarkChanged();
         return;
     }
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    std::vector<Vec2> round(r);
+    for (std::uint32_t k = 0; k < r; ++k) {
+        const float a = 2 * engine::kPi * static_cast<float>(k) / static_cast<float>(R);
+        round[k] = {std::sin(a) * thickness, std::cos(a) * thickness};
+    }
+    mesh->positions.reserve(rings * r);
+    for (std::size_t i = 0; i < rings; ++i) {
         const Vec3 side = engine::Normalized(engine::Cross(frames[i].normal, frames[i].tangent));
-        for (int k = 0; k < R; ++k) {
-            const float a = 2 * engine::kPi * static_cast<float>(k) / static_cast<float>(R);
-            mesh->positions.push_back(points[i] + frames[i].normal * (std::sin(a) * thickness) +
-                                      side * (std::cos(a) * thickness));
-        }
+        for (const Vec2& at : round) mesh->positions.push_back(points[i] + frames[i].normal * at.x + side * at.y);
     }
-    std::vector<std::uint32_t> triangles;
-    const auto r = static_cast<std::uint32_t>(R);
-    for (std::uint32_t i = 0; i + 1 < points.size(); ++i) {
-        for (std::uint32_t k = 0; k < r; ++k) {
-            const std::uint32_t a = i * r + k;
-            const std::uint32_t b = i * r + (k + 1) % r;
-            triangles.insert(triangles.end(), {a, b, a + r, b, b + r, a + r});
+    if (!same_triangles) {
+        std::vector<std::uint32_t> triangles;
+        triangles.reserve(indices);
+        for (std::uint32_t i = 0; i + 1 < rings; ++i) {
+            for (std::uint32_t k = 0; k < r; ++k) {
+                const std::uint32_t a = i * r + k;
+                const std::uint32_t b = i * r + (k + 1) % r;
+                triangles.insert(triangles.end(), {a, b, a + r, b, b + r, a + r});
+            }
         }
+        mesh->sub_meshes.assign(1, std::move(triangles));
     }
-    mesh->sub_meshes.push_back(std::move(triangles));
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     mesh->MarkChanged();

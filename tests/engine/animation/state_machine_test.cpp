@@ -61,6 +61,23 @@ TEST(StateMachine, StartsInTheDefaultStateBeforeAnyAdvance) {
     EXPECT_EQ(machine->CurrentState(2), "");
 }
 
+TEST(StateMachine, FindsEachOfManyParametersByNameAndNoOther) {
+    // Enough to grow the name table a few times, with names that are prefixes of one another.
+    AnimatorGraph graph{.layers = {{.states = {State("Idle")}}}};
+    std::string name;
+    for (int i = 0; i < 40; ++i) {
+        name += static_cast<char>('a' + i % 26);
+        graph.parameters.push_back({name, ParameterType::Float, static_cast<float>(i)});
+    }
+    const auto compiled = CompiledGraph::For(std::make_shared<AnimatorGraph>(graph));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(compiled->ParameterIndex(graph.parameters[i].name), i);
+        EXPECT_EQ(compiled->parameters()[i].initial, static_cast<float>(i));
+    }
+    for (const std::string_view absent : {"", "b", "A", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnx"})
+        EXPECT_EQ(compiled->ParameterIndex(absent), -1) << absent;
+}
+
 TEST(StateMachine, TriggerStaysSetUntilATransitionTakesIt) {
     Machine machine(
         {.layers = {{.states = {State("Idle", 1, ClipWrap::Loop,

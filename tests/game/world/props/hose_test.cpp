@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
@@ -35,13 +36,15 @@ TEST_F(PropsTest, FramesStartFromUpOrFromBackForASteepFirstSegment) {
 }
 
 TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
+    // A rebuild gives what a first build would: the triangles it keeps among it.
     const auto fresh = [](const std::vector<Vec3>& along, int resolution, float thickness) {
         std::shared_ptr<engine::Mesh> made;
         CylinderGenerator::CreateMesh(made, along, resolution, thickness);
-        return made->positions;
+        return std::tuple(made->positions, made->normals, made->sub_meshes);
     };
     std::vector<Vec3> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0.5f}};
     std::shared_ptr<engine::Mesh> mesh;
+    const auto shown = [&] { return std::tuple(mesh->positions, mesh->normals, mesh->sub_meshes); };
     CylinderGenerator::Built built;
     CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
     ASSERT_TRUE(mesh);
@@ -55,7 +58,7 @@ TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
         CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
     }
     EXPECT_EQ(mesh->Version(), first);
-    EXPECT_EQ(mesh->positions, fresh(at_build, 5, 0.1f));
+    EXPECT_EQ(shown(), fresh(at_build, 5, 0.1f));
 
     const std::function<void()> changes[] = {
         [&] { points[2].y += CylinderGenerator::kStill * 2; },
@@ -69,12 +72,12 @@ TEST_F(PropsTest, AShownTubeIsBuiltAgainOnlyWhenItsPointsOrSizesChange) {
         const std::uint32_t before = mesh->Version();
         CylinderGenerator::ShowTube(nullptr, mesh, built, points, 5, 0.1f);
         EXPECT_NE(mesh->Version(), before);
-        EXPECT_EQ(mesh->positions, fresh(points, 5, 0.1f));
+        EXPECT_EQ(shown(), fresh(points, 5, 0.1f));
     }
     CylinderGenerator::ShowTube(nullptr, mesh, built, points, 6, 0.1f);
-    EXPECT_EQ(mesh->positions, fresh(points, 6, 0.1f));
+    EXPECT_EQ(shown(), fresh(points, 6, 0.1f));
     CylinderGenerator::ShowTube(nullptr, mesh, built, points, 6, 0.2f);
-    EXPECT_EQ(mesh->positions, fresh(points, 6, 0.2f));
+    EXPECT_EQ(shown(), fresh(points, 6, 0.2f));
 }
 
 TEST_F(PropsTest, CoincidentPointsGiveAFiniteTubeAndThePullPartsThem) {
