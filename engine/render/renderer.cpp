@@ -550,15 +550,18 @@ void DrawFrame() {
     // Once the new scene has drawn a few frames, what only the scenes before it drew leaves the GL.
     if (++state.frames_since_load == kFramesBeforeIdleRelease) gpu::ReleaseIdle(kFramesBeforeIdleRelease);
     FitFrameBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
     glViewport(0, 0, device.width, device.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
     // Each clear of the multisampled buffer writes every sample; the first camera's own clear often does it already.
-    // Cameras that draw into textures before it leave the screen as it is.
+    // Cameras that draw into textures before it leave the screen as it is. With no camera on the screen, as under
+    // the start screen's flat panels, nothing is drawn into the samples: the picture is cleared alone, and the
+    // samples are neither cleared nor resolved.
     const auto on_screen = std::find_if(cameras.begin(), cameras.end(),
                                         [](const Ref<Camera>& camera) { return camera && !camera->target; });
+    const bool samples_drawn = device.msaa_framebuffer && on_screen != cameras.end();
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_drawn ? DrawingFramebuffer() : PictureFramebuffer());
     if (on_screen == cameras.end() || !ClearsWholeScreen(**on_screen)) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -577,7 +580,7 @@ void DrawFrame() {
     device.frames_without_picture = device.drew_picture ? 0 : device.frames_without_picture + 1;
     if (device.frames_without_picture == 2) device.picture_shadows.FreeMaps();
     device.drew_picture = false;
-    if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
+    if (samples_drawn) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();
     if (PictureFramebuffer()) Copy(PictureFramebuffer(), 0);
