@@ -340,7 +340,8 @@ void ClearCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Nothing: return;
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
+        case CameraClear::DepthOnly:
+        case CameraClear::Covered: glClear(GL_DEPTH_BUFFER_BIT); return;
         // Below the horizon the sky is its horizon colour throughout, so the clear gives it there and the sky is
         // shaded only above: a clear of the samples costs less than testing each against the depth the world left.
         case CameraClear::Sky:
@@ -532,8 +533,9 @@ void MaybeBuildBatches() {
     }
 }
 
+// Whether the camera's clear, or for a covered view what it draws, leaves nothing of the last frame on the screen.
 bool ClearsWholeScreen(const Camera& camera) {
-    if (camera.target || (camera.clear != CameraClear::Color && camera.clear != CameraClear::Sky)) return false;
+    if (camera.target || camera.clear == CameraClear::DepthOnly || camera.clear == CameraClear::Nothing) return false;
     const Rect rect = camera.PixelRect();
     return std::lround(rect.x) <= 0 && std::lround(rect.y) <= 0 && std::lround(rect.x + rect.width) >= device.width &&
            std::lround(rect.y + rect.height) >= device.height;
