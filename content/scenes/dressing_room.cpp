@@ -8,7 +8,9 @@
 #include "content/models/furniture.h"
 #include "content/scenes/selection_stage.h"
 #include "content/scenes/town/town.h"
+#include "content/screens/game_ui.h"
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 
 namespace content {
 
@@ -195,7 +197,12 @@ void BuildDressingRoom() {
 
 Object& BuildDressingRoomCamera() {
     // Off to the right of the character by as much as the pages take, so that it stands in the free part.
-    return stage::BuildStageCamera({1.05f, 1.5f, -5.4f}, {1.05f, 0.4f, 0}, 34);
+    Object& camera = stage::BuildStageCamera({1.05f, 1.5f, -5.4f}, {1.05f, 0.4f, 0}, 34);
+    // Specks of the background show between the boards and the wall.
+    Camera& view = *camera.Get<Camera>();
+    view.clear = CameraClear::Color;
+    view.background = game_ui::colors::kSky;
+    return camera;
 }
 
 }  // namespace content

@@ -104,10 +104,8 @@ Object& BuildStageCamera(Vec3 from, Vec3 look_at, float field_of_view) {
     Camera& camera = object.Add<Camera>();
     camera.field_of_view = field_of_view;
     camera.far_plane = 60;
-    // The backdrop and the floor fill every view of the stage, so a sky would be drawn over the whole screen only to
-    // be hidden.
-    camera.clear = CameraClear::Color;
-    camera.background = kSky;
+    // The backdrop and the floor fill every view of the stage, so neither a sky nor a colour under them is seen.
+    camera.clear = CameraClear::Covered;
     return object;
 }
 

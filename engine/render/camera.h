@@ -15,6 +15,9 @@ enum class CameraClear {
     Sky,        // a vertical gradient from sky_horizon to sky_top
     Color,      // background
     DepthOnly,  // draws over what earlier cameras drew
+    // Depth alone, for a view that what it draws hides whole, as a floor running past every edge does: each of its
+    // samples is drawn anew every frame, so a colour clear of them would be paid for nothing.
+    Covered,
     Nothing,
 };
 

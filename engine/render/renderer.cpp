@@ -341,7 +341,8 @@ void ClearCamera(const Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Nothing: return;
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); return;
+        case CameraClear::DepthOnly:
+        case CameraClear::Covered: glClear(GL_DEPTH_BUFFER_BIT); return;
         // Below the horizon the sky is its horizon colour throughout, so the clear gives it there and the sky is
         // shaded only above: a clear of the samples costs less than testing each against the depth the world left.
         case CameraClear::Sky:
@@ -534,8 +535,9 @@ void MaybeBuildBatches() {
     }
 }
 
+// Whether the camera's clear, or for a covered view what it draws, leaves nothing of the last frame on the screen.
 bool ClearsWholeScreen(const Camera& camera) {
-    if (camera.target || (camera.clear != CameraClear::Color && camera.clear != CameraClear::Sky)) return false;
+    if (camera.target || camera.clear == CameraClear::DepthOnly || camera.clear == CameraClear::Nothing) return false;
     const Rect rect = camera.PixelRect();
     return std::lround(rect.x) <= 0 && std::lround(rect.y) <= 0 && std::lround(rect.x + rect.width) >= device.width &&
            std::lround(rect.y + rect.height) >= device.height;
@@ -555,15 +557,18 @@ void DrawFrame() {
         if (owner) Guarded("Building an effect's mesh", [&] { effect->BuildDraw(); });
     }
     FitFrameBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, DrawingFramebuffer());
     glViewport(0, 0, device.width, device.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const std::vector<Ref<Camera>> cameras = Camera::AllEnabled();
     // Each clear of the multisampled buffer writes every sample; the first camera's own clear often does it already.
-    // Cameras that draw into textures before it leave the screen as it is.
+    // Cameras that draw into textures before it leave the screen as it is. With no camera on the screen, as under
+    // the start screen's flat panels, nothing is drawn into the samples: the picture is cleared alone, and the
+    // samples are neither cleared nor resolved.
     const auto on_screen = std::find_if(cameras.begin(), cameras.end(),
                                         [](const Ref<Camera>& camera) { return camera && !camera->target; });
+    const bool samples_drawn = device.msaa_framebuffer && on_screen != cameras.end();
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_drawn ? DrawingFramebuffer() : PictureFramebuffer());
     if (on_screen == cameras.end() || !ClearsWholeScreen(**on_screen)) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -582,7 +587,7 @@ void DrawFrame() {
     device.frames_without_picture = device.drew_picture ? 0 : device.frames_without_picture + 1;
     if (device.frames_without_picture == 2) device.picture_shadows.FreeMaps();
     device.drew_picture = false;
-    if (device.msaa_framebuffer) Copy(device.msaa_framebuffer, PictureFramebuffer());
+    if (samples_drawn) Copy(device.msaa_framebuffer, PictureFramebuffer());
     DrawScreenMeshes();
     state.stats.batched = batching::RendererCount();
     if (PictureFramebuffer()) Copy(PictureFramebuffer(), 0);

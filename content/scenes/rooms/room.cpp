@@ -283,8 +283,8 @@ void BuildCamera(const RoomOptions& options, float clear_rows) {
         at = up * (low + size) + forward * Dot(at, forward);
     }
     Camera& camera = town::BuildPlayerCamera(at, kPitch, size, 60);
-    camera.clear = CameraClear::Color;
-    camera.background = p::kGrass;
+    // The lawn round the house runs past the edges of every view, close-ups too: no colour under it is seen.
+    camera.clear = CameraClear::Covered;
     camera.object().Parent()->Get<game::PlayerCameraController>()->interior_mode = true;
 }
 

@@ -5,20 +5,20 @@
 namespace tests {
 namespace {
 
+UiMesh Quad(Rect rect, Color color, std::optional<Rect> clip = std::nullopt) {
+    UiMesh mesh;
+    const Vec2 a = rect.Min(), b = rect.Max();
+    mesh.vertices = {
+        {{a.x, a.y, 0}, {}, color}, {{a.x, b.y, 0}, {}, color}, {{b.x, b.y, 0}, {}, color}, {{b.x, a.y, 0}, {}, color}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    mesh.clip = clip;
+    return mesh;
+}
+
 TEST_F(RendererTest, ScreenMeshesDrawOverEverythingInOrderInsideTheirClip) {
     AsymmetricScene();
     AddCamera({0, 0, -8}, {0, 0, 0});
-    const auto quad = [](Rect rect, Color color, std::optional<Rect> clip) {
-        UiMesh mesh;
-        const Vec2 a = rect.Min(), b = rect.Max();
-        mesh.vertices = {{{a.x, a.y, 0}, {}, color},
-                         {{a.x, b.y, 0}, {}, color},
-                         {{b.x, b.y, 0}, {}, color},
-                         {{b.x, a.y, 0}, {}, color}};
-        mesh.indices = {0, 1, 2, 0, 2, 3};
-        mesh.clip = clip;
-        return mesh;
-    };
+    const auto quad = Quad;
     UiDrawList::AddScreen(quad({0, 0, kWidth, kHeight}, Color::Hex(0x00ff00), Rect{0, 0, kWidth / 2.f, kHeight}));
     UiDrawList::AddScreen(quad({0, 0, 40, 40}, Color::Hex(0x0000ff), std::nullopt));
     ScreenQuads::Add({kWidth - 20.f, kHeight - 20.f, 20, 20}, Color::Hex(0xffffff, 0.5f));
@@ -34,6 +34,26 @@ TEST_F(RendererTest, ScreenMeshesDrawOverEverythingInOrderInsideTheirClip) {
     // Nothing added, nothing drawn: the lists start empty each frame.
     image = Draw();
     EXPECT_NE(PixelAt(image, 100, 100), Color::Hex(0x00ff00));
+}
+
+// A screen of panels alone, as the start screen is, draws into no samples: it shows over black, and nothing is left of
+// what a camera showed the frame before, with samples or without.
+TEST_F(RendererTest, WithNoCameraOnTheScreenTheScreenMeshesLieOverBlack) {
+    AsymmetricScene();
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    const Color blue = Color::Hex(0x0000ff);
+    for (const int samples : {4, 0}) {
+        SCOPED_TRACE(samples);
+        Renderer::SetQuality({.msaa_samples = samples});
+        camera.SetEnabled(true);
+        ASSERT_GT(FindPixels(Draw(), IsRed).count, 50);
+        camera.SetEnabled(false);
+        UiDrawList::AddScreen(Quad({0, 0, 40, 40}, blue));
+        const FrameImage image = Draw();
+        EXPECT_EQ(PixelAt(image, 10, 10), blue);
+        EXPECT_EQ(FindPixels(image, [](Color c) { return c != Color::Hex(0x000000); }).count, 40 * 40);
+    }
+    Renderer::SetQuality({});
 }
 
 // A faded-out panel over the whole screen is left out, and the picture is the same without it; a faint one is drawn.

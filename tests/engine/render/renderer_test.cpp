@@ -583,6 +583,21 @@ TEST_F(RendererTest, WhatNoCameraCoversIsClearedEveryFrame) {
     EXPECT_NE(PixelAt(image, 5, kHeight - 5), Color::Hex(0x000000));
 }
 
+// A camera whose view is hidden whole clears only depth: the picture is as with a colour clear, and what it leaves
+// undrawn keeps what the frame before showed there.
+TEST_F(RendererTest, ACoveredViewIsDrawnAsClearedWithoutAColourClear) {
+    AddBox("Wall", {0, 0, 2}, {40, 40, 0.1f}, Color::Hex(0x88c060));
+    AsymmetricScene();
+    Camera& camera = AddCamera({0, 0, -8}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    const FrameImage cleared = Draw();
+    camera.clear = CameraClear::Covered;
+    EXPECT_EQ(Draw().rgba, cleared.rgba);
+    Scenes::FindByName("Wall")->SetActive(false);
+    camera.background = Color::Hex(0xffffff);
+    EXPECT_EQ(PixelAt(Draw(), 5, 5), PixelAt(cleared, 5, 5));
+}
+
 TEST_F(RendererTest, CamerasDrawIntoRenderTexturesThatCanBeReadBack) {
     AddBox("Red", {0, 0, 0}, kOne, kRed);
     Camera& portrait = AddCamera({0, 0, -3}, {0, 0, 0}, "");
