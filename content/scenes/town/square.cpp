@@ -179,7 +179,11 @@ void BuildPlaza() {
         const float a = 45.f + 90.f * static_cast<float>(i);
         const Vec3 out{std::sin(glm::radians(a)), 0, std::cos(glm::radians(a))};
         solid(Place(Bench(), "Bench", {kPlaza + out * 3.6f, a}));
-        solid(Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f}));
+        Object& lamp = Place(Lamp(), "Lamp", {kPlaza + Vec3{out.z, 0, -out.x} * 4.6f});
+        solid(lamp);
+        // Close up, a lamp fills enough of the picture to hide a child's face behind it: it turns see-through then,
+        // as a house does. The box is wider than the post, since the child's line to the camera leaves from the feet.
+        AddSeeThrough(lamp, {0, 1.25f, 0}, {0.8f, 2.6f, 0.8f});
     }
     const Vec3 beds[] = {{-15, 0, -1}, {-5, 0, -1}, {-15, 0, 9}, {-5, 0, 9}};
     for (const Vec3& bed : beds) Place(FlowerBed(), "FlowerBed", {bed, bed.x < -10 ? 20.f : -20.f});
@@ -271,9 +275,10 @@ SquareFolk BuildSquare() {
     Resident("MrBubbles", {-16.5f, 0, 2}, 120,
              {.id = "Bathman", .type = Type::BATHMAN, .lines = {"Bubbles make everything better!"}});
     // The neighbours stroll about the town once there are houses to walk to.
-    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, 2}, 150);
+    Neighbour("Neighbour", kPlaza + Vec3{-2.5f, 0, -1.5f}, 150);
     Neighbour("Kitty", kPlaza + Vec3{2.8f, 0, -0.5f}, -140);
-    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, -2.55f}, 45,
+    // On the bench that faces the camera: on one that turns its back to it, its back hid her face in a talk.
+    Resident("NanaPlum", kPlaza + Vec3{-2.55f, 0, 2.55f}, 135,
              {.id = "Granny", .lines = {"My, how you have grown!"}, .sitting = true});
 
     // Food about the square and the edge of the woods, for the neighbours' requests.
