@@ -30,7 +30,13 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void TestPlayerView();
+    void TestInhabitantView();
     void SetMaskOff();
+    void TurnBuildingBack(const Ref<Building>& building);
+    // Another mask may still hold what this one turns back: it draws it see-through again.
+    void ReassertOthers(const Object& building) const;
+    bool Holds(const Object& building) const;
+    void ShowThrough() const;
 
     Ref<Object> m_camera;
     float maskUpdateDeltaTimer = 0;

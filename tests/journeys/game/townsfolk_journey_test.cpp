@@ -27,6 +27,7 @@
 #include "game/core/dialog/tutorial_ui.h"
 #include "game/core/player/player_controller.h"
 #include "game/core/player/player_tool_manager.h"
+#include "game/world/building/building.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/npc_mini_interaction.h"
 #include "game/world/nature/tree.h"
@@ -287,6 +288,55 @@ TEST_F(TownsfolkJourney, TheArrowLeadsThroughBramsMissionWhichResumesAtItsCheckp
 }
 
 // Bram's talk says to tap a tree: the first tap on one, on its leaves too, sets the player chopping.
+// A neighbour waves to ask for something behind a garage just in front of them: the garage is drawn see-through so
+// that they show. The player stands aside, where no garage comes between them and the camera.
+TEST_F(TownsfolkJourney, AWavingNeighbourShowsThroughTheBuildingInFrontOfThem) {
+    DrawFrames();
+    // In front of the Mayor and of Nana Plum, whichever asks first.
+    constexpr std::string_view kGarages =
+        R"({"m_allBuildings":[{"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"Garage",)"
+        R"("buildingPosition":{"x":-12,"y":0,"z":-3.5},"buildingId":1,"timeLeft":0},)"
+        R"({"sceneIndex":13,"nodesOccupied":[],"buildingPrefabName":"Garage",)"
+        R"("buildingPosition":{"x":-13,"y":0,"z":3.5},"buildingId":2,"timeLeft":0}],"unlockedBuildings":[]})";
+    StartOnTheMap({.position = Vec3{-7, 0, 1},
+                   .zoom = 3,
+                   .mission = ReturningSave::Mission{1, 0},
+                   .json = {{"Buildings", std::string(kGarages)}}});
+    const auto garages = Scenes::FindAll<game::Building>();
+    ASSERT_EQ(garages.size(), 2u);
+    const auto see_through = [](const game::Building& garage) {
+        for (const Ref<engine::MeshRenderer>& part :
+             garage.m_buildingPlaceholder->GetAllInChildren<engine::MeshRenderer>())
+            if (part->object().layer != engine::Layer("TransparentFX")) return false;
+        return true;
+    };
+    for (const Ref<game::Building>& garage : garages) EXPECT_FALSE(see_through(*garage)) << "before anyone waves";
+    // Someone asking, and a garage in front of them within reach.
+    const auto asker_and_garage = [&]() -> std::pair<Ref<game::Character>, Ref<game::Building>> {
+        for (const Ref<game::Character>& who : Scenes::FindAll<game::Character>()) {
+            const auto request = who->ReturnMiniInteraction();
+            if (!request || !request->ReturnIfInteractionIsActive()) continue;
+            for (const Ref<game::Building>& garage : garages) {
+                const Vec3 at = garage->object().Position();
+                if (at.z < who->object().Position().z && GroundDistance(at, who->object().Position()) < 8)
+                    return {who, garage};
+            }
+        }
+        return {};
+    };
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(asker_and_garage().second); }, 40))
+        << "nobody asked for anything in front of a garage";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto [who, garage] = asker_and_garage();
+            return garage && see_through(*garage);
+        },
+        1))
+        << "the garage hides the neighbour who waves";
+    Wait(1);  // the overlay fades in
+    SavePicture("waving-neighbour-behind-a-garage");
+}
+
 TEST_F(TownsfolkJourney, TheFirstTapOnATreeAfterBramsTalkChopsIt) {
     StartOnTheMap({.position = Vec3{-13, 0, -1.5f},
                    .zoom = 3,
